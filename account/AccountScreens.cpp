@@ -20,8 +20,7 @@ void registerAccountScreens(std::function<void()> cleanUserCacheData) {
         ShareTool::shareMultContent(info, screen);
     };
     // A web page's one-channel share ("doShare") and the course page's Moments and WeChat buttons.
-    WebPageServices::shareInstance()->shareContent = [](const Json& info, long shareType,
-                                                        const Ref<UIViewController>& screen) {
+    WebPageServices::shareInstance()->shareContent = [](const Json& info, long shareType, const Ref<UIViewController>& screen) {
         ShareTool::shareContent(info, shareType, screen);
     };
     kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields fields) {
@@ -39,16 +38,11 @@ void registerAccountScreens(std::function<void()> cleanUserCacheData) {
         if (snsDic) page->snsDic = std::move(snsDic);
         return std::static_pointer_cast<UIViewController>(page);
     });
-    kShareViewController.registerMaker([] {
-        return std::static_pointer_cast<UIViewController>(make<ShareViewController>());
-    });
-    kForgetCodeViewController.registerMaker([] {
-        return std::static_pointer_cast<UIViewController>(make<ForgetCodeViewController>());
-    });
-    kRegisterViewController.registerMaker([] {
-        return std::static_pointer_cast<UIViewController>(make<RegisterViewController>());
-    });
-    kNewRegisterViewController.registerMaker([] {
-        return std::static_pointer_cast<UIViewController>(make<NewRegisterViewController>());
-    });
+    kShareViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<ShareViewController>()); });
+    kForgetCodeViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<ForgetCodeViewController>()); });
+    kRegisterViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<RegisterViewController>()); });
+    kNewRegisterViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<NewRegisterViewController>()); });
 }

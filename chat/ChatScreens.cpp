@@ -5,12 +5,13 @@
 #include "ui/base/ScreenKeys.h"
 
 void registerChatScreens() {
-    kChatViewController.registerMaker([](int64_t userId, int64_t userRole, int64_t groupId, ScreenArgs::ChatFields fields) -> Ref<UIViewController> {
-        auto chat = ChatViewController::withIds(userId, userRole, groupId);
-        chat->hidesBottomBarWhenPushed = true;
-        if (fields.textMessage) chat->textMessage = std::move(fields.textMessage);
-        return chat;
-    });
+    kChatViewController.registerMaker(
+        [](int64_t userId, int64_t userRole, int64_t groupId, ScreenArgs::ChatFields fields) -> Ref<UIViewController> {
+            auto chat = ChatViewController::withIds(userId, userRole, groupId);
+            chat->hidesBottomBarWhenPushed = true;
+            if (fields.textMessage) chat->textMessage = std::move(fields.textMessage);
+            return chat;
+        });
     // The green channel of the find-a-teacher applicants is "3001"; other callers give none.
     kThreeSideCallViewController.registerMaker([](ScreenArgs::Text name, ScreenArgs::Text avatar, ScreenArgs::Text number,
                                                   unsigned long callType, bool greenChannel,

@@ -107,33 +107,39 @@ void ChatViewController::setupBarButtonItem() {
     if (vxChatInfo->chat_t == 1) {
         auto members = barButton("ic_groups_gray_big", vx_grey_600(), {30, 44});
         members->accessibilityIdentifier = "chat.group-detail";
-        members->addBlock([weak](NSObject*) {
-            auto me = weak.lock();
-            if (!me) return;
-            me->view()->endEditing(true);
-            auto page = kGroupDetailViewController.make(std::to_string(me->vxChatInfo->getToId()));
-            if (!page) return;
-            page->hidesBottomBarWhenPushed = true;
-            if (auto nav = me->navigationController()) nav->pushViewController(page, true);
-        }, UIControlEventTouchUpInside);
+        members->addBlock(
+            [weak](NSObject*) {
+                auto me = weak.lock();
+                if (!me) return;
+                me->view()->endEditing(true);
+                auto page = kGroupDetailViewController.make(std::to_string(me->vxChatInfo->getToId()));
+                if (!page) return;
+                page->hidesBottomBarWhenPushed = true;
+                if (auto nav = me->navigationController()) nav->pushViewController(page, true);
+            },
+            UIControlEventTouchUpInside);
         auto notice = barButton("ic_nav_announcement", vx_grey_600(), {30, 44});
         notice->accessibilityIdentifier = "chat.group-notice";
-        notice->addBlock([weak](NSObject*) {
-            if (auto me = weak.lock(); me && me->vxChatVC) me->vxChatVC->showGroupNotice();
-        }, UIControlEventTouchUpInside);
+        notice->addBlock(
+            [weak](NSObject*) {
+                if (auto me = weak.lock(); me && me->vxChatVC) me->vxChatVC->showGroupNotice();
+            },
+            UIControlEventTouchUpInside);
         addRightBarButtonItems({make<UIBarButtonItem>(members), make<UIBarButtonItem>(notice)});
     } else if (vxChatInfo->getToRole() != 7) {
         auto more = barButton("ic_more_orange_n", vx_orange(), {30, 44});
         more->accessibilityIdentifier = "chat.more-contact";
-        more->addBlock([weak](NSObject*) {
-            auto me = weak.lock();
-            if (!me) return;
-            me->view()->endEditing(true);
-            auto page = kMyContactorsDetailViewController.make(me->vxChatInfo);
-            if (!page) return;
-            page->hidesBottomBarWhenPushed = true;
-            if (auto nav = me->navigationController()) nav->pushViewController(page, true);
-        }, UIControlEventTouchUpInside);
+        more->addBlock(
+            [weak](NSObject*) {
+                auto me = weak.lock();
+                if (!me) return;
+                me->view()->endEditing(true);
+                auto page = kMyContactorsDetailViewController.make(me->vxChatInfo);
+                if (!page) return;
+                page->hidesBottomBarWhenPushed = true;
+                if (auto nav = me->navigationController()) nav->pushViewController(page, true);
+            },
+            UIControlEventTouchUpInside);
         addRightBarButtonItem(make<UIBarButtonItem>(more));
     }
 }
@@ -160,22 +166,25 @@ void ChatViewController::checkOrgPermitchatWithCallBack(std::function<void(bool)
         Json(std::to_string(vxChatInfo->getToId())), Json(std::to_string(vxChatInfo->getToRole())), 3,
         [weak, done](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
-            const bool answered = reply && reply->code == ResponseCodeSuccess && reply->result.is_object() &&
-                                  reply->result.contains("org_permit");
+            const bool answered =
+                reply && reply->code == ResponseCodeSuccess && reply->result.is_object() && reply->result.contains("org_permit");
             if (!me || !answered || jsonInteger(reply->result["org_permit"]) != 0) {
                 if (*done) (*done)(true);
                 return;
             }
             me->permitchatDic = reply->result;
             Weak<VXChatViewController> list = me->vxChatVC;
-            me->orgForbidAnimationControl()->showContent(kOrgForbidText, [list] {
-                auto l = list.lock();
-                if (!l || !l->tableView) return;
-                CGRect frame = l->tableView->frame();
-                frame.origin.y += kOrgBarHeight;
-                frame.size.height -= kOrgBarHeight;
-                l->tableView->setFrame(frame);
-            }, [] {});
+            me->orgForbidAnimationControl()->showContent(
+                kOrgForbidText,
+                [list] {
+                    auto l = list.lock();
+                    if (!l || !l->tableView) return;
+                    CGRect frame = l->tableView->frame();
+                    frame.origin.y += kOrgBarHeight;
+                    frame.size.height -= kOrgBarHeight;
+                    l->tableView->setFrame(frame);
+                },
+                [] {});
             if (me->vxChatVC && me->vxChatVC->inputController) {
                 me->vxChatVC->inputController->setForbidInput(true);
                 me->vxChatVC->inputController->setForbidInputMsg(std::string(kForbidInputText));
@@ -194,9 +203,11 @@ Ref<BarAnimatonControl> ChatViewController::orgForbidAnimationControl() {
     orgBar_->setBackgroundColor(vx_blue_200());
     orgBar_->setVxSuperView(view());
     Weak<ChatViewController> weak = weakSelf<ChatViewController>();
-    orgBar_->addBlock([weak](NSObject*) {
-        if (auto me = weak.lock()) me->gotoChatWithOrgKefu();
-    }, UIControlEventTouchUpInside);
+    orgBar_->addBlock(
+        [weak](NSObject*) {
+            if (auto me = weak.lock()) me->gotoChatWithOrgKefu();
+        },
+        UIControlEventTouchUpInside);
     return orgBar_;
 }
 
@@ -256,7 +267,8 @@ void ChatViewController::backAction(const Ref<NSObject>& sender) {
     if (vxChatVC && !vxChatVC->messageList.empty() && isMySendMessage()) {
         const Json visitor = store->getAnonymousUser();
         std::string name = visitor.is_object() && visitor.contains("name") && visitor["name"].is_string()
-                               ? visitor["name"].get<std::string>() : std::string();
+                               ? visitor["name"].get<std::string>()
+                               : std::string();
         std::string leave = "用户XXX已经退出会话";
         leave.replace(leave.find("XXX"), 3, name);
         view()->endEditing(true);
@@ -264,7 +276,8 @@ void ChatViewController::backAction(const Ref<NSObject>& sender) {
         auto info = vxChatInfo;
         auto answer = make<ChatLeaveAlertDelegate>([me, info, leave, endVisit, sender] {
             VXSendMessageHelper::sendTextMessage(leave, info);
-            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.2 * NSEC_PER_SEC)), dispatch_get_main_queue(), endVisit);
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.2 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                           endVisit);
             me->BaseViewController::backAction(sender);
         });
         leaveAlertDelegate_ = answer;

@@ -14,7 +14,7 @@
 namespace {
 
 struct StoreAnswer {
-    bool failed = false;       // no reply at all (or an empty one)
+    bool failed = false;  // no reply at all (or an empty one)
     Ref<NSError> error;
     std::vector<std::string> versions;
     std::optional<std::string> notes;  // of the first result
@@ -108,18 +108,15 @@ void Brisca::checkVersion(std::function<void(const std::string&, const std::opti
             return;
         }
         if (!success) return;
-        if (!answer.versions.empty() && buildIsOlderThan(answer.versions.front()))
-            success(answer.versions.front(), answer.notes);
-        else
-            success("当前版本为最新版本", std::nullopt);
+        if (!answer.versions.empty() && buildIsOlderThan(answer.versions.front())) success(answer.versions.front(), answer.notes);
+        else success("当前版本为最新版本", std::nullopt);
     });
 }
 
 void Brisca::showAlertWithAppStoreVersion(const std::string& version, const std::string& message) {
     AppWindowHUDs::hideAll();
     std::string text = bundleText("CFBundleName") + "  version " + version + " 更新内容:\n " + message;
-    auto alert = make<UIAlertView>("版本更新", text, shareInstance(), std::string("下次更新"),
-                                   std::vector<std::string>{"更新"});
+    auto alert = make<UIAlertView>("版本更新", text, shareInstance(), std::string("下次更新"), std::vector<std::string>{"更新"});
     alert->show();
 }
 

@@ -33,19 +33,20 @@ void registerCourseScreens() {
         return page;
     });
     // Web pages open a teacher's class courses: teacher number and name.
-    kClassCourseViewController.registerMaker([](std::optional<std::string> number, std::optional<std::string> name) -> Ref<UIViewController> {
-        auto page = make<ClassCourseViewController>();
-        page->teacher_number = std::move(number);
-        page->teacher_name = std::move(name);
-        return page;
-    });
-    // The buying-lessons container of the orders shows this page for a teacher with class courses.
-    kReserveClassCourseViewController.registerMaker([](Ref<TeacherModel> teacher, bool isTwoType) -> Ref<UIViewController> {
-            auto page = make<ReserveClassCourseViewController>();
-            page->teacherModel = std::move(teacher);
-            page->isTwoType = isTwoType;
+    kClassCourseViewController.registerMaker(
+        [](std::optional<std::string> number, std::optional<std::string> name) -> Ref<UIViewController> {
+            auto page = make<ClassCourseViewController>();
+            page->teacher_number = std::move(number);
+            page->teacher_name = std::move(name);
             return page;
         });
+    // The buying-lessons container of the orders shows this page for a teacher with class courses.
+    kReserveClassCourseViewController.registerMaker([](Ref<TeacherModel> teacher, bool isTwoType) -> Ref<UIViewController> {
+        auto page = make<ReserveClassCourseViewController>();
+        page->teacherModel = std::move(teacher);
+        page->isTwoType = isTwoType;
+        return page;
+    });
     // No screen opens the live-course list; the demo's driver shows it by name.
     kLocalCourseViewController.registerMaker([]() -> Ref<UIViewController> { return make<LocalCourseViewController>(); });
 }

@@ -18,11 +18,11 @@ void registerEvaluationScreens() {
         return page;
     });
     kTeacherCommentListViewController.registerMaker([](std::optional<std::string> teacher) -> Ref<UIViewController> {
-            auto page = make<TeacherCommentListViewController>();
-            page->teacher_id = std::move(teacher);
-            page->hidesBottomBarWhenPushed = true;
-            return page;
-        });
+        auto page = make<TeacherCommentListViewController>();
+        page->teacher_id = std::move(teacher);
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
     kNewCommentViewController.registerMaker([](ScreenArgs::NewCommentProperties p) -> Ref<UIViewController> {
         auto page = make<NewCommentViewController>();
         page->purchase_id = std::move(p.purchase_id);

@@ -56,10 +56,10 @@ void ApplicantTeacherViewController::viewDidLoad() {
         observers_.push_back(center->addObserverForName(name, nullptr, nullptr, [weak](const NSNotification&) {
             if (auto me = weak.lock()) me->checkPolling();
         }));
-    observers_.push_back(center->addObserverForName(UIApplicationDidEnterBackgroundNotification, nullptr, nullptr,
-                                                    [weak](const NSNotification&) {
-                                                        if (auto me = weak.lock()) me->releaseTime();
-                                                    }));
+    observers_.push_back(
+        center->addObserverForName(UIApplicationDidEnterBackgroundNotification, nullptr, nullptr, [weak](const NSNotification&) {
+            if (auto me = weak.lock()) me->releaseTime();
+        }));
 
     CGSize size = view()->bounds().size;
     headView = make<UIView>(CGRect{{0, 0}, {size.width, 34}});
@@ -240,8 +240,7 @@ void ApplicantTeacherViewController::bottomBtnPressed() {
 
 void ApplicantTeacherViewController::compareTecBtnAction(const Ref<NSObject>&) { TeacherCompareView::showWithData(list); }
 
-void ApplicantTeacherViewController::startPlayAudioWith(const Ref<ApplicantListTableViewCell>& cell,
-                                                        const Ref<AVAudioPlayer>&) {
+void ApplicantTeacherViewController::startPlayAudioWith(const Ref<ApplicantListTableViewCell>& cell, const Ref<AVAudioPlayer>&) {
     for (auto& visible : tableView->visibleCells())
         if (auto row = cast<ApplicantListTableViewCell>(visible)) row->stopPlayAudio();
     if (cell) cell->startPlayAudio();
@@ -296,25 +295,23 @@ long ApplicantTeacherViewController::tableView_numberOfRowsInSection(const Ref<U
 }
 
 Ref<UITableViewCell> ApplicantTeacherViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                    const NSIndexPath& p) {
+                                                                                     const NSIndexPath& p) {
     auto cell = cast<ApplicantListTableViewCell>(table->dequeueReusableCellWithIdentifier("Cell", p));
     if (!cell) cell = make<ApplicantListTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
     const auto& rows = p.section == 0 ? list : moreList;
-    if (size_t(p.row) < rows.size())
-        cell->setModel(rows[size_t(p.row)], p.section == 0 && size_t(p.row) + 1 == list.size());
+    if (size_t(p.row) < rows.size()) cell->setModel(rows[size_t(p.row)], p.section == 0 && size_t(p.row) + 1 == list.size());
     cell->delegate = weakSelf<ApplicantTeacherViewController>();
     return cell;
 }
 
 std::optional<CGFloat> ApplicantTeacherViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                        const NSIndexPath& p) {
+                                                                                         const NSIndexPath& p) {
     const auto& rows = p.section == 0 ? list : moreList;
     if (size_t(p.row) >= rows.size()) return 0;
     return ApplicantListTableViewCell::getCellHeight(rows[size_t(p.row)], p.section == 0 && size_t(p.row) + 1 == list.size());
 }
 
-std::optional<CGFloat> ApplicantTeacherViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                         long section) {
+std::optional<CGFloat> ApplicantTeacherViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     if (section == 0) return list.empty() ? 0.1 : 34;
     return 34;
 }

@@ -23,7 +23,6 @@
 
 using namespace UIColor_VXCommon;
 
-
 void FindTeacherListViewController::viewDidLoad() {
     BaseTableViewController::viewDidLoad();
     setTitle("帮我找老师");
@@ -121,7 +120,8 @@ void FindTeacherListViewController::requestServer() {
                 me->tableView->setContentOffset({0, -60}, false);
                 me->list.clear();
             }
-            for (auto& m : FindTeacherOrderListModel::initWithNSArrayDic(jsonArray(response->result, "seek_order_list"))) me->list.push_back(m);
+            for (auto& m : FindTeacherOrderListModel::initWithNSArrayDic(jsonArray(response->result, "seek_order_list")))
+                me->list.push_back(m);
             me->handleDataToUpdateView();
             UIScrollView_VXRefresh::setFooterHidden(me->tableView, !me->hasMore());
         },
@@ -179,8 +179,8 @@ void FindTeacherListViewController::stopAllVisibleNotes() {
         if (auto row = cast<MyFindListTableViewCell>(cell)) row->stopPlayAudio();
 }
 
-void FindTeacherListViewController::startPlayAudioWith(const Ref<MyFindListTableViewCell>& cell,
-                                                       const Ref<AVAudioPlayer>&, const std::string&) {
+void FindTeacherListViewController::startPlayAudioWith(const Ref<MyFindListTableViewCell>& cell, const Ref<AVAudioPlayer>&,
+                                                       const std::string&) {
     stopAllVisibleNotes();
     if (cell) cell->startPlayAudio();
 }
@@ -195,12 +195,10 @@ void FindTeacherListViewController::routerEventWithName(const std::string& event
     if (eventName == kMyFindListTableViewCellFooterPressed) openApplicants(cast<FindTeacherOrderListModel>(userInfo.object));
 }
 
-long FindTeacherListViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
-    return long(list.size());
-}
+long FindTeacherListViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return long(list.size()); }
 
 Ref<UITableViewCell> FindTeacherListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                    const NSIndexPath& indexPath) {
     auto cell = cast<MyFindListTableViewCell>(table->dequeueReusableCellWithIdentifier("Cell", indexPath));
     if (!cell) cell = make<MyFindListTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
     cell->setDelegate(weakSelf<FindTeacherListViewController>());
@@ -209,7 +207,7 @@ Ref<UITableViewCell> FindTeacherListViewController::tableView_cellForRowAtIndexP
 }
 
 std::optional<CGFloat> FindTeacherListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                       const NSIndexPath& indexPath) {
+                                                                                        const NSIndexPath& indexPath) {
     if (size_t(indexPath.row) >= list.size()) return 0;
     return MyFindListTableViewCell::getCellHeight(list[size_t(indexPath.row)]);
 }

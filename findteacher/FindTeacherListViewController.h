@@ -15,7 +15,10 @@
 class CustomAlertView;
 class FindTeacherOrderListModel;
 
-class FindTeacherListViewController : public BaseTableViewController, public MyFindListTableViewCellDelegate, public VXRouterEventHandling, public ListLoader {
+class FindTeacherListViewController : public BaseTableViewController,
+                                      public MyFindListTableViewCellDelegate,
+                                      public VXRouterEventHandling,
+                                      public ListLoader {
 public:
     static constexpr CGFloat kBottomBarHeight = 45;
 
@@ -48,8 +51,7 @@ public:
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                              const NSIndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
-    void tableView_didEndDisplayingCell_forRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                          const Ref<UITableViewCell>& cell,
+    void tableView_didEndDisplayingCell_forRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<UITableViewCell>& cell,
                                                           const NSIndexPath& indexPath) override;
 
 private:

@@ -102,10 +102,8 @@ void LookingForTeacherViewController::touchUpInside() {
         finishRecording();
         return;
     }
-    if (audioPlayer && audioPlayer->isPlaying())
-        stopPlayback();
-    else
-        playAudio();
+    if (audioPlayer && audioPlayer->isPlaying()) stopPlayback();
+    else playAudio();
 }
 
 void LookingForTeacherViewController::touchUpOutside() {
@@ -161,8 +159,8 @@ void LookingForTeacherViewController::didStartRecordingVoiceAction() {
     findButtonView->setEnabled(false);
     if (!audioRecorder) audioRecorder = make<VXAudioBufferRecorder>(kRecordSampleRate);
     if (!recordView) {
-        recordView = make<VXAnswerRecordView>(
-            CGRect{{0, kOverlayTop}, {UIScreen::mainScreen()->bounds().size.width, kOverlayHeight}});
+        recordView =
+            make<VXAnswerRecordView>(CGRect{{0, kOverlayTop}, {UIScreen::mainScreen()->bounds().size.width, kOverlayHeight}});
         recordView->setBackgroundColor(UIColor::clearColor());
     }
     audioRecorder->duration = kRecordLimit;
@@ -257,4 +255,6 @@ void LookingForTeacherViewController::audioPlayerDidFinishPlaying_successfully(c
     if (flag) audioPlayer = nullptr;
 }
 
-void LookingForTeacherViewController::showHint(const std::string& hint) { UIViewController_HUD::showHint(self<UIViewController>(), hint); }
+void LookingForTeacherViewController::showHint(const std::string& hint) {
+    UIViewController_HUD::showHint(self<UIViewController>(), hint);
+}

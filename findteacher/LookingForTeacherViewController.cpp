@@ -47,8 +47,8 @@ struct Band {
     const char* title;
     int64_t low, up;
 };
-constexpr Band kBands[] = {{"￥400及以上", 400, 0}, {"￥200 - ￥400", 200, 400}, {"￥100 - ￥200", 100, 200},
-                           {"￥0 - ￥100", 0, 100}, {"不限", 0, 0}};
+constexpr Band kBands[] = {
+    {"￥400及以上", 400, 0}, {"￥200 - ￥400", 200, 400}, {"￥100 - ￥200", 100, 200}, {"￥0 - ￥100", 0, 100}, {"不限", 0, 0}};
 
 struct Sex {
     const char* title;
@@ -101,14 +101,15 @@ void LookingForTeacherViewController::viewDidLoad() {
     question->setFrame({{0, 0}, {20, 20}});
     question->setBackgroundImage(UIImage::imageNamed("ic_findteacher_question_n"), UIControlStateNormal);
     Weak<LookingForTeacherViewController> weak = weakSelf<LookingForTeacherViewController>();
-    question->addBlock([weak](NSObject*) {
-        if (auto me = weak.lock()) me->shownAlert = FindTeacherGuide::showGuideView();
-    }, UIControlEventTouchUpInside);
+    question->addBlock(
+        [weak](NSObject*) {
+            if (auto me = weak.lock()) me->shownAlert = FindTeacherGuide::showGuideView();
+        },
+        UIControlEventTouchUpInside);
     addRightBarButtonItem(make<UIBarButtonItem>(question));
 
     CGSize size = view()->bounds().size;
-    tableView = make<UITableView>(CGRect{{0, kNavBarHeight}, {size.width, size.height - kNavBarHeight}},
-                                  UITableViewStyleGrouped);
+    tableView = make<UITableView>(CGRect{{0, kNavBarHeight}, {size.width, size.height - kNavBarHeight}}, UITableViewStyleGrouped);
     tableView->setBackgroundColor(vx_grey_100());
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->bounces = false;
@@ -205,10 +206,8 @@ void LookingForTeacherViewController::textDidChange(const NSNotification& note) 
     auto field = cast<UITextField>(note.object);
     if (!field) return;
     // Only this form's fields; a field elsewhere on screen keeps its own rules.
-    if (field == addressField)
-        UITextField_utils::setTextFieldLimitNumber(field, kAddressLimit);
-    else if (field == noteField)
-        UITextField_utils::setTextFieldLimitNumber(field, kTextLimit);
+    if (field == addressField) UITextField_utils::setTextFieldLimitNumber(field, kAddressLimit);
+    else if (field == noteField) UITextField_utils::setTextFieldLimitNumber(field, kTextLimit);
 }
 
 bool LookingForTeacherViewController::textFieldShouldReturn(const Ref<UITextField>&) {
@@ -226,9 +225,8 @@ void LookingForTeacherViewController::backAction(const Ref<NSObject>& sender) {
     auto alert = make<CustomAlertView>("", message);
     Ref<LookingForTeacherViewController> me = self<LookingForTeacherViewController>();
     alert->addButtonWithTitle("取消", CustomAlertButtonKindCancel);
-    alert->addButtonWithTitle("放弃", CustomAlertButtonKindNormal, [me, sender](const Ref<CustomAlertView>&) {
-        me->BaseViewController::backAction(sender);
-    });
+    alert->addButtonWithTitle("放弃", CustomAlertButtonKindNormal,
+                              [me, sender](const Ref<CustomAlertView>&) { me->BaseViewController::backAction(sender); });
     shownAlert = alert;
     alert->show();
 }
@@ -244,19 +242,18 @@ long LookingForTeacherViewController::tableView_numberOfRowsInSection(const Ref<
 }
 
 std::optional<CGFloat> LookingForTeacherViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                         const NSIndexPath& p) {
+                                                                                          const NSIndexPath& p) {
     if (p.section == 2) return 66;
     if (p.section == 1 && p.row == 0) return 88;
     return 44;
 }
 
 std::optional<CGFloat> LookingForTeacherViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                          long section) {
+                                                                                           long section) {
     return section == 0 ? 39 : 10;
 }
 
-std::optional<CGFloat> LookingForTeacherViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                          long) {
+std::optional<CGFloat> LookingForTeacherViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
     return 1;
 }
 
@@ -275,7 +272,7 @@ Ref<UIView> LookingForTeacherViewController::tableView_viewForHeaderInSection(co
 }
 
 Ref<UITableViewCell> LookingForTeacherViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                     const NSIndexPath& p) {
+                                                                                      const NSIndexPath& p) {
     if (p.section == 1 && p.row == 0) return wayStripCell();
     if (p.section == 1 && p.row == 2 && lesson_type != 8) return addressCell();
     if (p.section == 2) return noteCell();
@@ -313,8 +310,9 @@ Ref<UITableViewCell> LookingForTeacherViewController::wayStripCell() {
         button->titleLabel()->setFont(UIFont::systemFontOfSize(13));
         button->setBackgroundImage(UIImage::imageNamed("bg_nor_score"), UIControlStateNormal);
         button->setTitleColor(vx_grey_400(), UIControlStateNormal);
-        for (UIControlState state : std::initializer_list<UIControlState>{UIControlStateHighlighted, UIControlStateSelected,
-                                     UIControlState(UIControlStateHighlighted | UIControlStateSelected)}) {
+        for (UIControlState state :
+             std::initializer_list<UIControlState>{UIControlStateHighlighted, UIControlStateSelected,
+                                                   UIControlState(UIControlStateHighlighted | UIControlStateSelected)}) {
             button->setBackgroundImage(UIImage::imageNamed("bg_pre_score"), state);
             button->setTitleColor(vx_orange(), state);
         }
@@ -439,15 +437,15 @@ void LookingForTeacherViewController::showChoices(const std::vector<std::string>
     sheet->showInView(view());
 }
 
-void LookingForTeacherViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                       const NSIndexPath& p) {
+void LookingForTeacherViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& p) {
     view()->endEditing(true);
     selectCellIndex = p;
     Ref<LookingForTeacherViewController> me = self<LookingForTeacherViewController>();
     auto current = [&] { return jsonText(dataArray[size_t(p.section)][size_t(p.row)], "subText"); };
     if (p.section == 0 && p.row == 0) {
         table->deselectRowAtIndexPath(p, false);
-        auto picker = kClassCategoryViewController.make(2, subjece_id, true, {.delegate = weakSelf<LookingForTeacherViewController>()});
+        auto picker =
+            kClassCategoryViewController.make(2, subjece_id, true, {.delegate = weakSelf<LookingForTeacherViewController>()});
         if (picker && navigationController()) navigationController()->pushViewController(picker, true);
     } else if (p.section == 0 && p.row == 1) {
         std::vector<std::string> titles;
@@ -574,14 +572,13 @@ void LookingForTeacherViewController::confirmAndSubmit() {
         alert->buttonAtIndex(go)->setTitleColor(vx_orange(), UIControlStateNormal);
         alert->dismissedByTapOutside = [] {};
     } else {
-        message->setText("提交后我们课程顾问将尽快联系您\n请关注来自" +
-                         Settings::shared()->string("findteacher.adviserPhone") + "的电话");
+        message->setText("提交后我们课程顾问将尽快联系您\n请关注来自" + Settings::shared()->string("findteacher.adviserPhone") +
+                         "的电话");
         alert = make<CustomAlertView>("确认找老师", message);
         long cancel = alert->addButtonWithTitle("取消", CustomAlertButtonKindCancel);
-        long go = alert->addButtonWithTitle("确定", CustomAlertButtonKindNormal,
-                                            [weak](const Ref<CustomAlertView>&) {
-                                                if (auto me = weak.lock()) me->uploadThenSubmit();
-                                            });
+        long go = alert->addButtonWithTitle("确定", CustomAlertButtonKindNormal, [weak](const Ref<CustomAlertView>&) {
+            if (auto me = weak.lock()) me->uploadThenSubmit();
+        });
         alert->buttonAtIndex(cancel)->setTitleColor(vx_grey_500(), UIControlStateNormal);
         alert->buttonAtIndex(go)->setTitleColor(vx_orange(), UIControlStateNormal);
     }
@@ -655,7 +652,8 @@ void LookingForTeacherViewController::searchServer() {
             dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kClosedPopDelay * NSEC_PER_SEC)), dispatch_get_main_queue(),
                            [weak] {
                                auto form = weak.lock();
-                               if (form && form->navigationController()) form->navigationController()->popViewControllerAnimated(true);
+                               if (form && form->navigationController())
+                                   form->navigationController()->popViewControllerAnimated(true);
                            });
         },
         [weak, hideHUDs](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {

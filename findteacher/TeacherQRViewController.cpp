@@ -51,7 +51,9 @@ TeacherQRViewController::TeacherQRViewController(const Ref<TeacherDetailHomeMode
 
 TeacherQRViewController::TeacherQRViewController(Json share_, std::optional<std::string> name_,
                                                  std::optional<std::string> avatar_)
-    : share(std::move(share_)), name(std::move(name_)), avatar(std::move(avatar_)) {}
+    : share(std::move(share_)),
+      name(std::move(name_)),
+      avatar(std::move(avatar_)) {}
 
 Ref<CustomAlertView> TeacherQRViewController::presentCard(const Ref<TeacherQRViewController>& card) {
     card->view()->setFrame({{0, 0}, {kWidth, kHeight}});
@@ -77,10 +79,9 @@ void TeacherQRViewController::viewDidLoad() {
     textLabel->setBackgroundColor(UIColor::clearColor());
     auto line = make<NSMutableAttributedString>();
     if (name)
-        line->appendAttributedString(make<NSAttributedString>(
-            *name + "  ", textAttributes(UIFont::systemFontOfSize(15), vx_grey_600())));
-    line->appendAttributedString(make<NSAttributedString>(
-        kBrand, textAttributes(UIFont::systemFontOfSize(15), vx_grey_400())));
+        line->appendAttributedString(
+            make<NSAttributedString>(*name + "  ", textAttributes(UIFont::systemFontOfSize(15), vx_grey_600())));
+    line->appendAttributedString(make<NSAttributedString>(kBrand, textAttributes(UIFont::systemFontOfSize(15), vx_grey_400())));
     textLabel->setAttributedText(line);
     view()->addSubview(textLabel);
 
@@ -102,21 +103,19 @@ void TeacherQRViewController::viewDidLoad() {
         avatarImageView->layer()->borderWidth = 1;
         avatarImageView->layer()->borderColor = UIColor::whiteColor();
         avatarImageView->layer()->shadowPath = UIBezierPath::bezierPathWithRect(avatarImageView->bounds());
-        avatarImageView->setAliyunImageWithURL(NSURL::URLWithString(*avatar),
-                                               UIImage::imageNamed("ic_my_defaultavatar_n"), CGSize{80, 80});
+        avatarImageView->setAliyunImageWithURL(NSURL::URLWithString(*avatar), UIImage::imageNamed("ic_my_defaultavatar_n"),
+                                               CGSize{80, 80});
         imageView->addSubview(avatarImageView);
     }
 
     CGFloat buttonsTop = CGRectGetMaxY(imageView->frame()) + 26;
     shareBtn = outlinedButton("分享", vx_blue(), vx_blue_50());
     shareBtn->setFrame({{15, buttonsTop}, {100, 34}});
-    shareBtn->addTarget(self<TeacherQRViewController>(), &TeacherQRViewController::shareBtnAction,
-                        UIControlEventTouchUpInside);
+    shareBtn->addTarget(self<TeacherQRViewController>(), &TeacherQRViewController::shareBtnAction, UIControlEventTouchUpInside);
     view()->addSubview(shareBtn);
     saveBtn = outlinedButton("保存到相册", vx_orange(), vx_orange_50());
     saveBtn->setFrame({{CGRectGetMaxX(shareBtn->frame()) + 20, buttonsTop}, {100, 34}});
-    saveBtn->addTarget(self<TeacherQRViewController>(), &TeacherQRViewController::saveBtnAction,
-                       UIControlEventTouchUpInside);
+    saveBtn->addTarget(self<TeacherQRViewController>(), &TeacherQRViewController::saveBtnAction, UIControlEventTouchUpInside);
     view()->addSubview(saveBtn);
 }
 
@@ -126,10 +125,8 @@ void TeacherQRViewController::shareBtnAction(const Ref<NSObject>&) {
     auto image = renderedCode();
     Json content = share;
     auto done = [content, image] { ShareTool::shareQRContent(content, image, nullptr); };
-    if (auto a = alert())
-        a->dismissWithClickedButtonIndex(-1, true, done);
-    else
-        done();
+    if (auto a = alert()) a->dismissWithClickedButtonIndex(-1, true, done);
+    else done();
 }
 
 Ref<HUDView> TeacherQRViewController::progressHUD() {

@@ -134,7 +134,8 @@ void CategoriesViewController::requestServer1() {
             if (!response || response->code != 1) return;
             LoadFailedView::hideFailedViewForView(me->view());
             const Json& list = response->result.is_object() && response->result.contains("subject_list")
-                                   ? response->result["subject_list"] : Json();
+                                   ? response->result["subject_list"]
+                                   : Json();
             auto tree = SubjectModel::initWithNSArrayDic(list);
             if (!tree.empty())
                 for (auto& section : tree.front()->child) section->isSelected = 1;
@@ -279,9 +280,7 @@ std::optional<CGFloat> CategoriesViewController::tableView_heightForHeaderInSect
     return table == leftTableView ? 0 : 40;
 }
 
-std::optional<CGFloat> CategoriesViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
-    return 0.1;
-}
+std::optional<CGFloat> CategoriesViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) { return 0.1; }
 
 Ref<UIView> CategoriesViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long section) {
     if (table == leftTableView) return nullptr;

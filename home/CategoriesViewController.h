@@ -11,9 +11,7 @@
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/AsynImageView.h"
 
-class CategoriesViewController : public BaseViewController,
-                                 public UITableViewDataSource,
-                                 public UITableViewDelegate {
+class CategoriesViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     static constexpr const char* kCacheKey = "CategoryApiCacheKey";
     static constexpr CGFloat kLeftWidth = 75;

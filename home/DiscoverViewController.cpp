@@ -19,7 +19,9 @@
 namespace {
 constexpr const char* kContentClick = "DiscoveryContentClick";
 
-Json row(const char* name, const char* icon, const std::string& info) { return Json{{"name", name}, {"icon", icon}, {"info", info}}; }
+Json row(const char* name, const char* icon, const std::string& info) {
+    return Json{{"name", name}, {"icon", icon}, {"info", info}};
+}
 
 // The community row; `isNew` "yes" shows the dot.
 Json communityRow(const std::string& message, const char* isNew) {
@@ -103,7 +105,8 @@ void DiscoverViewController::requestServer() {
             if (!me || !response) return;
             me->op = nullptr;
             if (response->code != 1) {
-                HUDView::showMessage(response->message, std::static_pointer_cast<UIView>(UIApplication::sharedApplication()->keyWindow()), 2.0);
+                HUDView::showMessage(response->message,
+                                     std::static_pointer_cast<UIView>(UIApplication::sharedApplication()->keyWindow()), 2.0);
                 return;
             }
             const Json& result = response->result;
@@ -153,12 +156,15 @@ void DiscoverViewController::updateView() {
 long DiscoverViewController::numberOfSectionsInTableView(const Ref<UITableView>&) { return static_cast<long>(dataArr.size()); }
 
 long DiscoverViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
-    return section >= 0 && section < static_cast<long>(dataArr.size()) ? static_cast<long>(dataArr[static_cast<size_t>(section)].size()) : 0;
+    return section >= 0 && section < static_cast<long>(dataArr.size())
+               ? static_cast<long>(dataArr[static_cast<size_t>(section)].size())
+               : 0;
 }
 
 Ref<UITableViewCell> DiscoverViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                              const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<DiscoverTableViewCell>(table->dequeueReusableCellWithIdentifier("DiscoverTableViewCell"));
+    auto cell =
+        std::dynamic_pointer_cast<DiscoverTableViewCell>(table->dequeueReusableCellWithIdentifier("DiscoverTableViewCell"));
     if (!cell) {
         cell = make<DiscoverTableViewCell>(UITableViewCellStyleDefault, std::string("DiscoverTableViewCell"));
         cell->setBackgroundView(make<UIView>(CGRect{}));

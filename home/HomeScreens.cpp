@@ -8,8 +8,7 @@
 #include "ui/base/ScreenKeys.h"
 
 void registerHomeScreens() {
-    kPreferCourseViewController.registerMaker(
-        []() -> Ref<UIViewController> { return make<PreferCourseViewController>(); });
+    kPreferCourseViewController.registerMaker([]() -> Ref<UIViewController> { return make<PreferCourseViewController>(); });
     kPreferSubjectViewController.registerMaker([](std::function<void()> changed) -> Ref<UIViewController> {
         auto page = make<PreferSubjectViewController>();
         page->setChangePreferSuccessBlock(std::move(changed));

@@ -79,7 +79,8 @@ struct HomeViewController::Models {
         if (homeEntry(result, "focus").is_object()) m.consult = homeEntry(result, "focus");
         m.tabs = HomeTabModel::initWithNSArrayDic(homeEntry(result, "tabs"));
         m.themes = HomeThemeModel::initWithNSArrayDic(homeEntry(result, "block"));
-        m.customize = HomeThemeModel::initWithDic(homeEntry(result, "recommend").is_object() ? homeEntry(result, "recommend") : Json());
+        m.customize =
+            HomeThemeModel::initWithDic(homeEntry(result, "recommend").is_object() ? homeEntry(result, "recommend") : Json());
         if (m.customize) m.customizeCells = PreferCourseModel::initWithNSArrayDic(m.customize->_list);
         result[HomeCache::kRequestTimeKey] = HomeCache::dateValue(NSDate::date());
         HomeCache::write(result);
@@ -107,9 +108,7 @@ HomeViewController::~HomeViewController() {
 }
 
 bool HomeViewController::hideDeniedTip() { return NSUserDefaults::standardUserDefaults()->boolForKey(kHideDeniedTipKey); }
-void HomeViewController::setHideDeniedTip(bool hide) {
-    NSUserDefaults::standardUserDefaults()->setBool(hide, kHideDeniedTipKey);
-}
+void HomeViewController::setHideDeniedTip(bool hide) { NSUserDefaults::standardUserDefaults()->setBool(hide, kHideDeniedTipKey); }
 
 // --- loading
 
@@ -160,11 +159,16 @@ void HomeViewController::setUpView() {
 void HomeViewController::observeNotifications() {
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self();
-    center->addObserver(me, [this](const NSNotification&) { isOpenLocation = false; }, kAppLocationClosedNotification);
-    center->addObserver(me, [this](const NSNotification&) { needRefresh_ = true; }, kAppLoginInNotification);
-    center->addObserver(me, [this](const NSNotification&) { needRefresh_ = true; }, kAppLoginOutNotification);
-    center->addObserver(me, [this](const NSNotification&) { enterBackground(); }, kAppEnterBackgroundNotification);
-    center->addObserver(me, [this](const NSNotification&) { bannerView->pause(); }, UIApplicationWillResignActiveNotification);
+    center->addObserver(
+        me, [this](const NSNotification&) { isOpenLocation = false; }, kAppLocationClosedNotification);
+    center->addObserver(
+        me, [this](const NSNotification&) { needRefresh_ = true; }, kAppLoginInNotification);
+    center->addObserver(
+        me, [this](const NSNotification&) { needRefresh_ = true; }, kAppLoginOutNotification);
+    center->addObserver(
+        me, [this](const NSNotification&) { enterBackground(); }, kAppEnterBackgroundNotification);
+    center->addObserver(
+        me, [this](const NSNotification&) { bannerView->pause(); }, UIApplicationWillResignActiveNotification);
     center->addObserver(
         me,
         [this](const NSNotification&) {
@@ -172,7 +176,8 @@ void HomeViewController::observeNotifications() {
             refreshHome();
         },
         UIApplicationDidBecomeActiveNotification);
-    center->addObserver(me, [this](const NSNotification&) { requestServer(); }, kAppHomeShouldRefreshNotification);
+    center->addObserver(
+        me, [this](const NSNotification&) { requestServer(); }, kAppHomeShouldRefreshNotification);
 }
 
 void HomeViewController::viewDidAppealedFistHangdle() {
@@ -237,8 +242,8 @@ void HomeViewController::showHelpGuideIfNeeded() {
     const CGFloat quarter = std::ceil(screen.width / 4);
     const bool shortScreen = screen.height == 480 || screen.height == 568;
     auto moving = make<UIImageView>(movingPicture);
-    moving->setFrame({{3 * quarter - movingSize.width - (shortScreen ? 20 : 25), screen.height - movingSize.height - 10},
-                      movingSize});
+    moving->setFrame(
+        {{3 * quarter - movingSize.width - (shortScreen ? 20 : 25), screen.height - movingSize.height - 10}, movingSize});
     canvas->addSubview(moving);
 
     auto overlay = TutorialView::showTutorialViewAddedTo(host, canvas);
@@ -269,7 +274,8 @@ void HomeViewController::requestServer() {
             me->timeIntervalSinceLastRefresh = NSDate::date().timeIntervalSince1970();
             me->resultDic = response->result.is_object() ? response->result : Json::object();
             auto defaults = UserDefaultTool::shareInstance();
-            defaults->setHfVideos(homeEntry(me->resultDic, "video_urls").is_object() ? homeEntry(me->resultDic, "video_urls") : Json());
+            defaults->setHfVideos(homeEntry(me->resultDic, "video_urls").is_object() ? homeEntry(me->resultDic, "video_urls")
+                                                                                     : Json());
             const Json& placeholder = homeEntry(homeEntry(me->resultDic, "search_bar"), "placeholder");
             defaults->setPlacehold(placeholder.is_string() ? std::optional<std::string>(placeholder.get<std::string>())
                                                            : std::nullopt);
@@ -576,8 +582,7 @@ std::optional<CGFloat> HomeViewController::tableView_heightForRowAtIndexPath(con
     }
 }
 
-void HomeViewController::tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>&,
-                                                                     const Ref<UITableViewCell>& cell,
+void HomeViewController::tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>&, const Ref<UITableViewCell>& cell,
                                                                      const NSIndexPath& indexPath) {
     switch (indexPath.section) {
         case kCategories:
@@ -626,13 +631,14 @@ void HomeViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView
     }
     table->deselectRowAtIndexPath(indexPath, true);
     APIClient::networkLogSearchWithQ("", textOrNull(course->qid), textOrNull(course->teacher_number),
-                                     std::to_string(indexPath.row), "course_recommend", textOrNull(course->number),
-                                     nullptr, nullptr);
+                                     std::to_string(indexPath.row), "course_recommend", textOrNull(course->number), nullptr,
+                                     nullptr);
 }
 
 void HomeViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
     const CGFloat y = scrollView->contentOffset().y, height = scrollView->bounds().size.height;
-    if (height > scrollView->contentSize().height - y) AnalyticsSDK::shared()->event("pageIndexSectionShow", std::string("滑动底部"));
+    if (height > scrollView->contentSize().height - y)
+        AnalyticsSDK::shared()->event("pageIndexSectionShow", std::string("滑动底部"));
     if (y > height) popButton()->showFlowButton();
     else if (y < 40 && popButton_) popButton_->hideFlowButton();
 }
@@ -679,8 +685,7 @@ void HomeViewController::homeCategoryCell_didSelectBtnIndex(const Ref<HomeCatego
     route(category->url);
 }
 
-void HomeViewController::homeSecTabsViewCell_didSelectWithModel(const Ref<HomeSecTabsViewCell>&,
-                                                                const Ref<HomeTabModel>& tab) {
+void HomeViewController::homeSecTabsViewCell_didSelectWithModel(const Ref<HomeSecTabsViewCell>&, const Ref<HomeTabModel>& tab) {
     if (!tab || !tab->url || tab->url->empty()) return;
     logBoth("PageIndexActivityClick", tab->name.value_or(""));
     route(tab->url);
@@ -689,8 +694,8 @@ void HomeViewController::homeSecTabsViewCell_didSelectWithModel(const Ref<HomeSe
 void HomeViewController::homeVideoClassCell_didSelectWithModel(const Ref<HomeVideoClassCell>&,
                                                                const Ref<VideoClassModel>& model) {
     model->qid = "1";
-    APIClient::networkCourseAnalyzeWithType("home_page", textOrNull(model->a_type), "1",
-                                            textOrNull(model->class_course_number), nullptr, nullptr);
+    APIClient::networkCourseAnalyzeWithType("home_page", textOrNull(model->a_type), "1", textOrNull(model->class_course_number),
+                                            nullptr, nullptr);
     route(model->url);
 }
 
@@ -703,8 +708,7 @@ void HomeViewController::homeInterestSubjectCell_didSelectWithModel(const Ref<Ho
     if (model) route(model->url);
 }
 
-void HomeViewController::homeLocalGoodTeacherCell_didSelectBtnIndex(const Ref<HomeLocalGoodTeacherCell>& cell,
-                                                                    long index) {
+void HomeViewController::homeLocalGoodTeacherCell_didSelectBtnIndex(const Ref<HomeLocalGoodTeacherCell>& cell, long index) {
     if (!cell->themeModel() || index < 0) return;
     if (auto teacher = cell->themeModel()->itemAt<HomeLocalTeacherModel>(static_cast<size_t>(index))) route(teacher->url);
 }

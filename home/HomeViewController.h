@@ -131,10 +131,8 @@ public:
     void homeSearchBarLocateButtonClicked(const Ref<HomeSearchBar>& bar) override;
     void bannerView_selectData(const Ref<BannerView>& view, const Ref<BannerModel>& data) override;
     void homeCategoryCell_didSelectBtnIndex(const Ref<HomeCategoryCell>& cell, long index) override;
-    void homeSecTabsViewCell_didSelectWithModel(const Ref<HomeSecTabsViewCell>& cell,
-                                                const Ref<HomeTabModel>& tab) override;
-    void homeVideoClassCell_didSelectWithModel(const Ref<HomeVideoClassCell>& cell,
-                                               const Ref<VideoClassModel>& model) override;
+    void homeSecTabsViewCell_didSelectWithModel(const Ref<HomeSecTabsViewCell>& cell, const Ref<HomeTabModel>& tab) override;
+    void homeVideoClassCell_didSelectWithModel(const Ref<HomeVideoClassCell>& cell, const Ref<VideoClassModel>& model) override;
     void homeVideoClassCellClickMoreButton(const Ref<HomeVideoClassCell>& cell) override;
     void homeInterestSubjectCell_didSelectWithModel(const Ref<HomeInterestSubjectCell>& cell,
                                                     const Ref<InterestSubjectModel>& model) override;

@@ -171,7 +171,8 @@ void NewsCategoryViewController::requestServer() {
     LoadFailedView::hideFailedViewForView(view());
     auto me = self<NewsCategoryViewController>();  // the reply holds the list until it runs
     requestObj = APIClient::networkNewsIndexWithChannelId(
-        categoryID, cursor(), [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) { me->handleReply(response); },
+        categoryID, cursor(),
+        [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) { me->handleReply(response); },
         [me](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             me->requestObj = nullptr;
             NSNotificationCenter::defaultCenter()->postNotificationName(kNewsPullRefreshEndNotification);
@@ -247,7 +248,7 @@ long NewsCategoryViewController::tableView_numberOfRowsInSection(const Ref<UITab
 }
 
 Ref<UITableViewCell> NewsCategoryViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                const NSIndexPath& indexPath) {
+                                                                                 const NSIndexPath& indexPath) {
     const long offset = bannerOffset();
     if (offset && indexPath.row == 0) {
         auto cell = table->dequeueReusableCellWithIdentifier(kBannerCell);
@@ -274,7 +275,7 @@ Ref<UITableViewCell> NewsCategoryViewController::tableView_cellForRowAtIndexPath
 }
 
 std::optional<CGFloat> NewsCategoryViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                    const NSIndexPath& indexPath) {
+                                                                                     const NSIndexPath& indexPath) {
     const long offset = bannerOffset();
     if (offset && indexPath.row == 0) return bannerHeight();
     const size_t index = static_cast<size_t>(indexPath.row - offset);
@@ -284,8 +285,7 @@ std::optional<CGFloat> NewsCategoryViewController::tableView_heightForRowAtIndex
     return NewsTableViewCell::hegihtForObject(article);
 }
 
-void NewsCategoryViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                   const NSIndexPath& indexPath) {
+void NewsCategoryViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     const long offset = bannerOffset();
     Ref<NewsModel> article;
     long rank = 1;
@@ -295,15 +295,14 @@ void NewsCategoryViewController::tableView_didSelectRowAtIndexPath(const Ref<UIT
         article = newsList[index];
         rank = static_cast<long>(index) + 1;
         if (article->url && !article->url->empty()) {
-            CoreDataManager::addReadedArticleWithId(article->article_number.value_or(""), article->headline,
-                                                   article->url, article->cover);
+            CoreDataManager::addReadedArticleWithId(article->article_number.value_or(""), article->headline, article->url,
+                                                    article->cover);
             gotoNewsDetailWith(*article->url);
         }
     }
-    APIClient::networkArticleAnalyzeWithQid(article ? textOrNull(article->qid) : Json(),
-                                            article ? textOrNull(article->article_number) : Json(), categoryID,
-                                            std::to_string(rank), article ? textOrNull(article->search_form) : Json(),
-                                            "article", nullptr, nullptr);
+    APIClient::networkArticleAnalyzeWithQid(
+        article ? textOrNull(article->qid) : Json(), article ? textOrNull(article->article_number) : Json(), categoryID,
+        std::to_string(rank), article ? textOrNull(article->search_form) : Json(), "article", nullptr, nullptr);
     table->deselectRowAtIndexPath(indexPath, false);
 }
 
@@ -337,12 +336,12 @@ void NewsCategoryViewController::bannerView_selectData(const Ref<BannerView>& vi
     for (size_t i = 0; i < shown.size(); ++i)
         if (shown[i] == data) position = static_cast<long>(i);
     if (!VXAction::shareInstance()->sendTotarget(self(), NSURL::URLWithString(url))) {
-        auto page = isNewsSiteURL(url) ? kNewsDetailViewController.make(url)
-                                       : kBaseWebViewController.make(url, std::nullopt, false);
+        auto page =
+            isNewsSiteURL(url) ? kNewsDetailViewController.make(url) : kBaseWebViewController.make(url, std::nullopt, false);
         if (page && navigationController()) navigationController()->pushViewController(page, true);
     }
-    APIClient::networkArticleAnalyzeWithQid(Json(), Json(), categoryID, Json(static_cast<double>(position) / 10), Json(),
-                                            Json(), nullptr, nullptr);
+    APIClient::networkArticleAnalyzeWithQid(Json(), Json(), categoryID, Json(static_cast<double>(position) / 10), Json(), Json(),
+                                            nullptr, nullptr);
 }
 
 // --- back to top

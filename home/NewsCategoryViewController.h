@@ -33,8 +33,7 @@ public:
     static constexpr const char* kChannelCacheKey = "NewsChannelCache";
     static constexpr const char* kBannerCacheKey = "NewsBannerCache";
     // The settings naming the news sites whose pages open in the article page.
-    static constexpr const char* kNewsHostSettings[] = {"news.host.production", "news.host.mobile",
-                                                        "news.host.testMobile"};
+    static constexpr const char* kNewsHostSettings[] = {"news.host.production", "news.host.mobile", "news.host.testMobile"};
     ~NewsCategoryViewController() override;
 
     std::string categoryID;

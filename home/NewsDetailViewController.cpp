@@ -158,21 +158,25 @@ void NewsDetailViewController::addBridgeHandlers() {
     if (!scriptBridge) return;
     Weak<NewsDetailViewController> weak = self<NewsDetailViewController>();
     // The page's completion is never reported back for these two.
-    scriptBridge->registerAsyncHandler("writeComment", [weak](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
-        if (auto me = weak.lock()) me->writeComment(payload);
-    });
-    scriptBridge->registerAsyncHandler("sendWebMessage", [weak](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
-        if (auto me = weak.lock()) me->setBadgeNum(payload);
-    });
+    scriptBridge->registerAsyncHandler("writeComment",
+                                       [weak](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
+                                           if (auto me = weak.lock()) me->writeComment(payload);
+                                       });
+    scriptBridge->registerAsyncHandler("sendWebMessage",
+                                       [weak](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
+                                           if (auto me = weak.lock()) me->setBadgeNum(payload);
+                                       });
     // Share content and favourite payload go to the toolbar's buttons, never to the bar.
     scriptBridge->unregisterHandler("setShareInfo");
-    scriptBridge->registerAsyncHandler("setShareInfo", [weak](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
-        if (auto me = weak.lock()) me->setShareInfo(payload);
-    });
+    scriptBridge->registerAsyncHandler("setShareInfo",
+                                       [weak](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
+                                           if (auto me = weak.lock()) me->setShareInfo(payload);
+                                       });
     scriptBridge->unregisterHandler("setFavouriteInfo");
-    scriptBridge->registerAsyncHandler("setFavouriteInfo", [weak](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
-        if (auto me = weak.lock()) me->setCollectInfo(payload);
-    });
+    scriptBridge->registerAsyncHandler("setFavouriteInfo",
+                                       [weak](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
+                                           if (auto me = weak.lock()) me->setCollectInfo(payload);
+                                       });
 }
 
 // --- what the page sends
@@ -255,9 +259,7 @@ void NewsDetailViewController::resetComposer() {
     textView->resignFirstResponder();
 }
 
-void NewsDetailViewController::commentBtnPressed() {
-    sendScriptEvent("scrollToComment", Json{{"", ""}});
-}
+void NewsDetailViewController::commentBtnPressed() { sendScriptEvent("scrollToComment", Json{{"", ""}}); }
 
 void NewsDetailViewController::setWriteLabelText(const std::string& text) {
     if (text.empty()) {
@@ -291,31 +293,37 @@ void NewsDetailViewController::keyboardWillShow(const NSNotification& note) {
     commentPanel->setHidden(false);
     commentPanel->setAlpha(1);
     Weak<NewsDetailViewController> weak = self<NewsDetailViewController>();
-    UIView::animateWithDuration(duration, 0, static_cast<UIViewAnimationOptions>(curve) << 16, [weak, keyboard] {
-        auto me = weak.lock();
-        if (!me) return;
-        me->touchLayer->setHidden(false);
-        CGRect f = me->commentPanel->frame();
-        f.origin.y = me->view()->bounds().size.height - (f.size.height + keyboard.size.height);
-        me->commentPanel->setFrame(f);
-    }, nullptr);
+    UIView::animateWithDuration(
+        duration, 0, static_cast<UIViewAnimationOptions>(curve) << 16,
+        [weak, keyboard] {
+            auto me = weak.lock();
+            if (!me) return;
+            me->touchLayer->setHidden(false);
+            CGRect f = me->commentPanel->frame();
+            f.origin.y = me->view()->bounds().size.height - (f.size.height + keyboard.size.height);
+            me->commentPanel->setFrame(f);
+        },
+        nullptr);
 }
 
 void NewsDetailViewController::keyboardWillHide(const NSNotification& note) {
     const double duration = jsonAsDouble(jsonValue(note.userInfo, UIKeyboardAnimationDurationUserInfoKey)).value_or(0);
     const long curve = static_cast<long>(jsonAsDouble(jsonValue(note.userInfo, UIKeyboardAnimationCurveUserInfoKey)).value_or(0));
     Weak<NewsDetailViewController> weak = self<NewsDetailViewController>();
-    UIView::animateWithDuration(duration, 0, static_cast<UIViewAnimationOptions>(curve) << 16, [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        CGRect f = me->commentPanel->frame();
-        f.origin.y = me->view()->bounds().size.height;
-        me->commentPanel->setFrame(f);
-        me->touchLayer->setHidden(true);
-        me->commentPanel->setAlpha(0);
-    }, [weak](bool) {
-        if (auto me = weak.lock()) me->commentPanel->setHidden(true);
-    });
+    UIView::animateWithDuration(
+        duration, 0, static_cast<UIViewAnimationOptions>(curve) << 16,
+        [weak] {
+            auto me = weak.lock();
+            if (!me) return;
+            CGRect f = me->commentPanel->frame();
+            f.origin.y = me->view()->bounds().size.height;
+            me->commentPanel->setFrame(f);
+            me->touchLayer->setHidden(true);
+            me->commentPanel->setAlpha(0);
+        },
+        [weak](bool) {
+            if (auto me = weak.lock()) me->commentPanel->setHidden(true);
+        });
 }
 
 void NewsDetailViewController::touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) {

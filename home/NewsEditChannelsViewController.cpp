@@ -25,7 +25,8 @@ constexpr const char* kBrowsingHint = "   长按排序或删除";
 
 NewsEditChannelsViewController::NewsEditChannelsViewController(std::vector<Ref<ChannelModel>> addedChannels,
                                                                std::vector<Ref<ChannelModel>> channelsToAdd)
-    : oriAddedChannels(std::move(addedChannels)), oriChannelsToAdd(std::move(channelsToAdd)) {
+    : oriAddedChannels(std::move(addedChannels)),
+      oriChannelsToAdd(std::move(channelsToAdd)) {
     channels[0] = oriAddedChannels;
     channels[1] = oriChannelsToAdd;
 }
@@ -75,7 +76,7 @@ void NewsEditChannelsViewController::viewDidLoad() {
     collectionView->showsHorizontalScrollIndicator = false;
     collectionView->registerClass<NewsChannelsCollectionViewCell>(kCellIdentifier);
     collectionView->registerClassForSupplementaryViewOfKind<NewsEditChannelsHeaderView>(UICollectionElementKindSectionHeader,
-                                                                                       kHeaderIdentifier);
+                                                                                        kHeaderIdentifier);
     auto me = self<NewsEditChannelsViewController>();
     collectionView->setDataSource(Weak<UICollectionViewDataSource>(me));
     collectionView->setDelegate(Weak<UICollectionViewDelegate>(me));
@@ -92,8 +93,8 @@ bool NewsEditChannelsViewController::isChannel(const NSIndexPath& p) const {
     return (p.section == 0 || p.section == 1) && p.item >= 0 && static_cast<size_t>(p.item) < channels[p.section].size();
 }
 
-Ref<UICollectionViewCell> NewsEditChannelsViewController::collectionView_cellForItemAtIndexPath(
-    const Ref<UICollectionView>& view, const NSIndexPath& indexPath) {
+Ref<UICollectionViewCell> NewsEditChannelsViewController::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
+                                                                                                const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<NewsChannelsCollectionViewCell>(
         view->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
     if (!cell || !isChannel(indexPath)) return cell;
@@ -190,13 +191,13 @@ void NewsEditChannelsViewController::moveChannel(const NSIndexPath& from, const 
 }
 
 void NewsEditChannelsViewController::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&,
-                                                                            const NSIndexPath& indexPath) {
+                                                                             const NSIndexPath& indexPath) {
     if (!isChannel(indexPath)) return;
     const long s = indexPath.section, r = indexPath.item;
     auto channel = channels[s][static_cast<size_t>(r)];
-    auto cell = collectionView ? std::dynamic_pointer_cast<NewsChannelsCollectionViewCell>(
-                                     collectionView->cellForItemAtIndexPath(indexPath))
-                               : nullptr;
+    auto cell = collectionView
+                    ? std::dynamic_pointer_cast<NewsChannelsCollectionViewCell>(collectionView->cellForItemAtIndexPath(indexPath))
+                    : nullptr;
     if (s == 1) {  // add, in or out of edit mode
         if (cell) cell->setEditing(editing_, true);
         if (collectionView) {
@@ -234,7 +235,7 @@ void NewsEditChannelsViewController::collectionView_didSelectItemAtIndexPath(con
 // --- dragging
 
 bool NewsEditChannelsViewController::collectionView_canMoveItemAtIndexPath(const Ref<UICollectionView>&,
-                                                                          const NSIndexPath& indexPath) {
+                                                                           const NSIndexPath& indexPath) {
     if (!editing_) {
         editing_ = true;
         updateUIForEdit();
@@ -243,15 +244,15 @@ bool NewsEditChannelsViewController::collectionView_canMoveItemAtIndexPath(const
 }
 
 bool NewsEditChannelsViewController::collectionView_itemAtIndexPath_canMoveToIndexPath(const Ref<UICollectionView>&,
-                                                                                      const NSIndexPath&,
-                                                                                      const NSIndexPath& to) {
+                                                                                       const NSIndexPath&,
+                                                                                       const NSIndexPath& to) {
     return to.section == 0 && to.item != 0;
 }
 
 // Called inside the layout's batch update, so the model follows the move there.
 void NewsEditChannelsViewController::collectionView_itemAtIndexPath_didMoveToIndexPath(const Ref<UICollectionView>&,
-                                                                                      const NSIndexPath& from,
-                                                                                      const NSIndexPath& to) {
+                                                                                       const NSIndexPath& from,
+                                                                                       const NSIndexPath& to) {
     if (!isChannel(from) || to.section < 0 || to.section > 1) return;
     auto channel = channels[from.section][static_cast<size_t>(from.item)];
     channels[from.section].erase(channels[from.section].begin() + from.item);
@@ -263,8 +264,9 @@ void NewsEditChannelsViewController::collectionView_itemAtIndexPath_didMoveToInd
     }
 }
 
-void NewsEditChannelsViewController::collectionView_layout_didEndDraggingItemAtIndexPath(
-    const Ref<UICollectionView>& view, const Ref<UICollectionViewLayout>&, const NSIndexPath&) {
+void NewsEditChannelsViewController::collectionView_layout_didEndDraggingItemAtIndexPath(const Ref<UICollectionView>& view,
+                                                                                         const Ref<UICollectionViewLayout>&,
+                                                                                         const NSIndexPath&) {
     if (view) view->reloadData();
 }
 

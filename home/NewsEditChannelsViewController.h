@@ -34,8 +34,7 @@ class NewsEditChannelsViewController : public BaseViewController,
 public:
     static constexpr CGFloat kItemWidth = 77, kItemHeight = 38;
 
-    NewsEditChannelsViewController(std::vector<Ref<ChannelModel>> addedChannels,
-                                   std::vector<Ref<ChannelModel>> channelsToAdd);
+    NewsEditChannelsViewController(std::vector<Ref<ChannelModel>> addedChannels, std::vector<Ref<ChannelModel>> channelsToAdd);
 
     std::vector<Ref<ChannelModel>> oriAddedChannels;
     std::vector<Ref<ChannelModel>> oriChannelsToAdd;
@@ -54,8 +53,7 @@ public:
     void editAction(const Ref<NSObject>& sender);
     void closeAction(const Ref<NSObject>& sender);
     // Taps by section and item, as the collection view reports them.
-    void collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                 const NSIndexPath& indexPath) override;
+    void collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& indexPath) override;
     // The lists and the highlighted index differ from what was handed over.
     bool hasChanges() const;
     // The header hint of my channels for the current mode.
@@ -65,7 +63,7 @@ public:
     long numberOfSectionsInCollectionView(const Ref<UICollectionView>& view) override;
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;
     Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                   const NSIndexPath& indexPath) override;
+                                                                    const NSIndexPath& indexPath) override;
     Ref<UICollectionReusableView> collectionView_viewForSupplementaryElementOfKind_atIndexPath(
         const Ref<UICollectionView>& view, const std::string& kind, const NSIndexPath& indexPath) override;
     std::optional<UIEdgeInsets> collectionView_layout_insetForSectionAtIndex(const Ref<UICollectionView>& view,
@@ -78,9 +76,9 @@ public:
     // --- dragging: asking to lift an item enters edit mode; nothing goes before the fixed channel
     bool collectionView_canMoveItemAtIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& indexPath) override;
     bool collectionView_itemAtIndexPath_canMoveToIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& from,
-                                                          const NSIndexPath& to) override;
+                                                           const NSIndexPath& to) override;
     void collectionView_itemAtIndexPath_didMoveToIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& from,
-                                                          const NSIndexPath& to) override;
+                                                           const NSIndexPath& to) override;
     void collectionView_layout_didEndDraggingItemAtIndexPath(const Ref<UICollectionView>& view,
                                                              const Ref<UICollectionViewLayout>& layout,
                                                              const NSIndexPath& indexPath) override;

@@ -55,8 +55,10 @@ void NewsViewController::viewDidLoad() {
 
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self();
-    center->addObserver(me, [this](const NSNotification&) { disEnableHeadScrollView(); }, kNewsPullRefreshBeginNotification);
-    center->addObserver(me, [this](const NSNotification&) { enableHeadScrollView(); }, kNewsPullRefreshEndNotification);
+    center->addObserver(
+        me, [this](const NSNotification&) { disEnableHeadScrollView(); }, kNewsPullRefreshBeginNotification);
+    center->addObserver(
+        me, [this](const NSNotification&) { enableHeadScrollView(); }, kNewsPullRefreshEndNotification);
 }
 
 void NewsViewController::viewWillAppear(bool animated) {
@@ -79,8 +81,8 @@ void NewsViewController::viewWillAppear(bool animated) {
         CGRect f = strip->frame();
         f.size.width = pageVC->view()->bounds().size.width - 34;
         strip->setFrame(f);
-        addButton = make<UIButton>(CGRect{pageVC->view()->bounds().size.width - 39,
-                                          f.origin.y + f.size.height * 0.5 - 18, 39, 37});
+        addButton =
+            make<UIButton>(CGRect{pageVC->view()->bounds().size.width - 39, f.origin.y + f.size.height * 0.5 - 18, 39, 37});
         addButton->setImage(UIImage::imageNamed("ic_learnheadline_add_n"), UIControlStateNormal);
         addButton->accessibilityIdentifier = "news.add";
         addButton->addTarget(me, &NewsViewController::editChannel, UIControlEventTouchUpInside);
@@ -174,14 +176,14 @@ std::string NewsViewController::pageViewController_titleForPageIndex(const Ref<V
 }
 
 Ref<UIViewController> NewsViewController::pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&,
-                                                                                     long index) {
+                                                                                        long index) {
     if (index < 0 || static_cast<size_t>(index) >= controllArrays.size()) return nullptr;
     return controllArrays[static_cast<size_t>(index)];
 }
 
 void NewsViewController::pageViewController_willDisplayController_forRowAtIndexPath(const Ref<VXPageViewController>&,
-                                                                                   const Ref<UIViewController>& page,
-                                                                                   long index) {
+                                                                                    const Ref<UIViewController>& page,
+                                                                                    long index) {
     auto list = std::dynamic_pointer_cast<NewsCategoryViewController>(page);
     if (!list || index < 0 || static_cast<size_t>(index) >= channelArrays.size()) return;
     for (const auto& other : controllArrays)
@@ -200,7 +202,7 @@ void NewsViewController::editChannel() {
 }
 
 void NewsViewController::newsEditChannelsViewController_didSelectWithChannel(const Ref<NewsEditChannelsViewController>&,
-                                                                            const Ref<ChannelModel>& channel) {
+                                                                             const Ref<ChannelModel>& channel) {
     auto found = std::find(channelArrays.begin(), channelArrays.end(), channel);
     if (found != channelArrays.end() && pageVC) pageVC->setSelectIndex(static_cast<long>(found - channelArrays.begin()));
 }

@@ -48,8 +48,7 @@ public:
                                                                         long index) override;
     std::optional<long> widthOfButtonMargin(const Ref<VXPageViewController>&) override { return 20; }
     void pageViewController_willDisplayController_forRowAtIndexPath(const Ref<VXPageViewController>& controller,
-                                                                    const Ref<UIViewController>& page,
-                                                                    long index) override;
+                                                                    const Ref<UIViewController>& page, long index) override;
     void newsEditChannelsViewController_didSelectWithChannel(const Ref<NewsEditChannelsViewController>& editor,
                                                              const Ref<ChannelModel>& channel) override;
     void newsEditChannelsViewController_didUpdateChannelsWithAddedChannels_channelsToAdd_selectedIndex(

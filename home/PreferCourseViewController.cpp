@@ -138,8 +138,7 @@ void PreferCourseViewController::creatHeadView() {
 
 void PreferCourseViewController::resetTableFrame(bool shortened) {
     const CGRect b = view()->bounds();
-    tableView->setFrame(CGRect{0, -kBarOverlap, b.size.width,
-                               b.size.height + kBarOverlap - (shortened ? kBlueBarHeight : 0)});
+    tableView->setFrame(CGRect{0, -kBarOverlap, b.size.width, b.size.height + kBarOverlap - (shortened ? kBlueBarHeight : 0)});
 }
 
 void PreferCourseViewController::viewWillAppear(bool animated) {
@@ -183,32 +182,34 @@ void PreferCourseViewController::requestServer() {
     };
     op_ = APIClient::networkGetPreferCourseWithCity(
         cityText(), 0,
+        ScreenLoadReply::reply(
+            self<Screen>(),
+            [stopPull](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                me->op_ = nullptr;
+                stopPull(me);
+                me->headBackview->setHidden(false);
+                std::vector<Ref<PreferCourseModel>> list;
+                if (response && response->code == 1 && response->result.is_object()) {
+                    const Json& result = response->result;
+                    list = PreferCourseModel::initWithNSArrayDic(jsonValue(result, "course_prefer_list"));
+                    me->loadBackground(textOf(result, "stu_role_bg"));
+                    me->updateHeadViewData(jsonValue(result, "user_role_prefer"));
+                }
+                if (!list.empty()) {
+                    me->courses = std::move(list);
+                    me->showList();
+                } else {
+                    me->headBackview->setHidden(true);
+                    me->showFailedView();
+                }
+                me->setInfiniteScrolling(true);
+            }),
         ScreenLoadReply::reply(self<Screen>(),
-                               [stopPull](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                               [stopPull](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
                                    me->op_ = nullptr;
+                                   me->showFailedView();
                                    stopPull(me);
-                                   me->headBackview->setHidden(false);
-                                   std::vector<Ref<PreferCourseModel>> list;
-                                   if (response && response->code == 1 && response->result.is_object()) {
-                                       const Json& result = response->result;
-                                       list = PreferCourseModel::initWithNSArrayDic(jsonValue(result, "course_prefer_list"));
-                                       me->loadBackground(textOf(result, "stu_role_bg"));
-                                       me->updateHeadViewData(jsonValue(result, "user_role_prefer"));
-                                   }
-                                   if (!list.empty()) {
-                                       me->courses = std::move(list);
-                                       me->showList();
-                                   } else {
-                                       me->headBackview->setHidden(true);
-                                       me->showFailedView();
-                                   }
-                                   me->setInfiniteScrolling(true);
-                               }),
-        ScreenLoadReply::reply(self<Screen>(), [stopPull](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            me->op_ = nullptr;
-            me->showFailedView();
-            stopPull(me);
-        }));
+                               }));
 }
 
 void PreferCourseViewController::showList() {
@@ -318,7 +319,7 @@ long PreferCourseViewController::tableView_numberOfRowsInSection(const Ref<UITab
 }
 
 Ref<UITableViewCell> PreferCourseViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                const NSIndexPath& indexPath) {
+                                                                                 const NSIndexPath& indexPath) {
     const std::string identifier = PreferCourseCell::reuseIdentifierWithData(Json());
     auto cell = std::dynamic_pointer_cast<PreferCourseCell>(table->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) {
@@ -333,21 +334,19 @@ Ref<UITableViewCell> PreferCourseViewController::tableView_cellForRowAtIndexPath
 }
 
 std::optional<CGFloat> PreferCourseViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                    const NSIndexPath&) {
+                                                                                     const NSIndexPath&) {
     return PreferCourseCell::heightWithData(Json());
 }
 
-void PreferCourseViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                   const NSIndexPath& indexPath) {
+void PreferCourseViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= courses.size()) return;
     auto course = courses[static_cast<size_t>(indexPath.row)];
     APIClient::networkCourseAnalyzeWithType("course_recommend", textOrNull(course->a_type), textOrNull(course->qid),
                                             textOrNull(course->class_course_number), nullptr, nullptr);
     APIClient::networkLogSearchWithQ("", textOrNull(course->qid), textOrNull(course->teacher_number),
-                                     std::to_string(indexPath.row % 15 + 1), "course_recommend",
-                                     textOrNull(course->number), nullptr, nullptr);
-    if (course->detail_url && !course->detail_url->empty())
-        VXSURLScheme::sendTotarget_handleWithUrl(self(), *course->detail_url);
+                                     std::to_string(indexPath.row % 15 + 1), "course_recommend", textOrNull(course->number),
+                                     nullptr, nullptr);
+    if (course->detail_url && !course->detail_url->empty()) VXSURLScheme::sendTotarget_handleWithUrl(self(), *course->detail_url);
     table->deselectRowAtIndexPath(indexPath, true);
 }
 

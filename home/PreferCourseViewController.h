@@ -54,7 +54,10 @@ public:
     // --- platform answers
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override { (void)tableView; return 1; }
+    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override {
+        (void)tableView;
+        return 1;
+    }
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                          const NSIndexPath& indexPath) override;

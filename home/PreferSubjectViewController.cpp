@@ -108,10 +108,8 @@ void PreferSubjectViewController::requestServer() {
     APIClient::networkGetPreferSubjectWithSuccess(
         [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             CustomProgressHUD::hideViewForView(me->view());
-            if (response && response->code == 1 && response->result.is_object())
-                me->loadReply(response->result);
-            else
-                me->showFailedView();
+            if (response && response->code == 1 && response->result.is_object()) me->loadReply(response->result);
+            else me->showFailedView();
         },
         [me](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             CustomProgressHUD::hideViewForView(me->view());
@@ -164,7 +162,7 @@ long PreferSubjectViewController::tableView_numberOfRowsInSection(const Ref<UITa
 }
 
 Ref<UITableViewCell> PreferSubjectViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                 const NSIndexPath& indexPath) {
+                                                                                  const NSIndexPath& indexPath) {
     auto me = self<PreferSubjectViewController>();
     auto prepare = [](const Ref<UITableViewCell>& cell) {
         cell->setBackgroundView(make<UIView>());
@@ -197,7 +195,7 @@ Ref<UITableViewCell> PreferSubjectViewController::tableView_cellForRowAtIndexPat
 }
 
 std::optional<CGFloat> PreferSubjectViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                     const NSIndexPath& indexPath) {
+                                                                                      const NSIndexPath& indexPath) {
     if (indexPath.row == 0) return PreferSelectedSubjectTableViewCell::heightWithSelectedSubject(selectedSubjects);
     return PreferSubjectTableViewCell::heightForModel(sectionForRow(indexPath.row));
 }
@@ -211,10 +209,8 @@ void PreferSubjectViewController::preferSubjectTableViewCell_didSelectAtIndex(co
     auto subject = section->list[static_cast<size_t>(index)];
     const PreferSelectionRecord record{section, index, subject};
     subject->selected = !subject->selected;
-    if (subject->selected)
-        selectedSubjects.push_back(record);
-    else
-        std::erase(selectedSubjects, record);
+    if (subject->selected) selectedSubjects.push_back(record);
+    else std::erase(selectedSubjects, record);
     tableView->reloadData();
 }
 
@@ -310,10 +306,11 @@ void PreferSubjectViewController::save() {
             }
             auto alert = make<UIAlertView>(response ? response->message : std::string(), "是否重新保存?", nullptr,
                                            std::string("取消"), std::vector<std::string>{"保存"});
-            UIAlertView_VXCKBlock::vxck_showAlertViewWithCompleteBlock(alert, [weak, cancel = alert->cancelButtonIndex](long index) {
-                if (index == cancel) return;
-                if (auto page = weak.lock()) page->save();
-            });
+            UIAlertView_VXCKBlock::vxck_showAlertViewWithCompleteBlock(alert,
+                                                                       [weak, cancel = alert->cancelButtonIndex](long index) {
+                                                                           if (index == cancel) return;
+                                                                           if (auto page = weak.lock()) page->save();
+                                                                       });
         },
         [hud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             if (hud) hud->hide(true);
@@ -343,9 +340,7 @@ void PreferSubjectViewController::backAction(const Ref<NSObject>& sender) {
     UIAlertView_VXCKBlock::vxck_showAlertViewWithCompleteBlock(alert, [weak, cancel = alert->cancelButtonIndex](long index) {
         auto me = weak.lock();
         if (!me) return;
-        if (index == cancel)
-            me->BaseTableViewController::backAction(nullptr);
-        else
-            me->save();
+        if (index == cancel) me->BaseTableViewController::backAction(nullptr);
+        else me->save();
     });
 }

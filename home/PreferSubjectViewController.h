@@ -53,7 +53,10 @@ public:
     void selectedCategory(const Ref<SubjectModel>& subject) override;
 
     // --- platform answers
-    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override { (void)tableView; return 1; }
+    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override {
+        (void)tableView;
+        return 1;
+    }
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                          const NSIndexPath& indexPath) override;

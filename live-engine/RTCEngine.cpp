@@ -21,8 +21,16 @@ uint32_t randomSsrc() {
     std::lock_guard<std::mutex> lock(m);
     return (rng() & 0xFFFFFF) | 0x80000000u;
 }
-void enginePut32(uint8_t* p, uint32_t v) { p[0] = uint8_t(v >> 24); p[1] = uint8_t(v >> 16); p[2] = uint8_t(v >> 8); p[3] = uint8_t(v); }
-void enginePut16(uint8_t* p, uint16_t v) { p[0] = uint8_t(v >> 8); p[1] = uint8_t(v); }
+void enginePut32(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v >> 24);
+    p[1] = uint8_t(v >> 16);
+    p[2] = uint8_t(v >> 8);
+    p[3] = uint8_t(v);
+}
+void enginePut16(uint8_t* p, uint16_t v) {
+    p[0] = uint8_t(v >> 8);
+    p[1] = uint8_t(v);
+}
 
 std::vector<uint8_t> buildPacket(RTCPacketizer& p, const uint8_t* payload, size_t length) {
     std::vector<uint8_t> out(12 + length);
@@ -41,10 +49,10 @@ std::vector<uint8_t> buildPacket(RTCPacketizer& p, const uint8_t* payload, size_
 
 int RTCPayloadTypeForFlvCodec(int id) {
     switch (id) {
-    case FlvCodecAvc: return kRtpPayloadH264;
-    case FlvCodecAac: return kRtpPayloadAac;
-    case FlvCodecSpeex: return kRtpPayloadSpeex;
-    default: return kRtpPayloadNone;
+        case FlvCodecAvc: return kRtpPayloadH264;
+        case FlvCodecAac: return kRtpPayloadAac;
+        case FlvCodecSpeex: return kRtpPayloadSpeex;
+        default: return kRtpPayloadNone;
     }
 }
 
@@ -591,18 +599,24 @@ void RTCEngine::onTransportEvent(void* user, int32_t event, int32_t id, int32_t 
     auto s = e->find(id);
     if (!s) return;
     switch (event) {
-    case UdpTransportSubscribeFailed: s->connected = false; e->send(RTCEngineMessageConnectFailed, id, 0); break;
-    case UdpTransportSubscribed: s->connected = true; e->send(RTCEngineMessageConnected, id, 0); break;
-    case UdpTransportAudioDelay:
-        if (s->audioChannel >= 0) e->voice_->SetRtt(s->audioChannel, value);
-        e->send(RTCEngineMessageDelayMeasured, id, 0);
-        break;
-    case UdpTransportVideoDelay: {
-        if (auto video = e->currentVideo()) video->SetRtt(value);
-        e->send(RTCEngineMessageDelayMeasured, id, 0);
-        break;
-    }
-    default: break;
+        case UdpTransportSubscribeFailed:
+            s->connected = false;
+            e->send(RTCEngineMessageConnectFailed, id, 0);
+            break;
+        case UdpTransportSubscribed:
+            s->connected = true;
+            e->send(RTCEngineMessageConnected, id, 0);
+            break;
+        case UdpTransportAudioDelay:
+            if (s->audioChannel >= 0) e->voice_->SetRtt(s->audioChannel, value);
+            e->send(RTCEngineMessageDelayMeasured, id, 0);
+            break;
+        case UdpTransportVideoDelay: {
+            if (auto video = e->currentVideo()) video->SetRtt(value);
+            e->send(RTCEngineMessageDelayMeasured, id, 0);
+            break;
+        }
+        default: break;
     }
 }
 
@@ -707,7 +721,10 @@ int RTCEngine::bufferFill() {
             const int32_t sid = audioQueue_.front().streamId;
             int64_t newest = -1;
             for (auto it = audioQueue_.rbegin(); it != audioQueue_.rend(); ++it)
-                if (it->streamId == sid) { newest = it->timestamp; break; }
+                if (it->streamId == sid) {
+                    newest = it->timestamp;
+                    break;
+                }
             if (newest > 0) audio = int(std::max<int64_t>(0, newest - int64_t(audioQueue_.front().timestamp)));
         }
     }
@@ -844,7 +861,8 @@ void RTCEngine::statisticsLoop() {
             bufferLengths(*s, &audio, &video);
             const int held = std::max(audio, video);
             const int threshold = b > 4000 ? 2666 : int(double(2 * b) / 3.0);
-            if (s->isRtp && !s->playbackSent && held > threshold && !s->playbackSent.exchange(true)) send(RTCEngineMessagePlaybackStarted, s->id, 0);
+            if (s->isRtp && !s->playbackSent && held > threshold && !s->playbackSent.exchange(true))
+                send(RTCEngineMessagePlaybackStarted, s->id, 0);
             if (!s->connected || s->playbackSent) {
                 s->noDataTicks = 0;
             } else if (++s->noDataTicks % i1 == 0) {

@@ -53,8 +53,8 @@ int32_t RTCEngine_Destroy(void* engine);
 void RTCEngine_SetMessageCallback(void* engine, RTCEngineMessageCallback callback, void* userData);
 void RTCEngine_SetUserId(void* engine, int32_t userId);
 int32_t RTCEngine_SetAVBufferTime(void* engine, int32_t milliseconds);
-int32_t RTCEngine_SetSwitchConfig(void* engine, int32_t firstSwitchLimit, int32_t firstSwitchOffset,
-                                  int32_t playSwitchLimit, int32_t playSwitchOffset);
+int32_t RTCEngine_SetSwitchConfig(void* engine, int32_t firstSwitchLimit, int32_t firstSwitchOffset, int32_t playSwitchLimit,
+                                  int32_t playSwitchOffset);
 int32_t RTCEngine_PlayAV(void* engine, const char* url, int32_t flags, int32_t remoteId, const char* publishIp,
                          int32_t publishPort);
 int32_t RTCEngine_StopAV(void* engine, int32_t playId);

@@ -124,7 +124,7 @@ Ref<UITableViewCell> LiveCourseListPage::tableView_cellForRowAtIndexPath(const R
 }
 
 std::optional<CGFloat> LiveCourseListPage::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                            const NSIndexPath& indexPath) {
+                                                                             const NSIndexPath& indexPath) {
     return style_.rowHeight > 0 ? style_.rowHeight : courseHeight(courseAt(indexPath.row));
 }
 

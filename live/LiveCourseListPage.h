@@ -56,7 +56,7 @@ protected:
         const char* reuseIdentifier = "VideoCourseTableViewCell";
         double rowHeight = 100;  // 0: courseHeight()
         const char* listKey = "live_recommend_course_list";
-        bool refreshes = true;            // pull-down reloads the first page
+        bool refreshes = true;  // pull-down reloads the first page
         bool hasPopButton = true;
         bool keepsRowsOnFailure = false;
         bool skipsListedCourses = false;  // a request without a cursor, or a list asked for again
@@ -68,7 +68,10 @@ protected:
     // A new card cell, and a row's course shown in it (nil past the rows).
     virtual Ref<UITableViewCell> makeCourseCell(const std::string& reuseIdentifier) = 0;
     virtual void showCourse(const Ref<UITableViewCell>& cell, const Ref<ClassCourseListModel>& course) = 0;
-    virtual double courseHeight(const Ref<ClassCourseListModel>& course) { (void)course; return 100; }
+    virtual double courseHeight(const Ref<ClassCourseListModel>& course) {
+        (void)course;
+        return 100;
+    }
     // Fields a page keeps from a successful reply besides the list.
     virtual void takeReplyFields(const Json& result) { (void)result; }
     // The table over the whole view, with the page's refresh switches.

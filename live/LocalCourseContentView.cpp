@@ -52,8 +52,8 @@ void LocalCourseContentView::didInit() {
     tagLabel = cardLabel(10, vx_blue(), NSTextAlignmentRight);
     priceLabel = cardLabel(11, vx_orange());
     commentInfoLabel = cardLabel(10, vx_grey_400(), NSTextAlignmentRight);
-    for (const auto& v : std::vector<Ref<UIView>>{avatarImageView, courseType, titleLabel, teacherLabel, tagLabel,
-                                                  priceLabel, commentInfoLabel})
+    for (const auto& v :
+         std::vector<Ref<UIView>>{avatarImageView, courseType, titleLabel, teacherLabel, tagLabel, priceLabel, commentInfoLabel})
         addSubview(v);
 }
 
@@ -61,11 +61,11 @@ double LocalCourseContentView::heightForCourse(const Ref<ClassCourseListModel>&)
 
 std::string LocalCourseContentView::stringWithCourseType(long type) {
     switch (type) {
-    case 1: return "1对1";
-    case 2: return "班课";
-    case 3: return "直播";
-    case 4: return "视频";
-    default: return "";
+        case 1: return "1对1";
+        case 2: return "班课";
+        case 3: return "直播";
+        case 4: return "视频";
+        default: return "";
     }
 }
 

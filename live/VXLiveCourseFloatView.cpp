@@ -26,8 +26,8 @@
 namespace {
 
 constexpr CGFloat kFloatSide = 50;
-constexpr std::array<const char*, 4> kFloatTabRoots = {"HomeViewController", "CategoriesViewController",
-                                                       "DiscoverViewController", "NewMyprofileViewController"};
+constexpr std::array<const char*, 4> kFloatTabRoots = {"HomeViewController", "CategoriesViewController", "DiscoverViewController",
+                                                       "NewMyprofileViewController"};
 
 bool isTabRoot(const Ref<UIViewController>& screen) {
     return screen && std::find(kFloatTabRoots.begin(), kFloatTabRoots.end(), screen->className()) != kFloatTabRoots.end();
@@ -40,9 +40,7 @@ std::optional<std::string> bellText(const Ref<Json>& record, const char* key) {
 
 }  // namespace
 
-Ref<VXLiveCourseFloatView> VXLiveCourseFloatView::shareInstance() {
-    return Singletons::shared<VXLiveCourseFloatView>();
-}
+Ref<VXLiveCourseFloatView> VXLiveCourseFloatView::shareInstance() { return Singletons::shared<VXLiveCourseFloatView>(); }
 
 VXLiveCourseFloatView::~VXLiveCourseFloatView() {
     if (timer) timer->invalidate();
@@ -64,7 +62,8 @@ void VXLiveCourseFloatView::didInit() {
 
 void VXLiveCourseFloatView::setUpView() {
     control = make<UIView>(CGRectMake(0, 0, kFloatSide, kFloatSide));
-    control->addGestureRecognizer(make<UITapGestureRecognizer>(self<VXLiveCourseFloatView>(), &VXLiveCourseFloatView::controlAction));
+    control->addGestureRecognizer(
+        make<UITapGestureRecognizer>(self<VXLiveCourseFloatView>(), &VXLiveCourseFloatView::controlAction));
     addSubview(control);
 
     avatorImageViewContain = make<UIView>(CGRectMake(0, 1, 44, 44));
@@ -117,11 +116,12 @@ void VXLiveCourseFloatView::registerNotifiaction() {
     auto me = self<VXLiveCourseFloatView>();
     for (const char* name : {kAppLoginInNotification, kAppLoginOutNotification, UIApplicationDidBecomeActiveNotification})
         center->addObserver(me, &VXLiveCourseFloatView::notified, name);
-    center->addObserver(std::static_pointer_cast<NSObject>(me),
-                        [weak = Weak<VXLiveCourseFloatView>(me)](const NSNotification&) {
-                            if (auto view = weak.lock()) view->releaseTime();
-                        },
-                        UIApplicationDidEnterBackgroundNotification);
+    center->addObserver(
+        std::static_pointer_cast<NSObject>(me),
+        [weak = Weak<VXLiveCourseFloatView>(me)](const NSNotification&) {
+            if (auto view = weak.lock()) view->releaseTime();
+        },
+        UIApplicationDidEnterBackgroundNotification);
 }
 
 void VXLiveCourseFloatView::notified(const NSNotification&) { checkCourses(); }
@@ -153,8 +153,8 @@ void VXLiveCourseFloatView::handleReply(const Json& result) {
     releaseTime();
     if (seconds == 0) return;
     timeInterval = seconds;
-    timer = VXTimer::scheduledTimerWithTimeInterval(seconds, self<NSObject>(), &VXLiveCourseFloatView::polling,
-                                                    NSRunLoopCommonModes);
+    timer =
+        VXTimer::scheduledTimerWithTimeInterval(seconds, self<NSObject>(), &VXLiveCourseFloatView::polling, NSRunLoopCommonModes);
 }
 
 void VXLiveCourseFloatView::releaseTime() {

@@ -40,27 +40,28 @@ void registerLocationScreens() {
     });
     // The destination map: by its coordinate when both parts are above 0, else by the address.
     kVXMapViewController.registerMaker([](CLLocationCoordinate2D coordinate, std::string address, bool fromTeacherDetail) {
-            auto map = make<VXMapViewController>();
-            bool byCoordinate = !fromTeacherDetail && coordinate.latitude > 0 && coordinate.longitude > 0;
-            map->searchOption = byCoordinate ? 2 : 1;
-            map->destCoordinate = coordinate;
-            map->destAddr = address;
-            map->isFromTeacherDetail = fromTeacherDetail;
-            map->hidesBottomBarWhenPushed = true;
-            return std::static_pointer_cast<UIViewController>(map);
-        });
-    kLbsSelectAddressViewController.registerMaker([](long radius, CLLocationCoordinate2D centre, Weak<LbsSelectAddressSaveDelegate> delegate) {
+        auto map = make<VXMapViewController>();
+        bool byCoordinate = !fromTeacherDetail && coordinate.latitude > 0 && coordinate.longitude > 0;
+        map->searchOption = byCoordinate ? 2 : 1;
+        map->destCoordinate = coordinate;
+        map->destAddr = address;
+        map->isFromTeacherDetail = fromTeacherDetail;
+        map->hidesBottomBarWhenPushed = true;
+        return std::static_pointer_cast<UIViewController>(map);
+    });
+    kLbsSelectAddressViewController.registerMaker(
+        [](long radius, CLLocationCoordinate2D centre, Weak<LbsSelectAddressSaveDelegate> delegate) {
             auto picker = make<LbsSelectAddressViewController>(radius, centre);
             picker->delegate = delegate;
             return std::static_pointer_cast<UIViewController>(picker);
         });
     kLbsViewController.registerMaker([](Weak<NearTeacherViewController> entry, long category) {
-            auto screen = make<LbsViewController>();
-            screen->parentVC = entry;
-            screen->setViewCategory(static_cast<unsigned long>(category));
-            screen->hidesBottomBarWhenPushed = true;
-            return std::static_pointer_cast<UIViewController>(screen);
-        });
+        auto screen = make<LbsViewController>();
+        screen->parentVC = entry;
+        screen->setViewCategory(static_cast<unsigned long>(category));
+        screen->hidesBottomBarWhenPushed = true;
+        return std::static_pointer_cast<UIViewController>(screen);
+    });
     // The teacher filter screens, each given the element (or the dictionary) it writes.
     registerFilterScreen<TeacherCrowdFilterViewController>(kTeacherCrowdFilterViewController);
     registerFilterScreen<TeacherTeachMethodViewController>(kTeacherTeachMethodViewController);

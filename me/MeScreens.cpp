@@ -19,7 +19,8 @@
 #include "app/Base/UserDefaultTool.h"
 
 void registerMeScreens() {
-    kFeedBackViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<FeedBackViewController>()); });
+    kFeedBackViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<FeedBackViewController>()); });
     kMySettingViewController.registerMaker([](ScreenArgs::Text mobileNum, Json snsDic) -> Ref<UIViewController> {
         auto settings = make<MySettingViewController>();
         settings->mobileNum = std::move(mobileNum);
@@ -34,7 +35,8 @@ void registerMeScreens() {
         profile->hidesBottomBarWhenPushed = true;
         return profile;
     });
-    kMyTeacherViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<MyTeacherViewController>()); });
+    kMyTeacherViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<MyTeacherViewController>()); });
     kMyAttentionAndFansViewController.registerMaker([](long selfType) -> Ref<UIViewController> {
         auto list = make<MyAttentionAndFansViewController>();
         list->selfType = selfType;
@@ -58,7 +60,8 @@ void registerMeScreens() {
         page->hidesBottomBarWhenPushed = true;
         return page;
     });
-    kPrivacyViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<PrivacyViewController>()); });
+    kPrivacyViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<PrivacyViewController>()); });
     kNotificationSettingViewController.registerMaker(
         [] { return std::static_pointer_cast<UIViewController>(make<NotificationSettingViewController>()); });
     // Opened by key alone, it shows the signed-in user's own number and pay-password state, as
@@ -70,8 +73,10 @@ void registerMeScreens() {
         security->isHavePayPwd = store->getIsHavePayPwd();
         return security;
     });
-    kMyCreditViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<MyCreditViewController>()); });
-    kMyCollectionViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<MyCollectionViewController>()); });
+    kMyCreditViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<MyCreditViewController>()); });
+    kMyCollectionViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<MyCollectionViewController>()); });
     // Opened through its key for the day's sign-in; the personal tab shows the credits only.
     kMyIntegarelListViewController.registerMaker([](bool hasCheckin) -> Ref<UIViewController> {
         auto credits = make<MyIntegarelListViewController>();

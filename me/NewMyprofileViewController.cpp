@@ -69,8 +69,7 @@ Ref<NewMyprofileHeadView> NewMyprofileViewController::loginHeadView() {
 
 Ref<MyProfileHeaderItemView> NewMyprofileViewController::itemView() {
     if (!itemView_) {
-        itemView_ = make<MyProfileHeaderItemView>(
-            CGRect{0, headerHeight(), view()->bounds().size.width, kProfileTilesHeight});
+        itemView_ = make<MyProfileHeaderItemView>(CGRect{0, headerHeight(), view()->bounds().size.width, kProfileTilesHeight});
         itemView_->itemHeaderDelegate = weakSelf<NewMyprofileViewController>();
     }
     return itemView_;
@@ -99,12 +98,18 @@ void NewMyprofileViewController::viewDidLoad() {
 
     auto center = NSNotificationCenter::defaultCenter();
     Weak<NewMyprofileViewController> weak = weakSelf<NewMyprofileViewController>();
-    center->addObserver(self<NewMyprofileViewController>(), [weak](const NSNotification&) {
-        if (auto me = weak.lock()) me->handleLoginOutEvent();
-    }, kAppLoginOutNotification);
-    center->addObserver(self<NewMyprofileViewController>(), [weak](const NSNotification&) {
-        if (auto me = weak.lock()) me->gotoMyClassInfo();
-    }, kDidNewMyProfileGotoMyScheduleVCNotification);
+    center->addObserver(
+        self<NewMyprofileViewController>(),
+        [weak](const NSNotification&) {
+            if (auto me = weak.lock()) me->handleLoginOutEvent();
+        },
+        kAppLoginOutNotification);
+    center->addObserver(
+        self<NewMyprofileViewController>(),
+        [weak](const NSNotification&) {
+            if (auto me = weak.lock()) me->gotoMyClassInfo();
+        },
+        kDidNewMyProfileGotoMyScheduleVCNotification);
 }
 
 void NewMyprofileViewController::viewWillAppear(bool animated) {
@@ -141,9 +146,7 @@ void NewMyprofileViewController::showLoginView() {
             loadCacheData();
             requestServer();
             break;
-        case 2:
-            loginHeadView()->setVisitorMode();
-            break;
+        case 2: loginHeadView()->setVisitorMode(); break;
         default:
             dataArray[0][1]["name"] = "";
             dataArray[0][1]["subtitle"] = "";
@@ -237,14 +240,11 @@ std::optional<CGFloat> NewMyprofileViewController::tableView_heightForRowAtIndex
     return 44;
 }
 
-std::optional<CGFloat> NewMyprofileViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                      long section) {
+std::optional<CGFloat> NewMyprofileViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     return section == 0 ? 15 : 10;
 }
 
-std::optional<CGFloat> NewMyprofileViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
-    return 5;
-}
+std::optional<CGFloat> NewMyprofileViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) { return 5; }
 
 Ref<UITableViewCell> NewMyprofileViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                  const NSIndexPath& indexPath) {
@@ -301,8 +301,7 @@ Ref<UITableViewCell> NewMyprofileViewController::tableView_cellForRowAtIndexPath
     return cell;
 }
 
-void NewMyprofileViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                   const NSIndexPath& indexPath) {
+void NewMyprofileViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     selectCellIndex = indexPath;
     switch (indexPath.section) {
         case 0:
@@ -371,13 +370,13 @@ void NewMyprofileViewController::push(const Ref<UIViewController>& screen) {
 
 // The gate of the exits that run again after the login: through a weak reference, so they
 // record their event and open the screen then.
-#define PROFILE_GATE_RERUN(condition, method)                                  \
-    if (condition) {                                                           \
+#define PROFILE_GATE_RERUN(condition, method)                                           \
+    if (condition) {                                                                    \
         Weak<NewMyprofileViewController> weak = weakSelf<NewMyprofileViewController>(); \
-        loginAction([weak] {                                                   \
-            if (auto me = weak.lock()) me->method();                           \
-        });                                                                    \
-        return;                                                                \
+        loginAction([weak] {                                                            \
+            if (auto me = weak.lock()) me->method();                                    \
+        });                                                                             \
+        return;                                                                         \
     }
 
 void NewMyprofileViewController::gotoMyClassInfo() {

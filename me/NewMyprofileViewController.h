@@ -32,9 +32,9 @@ public:
     // --- state
     Ref<UITableView> tableView;
     std::optional<NSIndexPath> selectCellIndex;
-    Json resultDic;                       // the held reply's result; null before the first
-    Json dataArray = Json::array();       // 3 sections of row entries
-    Weak<VXCNNetRequestOperation> op;     // the pending summary request
+    Json resultDic;                    // the held reply's result; null before the first
+    Json dataArray = Json::array();    // 3 sections of row entries
+    Weak<VXCNNetRequestOperation> op;  // the pending summary request
     double fileSize = 0;
 
     // Built on first use, dropped at logout.

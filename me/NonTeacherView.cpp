@@ -32,9 +32,12 @@ void NonTeacherView::didInit() {
     UIView::didInit();
     auto me = self<NonTeacherView>();
     Weak<NonTeacherView> weak = me;
-    NSNotificationCenter::defaultCenter()->addObserver(me, [weak](const NSNotification&) {
-        if (auto v = weak.lock()) v->dissmiss();
-    }, kAppLoginOutNotification);
+    NSNotificationCenter::defaultCenter()->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto v = weak.lock()) v->dissmiss();
+        },
+        kAppLoginOutNotification);
     backgroundView = make<UIView>(bounds());
     backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0));
     addSubview(backgroundView);
@@ -79,8 +82,9 @@ void NonTeacherView::dissmiss() {
     dismissing_ = true;
     NSNotificationCenter::defaultCenter()->removeObserver(this);
     auto me = self<NonTeacherView>();
-    UIView::animateWithDuration(kNonTeacherFade, [me] { me->backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0)); },
-                                [me](bool) { me->removeFromSuperview(); });
+    UIView::animateWithDuration(
+        kNonTeacherFade, [me] { me->backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0)); },
+        [me](bool) { me->removeFromSuperview(); });
     if (block_) block_();
 }
 
@@ -94,8 +98,6 @@ void NonTeacherView::open(const Ref<UIViewController>& screen) {
     nav->pushViewController(screen, true);
 }
 
-void NonTeacherView::searchTeacherAction() {
-    open(kSearchViewController.make(0, std::nullopt, std::nullopt, nullptr, Json()));
-}
+void NonTeacherView::searchTeacherAction() { open(kSearchViewController.make(0, std::nullopt, std::nullopt, nullptr, Json())); }
 void NonTeacherView::findTeacherAction() { open(kLookingForTeacherViewController.make()); }
 void NonTeacherView::closeAction() { dissmiss(); }

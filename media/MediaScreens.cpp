@@ -37,14 +37,15 @@ void registerMediaScreens(std::function<void(const Json& entries)> cacheLaunchAd
     ScanQRViewController::cacheLaunchAdImages = std::move(cacheLaunchAdImages);
     kScanQRViewController.registerMaker([]() -> Ref<UIViewController> { return make<ScanQRViewController>(); });
     // A web page's voice clip: the opener presents it and hears the upload's result.
-    kRecordAudioController.registerMaker([](std::optional<long> maxTime, std::function<void(const Json&)> report) -> Ref<UIViewController> {
-            auto screen = RecordAudioController::recordAudioControllerWithSend(
-                [report](const Json& result, const Ref<RecordAudioController>&) {
-                    if (report) report(result);
-                });
-            if (maxTime) screen->setMax_time(static_cast<int>(*maxTime));
-            return screen;
-        });
+    kRecordAudioController.registerMaker([](std::optional<long> maxTime,
+                                            std::function<void(const Json&)> report) -> Ref<UIViewController> {
+        auto screen =
+            RecordAudioController::recordAudioControllerWithSend([report](const Json& result, const Ref<RecordAudioController>&) {
+                if (report) report(result);
+            });
+        if (maxTime) screen->setMax_time(static_cast<int>(*maxTime));
+        return screen;
+    });
     // A web page's pictures: the browser over their addresses, at the index the page gives; or
     // over the opener's delegate, presented with its zoom over the opener.
     kVXPictueBrowser.registerMaker([](std::vector<std::string> photos, std::vector<std::string> thumbs, unsigned long index,

@@ -83,9 +83,9 @@ namespace OrderStatus {
 
 std::string textForStatus(const std::optional<std::string>& status) {
     static const std::map<std::string, std::string> texts = {
-        {"wait_for_pay", "待支付"},   {"pay_success", "进行中"}, {"wait_for_comment", "待评价"},
-        {"normal_over", "已结束"},    {"canceled", "已取消"},    {"closed", "已关闭"},
-        {"pay_failed", "支付失败"},   {"appealing", "申诉中"},   {"appeal_over", "已处理"},
+        {"wait_for_pay", "待支付"}, {"pay_success", "进行中"}, {"wait_for_comment", "待评价"},
+        {"normal_over", "已结束"},  {"canceled", "已取消"},    {"closed", "已关闭"},
+        {"pay_failed", "支付失败"}, {"appealing", "申诉中"},   {"appeal_over", "已处理"},
     };
     if (!status) return "未知";
     auto it = texts.find(*status);
@@ -104,8 +104,6 @@ std::optional<long> positionForListType(long listType) {
     return std::nullopt;
 }
 
-long listTypeForPosition(long position) {
-    return position >= 0 && position < 4 ? listTabs()[position].listType : 1;
-}
+long listTypeForPosition(long position) { return position >= 0 && position < 4 ? listTabs()[position].listType : 1; }
 
 }  // namespace OrderStatus

@@ -16,20 +16,21 @@ void registerOrderScreens() {
         return orders;
     });
     // A lesson's order page from the timetable, the live lessons and a teacher's orders.
-    kOrderDetailsWebViewController.registerMaker([](ScreenArgs::Text url, bool isHideBuy, std::string teacherNumber) -> Ref<UIViewController> {
-        auto page = make<OrderDetailsWebViewController>();
-        page->setUrl(url);
-        page->isHideBuy = isHideBuy;
-        page->teacherNumber = std::move(teacherNumber);
-        return page;
-    });
+    kOrderDetailsWebViewController.registerMaker(
+        [](ScreenArgs::Text url, bool isHideBuy, std::string teacherNumber) -> Ref<UIViewController> {
+            auto page = make<OrderDetailsWebViewController>();
+            page->setUrl(url);
+            page->isHideBuy = isHideBuy;
+            page->teacherNumber = std::move(teacherNumber);
+            return page;
+        });
     // The teacher page opens it for a one-to-one course without a detail address of its own.
     kBuyOne2OneLessonViewController.registerMaker([](Ref<TeacherDetailCourseListModel> group, long row) -> Ref<UIViewController> {
-            auto buy = make<BuyOne2OneLessonViewController>();
-            buy->courseListModel = std::move(group);
-            buy->selectedCourseIndex = row < 0 ? 0 : static_cast<unsigned long>(row);
-            return buy;
-        });
+        auto buy = make<BuyOne2OneLessonViewController>();
+        buy->courseListModel = std::move(group);
+        buy->selectedCourseIndex = row < 0 ? 0 : static_cast<unsigned long>(row);
+        return buy;
+    });
     WebPageServices::shareInstance()->showCancelOrderPopView = [](long type, const std::string& purchaseId,
                                                                   const Ref<UIViewController>& screen) {
         auto pop = make<CancelOrderPopView>(type == 1 ? CancelOrderPopView::kTypeAppeal : CancelOrderPopView::kTypeCancel);

@@ -14,8 +14,8 @@
 
 struct OrderTextRun {
     std::string text;
-    Ref<UIFont> font;      // nil keeps the label's font
-    Ref<UIColor> color;    // nil keeps the label's colour
+    Ref<UIFont> font;    // nil keeps the label's font
+    Ref<UIColor> color;  // nil keeps the label's colour
 };
 Ref<NSAttributedString> orderStyledText(const std::vector<OrderTextRun>& runs);
 

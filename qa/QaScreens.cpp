@@ -36,15 +36,14 @@ void registerQaScreens() {
         if (url && !qaPageAddressAdmitted(url)) return nullptr;
         return QuestionWebViewController::pageWithUrl(url);
     });
-    kAnswerDetailWebViewController.registerMaker(
-        [](const ScreenArgs::Text& url, const ScreenArgs::Text& teacherNum,
-           const ScreenArgs::Text& quesitonId) -> Ref<UIViewController> {
-            if (!qaPageAddressAdmitted(url)) return nullptr;
-            auto page = make<AnswerDetailWebViewController>();
-            page->setUrl(url);
-            page->setTeacherNum(teacherNum);
-            page->setQuesitonId(quesitonId);
-            page->hidesBottomBarWhenPushed = true;
-            return page;
-        });
+    kAnswerDetailWebViewController.registerMaker([](const ScreenArgs::Text& url, const ScreenArgs::Text& teacherNum,
+                                                    const ScreenArgs::Text& quesitonId) -> Ref<UIViewController> {
+        if (!qaPageAddressAdmitted(url)) return nullptr;
+        auto page = make<AnswerDetailWebViewController>();
+        page->setUrl(url);
+        page->setTeacherNum(teacherNum);
+        page->setQuesitonId(quesitonId);
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
 }

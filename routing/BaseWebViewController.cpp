@@ -61,7 +61,8 @@ std::string percentEscape(const std::string& text, const std::string& keep = "")
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || keep.find(static_cast<char>(c)) != std::string::npos) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' ||
+            keep.find(static_cast<char>(c)) != std::string::npos) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -185,8 +186,7 @@ void BaseWebViewController::setUpRefershHeaderView() {
     });
     UIScrollView_PullToRefresh::setShowsPullToRefresh(scroll, showsPullToRefresh_);
     headerView = make<BaseRefreshHeaderView>(CGRectMake(0, 0, view()->bounds().size.width, 60));
-    if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(scroll))
-        pull->setCustomView(headerView, PullToRefreshStateAll);
+    if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(scroll)) pull->setCustomView(headerView, PullToRefreshStateAll);
     Weak<BaseWebViewController> weak = self<BaseWebViewController>();
     scroll->contentOffsetKVO.observe(self(), [weak](const CGPoint&, const CGPoint& offset) {
         if (auto screen = weak.lock()) screen->scrollViewOffsetChanged(offset);
@@ -243,10 +243,8 @@ void BaseWebViewController::reloadWebView() {
 }
 
 void BaseWebViewController::reloadWebView(const NSNotification& notification) {
-    if (!notification.userInfo.is_null())
-        loadWebData();
-    else
-        reloadWebView();
+    if (!notification.userInfo.is_null()) loadWebData();
+    else reloadWebView();
 }
 
 void BaseWebViewController::reloadWebViewWithUrl(const std::string& text) {
@@ -270,13 +268,10 @@ std::optional<std::string> BaseWebViewController::withScreenWidthURL(const std::
     auto screen = UIScreen::mainScreen();
     long width = static_cast<long>(screen->bounds().size.width);
     long pixels = static_cast<long>(static_cast<float>(screen->scale()) * static_cast<float>(width));
-    std::vector<std::pair<std::string, std::string>> fields{{"sw", std::to_string(width)},
-                                                            {"pw", std::to_string(pixels)}};
+    std::vector<std::pair<std::string, std::string>> fields{{"sw", std::to_string(width)}, {"pw", std::to_string(pixels)}};
     auto reach = NetworkReachabilityManager::sharedManager();
-    if (reach->isReachableViaWiFi())
-        fields.emplace_back("net", "wifi");
-    else if (reach->isReachableViaWWAN())
-        fields.emplace_back("net", "3G");
+    if (reach->isReachableViaWiFi()) fields.emplace_back("net", "wifi");
+    else if (reach->isReachableViaWWAN()) fields.emplace_back("net", "3G");
     fields.emplace_back("s", "d");
     std::string joined;
     for (auto& [key, value] : fields) joined += (joined.empty() ? "" : "&") + percentEscape(key) + "=" + percentEscape(value);
@@ -327,8 +322,8 @@ bool BaseWebViewController::isWhitelistDomain(const std::optional<std::string>& 
 // --- navigation decisions and load progress ------------------------------------------------
 
 bool BaseWebViewController::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& web,
-                                                                               const Ref<NSURLRequest>& request,
-                                                                               UIWebViewNavigationType) {
+                                                                              const Ref<NSURLRequest>& request,
+                                                                              UIWebViewNavigationType) {
     std::string address = request && request->URL ? request->URL->absoluteString() : "";
     if (!WebScriptBridge::isBridgeURL(address)) return true;
     // The sending document: the main document, or the page shown when the main document is
@@ -371,16 +366,14 @@ bool BaseWebViewController::isTrustedDocument(const std::string& sender) {
     return path.compare(0, root.size(), root) == 0 && path.find("/../") == std::string::npos;
 }
 
-void BaseWebViewController::askClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message, std::function<void(bool)> done) {
+void BaseWebViewController::askClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message,
+                                             std::function<void(bool)> done) {
     // An event by the page's id; an acknowledgement of the client's own event as the page
     // recorded it when it sent it. Other messages are dropped by the bridge anyway.
     Json id;
-    if (message.host == "event")
-        id = jsonValue(message.event, "id");
-    else if (message.host == "callback")
-        id = "callback" + message.path;
-    else
-        return done(true);
+    if (message.host == "event") id = jsonValue(message.event, "id");
+    else if (message.host == "callback") id = "callback" + message.path;
+    else return done(true);
     if (!id.is_string()) return done(false);  // no object, or no id of the page's: nothing to deliver
     web->evaluateJavaScript("!!(window.QuorvelBridge && QuorvelBridge._claim && QuorvelBridge._claim(" + id.dump() + "))",
                             [done = std::move(done)](const std::string& answer) { done(answer == "true"); });
@@ -398,10 +391,10 @@ void BaseWebViewController::webViewDidFinishLoad(const Ref<UIWebView>& web) {
     if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(web->scrollView())) pull->stopAnimating();
     if (indicator) indicator->stopAnimating();
     // The title and the page's two tags in one call into the page (each call waits for its process).
-    Json read =
-        jsonParse(web->stringByEvaluatingJavaScriptFromString("(function(){function m(n){var e=document.querySelector('meta[name=\"'+n+'\"]');"
-                                                              "return e?(e.getAttribute('content')||''):'';}"
-                                                              "return JSON.stringify({title:document.title,page:m('qvl-page'),sku:m('qvl-sku')});})()"));
+    Json read = jsonParse(web->stringByEvaluatingJavaScriptFromString(
+        "(function(){function m(n){var e=document.querySelector('meta[name=\"'+n+'\"]');"
+        "return e?(e.getAttribute('content')||''):'';}"
+        "return JSON.stringify({title:document.title,page:m('qvl-page'),sku:m('qvl-sku')});})()"));
     std::string shown = name_ ? *name_ : jsonString(read, "title");
     setTitle(shown);
     lastTitle_ = shown;
@@ -518,8 +511,7 @@ void BaseWebViewController::setCollectInfo(const Json& payload) {
     button->adjustsImageWhenHighlighted = false;
     button->accessibilityIdentifier = "web-favourite";
     button->setSelected(state);
-    button->addTarget(self<BaseWebViewController>(), &BaseWebViewController::collectionBtnAction,
-                      UIControlEventTouchUpInside);
+    button->addTarget(self<BaseWebViewController>(), &BaseWebViewController::collectionBtnAction, UIControlEventTouchUpInside);
     collectionBtn = button;
     auto item = make<UIBarButtonItem>(std::static_pointer_cast<UIView>(button));
     item->tag = kFavouriteItemTag;
@@ -571,8 +563,7 @@ void BaseWebViewController::collectionBtnAction(const Ref<NSObject>& sender) {
     collectionID.reset();
     APIClient::networkPostStudentCenterNewAddFavoriteWithPayload(
         collectPayload,
-        [weak, weakHud, weakButton, flipBack, showError](const Ref<Response>& reply, const Json&,
-                                                         const Ref<VXCNRequestParams>&) {
+        [weak, weakHud, weakButton, flipBack, showError](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
             if (reply && reply->code == 1) {
                 if (auto h = weakHud.lock()) h->showSuccess(reply->message, 2);
                 if (auto screen = weak.lock()) {
@@ -630,7 +621,7 @@ void BaseWebViewController::changeViewFrameFromOrientation(UIInterfaceOrientatio
 // --- picture upload hooks ------------------------------------------------------------------
 
 void BaseWebViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
-                                                                                 const UIImagePickerMediaInfo& info) {
+                                                                                const UIImagePickerMediaInfo& info) {
     if (picker->sourceType == UIImagePickerControllerSourceTypeCamera ||
         picker->sourceType == UIImagePickerControllerSourceTypePhotoLibrary)
         sendIamge(info.originalImage);

@@ -149,8 +149,7 @@ public:
     void setUpView() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView,
-                                                           const Ref<NSURLRequest>& request,
+    bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView, const Ref<NSURLRequest>& request,
                                                            UIWebViewNavigationType navigationType) override;
     void webViewDidStartLoad(const Ref<UIWebView>& webView) override;
     void webViewDidFinishLoad(const Ref<UIWebView>& webView) override;
@@ -162,8 +161,7 @@ public:
 
     // Pushes a screen the page asked for, animated, on `on` or this screen's stack;
     // `withoutTabBar` hides the bottom bar.
-    void pushScreen(const Ref<UIViewController>& screen, bool withoutTabBar,
-                    const Ref<UINavigationController>& on = nullptr);
+    void pushScreen(const Ref<UIViewController>& screen, bool withoutTabBar, const Ref<UINavigationController>& on = nullptr);
 
 protected:
     void setUpRefershHeaderView();
@@ -172,7 +170,8 @@ protected:
 private:
     // Asks the page whether it sent the message; `done` hears the answer on the main run loop,
     // the answers in the order asked.
-    static void askClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message, std::function<void(bool claimed)> done);
+    static void askClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message,
+                                 std::function<void(bool claimed)> done);
     void uploadImageFile(const std::string& path, const Weak<HUDView>& hud);
     void addShareButton();
     void setTitleAgain();

@@ -48,12 +48,14 @@ void NLPullDownRefreshView::scrollViewDidEndDragging_willDecelerate(const Ref<UI
 void NLPullDownRefreshView::stopLoading() {
     loading_ = false;
     Weak<NLPullDownRefreshView> weak = self<NLPullDownRefreshView>();
-    UIView::animateWithDuration(0.1, [] {}, [weak](bool) {
-        auto me = weak.lock();
-        if (!me) return;
-        me->label->setText(kPullText);
-        me->setFrame(CGRectMake(0, -kTriggerHeight, me->frame().size.width, 0));
-        me->spinner->stopAnimating();
-        me->spinner->setHidden(true);
-    });
+    UIView::animateWithDuration(
+        0.1, [] {},
+        [weak](bool) {
+            auto me = weak.lock();
+            if (!me) return;
+            me->label->setText(kPullText);
+            me->setFrame(CGRectMake(0, -kTriggerHeight, me->frame().size.width, 0));
+            me->spinner->stopAnimating();
+            me->spinner->setHidden(true);
+        });
 }

@@ -109,26 +109,60 @@ void OnlineRecordWebViewController::viewDidLoad() {
 
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self<OnlineRecordWebViewController>();
-    center->addObserver(me, [](const NSNotification&) {}, UIApplicationWillChangeStatusBarOrientationNotification);
-    center->addObserver(me, [](const NSNotification&) {}, UIApplicationDidChangeStatusBarOrientationNotification);
-    center->addObserver(me, [weak](const NSNotification&) { if (auto s = weak.lock()) s->enteredBackground(); },
-                        UIApplicationDidEnterBackgroundNotification);
-    center->addObserver(me, [weak](const NSNotification&) { if (auto s = weak.lock()) s->enteredForeground(); },
-                        UIApplicationWillEnterForegroundNotification);
-    center->addObserver(me, [weak](const NSNotification&) { if (auto s = weak.lock()) s->becameActive(); },
-                        UIApplicationDidBecomeActiveNotification);
-    center->addObserver(me, [weak](const NSNotification& n) { if (auto s = weak.lock()) s->audioInterrupted(n); },
-                        AVAudioSessionInterruptionNotification);
+    center->addObserver(
+        me, [](const NSNotification&) {}, UIApplicationWillChangeStatusBarOrientationNotification);
+    center->addObserver(
+        me, [](const NSNotification&) {}, UIApplicationDidChangeStatusBarOrientationNotification);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto s = weak.lock()) s->enteredBackground();
+        },
+        UIApplicationDidEnterBackgroundNotification);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto s = weak.lock()) s->enteredForeground();
+        },
+        UIApplicationWillEnterForegroundNotification);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto s = weak.lock()) s->becameActive();
+        },
+        UIApplicationDidBecomeActiveNotification);
+    center->addObserver(
+        me,
+        [weak](const NSNotification& n) {
+            if (auto s = weak.lock()) s->audioInterrupted(n);
+        },
+        AVAudioSessionInterruptionNotification);
     playerControl = make<PKMoviePlayerController>();
     auto player = std::static_pointer_cast<NSObject>(playerControl);
-    center->addObserver(me, [weak](const NSNotification&) { if (auto s = weak.lock()) s->durationAvailable(); },
-                        PKMovieDurationAvailableNotification, player);
-    center->addObserver(me, [weak](const NSNotification&) { if (auto s = weak.lock()) s->loadStateChanged(); },
-                        PKMoviePlayerLoadStateDidChangeNotification, player);
-    center->addObserver(me, [weak](const NSNotification&) { if (auto s = weak.lock()) s->playbackStateChanged(); },
-                        PKMoviePlayerPlaybackStateDidChangeNotification, player);
-    center->addObserver(me, [weak](const NSNotification& n) { if (auto s = weak.lock()) s->playbackFinished(n); },
-                        PKMoviePlayerPlaybackDidFinishNotification, player);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto s = weak.lock()) s->durationAvailable();
+        },
+        PKMovieDurationAvailableNotification, player);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto s = weak.lock()) s->loadStateChanged();
+        },
+        PKMoviePlayerLoadStateDidChangeNotification, player);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto s = weak.lock()) s->playbackStateChanged();
+        },
+        PKMoviePlayerPlaybackStateDidChangeNotification, player);
+    center->addObserver(
+        me,
+        [weak](const NSNotification& n) {
+            if (auto s = weak.lock()) s->playbackFinished(n);
+        },
+        PKMoviePlayerPlaybackDidFinishNotification, player);
 }
 
 void OnlineRecordWebViewController::viewDidAppealedFistHangdle() {
@@ -298,10 +332,8 @@ void OnlineRecordWebViewController::seek(double seconds) {
 
 void OnlineRecordWebViewController::playOrPause() {
     if (!contentURL_ || !playerControl) return;
-    if (playerControl->playbackState() == PKMoviePlaybackStatePlaying)
-        pause();
-    else
-        play();
+    if (playerControl->playbackState() == PKMoviePlaybackStatePlaying) pause();
+    else play();
 }
 
 void OnlineRecordWebViewController::startTimer() {

@@ -55,15 +55,14 @@ void VXSURLScheme::perform(const Action& action, const Params& params, const Ref
     shell->gotoLoginView([me, method, params, target] { ((*me).*method)(params, target); });
 }
 
-Ref<BaseWebViewController> VXSURLScheme::sendTotarget_handleWithUrl(const Ref<NSObject>& target,
-                                                                   const std::string& url) {
+Ref<BaseWebViewController> VXSURLScheme::sendTotarget_handleWithUrl(const Ref<NSObject>& target, const std::string& url) {
     shareInstance();
     if (VXAction::shareInstance()->sendTotarget(target, NSURL::URLWithString(url))) return nullptr;
     if (url.empty()) return nullptr;
 
     bool live = url.find("/live/lesson?") != std::string::npos;
-    Ref<UIViewController> made = live ? kOnlineWebViewController.make(url)
-                                      : kBaseWebViewController.make(url, std::nullopt, false);
+    Ref<UIViewController> made =
+        live ? kOnlineWebViewController.make(url) : kBaseWebViewController.make(url, std::nullopt, false);
     if (!made) return nullptr;
 
     auto navigation = std::dynamic_pointer_cast<UINavigationController>(target);
@@ -78,8 +77,7 @@ Ref<BaseWebViewController> VXSURLScheme::sendTotarget_handleWithUrl(const Ref<NS
     return std::dynamic_pointer_cast<BaseWebViewController>(made);
 }
 
-void VXSURLScheme::gotoVCForm_pushVC_animated(const Ref<NSObject>& target, const Ref<UIViewController>& page,
-                                              bool animated) {
+void VXSURLScheme::gotoVCForm_pushVC_animated(const Ref<NSObject>& target, const Ref<UIViewController>& page, bool animated) {
     if (!page) return;
     Ref<UINavigationController> navigation;
     if (!target) {

@@ -53,11 +53,12 @@ void VXSaveCallNumberHelper::saveCallNumber() {
     alert->contentView = customView();
     alert->backgroundView = customBackgroundView();
     alert->setButtonTitleColor(UIColor_VXCommon::rgbValue(UIColor_VXCommon::vx_orange()), 0);
-    UIAlertView_VXCKBlock::vxck_showAlertViewWithCompleteBlock(alert, [attributes, cancel = alert->cancelButtonIndex](long index) {
-        if (index == cancel) return;
-        AnalyticsSDK::shared()->event("Contactsave_2", attributes);
-        addPeople();
-    });
+    UIAlertView_VXCKBlock::vxck_showAlertViewWithCompleteBlock(alert,
+                                                               [attributes, cancel = alert->cancelButtonIndex](long index) {
+                                                                   if (index == cancel) return;
+                                                                   AnalyticsSDK::shared()->event("Contactsave_2", attributes);
+                                                                   addPeople();
+                                                               });
 }
 
 Ref<UIView> VXSaveCallNumberHelper::customBackgroundView() {

@@ -25,8 +25,8 @@ void WebDetailView::addRefreshView() {
         pullFreshView->setBackgroundColor(UIColor::clearColor());
     }
     if (!pullFreshView->superview())
-        pullFreshView->setupWithOwner_delegate(scrollView(), std::static_pointer_cast<NLPullDownRefreshViewDelegate>(
-                                                                 self<WebDetailView>()));
+        pullFreshView->setupWithOwner_delegate(scrollView(),
+                                               std::static_pointer_cast<NLPullDownRefreshViewDelegate>(self<WebDetailView>()));
 }
 
 // The containing page scrolls back to its own content.
@@ -34,17 +34,16 @@ void WebDetailView::pullDownRefreshDidFinish() {
     pullFreshView->stopLoading();
     auto container = std::dynamic_pointer_cast<UIScrollView>(superview());
     if (!container) return;
-    UIView::animateWithDuration(0.35, 0, UIViewAnimationOptionCurveEaseOut,
-                                [container] { container->setContentInset(UIEdgeInsetsMake(0, 0, 0, 0)); }, nullptr);
+    UIView::animateWithDuration(
+        0.35, 0, UIViewAnimationOptionCurveEaseOut, [container] { container->setContentInset(UIEdgeInsetsMake(0, 0, 0, 0)); },
+        nullptr);
     container->bounces = true;
 }
 
 void WebDetailView::scrollViewWillBeginDragging(const Ref<UIScrollView>& scrollView) {
     pullFreshView->scrollViewWillBeginDragging(scrollView);
 }
-void WebDetailView::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
-    pullFreshView->scrollViewDidScroll(scrollView);
-}
+void WebDetailView::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) { pullFreshView->scrollViewDidScroll(scrollView); }
 void WebDetailView::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) {
     pullFreshView->scrollViewDidEndDragging_willDecelerate(scrollView, decelerate);
 }

@@ -93,16 +93,14 @@ SandboxPictureResizer::SandboxPictureResizer(SandboxServer& server, std::string 
     state_->directory = std::move(directory);
     server.use([state = state_](const SandboxRequest& r) -> std::optional<SandboxReply> {
         Asked asked;
-        if ((r.method != "GET" && r.method != "HEAD") || !parse(r.path, state->prefix, &asked))
-            return std::nullopt;
+        if ((r.method != "GET" && r.method != "HEAD") || !parse(r.path, state->prefix, &asked)) return std::nullopt;
         {
             std::lock_guard lock(state->mutex);
             state->asked.push_back(asked);
         }
         fs::path rel = fs::path(asked.name).lexically_normal();
         // Only pictures inside the folder are answered.
-        if (rel.empty() || rel.is_absolute() || *rel.begin() == "..")
-            return SandboxReply{404, "text/plain", "not found", {}};
+        if (rel.empty() || rel.is_absolute() || *rel.begin() == "..") return SandboxReply{404, "text/plain", "not found", {}};
         if (asked.width > kMaxSide || asked.height > kMaxSide) return SandboxReply{400, "text/plain", "too large", {}};
         fs::path file = fs::path(state->directory) / rel;
         if (!fs::is_regular_file(file)) return SandboxReply{404, "text/plain", "not found", {}};

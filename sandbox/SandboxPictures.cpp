@@ -11,8 +11,6 @@ SandboxPictureResizer serve(SandboxServer& server) {
     return SandboxPictureResizer(server, kPrefix, directory());
 }
 
-std::string url(const SandboxServer& server, const std::string& name) {
-    return server.baseURL() + kPrefix + "/" + name;
-}
+std::string url(const SandboxServer& server, const std::string& name) { return server.baseURL() + kPrefix + "/" + name; }
 
 }  // namespace SandboxPictures

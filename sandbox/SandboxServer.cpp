@@ -56,8 +56,8 @@ SandboxFields parseForm(const std::string& text) {
 
 std::string mimeForPath(const std::string& path) {
     static const std::map<std::string, std::string> types = {
-        {".json", "application/json"}, {".png", "image/png"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"},
-        {".gif", "image/gif"},         {".html", "text/html"}, {".txt", "text/plain"}, {".mp3", "audio/mpeg"},
+        {".json", "application/json"}, {".png", "image/png"},  {".jpg", "image/jpeg"},    {".jpeg", "image/jpeg"},
+        {".gif", "image/gif"},         {".html", "text/html"}, {".txt", "text/plain"},    {".mp3", "audio/mpeg"},
         {".mp4", "video/mp4"},         {".css", "text/css"},   {".js", "text/javascript"}};
     auto it = types.find(fs::path(path).extension().string());
     return it == types.end() ? "application/octet-stream" : it->second;
@@ -200,10 +200,8 @@ struct SandboxServer::Impl {
         std::string type = req.get_header_value("Content-Type");
         if (type.rfind("application/x-www-form-urlencoded", 0) == 0) r.fields = parseForm(req.body);
         for (const auto& [name, part] : req.files) {
-            if (part.filename.empty())
-                r.fields.emplace_back(part.name, part.content);
-            else
-                r.files.push_back({part.name, part.filename, part.content_type, part.content});
+            if (part.filename.empty()) r.fields.emplace_back(part.name, part.content);
+            else r.files.push_back({part.name, part.filename, part.content_type, part.content});
         }
         std::lock_guard lock(mutex);
         log.push_back(r);
@@ -273,7 +271,8 @@ struct SandboxServer::Impl {
             if (fault->malformedBody) reply->body = R"({"code":1,"result":{"list":[)";
             if (fault->nonJSONBody) reply->body = "<html><body>Bad Gateway</body></html>";
             if (!fault->contentType.empty()) reply->contentType = fault->contentType;
-            if (fault->rewriteJSON && reply->contentType.find("json") != std::string::npos) reply->body = fault->rewriteJSON(reply->body);
+            if (fault->rewriteJSON && reply->contentType.find("json") != std::string::npos)
+                reply->body = fault->rewriteJSON(reply->body);
         }
         if (!script.empty() && reply->status != 206 && reply->contentType.rfind("text/html", 0) == 0)
             injectScript(reply->body, script);
@@ -404,7 +403,8 @@ struct SandboxServer::Impl {
                 }
                 std::vector<unsigned char> buffer(LWS_PRE + next.size());
                 std::memcpy(buffer.data() + LWS_PRE, next.data(), next.size());
-                if (lws_write(wsi, buffer.data() + LWS_PRE, next.size(), LWS_WRITE_TEXT) < static_cast<int>(next.size())) return -1;
+                if (lws_write(wsi, buffer.data() + LWS_PRE, next.size(), LWS_WRITE_TEXT) < static_cast<int>(next.size()))
+                    return -1;
                 if (more) lws_callback_on_writable(wsi);
                 return 0;
             }
@@ -419,8 +419,7 @@ struct SandboxServer::Impl {
                     if (!c.outgoing.empty() || c.closeCode) lws_callback_on_writable(c.wsi);
                 return 0;
             }
-            default:
-                return 0;
+            default: return 0;
         }
     }
 };
@@ -535,13 +534,12 @@ int SandboxServer::loadRoutes(const std::string& jsonFile) {
         }
         // "{{base}}" in a body stands for this server's own address as the client reached it,
         // so sample data can point at the pictures the sandbox serves.
-        route(item.value("method", std::string("*")), item["path"].get<std::string>(),
-              [reply](const SandboxRequest& request) {
-                  if (reply.body.find(kBaseToken) == std::string::npos) return reply;
-                  SandboxReply answer = reply;
-                  answer.body = withBase(answer.body, request);
-                  return answer;
-              });
+        route(item.value("method", std::string("*")), item["path"].get<std::string>(), [reply](const SandboxRequest& request) {
+            if (reply.body.find(kBaseToken) == std::string::npos) return reply;
+            SandboxReply answer = reply;
+            answer.body = withBase(answer.body, request);
+            return answer;
+        });
         ++count;
     }
     return count;

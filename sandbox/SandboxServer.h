@@ -41,19 +41,19 @@ struct SandboxReply {
 };
 
 struct SandboxFault {
-    int status = 0;            // replaces the status
-    double delaySeconds = 0;   // waits before answering
-    bool malformedBody = false;  // a JSON body cut short
-    bool nonJSONBody = false;    // an HTML page
-    std::string contentType{};   // replaces the content type
-    bool dropConnection = false; // sends the headers and `dropAfterBytes` of the body, then closes
+    int status = 0;               // replaces the status
+    double delaySeconds = 0;      // waits before answering
+    bool malformedBody = false;   // a JSON body cut short
+    bool nonJSONBody = false;     // an HTML page
+    std::string contentType{};    // replaces the content type
+    bool dropConnection = false;  // sends the headers and `dropAfterBytes` of the body, then closes
     size_t dropAfterBytes = 0;
-    bool holdBody = false;       // sends the headers and `holdAfterBytes` of the body, then holds
-    size_t holdAfterBytes = 0;   // the rest back until the faults change (a network that stalls)
-    size_t bytesPerSecond = 0;   // sends the body at this rate, in tenth-of-a-second chunks
+    bool holdBody = false;      // sends the headers and `holdAfterBytes` of the body, then holds
+    size_t holdAfterBytes = 0;  // the rest back until the faults change (a network that stalls)
+    size_t bytesPerSecond = 0;  // sends the body at this rate, in tenth-of-a-second chunks
     // Replaces a JSON body with what it returns (a reply of another shape than the route's).
     std::function<std::string(const std::string& body)> rewriteJSON{};
-    int times = -1;              // how many requests it hits (-1: all)
+    int times = -1;  // how many requests it hits (-1: all)
 };
 
 using SandboxHandler = std::function<SandboxReply(const SandboxRequest&)>;
@@ -113,6 +113,7 @@ public:
     size_t webSocketClientCount() const;
 
     struct Impl;
+
 private:
     std::unique_ptr<Impl> impl_;
     int port_ = 0;

@@ -13,13 +13,13 @@ void registerScheduleScreens() {
         return screen;
     });
     // Shows the card itself and hands back no screen.
-    kSysScheduleContentView.registerMaker([](Ref<UIView> view, ScreenArgs::Text serial,
-                                             Ref<UIViewController> parent) -> Ref<UIViewController> {
-        auto shown = SysScheduleContentView::showInView(view);
-        shown->setScheduleId(serial);
-        shown->setParentViewController(parent);
-        return nullptr;
-    });
+    kSysScheduleContentView.registerMaker(
+        [](Ref<UIView> view, ScreenArgs::Text serial, Ref<UIViewController> parent) -> Ref<UIViewController> {
+            auto shown = SysScheduleContentView::showInView(view);
+            shown->setScheduleId(serial);
+            shown->setParentViewController(parent);
+            return nullptr;
+        });
     kReserveCourseSelectDateViewController.registerMaker([](ScreenArgs::Text purchase, long state) -> Ref<UIViewController> {
         auto screen = make<ReserveCourseSelectDateViewController>();
         screen->purchase_id = std::move(purchase);

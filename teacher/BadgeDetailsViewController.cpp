@@ -8,8 +8,8 @@ struct Badge {
     const char* image;
 };
 // Kinds 1 to 6; kinds 5 and 6 share a title.
-constexpr Badge kBadges[] = {{"特级老师", "ic_big_teacher"},      {"身份认证", "ic_big_identity"},
-                             {"学历认证", "ic_big_education"},    {"机构认证", "ic_big_organization"},
+constexpr Badge kBadges[] = {{"特级老师", "ic_big_teacher"},          {"身份认证", "ic_big_identity"},
+                             {"学历认证", "ic_big_education"},        {"机构认证", "ic_big_organization"},
                              {"专业资质认证", "ic_big_Professional"}, {"专业资质认证", "ic_big_other"}};
 constexpr const char* kDefaultImage = "ic_big_organization.png";
 bool known(int32_t kind) { return kind >= 1 && kind <= 6; }
@@ -20,9 +20,7 @@ std::optional<std::string> BadgeDetailsViewController::getTitle() const {
     return kBadges[type - 1].title;
 }
 
-std::string BadgeDetailsViewController::imageName(int32_t kind) {
-    return known(kind) ? kBadges[kind - 1].image : kDefaultImage;
-}
+std::string BadgeDetailsViewController::imageName(int32_t kind) { return known(kind) ? kBadges[kind - 1].image : kDefaultImage; }
 
 void BadgeDetailsViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -56,10 +56,8 @@ void TeacherDetailAlbumViewController::viewDidLoad() {
 }
 
 void TeacherDetailAlbumViewController::reloadData(bool now) {
-    if (now)
-        requestServer();
-    else
-        needRefresh = true;
+    if (now) requestServer();
+    else needRefresh = true;
 }
 
 void TeacherDetailAlbumViewController::viewDidAppealedFistHangdle() {
@@ -119,10 +117,11 @@ void TeacherDetailAlbumViewController::getPhotosAndThumbs() {
             continue;
         }
         auto image = text(item, "image");
-        auto full = isEmpty(image) ? nullptr
-                                   : NSURL::URLWithString(*image + AsynImageView::aliyunSuffix(
-                                                                       0, screen->scale() * screen->bounds().size.width,
-                                                                       screen->scale() * screen->bounds().size.height));
+        auto full =
+            isEmpty(image)
+                ? nullptr
+                : NSURL::URLWithString(*image + AsynImageView::aliyunSuffix(0, screen->scale() * screen->bounds().size.width,
+                                                                            screen->scale() * screen->bounds().size.height));
         photos.push_back(VXPicture::photoWithURL(full));
         thumbs.push_back(VXPicture::photoWithURL(sizedImageURL(image, 80, 80)));
     }
@@ -138,7 +137,8 @@ long TeacherDetailAlbumViewController::browserIndexForItem(long row) const {
 }
 
 void TeacherDetailAlbumViewController::setBrowser(unsigned long index) {
-    browser = kVXPictueBrowser.make({}, {}, index, {.delegate = weakSelf<TeacherDetailAlbumViewController>(), .presentIn = self<UIViewController>()});
+    browser = kVXPictueBrowser.make(
+        {}, {}, index, {.delegate = weakSelf<TeacherDetailAlbumViewController>(), .presentIn = self<UIViewController>()});
 }
 
 void TeacherDetailAlbumViewController::showBannerView() {
@@ -173,7 +173,7 @@ Ref<UICollectionViewCell> TeacherDetailAlbumViewController::collectionView_cellF
 }
 
 void TeacherDetailAlbumViewController::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&,
-                                                                              const NSIndexPath& p) {
+                                                                               const NSIndexPath& p) {
     if (p.row < 0 || p.row >= static_cast<long>(data.size())) return;
     const Json& item = data[static_cast<size_t>(p.row)];
     if (isPicture(item)) return setBrowser(static_cast<unsigned long>(browserIndexForItem(p.row)));
@@ -188,18 +188,17 @@ std::optional<unsigned long> TeacherDetailAlbumViewController::numberOfPhotosInP
     return photos.size();
 }
 
-Ref<VXPicture> TeacherDetailAlbumViewController::photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&,
-                                                                          unsigned long index) {
+Ref<VXPicture> TeacherDetailAlbumViewController::photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
     return index < photos.size() ? photos[index] : nullptr;
 }
 
 Ref<VXPicture> TeacherDetailAlbumViewController::photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&,
-                                                                               unsigned long index) {
+                                                                                unsigned long index) {
     return index < thumbs.size() ? thumbs[index] : nullptr;
 }
 
 Ref<UIImageView> TeacherDetailAlbumViewController::photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&,
-                                                                                     unsigned long index) {
+                                                                                      unsigned long index) {
     // The grid item of the index-th picture.
     long seen = -1;
     for (size_t i = 0; i < data.size(); ++i) {
@@ -211,7 +210,6 @@ Ref<UIImageView> TeacherDetailAlbumViewController::photoBrowser_thumbImageViewAt
     return nullptr;
 }
 
-void TeacherDetailAlbumViewController::photoBrowser_didDisplayPhotoAtIndex(const Ref<VXPictueBrowser>&,
-                                                                          unsigned long index) {
+void TeacherDetailAlbumViewController::photoBrowser_didDisplayPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
     NSLog("Did start viewing photo at index {}", index);
 }

@@ -44,8 +44,7 @@ template <class Cell> Ref<Cell> dequeue(const Ref<UITableView>& table, const std
 Ref<UITableView> TeacherDetailCoursesViewController::tableView() {
     if (!tableView_) {
         tableView_ = make<UITableView>(CGRect{}, UITableViewStyleGrouped);
-        tableView_->autoresizingMask =
-            UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+        tableView_->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
         tableView_->backgroundView = nullptr;
         tableView_->separatorStyle = UITableViewCellSeparatorStyleNone;
         tableView_->accessibilityIdentifier = "teacher-detail-tab";
@@ -116,8 +115,7 @@ void TeacherDetailCoursesViewController::requestServer() {
             me->courses = TeacherDetailCourseListModel::initWithNSArrayDic(r.contains("course") ? r["course"] : Json());
             me->other_info_url = text(r, "other_info_url");
             me->coupon_list_url = text(r, "coupon_list_url");
-            me->hasHistoryCourse =
-                r.contains("has_history_courses") && jsonAsBool(r["has_history_courses"]).value_or(false);
+            me->hasHistoryCourse = r.contains("has_history_courses") && jsonAsBool(r["has_history_courses"]).value_or(false);
             me->comments = TeacherDetailHomeCommentModel::initWithDic(r.contains("comments") ? r["comments"] : Json());
             me->dataIsLoaded = true;
             me->reloadContent();
@@ -152,21 +150,21 @@ long TeacherDetailCoursesViewController::numberOfSectionsInTableView(const Ref<U
 
 long TeacherDetailCoursesViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
     switch (section) {
-    case kCoupon: return isEmpty(coupon_list_url) ? 0 : 1;
-    case kHistory: return hasHistoryCourse ? 1 : 0;
-    case kWebDetail: return isEmpty(other_info_url) ? 0 : 1;
-    case kComments: return dataIsLoaded ? 1 : 0;
-    default: {
-        auto g = group(section);
-        if (!g) return 0;
-        long n = static_cast<long>(g->list.size());
-        return g->isExpand ? n : std::min(n, kFoldedRows);
-    }
+        case kCoupon: return isEmpty(coupon_list_url) ? 0 : 1;
+        case kHistory: return hasHistoryCourse ? 1 : 0;
+        case kWebDetail: return isEmpty(other_info_url) ? 0 : 1;
+        case kComments: return dataIsLoaded ? 1 : 0;
+        default: {
+            auto g = group(section);
+            if (!g) return 0;
+            long n = static_cast<long>(g->list.size());
+            return g->isExpand ? n : std::min(n, kFoldedRows);
+        }
     }
 }
 
-std::optional<CGFloat> TeacherDetailCoursesViewController::tableView_heightForRowAtIndexPath(
-    const Ref<UITableView>&, const NSIndexPath& indexPath) {
+std::optional<CGFloat> TeacherDetailCoursesViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                             const NSIndexPath& indexPath) {
     if (auto g = group(indexPath.section))
         return TeacherCourseTableViewCell::heightForCourseModel(g->list[static_cast<size_t>(indexPath.row)]);
     if (indexPath.section == kComments) {
@@ -177,50 +175,49 @@ std::optional<CGFloat> TeacherDetailCoursesViewController::tableView_heightForRo
 }
 
 std::optional<CGFloat> TeacherDetailCoursesViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                             long section) {
+                                                                                              long section) {
     switch (section) {
-    case kCoupon: return isEmpty(coupon_list_url) ? kNone : kGap;
-    case kHistory: return hasHistoryCourse ? kGap : kNone;
-    case kWebDetail: return isEmpty(other_info_url) ? kNone : kGap;
-    case kComments: return dataIsLoaded ? kTitled : kNone;
-    default: {
-        auto g = group(section);
-        return g && (g->title || g->subTitle) ? kTitled : kNone;
-    }
+        case kCoupon: return isEmpty(coupon_list_url) ? kNone : kGap;
+        case kHistory: return hasHistoryCourse ? kGap : kNone;
+        case kWebDetail: return isEmpty(other_info_url) ? kNone : kGap;
+        case kComments: return dataIsLoaded ? kTitled : kNone;
+        default: {
+            auto g = group(section);
+            return g && (g->title || g->subTitle) ? kTitled : kNone;
+        }
     }
 }
 
 std::optional<CGFloat> TeacherDetailCoursesViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                             long section) {
+                                                                                              long section) {
     if (section == kComments) return comments && !comments->comment_list.empty() ? kFooter : kNone;
     auto g = group(section);
     return g && g->list.size() > static_cast<size_t>(kFoldedRows) ? kFooter : kNone;
 }
 
 Ref<UITableViewCell> TeacherDetailCoursesViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                        const NSIndexPath& indexPath) {
+                                                                                         const NSIndexPath& indexPath) {
     switch (indexPath.section) {
-    case kCoupon:
-        return dequeue<TeacherDetailCouponTableViewCell>(table, "CouponTabelViewCell", UITableViewCellStyleValue1);
-    case kHistory: return dequeue<TeacherDetaiHistoryCourseTableViewCell>(table, "HistoryClassTableViewCell");
-    case kWebDetail: return dequeue<TeacherDetailWebInfoTableViewCell>(table, "TeacherDetailWebInfoTableViewCell");
-    case kComments: {
-        auto cell = dequeue<TeacherDetailCommentTableViewCell>(table, "commentsIdentifer");
-        if (comments && !comments->comment_list.empty()) {
-            cell->setIsNoRecord(false);
-            cell->setCommentModel(comments->comment_list.front());
-            cell->delegate =
-                std::dynamic_pointer_cast<CommentTableViewCellDelegate>(self<TeacherDetailCoursesViewController>());
-        } else {
-            cell->setIsNoRecord(true);
+        case kCoupon: return dequeue<TeacherDetailCouponTableViewCell>(table, "CouponTabelViewCell", UITableViewCellStyleValue1);
+        case kHistory: return dequeue<TeacherDetaiHistoryCourseTableViewCell>(table, "HistoryClassTableViewCell");
+        case kWebDetail: return dequeue<TeacherDetailWebInfoTableViewCell>(table, "TeacherDetailWebInfoTableViewCell");
+        case kComments: {
+            auto cell = dequeue<TeacherDetailCommentTableViewCell>(table, "commentsIdentifer");
+            if (comments && !comments->comment_list.empty()) {
+                cell->setIsNoRecord(false);
+                cell->setCommentModel(comments->comment_list.front());
+                cell->delegate =
+                    std::dynamic_pointer_cast<CommentTableViewCellDelegate>(self<TeacherDetailCoursesViewController>());
+            } else {
+                cell->setIsNoRecord(true);
+            }
+            return cell;
         }
-        return cell;
-    }
-    default: {
-        auto cell = dequeue<TeacherCourseTableViewCell>(table, "PastExperienceTableViewCell");
-        if (auto g = group(indexPath.section)) cell->setCourseModel(g->list[static_cast<size_t>(indexPath.row)]);
-        return cell;
-    }
+        default: {
+            auto cell = dequeue<TeacherCourseTableViewCell>(table, "PastExperienceTableViewCell");
+            if (auto g = group(indexPath.section)) cell->setCourseModel(g->list[static_cast<size_t>(indexPath.row)]);
+            return cell;
+        }
     }
 }
 
@@ -230,8 +227,7 @@ std::optional<std::string> TeacherDetailCoursesViewController::commentsTitle() c
     return "课程评价  总评价" + *comments->total_number;
 }
 
-Ref<UIView> TeacherDetailCoursesViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table,
-                                                                                long section) {
+Ref<UIView> TeacherDetailCoursesViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long section) {
     double h = tableView_heightForHeaderInSection(table, section).value_or(kNone);
     if (h == kGap) return make<UITableViewHeaderFooterView>();
     if (h != kTitled) return nullptr;
@@ -254,8 +250,8 @@ Ref<UIView> TeacherDetailCoursesViewController::tableView_viewForHeaderInSection
         strip->addSubview(line);
         std::u16string u = TextUTF16::fromUTF8(commentsTitle().value_or(""));
         size_t cut = std::min<size_t>(4, u.size());
-        title->setAttributedText(styledText({{TextUTF16::toUTF8(u.substr(0, cut)), 15, vx_grey_600()},
-                                             {TextUTF16::toUTF8(u.substr(cut)), 13, vx_grey_400()}}));
+        title->setAttributedText(styledText(
+            {{TextUTF16::toUTF8(u.substr(0, cut)), 15, vx_grey_600()}, {TextUTF16::toUTF8(u.substr(cut)), 13, vx_grey_400()}}));
     } else {
         content->setBackgroundColor(UIColor::clearColor());
         auto g = group(section);
@@ -284,13 +280,12 @@ Ref<UIView> TeacherDetailCoursesViewController::tableView_viewForHeaderInSection
 }
 
 void TeacherDetailCoursesViewController::tableView_willDisplayHeaderView_forSection(const Ref<UITableView>&,
-                                                                                   const Ref<UIView>& view, long) {
+                                                                                    const Ref<UIView>& view, long) {
     if (auto h = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view))
         h->contentView()->setBackgroundColor(vx_grey_100());
 }
 
-Ref<UIView> TeacherDetailCoursesViewController::tableView_viewForFooterInSection(const Ref<UITableView>& table,
-                                                                                long section) {
+Ref<UIView> TeacherDetailCoursesViewController::tableView_viewForFooterInSection(const Ref<UITableView>& table, long section) {
     if (tableView_heightForFooterInSection(table, section).value_or(kNone) != kFooter) return nullptr;
     if (section == kComments) {
         auto footer = table->dequeueReusableHeaderFooterViewWithIdentifier("TableHeaderView");
@@ -340,41 +335,39 @@ void TeacherDetailCoursesViewController::toggleGroup(long section, bool expand) 
     if (!g || g->isExpand == expand) return;
     g->isExpand = expand;
     std::vector<NSIndexPath> rows;
-    for (long r = kFoldedRows; r < static_cast<long>(g->list.size()); ++r) rows.push_back(NSIndexPath::indexPathForRow(r, section));
-    if (expand)
-        tableView_->insertRowsAtIndexPaths(rows, UITableViewRowAnimationTop);
-    else
-        tableView_->deleteRowsAtIndexPaths(rows, UITableViewRowAnimationTop);
+    for (long r = kFoldedRows; r < static_cast<long>(g->list.size()); ++r)
+        rows.push_back(NSIndexPath::indexPathForRow(r, section));
+    if (expand) tableView_->insertRowsAtIndexPaths(rows, UITableViewRowAnimationTop);
+    else tableView_->deleteRowsAtIndexPaths(rows, UITableViewRowAnimationTop);
 }
 
 // --- taps
 
 void TeacherDetailCoursesViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                          const NSIndexPath& indexPath) {
+                                                                           const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     auto nav = navigationController();
     switch (indexPath.section) {
-    case kCoupon: {
-        if (!nav) return;
-        auto page = make<BaseWebViewController>();
-        page->setUrl(coupon_list_url);
-        page->setHideBackgroundTitle(true);
-        nav->pushViewController(page, true);
-        return;
-    }
-    case kHistory:
-        if (nav)
-            if (auto page = kTeacherHistoryCourseViewController.make(teacher_id))
-                nav->pushViewController(page, true);
-        return;
-    case kWebDetail:
-        if (nav)
-            if (auto page = kTeacherGraphicDetailsViewController.make(teacherInfo, other_info_url))
-                nav->pushViewController(page, true);
-        return;
-    case kComments: gotoAllComment(); return;
-    default:
-        if (auto g = group(indexPath.section)) courseTapped(g, indexPath.row);
+        case kCoupon: {
+            if (!nav) return;
+            auto page = make<BaseWebViewController>();
+            page->setUrl(coupon_list_url);
+            page->setHideBackgroundTitle(true);
+            nav->pushViewController(page, true);
+            return;
+        }
+        case kHistory:
+            if (nav)
+                if (auto page = kTeacherHistoryCourseViewController.make(teacher_id)) nav->pushViewController(page, true);
+            return;
+        case kWebDetail:
+            if (nav)
+                if (auto page = kTeacherGraphicDetailsViewController.make(teacherInfo, other_info_url))
+                    nav->pushViewController(page, true);
+            return;
+        case kComments: gotoAllComment(); return;
+        default:
+            if (auto g = group(indexPath.section)) courseTapped(g, indexPath.row);
     }
 }
 
@@ -388,21 +381,19 @@ void TeacherDetailCoursesViewController::courseTapped(const Ref<TeacherDetailCou
     if (course->isOneToOneCourse()) {
         if (!isEmpty(course->detailUrl)) return route(course->detailUrl);
         if (auto nav = navigationController())
-            if (auto buy = kBuyOne2OneLessonViewController.make(g, row))
-                nav->pushViewController(buy, true);
+            if (auto buy = kBuyOne2OneLessonViewController.make(g, row)) nav->pushViewController(buy, true);
         return;
     }
     if (course->isDemoCourse() && UserDefaultTool::shareInstance()->isAnonymous()) {
-        logAction([] {
-            NSNotificationCenter::defaultCenter()->postNotificationName(kAppTeacherDetailRefreshNotification, nullptr);
-        });
+        logAction(
+            [] { NSNotificationCenter::defaultCenter()->postNotificationName(kAppTeacherDetailRefreshNotification, nullptr); });
         return;
     }
     if (course->dialog.is_object()) {
         const Json& d = course->dialog;
-        auto alert = make<UIAlertView>(text(d, "title").value_or(""), text(d, "message").value_or(""), nullptr,
-                                       std::optional<std::string>("取消"),
-                                       std::vector<std::string>{text(d, "confirm_text").value_or("")});
+        auto alert =
+            make<UIAlertView>(text(d, "title").value_or(""), text(d, "message").value_or(""), nullptr,
+                              std::optional<std::string>("取消"), std::vector<std::string>{text(d, "confirm_text").value_or("")});
         auto url = text(d, "confirm_url");
         Weak<UIAlertView> weakAlert = alert;
         UIAlertView_Block::showAlertViewWithCompleteBlock(alert, [me, url, weakAlert](long index) {
@@ -417,8 +408,7 @@ void TeacherDetailCoursesViewController::courseTapped(const Ref<TeacherDetailCou
 
 void TeacherDetailCoursesViewController::scheduleBtnAction() {
     if (auto nav = navigationController())
-        if (auto page = kTeachingTimeViewController.make(teacher_id))
-            nav->pushViewController(page, true);
+        if (auto page = kTeachingTimeViewController.make(teacher_id)) nav->pushViewController(page, true);
 }
 
 void TeacherDetailCoursesViewController::gotoAllComment() {
@@ -435,7 +425,6 @@ void TeacherDetailCoursesViewController::pushWeb(const std::optional<std::string
     nav->pushViewController(page, true);
 }
 
-void TeacherDetailCoursesViewController::turnToStudentHomeViewWith(const Ref<UIView>&,
-                                                                  const Ref<CommentModel>& model) {
+void TeacherDetailCoursesViewController::turnToStudentHomeViewWith(const Ref<UIView>&, const Ref<CommentModel>& model) {
     if (model && model->user && !isEmpty(model->user->url)) pushWeb(model->user->url);
 }

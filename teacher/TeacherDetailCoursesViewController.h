@@ -67,7 +67,7 @@ public:
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UIView> tableView_viewForFooterInSection(const Ref<UITableView>& tableView, long section) override;
     void tableView_willDisplayHeaderView_forSection(const Ref<UITableView>& tableView, const Ref<UIView>& view,
-                                                   long section) override;
+                                                    long section) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override {
         TeacherDetailTabViewController::scrollViewDidScroll(scrollView);

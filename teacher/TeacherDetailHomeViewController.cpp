@@ -55,7 +55,7 @@ std::string orEmpty(const std::optional<std::string>& text) { return text.value_
 bool listNotEmpty(const Json& list) { return list.is_array() && !list.empty(); }
 
 template <class Cell> Ref<Cell> dequeueHomeCell(const Ref<UITableView>& table, const std::string& identifier,
-                                        UITableViewCellStyle style = UITableViewCellStyleDefault) {
+                                                UITableViewCellStyle style = UITableViewCellStyleDefault) {
     auto cell = std::dynamic_pointer_cast<Cell>(table->dequeueReusableCellWithIdentifier(identifier));
     return cell ? cell : make<Cell>(style, identifier);
 }
@@ -77,8 +77,7 @@ Ref<UITableView> TeacherDetailHomeViewController::tableView() {
         tableView_ = make<UITableView>(CGRect{}, UITableViewStyleGrouped);
         tableView_->autoresizingMask = UIViewAutoresizing(
             UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight | UIViewAutoresizingFlexibleLeftMargin |
-            UIViewAutoresizingFlexibleRightMargin | UIViewAutoresizingFlexibleTopMargin |
-            UIViewAutoresizingFlexibleBottomMargin);
+            UIViewAutoresizingFlexibleRightMargin | UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin);
         tableView_->backgroundView = nullptr;
         tableView_->separatorStyle = UITableViewCellSeparatorStyleNone;
         tableView_->setBackgroundColor(vx_grey_100());
@@ -122,25 +121,25 @@ long TeacherDetailHomeViewController::tableView_numberOfRowsInSection(const Ref<
     const auto& m = homeModel;
     if (!m) return 0;
     switch (section) {
-    case kBasic: {
-        // The six rows keep their places; an empty certification or specialty list hides
-        // its own row (height 0) rather than the rate rows at the end.
-        return 6;
-    }
-    case kCourses: return m->courses ? static_cast<long>(m->courses->courses.size()) : 0;
-    case kCoupon: return isEmpty(m->coupon_list_url) ? 0 : 1;
-    case kIntro: return isEmpty(m->introduce) ? 0 : 1;
-    case kExperience: return m->experience && m->experience->item ? 1 : 0;
-    case kCases: return m->cases && m->cases->item ? 1 : 0;
-    case kAlbum: return m->album && listNotEmpty(m->album->media_list) ? 1 : 0;
-    case kWebDetail: return isEmpty(m->more_detail_url) ? 0 : 1;
-    case kArticles: return m->articles && listNotEmpty(m->articles->list) ? 1 : 0;
-    case kComments: {
-        size_t n = m->comments ? m->comments->comment_list.size() : 0;
-        return n <= 1 ? 1 : 2;
-    }
-    case kCard: return 2;
-    default: return 0;
+        case kBasic: {
+            // The six rows keep their places; an empty certification or specialty list hides
+            // its own row (height 0) rather than the rate rows at the end.
+            return 6;
+        }
+        case kCourses: return m->courses ? static_cast<long>(m->courses->courses.size()) : 0;
+        case kCoupon: return isEmpty(m->coupon_list_url) ? 0 : 1;
+        case kIntro: return isEmpty(m->introduce) ? 0 : 1;
+        case kExperience: return m->experience && m->experience->item ? 1 : 0;
+        case kCases: return m->cases && m->cases->item ? 1 : 0;
+        case kAlbum: return m->album && listNotEmpty(m->album->media_list) ? 1 : 0;
+        case kWebDetail: return isEmpty(m->more_detail_url) ? 0 : 1;
+        case kArticles: return m->articles && listNotEmpty(m->articles->list) ? 1 : 0;
+        case kComments: {
+            size_t n = m->comments ? m->comments->comment_list.size() : 0;
+            return n <= 1 ? 1 : 2;
+        }
+        case kCard: return 2;
+        default: return 0;
     }
 }
 
@@ -149,28 +148,26 @@ std::optional<std::string> TeacherDetailHomeViewController::headerTitle(long sec
     if (!m) return std::nullopt;
     const auto& p = m->profile;
     switch (section) {
-    case kBasic: return "基本信息  " + (p ? orEmpty(p->view_times) : "") + "人看过";
-    case kCourses:
-        if (m->canOrderCourseCount() == 0 && m->totalCourseCount() == 0) return std::nullopt;
-        return "课程  可报" + orEmpty(m->courses->can_order_course_count) + " 共" +
-               orEmpty(m->courses->total_course_count);
-    case kIntro: return isEmpty(m->introduce) ? std::nullopt : std::optional<std::string>("自我介绍");
-    case kExperience:
-        return m->experience && m->experience->item ? std::optional<std::string>("过往经历") : std::nullopt;
-    case kCases: return m->cases && m->cases->item ? std::optional<std::string>("相关案例") : std::nullopt;
-    case kAlbum: {
-        if (!m->album || !listNotEmpty(m->album->media_list)) return std::nullopt;
-        const auto& a = m->album;
-        if (count(a->video_count) != 0)
-            return count(a->photo_count) != 0 ? "相册 视频" + orEmpty(a->video_count) + " 照片" + orEmpty(a->photo_count)
-                                              : "相册 视频" + orEmpty(a->video_count);
-        return "相册  照片" + orEmpty(a->photo_count);
-    }
-    case kArticles:
-        if (!m->articles || !listNotEmpty(m->articles->list)) return std::nullopt;
-        return "文章  " + orEmpty(m->articles->total_number) + "篇";
-    case kComments: return m->comments ? std::optional<std::string>("课程评价") : std::nullopt;
-    default: return std::nullopt;
+        case kBasic: return "基本信息  " + (p ? orEmpty(p->view_times) : "") + "人看过";
+        case kCourses:
+            if (m->canOrderCourseCount() == 0 && m->totalCourseCount() == 0) return std::nullopt;
+            return "课程  可报" + orEmpty(m->courses->can_order_course_count) + " 共" + orEmpty(m->courses->total_course_count);
+        case kIntro: return isEmpty(m->introduce) ? std::nullopt : std::optional<std::string>("自我介绍");
+        case kExperience: return m->experience && m->experience->item ? std::optional<std::string>("过往经历") : std::nullopt;
+        case kCases: return m->cases && m->cases->item ? std::optional<std::string>("相关案例") : std::nullopt;
+        case kAlbum: {
+            if (!m->album || !listNotEmpty(m->album->media_list)) return std::nullopt;
+            const auto& a = m->album;
+            if (count(a->video_count) != 0)
+                return count(a->photo_count) != 0 ? "相册 视频" + orEmpty(a->video_count) + " 照片" + orEmpty(a->photo_count)
+                                                  : "相册 视频" + orEmpty(a->video_count);
+            return "相册  照片" + orEmpty(a->photo_count);
+        }
+        case kArticles:
+            if (!m->articles || !listNotEmpty(m->articles->list)) return std::nullopt;
+            return "文章  " + orEmpty(m->articles->total_number) + "篇";
+        case kComments: return m->comments ? std::optional<std::string>("课程评价") : std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -178,187 +175,185 @@ std::optional<std::string> TeacherDetailHomeViewController::footerTitle(long sec
     const auto& m = homeModel;
     if (!m) return std::nullopt;
     switch (section) {
-    case kCourses:
-        return m->canOrderCourseCount() != 0 || m->totalCourseCount() != 0 ? std::optional<std::string>("全部课程")
-                                                                           : std::nullopt;
-    case kExperience:
-        return m->experience && !isEmpty(m->experience->more_url) ? std::optional<std::string>("全部经历") : std::nullopt;
-    case kCases: return m->cases && !isEmpty(m->cases->more_url) ? std::optional<std::string>("全部案例") : std::nullopt;
-    case kAlbum:
-        return m->album && listNotEmpty(m->album->media_list) ? std::optional<std::string>("全部视频/照片")
-                                                              : std::nullopt;
-    case kArticles:
-        return m->articles && count(m->articles->total_number) > 0 ? std::optional<std::string>("全部文章")
-                                                                   : std::nullopt;
-    case kComments:
-        if (!m->comments || m->comments->comment_list.empty()) return std::nullopt;
-        return "查看全部" + orEmpty(m->comments->total_number) + "条评价";
-    default: return std::nullopt;
+        case kCourses:
+            return m->canOrderCourseCount() != 0 || m->totalCourseCount() != 0 ? std::optional<std::string>("全部课程")
+                                                                               : std::nullopt;
+        case kExperience:
+            return m->experience && !isEmpty(m->experience->more_url) ? std::optional<std::string>("全部经历") : std::nullopt;
+        case kCases: return m->cases && !isEmpty(m->cases->more_url) ? std::optional<std::string>("全部案例") : std::nullopt;
+        case kAlbum:
+            return m->album && listNotEmpty(m->album->media_list) ? std::optional<std::string>("全部视频/照片") : std::nullopt;
+        case kArticles:
+            return m->articles && count(m->articles->total_number) > 0 ? std::optional<std::string>("全部文章") : std::nullopt;
+        case kComments:
+            if (!m->comments || m->comments->comment_list.empty()) return std::nullopt;
+            return "查看全部" + orEmpty(m->comments->total_number) + "条评价";
+        default: return std::nullopt;
     }
 }
 
 std::optional<CGFloat> TeacherDetailHomeViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                          long section) {
+                                                                                           long section) {
     if (!homeModel) return kHomeNone;
     switch (section) {
-    case kCoupon: return isEmpty(homeModel->coupon_list_url) ? kHomeNone : kHomeGap;
-    case kWebDetail: return isEmpty(homeModel->more_detail_url) ? kHomeNone : kHomeGap;
-    case kCard: return kHomeGap;
-    default: return headerTitle(section) ? kHomeTitled : kHomeNone;
+        case kCoupon: return isEmpty(homeModel->coupon_list_url) ? kHomeNone : kHomeGap;
+        case kWebDetail: return isEmpty(homeModel->more_detail_url) ? kHomeNone : kHomeGap;
+        case kCard: return kHomeGap;
+        default: return headerTitle(section) ? kHomeTitled : kHomeNone;
     }
 }
 
 std::optional<CGFloat> TeacherDetailHomeViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                          long section) {
+                                                                                           long section) {
     if (section == kCard) return 64;
     return footerTitle(section) ? kHomeFooter : kHomeNone;
 }
 
 std::optional<CGFloat> TeacherDetailHomeViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                         const NSIndexPath& indexPath) {
+                                                                                          const NSIndexPath& indexPath) {
     const auto& m = homeModel;
     if (!m) return 0;
     const auto& p = m->profile;
     long row = indexPath.row;
     switch (indexPath.section) {
-    case kBasic:
-        switch (row) {
-        case 2: return p && listNotEmpty(p->certs) ? 44 : 0;
-        case 3:
-            if (!p || !listNotEmpty(p->skill)) return 0;
-            return expandTag ? TeacherDetailIdSpecialtyTableViewCell::heightForObject(p->skill) : 44;
-        case 4: return p && !isEmpty(p->class_punctuality_rate) ? 44 : 0;
-        case 5: return p && !isEmpty(p->response_time) && !isEmpty(p->response_rate) ? 44 : 0;
-        default: return 44;
+        case kBasic:
+            switch (row) {
+                case 2: return p && listNotEmpty(p->certs) ? 44 : 0;
+                case 3:
+                    if (!p || !listNotEmpty(p->skill)) return 0;
+                    return expandTag ? TeacherDetailIdSpecialtyTableViewCell::heightForObject(p->skill) : 44;
+                case 4: return p && !isEmpty(p->class_punctuality_rate) ? 44 : 0;
+                case 5: return p && !isEmpty(p->response_time) && !isEmpty(p->response_rate) ? 44 : 0;
+                default: return 44;
+            }
+        case kCourses: return TeacherCourseTableViewCell::heightForCourseModel(m->courses->courses[static_cast<size_t>(row)]);
+        case kIntro: return TeacherDetailSelfIntroTableViewCell::getSelfIntroCellHeight(m->introduce);
+        case kExperience: return TeacherDetailRecordTableViewCell::getRecordCellHeight(m->experience->item->content);
+        case kCases: return TeacherDetailExperienceTableViewCell::getExperienceCellHeight(m->cases->item);
+        case kAlbum: return TeacherDetailAlbumTableViewCell::getAlbumCellHeight();
+        case kArticles: {
+            // Every article row is as high as the first one's.
+            const auto& rows = TeacherDetailArticleRows::plugged;
+            return rows.height ? rows.height(m->articles->list[0]) : 90;
         }
-    case kCourses:
-        return TeacherCourseTableViewCell::heightForCourseModel(m->courses->courses[static_cast<size_t>(row)]);
-    case kIntro: return TeacherDetailSelfIntroTableViewCell::getSelfIntroCellHeight(m->introduce);
-    case kExperience: return TeacherDetailRecordTableViewCell::getRecordCellHeight(m->experience->item->content);
-    case kCases: return TeacherDetailExperienceTableViewCell::getExperienceCellHeight(m->cases->item);
-    case kAlbum: return TeacherDetailAlbumTableViewCell::getAlbumCellHeight();
-    case kArticles: {
-        // Every article row is as high as the first one's.
-        const auto& rows = TeacherDetailArticleRows::plugged;
-        return rows.height ? rows.height(m->articles->list[0]) : 90;
-    }
-    case kComments: {
-        const auto& list = m->comments ? m->comments->comment_list : std::vector<Ref<CommentModel>>{};
-        if (list.empty()) return 160;
-        return TeacherDetailCommentTableViewCell::getCommentCellHeight(list[static_cast<size_t>(row)]);
-    }
-    default: return 44;
+        case kComments: {
+            const auto& list = m->comments ? m->comments->comment_list : std::vector<Ref<CommentModel>>{};
+            if (list.empty()) return 160;
+            return TeacherDetailCommentTableViewCell::getCommentCellHeight(list[static_cast<size_t>(row)]);
+        }
+        default: return 44;
     }
 }
 
 Ref<UITableViewCell> TeacherDetailHomeViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                     const NSIndexPath& indexPath) {
+                                                                                      const NSIndexPath& indexPath) {
     raiseMinimumContentHeight();
     const auto& m = homeModel;
     const auto& p = m->profile;
     long row = indexPath.row;
     switch (indexPath.section) {
-    case kBasic:
-        switch (row) {
-        case 0: {
-            auto cell = dequeueHomeCell<TeacherDetailTagTableViewCell>(table, "TagCell");
-            cell->selectionStyle = UITableViewCellSelectionStyleNone;
-            cell->setMedal(p ? p->medal : Json());
+        case kBasic:
+            switch (row) {
+                case 0: {
+                    auto cell = dequeueHomeCell<TeacherDetailTagTableViewCell>(table, "TagCell");
+                    cell->selectionStyle = UITableViewCellSelectionStyleNone;
+                    cell->setMedal(p ? p->medal : Json());
+                    return cell;
+                }
+                case 1: {
+                    auto cell = dequeueHomeCell<TeacherDetailPositionTableViewCell>(table, "PoistionCell");
+                    cell->setArea(p ? p->area : std::nullopt);
+                    return cell;
+                }
+                case 2: {
+                    auto cell = dequeueHomeCell<TeacherDetailIdCertificationTableViewCell>(table, "CertCell");
+                    cell->setCerts(p ? p->certs : Json());
+                    cell->setHidden(!p || !listNotEmpty(p->certs));
+                    return cell;
+                }
+                case 3: {
+                    auto cell = dequeueHomeCell<TeacherDetailIdSpecialtyTableViewCell>(table, "SpecialtyTableViewCell");
+                    cell->setSpecialtyTags(p ? p->skill : Json());
+                    cell->setExpand(expandTag, false);
+                    cell->setHidden(!p || !listNotEmpty(p->skill));
+                    auto weak = weakSelf<TeacherDetailHomeViewController>();
+                    cell->tapArrowHandler = [weak](bool) {
+                        if (auto me = weak.lock()) me->toggleSpecialty(false);
+                    };
+                    return cell;
+                }
+                case 4: {
+                    auto cell =
+                        dequeueHomeCell<TeacherDetailOnlineDesTableViewCell>(table, "TeacherDetailOnlineDesTableViewCell");
+                    if (p && !isEmpty(p->class_punctuality_rate)) cell->setPoint(p->class_punctuality_rate);
+                    cell->setClipsToBounds(true);
+                    return cell;
+                }
+                default: {
+                    auto cell = dequeueHomeCell<TeacherDetailOnlineDesTableViewCell>(table, "TeacherDetailOnlineTableViewCell");
+                    if (p && !isEmpty(p->response_time) && !isEmpty(p->response_rate))
+                        cell->setTime(p->response_time, p->response_rate);
+                    cell->setClipsToBounds(true);
+                    return cell;
+                }
+            }
+        case kCourses: {
+            auto cell = dequeueHomeCell<TeacherCourseTableViewCell>(table, "CourseCell", UITableViewCellStyleValue1);
+            cell->setBackgroundColor(UIColor::whiteColor());
+            cell->setCourseModel(m->courses->courses[static_cast<size_t>(row)]);
             return cell;
         }
-        case 1: {
-            auto cell = dequeueHomeCell<TeacherDetailPositionTableViewCell>(table, "PoistionCell");
-            cell->setArea(p ? p->area : std::nullopt);
+        case kCoupon: return dequeueHomeCell<TeacherDetailCouponTableViewCell>(table, "CouponCell", UITableViewCellStyleValue1);
+        case kIntro: {
+            auto cell = dequeueHomeCell<TeacherDetailSelfIntroTableViewCell>(table, "SelfIntro", UITableViewCellStyleValue1);
+            cell->setIntroduce(m->introduce);
             return cell;
         }
-        case 2: {
-            auto cell = dequeueHomeCell<TeacherDetailIdCertificationTableViewCell>(table, "CertCell");
-            cell->setCerts(p ? p->certs : Json());
-            cell->setHidden(!p || !listNotEmpty(p->certs));
+        case kExperience: {
+            auto cell = dequeueHomeCell<TeacherDetailRecordTableViewCell>(table, "RecordCell", UITableViewCellStyleValue1);
+            cell->setExperience(m->experience->item);
             return cell;
         }
-        case 3: {
-            auto cell = dequeueHomeCell<TeacherDetailIdSpecialtyTableViewCell>(table, "SpecialtyTableViewCell");
-            cell->setSpecialtyTags(p ? p->skill : Json());
-            cell->setExpand(expandTag, false);
-            cell->setHidden(!p || !listNotEmpty(p->skill));
-            auto weak = weakSelf<TeacherDetailHomeViewController>();
-            cell->tapArrowHandler = [weak](bool) {
-                if (auto me = weak.lock()) me->toggleSpecialty(false);
-            };
+        case kCases: {
+            auto cell = dequeueHomeCell<TeacherDetailExperienceTableViewCell>(table, "ExperienceCell");
+            cell->setCases(m->cases->item);
             return cell;
         }
-        case 4: {
-            auto cell = dequeueHomeCell<TeacherDetailOnlineDesTableViewCell>(table, "TeacherDetailOnlineDesTableViewCell");
-            if (p && !isEmpty(p->class_punctuality_rate)) cell->setPoint(p->class_punctuality_rate);
-            cell->setClipsToBounds(true);
+        case kAlbum: {
+            auto cell = dequeueHomeCell<TeacherDetailAlbumTableViewCell>(table, "AlbumCell");
+            cell->setPhotos(m->album->media_list);
             return cell;
         }
-        default: {
-            auto cell = dequeueHomeCell<TeacherDetailOnlineDesTableViewCell>(table, "TeacherDetailOnlineTableViewCell");
-            if (p && !isEmpty(p->response_time) && !isEmpty(p->response_rate))
-                cell->setTime(p->response_time, p->response_rate);
-            cell->setClipsToBounds(true);
+        case kWebDetail: return dequeueHomeCell<TeacherDetailWebInfoTableViewCell>(table, "DetailWebCell");
+        case kArticles: return articleRow(table, m->articles->list[static_cast<size_t>(row)]);
+        case kComments: {
+            auto cell = dequeueHomeCell<TeacherDetailCommentTableViewCell>(table, "CommentCell");
+            cell->delegate = std::dynamic_pointer_cast<CommentTableViewCellDelegate>(self<TeacherDetailHomeViewController>());
+            const auto& list = m->comments ? m->comments->comment_list : std::vector<Ref<CommentModel>>{};
+            if (list.empty()) {
+                cell->setIsNoRecord(true);
+                cell->selectionStyle = UITableViewCellSelectionStyleNone;
+            } else {
+                cell->setIsNoRecord(false);
+                cell->setCommentModel(list[static_cast<size_t>(row)]);
+                if (row == 0) cell->setIsNeedLine(true);
+            }
             return cell;
         }
-        }
-    case kCourses: {
-        auto cell = dequeueHomeCell<TeacherCourseTableViewCell>(table, "CourseCell", UITableViewCellStyleValue1);
-        cell->setBackgroundColor(UIColor::whiteColor());
-        cell->setCourseModel(m->courses->courses[static_cast<size_t>(row)]);
-        return cell;
-    }
-    case kCoupon: return dequeueHomeCell<TeacherDetailCouponTableViewCell>(table, "CouponCell", UITableViewCellStyleValue1);
-    case kIntro: {
-        auto cell = dequeueHomeCell<TeacherDetailSelfIntroTableViewCell>(table, "SelfIntro", UITableViewCellStyleValue1);
-        cell->setIntroduce(m->introduce);
-        return cell;
-    }
-    case kExperience: {
-        auto cell = dequeueHomeCell<TeacherDetailRecordTableViewCell>(table, "RecordCell", UITableViewCellStyleValue1);
-        cell->setExperience(m->experience->item);
-        return cell;
-    }
-    case kCases: {
-        auto cell = dequeueHomeCell<TeacherDetailExperienceTableViewCell>(table, "ExperienceCell");
-        cell->setCases(m->cases->item);
-        return cell;
-    }
-    case kAlbum: {
-        auto cell = dequeueHomeCell<TeacherDetailAlbumTableViewCell>(table, "AlbumCell");
-        cell->setPhotos(m->album->media_list);
-        return cell;
-    }
-    case kWebDetail: return dequeueHomeCell<TeacherDetailWebInfoTableViewCell>(table, "DetailWebCell");
-    case kArticles: return articleRow(table, m->articles->list[static_cast<size_t>(row)]);
-    case kComments: {
-        auto cell = dequeueHomeCell<TeacherDetailCommentTableViewCell>(table, "CommentCell");
-        cell->delegate = std::dynamic_pointer_cast<CommentTableViewCellDelegate>(self<TeacherDetailHomeViewController>());
-        const auto& list = m->comments ? m->comments->comment_list : std::vector<Ref<CommentModel>>{};
-        if (list.empty()) {
-            cell->setIsNoRecord(true);
-            cell->selectionStyle = UITableViewCellSelectionStyleNone;
-        } else {
-            cell->setIsNoRecord(false);
-            cell->setCommentModel(list[static_cast<size_t>(row)]);
-            if (row == 0) cell->setIsNeedLine(true);
-        }
-        return cell;
-    }
-    default:
-        if (row == 0) {
-            auto cell = dequeueHomeCell<TeacherDetailTeacherIDTableViewCell>(table, "TeacherIDCell", UITableViewCellStyleValue1);
-            cell->setTeacherID(p ? p->number : std::nullopt);
-            return cell;
-        }
-        return dequeueHomeCell<TeacherDetailQRTableViewCell>(table, "QRCell");
+        default:
+            if (row == 0) {
+                auto cell =
+                    dequeueHomeCell<TeacherDetailTeacherIDTableViewCell>(table, "TeacherIDCell", UITableViewCellStyleValue1);
+                cell->setTeacherID(p ? p->number : std::nullopt);
+                return cell;
+            }
+            return dequeueHomeCell<TeacherDetailQRTableViewCell>(table, "QRCell");
     }
 }
 
 // --- headers and footers
 
-Ref<UIView> TeacherDetailHomeViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table,
-                                                                             long section) {
+Ref<UIView> TeacherDetailHomeViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long section) {
     double h = tableView_heightForHeaderInSection(table, section).value_or(kHomeNone);
     if (h == kHomeNone) return nullptr;
     if (h == kHomeGap) return make<UITableViewHeaderFooterView>();
@@ -381,13 +376,12 @@ Ref<UIView> TeacherDetailHomeViewController::tableView_viewForHeaderInSection(co
     title->setBackgroundColor(UIColor::clearColor());
     std::string text = headerTitle(section).value_or("");
     std::u16string u = TextUTF16::fromUTF8(text);
-    size_t nameLength = section == kBasic || section == kComments ? 4
+    size_t nameLength = section == kBasic || section == kComments                          ? 4
                         : section == kCourses || section == kAlbum || section == kArticles ? 2
-                                                                                             : u.size();
+                                                                                           : u.size();
     nameLength = std::min(nameLength, u.size());
     std::string name = TextUTF16::toUTF8(u.substr(0, nameLength)), rest = TextUTF16::toUTF8(u.substr(nameLength));
-    title->setAttributedText(
-        styledText({{name, 15, vx_grey_600()}, {rest, section == kBasic ? 12.0 : 13.0, vx_grey_400()}}));
+    title->setAttributedText(styledText({{name, 15, vx_grey_600()}, {rest, section == kBasic ? 12.0 : 13.0, vx_grey_400()}}));
     band->addSubview(title);
     if (section == kCourses && homeModel && jsonAsBool(Json(homeModel->retire_anytime.value_or("0"))).value_or(false)) {
         auto badge = make<CertificationView>(CGRect{0, 0, 280, 37}, "随时退");
@@ -401,14 +395,13 @@ Ref<UIView> TeacherDetailHomeViewController::tableView_viewForHeaderInSection(co
     return header;
 }
 
-void TeacherDetailHomeViewController::tableView_willDisplayHeaderView_forSection(const Ref<UITableView>&,
-                                                                                const Ref<UIView>& view, long) {
+void TeacherDetailHomeViewController::tableView_willDisplayHeaderView_forSection(const Ref<UITableView>&, const Ref<UIView>& view,
+                                                                                 long) {
     if (auto h = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view))
         h->contentView()->setBackgroundColor(vx_grey_100());
 }
 
-Ref<UIView> TeacherDetailHomeViewController::tableView_viewForFooterInSection(const Ref<UITableView>& table,
-                                                                             long section) {
+Ref<UIView> TeacherDetailHomeViewController::tableView_viewForFooterInSection(const Ref<UITableView>& table, long section) {
     auto title = footerTitle(section);
     if (!title) return nullptr;
     auto footer = table->dequeueReusableHeaderFooterViewWithIdentifier("TableFooterView");
@@ -461,23 +454,23 @@ void TeacherDetailHomeViewController::footerTapped(long section) {
     const auto& m = homeModel;
     if (!m) return;
     switch (section) {
-    case kCourses:
-        if (auto head = headView_.lock()) head->setCurrentSegmentSelectIndex(1);
-        break;
-    case kExperience: gotoWebVC(m->experience->more_url); break;
-    case kCases: gotoWebVC(m->cases->more_url); break;
-    case kAlbum: showAlbumTab(); break;
-    case kArticles:
-        if (auto nav = navigationController())
-            if (auto list = kTeacherArticlesViewController.make(m->profile ? m->profile->number : std::nullopt))
-                nav->pushViewController(list, true);
-        break;
-    case kComments:
-        if (auto nav = navigationController())
-            if (auto list = kTeacherCommentListViewController.make(m->profile ? m->profile->number : std::nullopt))
-                nav->pushViewController(list, true);
-        break;
-    default: break;
+        case kCourses:
+            if (auto head = headView_.lock()) head->setCurrentSegmentSelectIndex(1);
+            break;
+        case kExperience: gotoWebVC(m->experience->more_url); break;
+        case kCases: gotoWebVC(m->cases->more_url); break;
+        case kAlbum: showAlbumTab(); break;
+        case kArticles:
+            if (auto nav = navigationController())
+                if (auto list = kTeacherArticlesViewController.make(m->profile ? m->profile->number : std::nullopt))
+                    nav->pushViewController(list, true);
+            break;
+        case kComments:
+            if (auto nav = navigationController())
+                if (auto list = kTeacherCommentListViewController.make(m->profile ? m->profile->number : std::nullopt))
+                    nav->pushViewController(list, true);
+            break;
+        default: break;
     }
 }
 
@@ -501,50 +494,48 @@ void TeacherDetailHomeViewController::toggleSpecialty(bool animateCell) {
 }
 
 void TeacherDetailHomeViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                       const NSIndexPath& indexPath) {
+                                                                        const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     const auto& m = homeModel;
     if (!m) return;
     const auto& p = m->profile;
     auto nav = navigationController();
     switch (indexPath.section) {
-    case kBasic:
-        if (indexPath.row == 1 && p && nav) {
-            if (auto map = kVXMapViewController.make(CLLocationCoordinate2D{0, 0}, orEmpty(p->area), true))
-                nav->pushViewController(map, true);
-        } else if (indexPath.row == 2 && p) {
-            gotoWebVC(p->more_cert_url);
-        } else if (indexPath.row == 3) {
-            toggleSpecialty(true);
-        }
-        break;
-    case kCourses: courseTapped(m->courses->courses[static_cast<size_t>(indexPath.row)]); break;
-    case kCoupon: gotoWebVC(m->coupon_list_url); break;
-    case kExperience:
-        if (!isEmpty(m->experience->more_url)) gotoWebVC(m->experience->more_url);
-        break;
-    case kCases:
-        if (!isEmpty(m->cases->more_url)) gotoWebVC(m->cases->more_url);
-        break;
-    case kAlbum: showAlbumTab(); break;
-    case kWebDetail:
-        if (nav)
-            if (auto page = kTeacherGraphicDetailsViewController.make(p, m->more_detail_url))
-                nav->pushViewController(page, true);
-        break;
-    case kArticles:
-        if (count(m->articles->total_number) > 1)
-            footerTapped(kArticles);
-        else
-            gotoWebVC(text(m->articles->list[static_cast<size_t>(indexPath.row)], "url"));
-        break;
-    case kComments:
-        if (m->comments && !m->comments->comment_list.empty()) footerTapped(kComments);
-        break;
-    case kCard:
-        if (indexPath.row == 1) gotoBrowserQR();
-        break;
-    default: break;
+        case kBasic:
+            if (indexPath.row == 1 && p && nav) {
+                if (auto map = kVXMapViewController.make(CLLocationCoordinate2D{0, 0}, orEmpty(p->area), true))
+                    nav->pushViewController(map, true);
+            } else if (indexPath.row == 2 && p) {
+                gotoWebVC(p->more_cert_url);
+            } else if (indexPath.row == 3) {
+                toggleSpecialty(true);
+            }
+            break;
+        case kCourses: courseTapped(m->courses->courses[static_cast<size_t>(indexPath.row)]); break;
+        case kCoupon: gotoWebVC(m->coupon_list_url); break;
+        case kExperience:
+            if (!isEmpty(m->experience->more_url)) gotoWebVC(m->experience->more_url);
+            break;
+        case kCases:
+            if (!isEmpty(m->cases->more_url)) gotoWebVC(m->cases->more_url);
+            break;
+        case kAlbum: showAlbumTab(); break;
+        case kWebDetail:
+            if (nav)
+                if (auto page = kTeacherGraphicDetailsViewController.make(p, m->more_detail_url))
+                    nav->pushViewController(page, true);
+            break;
+        case kArticles:
+            if (count(m->articles->total_number) > 1) footerTapped(kArticles);
+            else gotoWebVC(text(m->articles->list[static_cast<size_t>(indexPath.row)], "url"));
+            break;
+        case kComments:
+            if (m->comments && !m->comments->comment_list.empty()) footerTapped(kComments);
+            break;
+        case kCard:
+            if (indexPath.row == 1) gotoBrowserQR();
+            break;
+        default: break;
     }
 }
 
@@ -567,14 +558,12 @@ void TeacherDetailHomeViewController::courseTapped(const Ref<TeacherDetailCourse
                     break;
                 }
         if (auto nav = navigationController())
-            if (auto buy = kBuyOne2OneLessonViewController.make(all, index))
-                nav->pushViewController(buy, true);
+            if (auto buy = kBuyOne2OneLessonViewController.make(all, index)) nav->pushViewController(buy, true);
         return;
     }
     if (course->isDemoCourse() && UserDefaultTool::shareInstance()->isAnonymous()) {
-        logAction([] {
-            NSNotificationCenter::defaultCenter()->postNotificationName(kAppTeacherDetailRefreshNotification, nullptr);
-        });
+        logAction(
+            [] { NSNotificationCenter::defaultCenter()->postNotificationName(kAppTeacherDetailRefreshNotification, nullptr); });
         return;
     }
     if (course->dialog.is_object()) return showDialog(course->dialog);
@@ -634,7 +623,6 @@ void TeacherDetailHomeViewController::routerEventWithName(const std::string& eve
     pop->show();
 }
 
-void TeacherDetailHomeViewController::turnToStudentHomeViewWith(const Ref<UIView>&,
-                                                               const Ref<CommentModel>& model) {
+void TeacherDetailHomeViewController::turnToStudentHomeViewWith(const Ref<UIView>&, const Ref<CommentModel>& model) {
     if (model && model->user && !isEmpty(model->user->url)) gotoWebVC(model->user->url);
 }

@@ -32,7 +32,18 @@ public:
     void viewDidLoad() override;
 
     enum Section : long {
-        kBasic, kCourses, kCoupon, kIntro, kExperience, kCases, kAlbum, kWebDetail, kArticles, kComments, kCard, kCount
+        kBasic,
+        kCourses,
+        kCoupon,
+        kIntro,
+        kExperience,
+        kCases,
+        kAlbum,
+        kWebDetail,
+        kArticles,
+        kComments,
+        kCard,
+        kCount
     };
     // The header text of a section that has one (also what the header view shows).
     std::optional<std::string> headerTitle(long section) const;
@@ -50,7 +61,7 @@ public:
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UIView> tableView_viewForFooterInSection(const Ref<UITableView>& tableView, long section) override;
     void tableView_willDisplayHeaderView_forSection(const Ref<UITableView>& tableView, const Ref<UIView>& view,
-                                                   long section) override;
+                                                    long section) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override {
         TeacherDetailTabViewController::scrollViewDidScroll(scrollView);

@@ -73,9 +73,9 @@ void TeacherDetailsAViewController::customNavigationBar() {
     auto item = make<UINavigationItem>();
     setCustomNavigationItem(item);
     bar->pushNavigationItem(item, false);
-    bar->setBackgroundImage(UIImage_utils::buttonImageFromColor(UIColor::colorWithRed(248 / 255.0, 248 / 255.0, 249 / 255.0, 1),
-                                                 {0, 0, w, 64}),
-                            UIBarMetricsDefault);
+    bar->setBackgroundImage(
+        UIImage_utils::buttonImageFromColor(UIColor::colorWithRed(248 / 255.0, 248 / 255.0, 249 / 255.0, 1), {0, 0, w, 64}),
+        UIBarMetricsDefault);
     view()->addSubview(bar);
 }
 
@@ -136,8 +136,8 @@ void TeacherDetailsAViewController::setUpNavgationBar() {
 
 void TeacherDetailsAViewController::setNavBgImage(double whiteAlpha) {
     navBgAlpha = whiteAlpha;
-    navBgImage = UIImage_utils::buttonImageFromColor(whiteAlpha > 0 ? UIColor::colorWithWhite(1, whiteAlpha) : UIColor::clearColor(),
-                                      {0, 0, view()->bounds().size.width, 64});
+    navBgImage = UIImage_utils::buttonImageFromColor(
+        whiteAlpha > 0 ? UIColor::colorWithWhite(1, whiteAlpha) : UIColor::clearColor(), {0, 0, view()->bounds().size.width, 64});
     if (customNavBar) customNavBar->setBackgroundImage(navBgImage, UIBarMetricsDefault);
 }
 
@@ -196,8 +196,7 @@ void TeacherDetailsAViewController::handleBaseDataToUpdateView() {
     header->setData(teacherModel);
     auto kinds = tabKinds(teacherModel);
     // An opener may ask for a tab this teacher does not have: open on the home tab instead.
-    if (currentSeletedSegment_ < 0 || currentSeletedSegment_ >= static_cast<long>(kinds.size()))
-        currentSeletedSegment_ = 0;
+    if (currentSeletedSegment_ < 0 || currentSeletedSegment_ >= static_cast<long>(kinds.size())) currentSeletedSegment_ = 0;
     header->setCurrentSegmentSelectIndex(static_cast<unsigned long>(currentSeletedSegment_));
     auto me = self<TeacherDetailsAViewController>();
     dispatch_async(dispatch_get_main_queue(), [me, kinds] {
@@ -239,8 +238,7 @@ void TeacherDetailsAViewController::handleBaseDataToRefreshView() {
     auto me = self<TeacherDetailsAViewController>();
     dispatch_async(dispatch_get_main_queue(), [me] {
         if (me->titleLabel)
-            me->titleLabel->setText(me->teacherBaseModel && me->teacherBaseModel->name ? *me->teacherBaseModel->name
-                                                                                       : "");
+            me->titleLabel->setText(me->teacherBaseModel && me->teacherBaseModel->name ? *me->teacherBaseModel->name : "");
         // The tabs stay; each one that is where its kind belongs takes the new data.
         const auto& tabs = me->viewControllers;
         long current = me->currentSeletedSegment_;
@@ -400,8 +398,7 @@ void TeacherDetailsAViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     show = true;
     AnalyticsSDK::shared()->event("DetailTeacher_PV");
-    VXLogStat::event("DetailTeacher_PV", std::nullopt,
-                     teacher_id ? Json{{"TeacherId", *teacher_id}} : Json::object());
+    VXLogStat::event("DetailTeacher_PV", std::nullopt, teacher_id ? Json{{"TeacherId", *teacher_id}} : Json::object());
     UIApplication::sharedApplication()->setStatusBarStyle(
         stateBarStyle == 1 ? UIStatusBarStyleLightContent : UIStatusBarStyleDefault, true);
 }
@@ -466,12 +463,9 @@ void TeacherDetailsAViewController::setCustomFocuseBtn() {
         focusedBtn->setImage(image, UIControlStateNormal);
     };
     // Any other relation sets nothing: the button keeps no title and no image.
-    if (type == 0 || type == 2)
-        set("关注", UIColor_VXCommon::vx_orange(), UIImage::imageNamed("ic_detail_add_attention_n"));
-    else if (type == 1)
-        set("已关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_already_attention_n"));
-    else if (type == 3)
-        set("互相关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_mutual_attention_n"));
+    if (type == 0 || type == 2) set("关注", UIColor_VXCommon::vx_orange(), UIImage::imageNamed("ic_detail_add_attention_n"));
+    else if (type == 1) set("已关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_already_attention_n"));
+    else if (type == 3) set("互相关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_mutual_attention_n"));
 }
 
 void TeacherDetailsAViewController::closeCommentPopup() {
@@ -523,8 +517,7 @@ void TeacherDetailsAViewController::contactBtnPressed() {
             return;
         }
     long role = im->imUserRole ? jsonAsLong(Json(*im->imUserRole)).value_or(0) : 0;
-    if (auto chat = kChatViewController.make(chatId, role, 0))
-        nav->pushViewController(chat, true);
+    if (auto chat = kChatViewController.make(chatId, role, 0)) nav->pushViewController(chat, true);
 }
 
 void TeacherDetailsAViewController::focuseBtnAction() {
@@ -561,8 +554,8 @@ void TeacherDetailsAViewController::serviceBtnPressed() {
             auto page = weak.lock();
             if (!page) return;
             HUDView::showMessage("", page->view(), 0.5);
-            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.4 * NSEC_PER_SEC)),
-                           dispatch_get_main_queue(), [weak] {
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.4 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                           [weak] {
                                if (auto again = weak.lock()) again->serviceBtnPressed();
                            });
         });
@@ -612,10 +605,8 @@ void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sen
     auto failed = [button](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
         if (auto b = button.lock()) b->setSelected(!b->isSelected());
     };
-    if (removing)
-        APIClient::networkTeacherDelFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
-    else
-        APIClient::networkTeacherAddFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
+    if (removing) APIClient::networkTeacherDelFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
+    else APIClient::networkTeacherAddFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
 }
 
 // --- header taps
@@ -630,8 +621,7 @@ void TeacherDetailsAViewController::pushWebPage(const std::optional<std::string>
 
 void TeacherDetailsAViewController::teacherDetailBHeadViewGoodCommentBtnAction(const Ref<TeacherDetailBHeadView>&) {
     if (auto nav = navigationController())
-        if (auto list = kTeacherCommentListViewController.make(teacher_id))
-            nav->pushViewController(list, true);
+        if (auto list = kTeacherCommentListViewController.make(teacher_id)) nav->pushViewController(list, true);
 }
 
 void TeacherDetailsAViewController::teacherDetailBHeadViewAvtorTapAction(const Ref<TeacherDetailBHeadView>&) {
@@ -640,7 +630,8 @@ void TeacherDetailsAViewController::teacherDetailBHeadViewAvtorTapAction(const R
     double side = std::trunc(UIScreen::mainScreen()->scale() * 80);
     photos = {VXPicture::photoWithURL(NSURL::URLWithString(avatar))};
     thumbs = {VXPicture::photoWithURL(NSURL::URLWithString(avatar + AsynImageView::aliyunSuffix(1, side, side)))};
-    browser = kVXPictueBrowser.make({}, {}, 0UL, {.delegate = weakSelf<TeacherDetailsAViewController>(), .presentIn = self<UIViewController>()});
+    browser = kVXPictueBrowser.make(
+        {}, {}, 0UL, {.delegate = weakSelf<TeacherDetailsAViewController>(), .presentIn = self<UIViewController>()});
 }
 
 std::optional<unsigned long> TeacherDetailsAViewController::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) {
@@ -651,8 +642,7 @@ Ref<VXPicture> TeacherDetailsAViewController::photoBrowser_photoAtIndex(const Re
     return index < photos.size() ? photos[index] : nullptr;
 }
 
-Ref<VXPicture> TeacherDetailsAViewController::photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&,
-                                                                            unsigned long index) {
+Ref<VXPicture> TeacherDetailsAViewController::photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
     return index < thumbs.size() ? thumbs[index] : nullptr;
 }
 
@@ -716,8 +706,7 @@ void TeacherDetailsAViewController::writeCommentAction() {
         properties.purchase_id =
             entry.is_object() && entry.contains("purchase_id") ? jsonAsText(entry["purchase_id"]) : std::nullopt;
         if (auto nav = page->navigationController())
-            if (auto screen = kNewCommentViewController.make(properties))
-                nav->pushViewController(screen, true);
+            if (auto screen = kNewCommentViewController.make(properties)) nav->pushViewController(screen, true);
     };
     if (n == 1) {
         pushComment(list[0]);
@@ -725,13 +714,13 @@ void TeacherDetailsAViewController::writeCommentAction() {
     }
     const double width = view()->bounds().size.width, height = view()->bounds().size.height;
     const double bar = toolBarView ? toolBarView->frame().size.height : 0;
-    popView = make<TeacherDetailSelectCommentPopupView>(
-        self<UIViewController>(), CGPoint{60, height - 5 - bar}, CGRect{0, 0, width, height - bar}, list, 1,
-        [pushComment](const Json& chosen) {
-            if (chosen.is_null()) return;
-            AnalyticsSDK::shared()->endEvent("commentClick", "教师主页");
-            pushComment(chosen);
-        });
+    popView =
+        make<TeacherDetailSelectCommentPopupView>(self<UIViewController>(), CGPoint{60, height - 5 - bar},
+                                                  CGRect{0, 0, width, height - bar}, list, 1, [pushComment](const Json& chosen) {
+                                                      if (chosen.is_null()) return;
+                                                      AnalyticsSDK::shared()->endEvent("commentClick", "教师主页");
+                                                      pushComment(chosen);
+                                                  });
     popView->show();
 }
 

@@ -105,8 +105,8 @@ void TeacherDetailsWebViewController::showBannerView() {
     if (!ad_info.is_object()) return;
     auto scroll = getScrollView();
     if (!simple_bannerView) {
-        simple_bannerView = make<VX_Simple_BannerView>(
-            CGRect{0, 0, view()->bounds().size.width, VX_Simple_BannerView::bannerHeight()});
+        simple_bannerView =
+            make<VX_Simple_BannerView>(CGRect{0, 0, view()->bounds().size.width, VX_Simple_BannerView::bannerHeight()});
         auto weak = weakSelf<TeacherDetailsWebViewController>();
         simple_bannerView->tapAction = [weak](const Json&) {
             auto me = weak.lock();

@@ -59,7 +59,8 @@ void TeacherGraphicDetailsViewController::buildHeader() {
     headerView->addSubview(namelabel);
     double nameRight = namelabel->frame().origin.x + namelabel->frame().size.width, nameBottom = 27;
     sexImageview = make<UIImageView>(CGRect{nameRight + 3, nameBottom - 14, 12, 12});
-    sexImageview->setImage(t && t->sex == "0" ? UIImage::imageNamed("ic_detail_woman_color_n") : UIImage::imageNamed("ic_detail_man_color_n"));
+    sexImageview->setImage(t && t->sex == "0" ? UIImage::imageNamed("ic_detail_woman_color_n")
+                                              : UIImage::imageNamed("ic_detail_man_color_n"));
     headerView->addSubview(sexImageview);
     infoLabel = label(11, vx_grey_500());
     infoLabel->setFrame({x, nameBottom + 5, w - x - 10, 13});

@@ -19,14 +19,13 @@ Ref<TeacherDetailsAViewController> teacherPage(const std::optional<std::string>&
 }  // namespace
 
 void registerTeacherScreens() {
-    kTeacherDetailsAViewController.registerMaker([](std::optional<std::string> number, long segment) -> Ref<UIViewController> {
-        return teacherPage(number, segment);
-    });
+    kTeacherDetailsAViewController.registerMaker(
+        [](std::optional<std::string> number, long segment) -> Ref<UIViewController> { return teacherPage(number, segment); });
     // The illustrated introduction, opened from the home and courses tabs.
     kTeacherGraphicDetailsViewController.registerMaker([](Ref<TeacherBaseModel> teacher, std::optional<std::string> url) {
-            auto page = make<TeacherGraphicDetailsViewController>();
-            page->setTeacherBaseInfo(teacher);
-            page->setUrl(url);
-            return std::static_pointer_cast<UIViewController>(page);
-        });
+        auto page = make<TeacherGraphicDetailsViewController>();
+        page->setTeacherBaseInfo(teacher);
+        page->setUrl(url);
+        return std::static_pointer_cast<UIViewController>(page);
+    });
 }

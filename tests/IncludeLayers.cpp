@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Table {
-    std::map<std::string, std::set<std::string>> allowed;  // folder -> folders it may include
-    std::vector<std::string> sharedScreens;                // folders whose screens every folder may include
+    std::map<std::string, std::set<std::string>> allowed;   // folder -> folders it may include
+    std::vector<std::string> sharedScreens;                 // folders whose screens every folder may include
     std::set<std::pair<std::string, std::string>> waiting;  // (file, screen header) still to go through a key
 };
 
@@ -45,10 +45,8 @@ Table readTable(const fs::path& path, std::vector<LayerViolation>& out) {
         }
         if (folder == kWaitingRow) {
             std::string file, header;
-            if (rest >> file >> header)
-                table.waiting.insert({file, header});
-            else
-                out.push_back({path.string(), number, "a waiting row is `waits-for-a-key: file screen-header`"});
+            if (rest >> file >> header) table.waiting.insert({file, header});
+            else out.push_back({path.string(), number, "a waiting row is `waits-for-a-key: file screen-header`"});
             continue;
         }
         auto& deps = table.allowed[folder];
@@ -140,10 +138,8 @@ std::map<std::string, std::vector<std::string>> classesDefinedIn(const std::stri
     std::smatch m;
     int depth = 0;
     while (std::getline(in, line)) {
-        if (std::regex_search(line, opens))
-            ++depth;
-        else if (depth > 0 && std::regex_search(line, closes))
-            --depth;
+        if (std::regex_search(line, opens)) ++depth;
+        else if (depth > 0 && std::regex_search(line, closes)) --depth;
         else if (depth == 0 && std::regex_search(line, m, head)) {
             const std::string name = m[2];
             // The base list runs to the class's opening brace, over as many lines as it takes.
@@ -235,22 +231,27 @@ std::vector<LayerViolation> checkIncludeLayers(const fs::path& root, const fs::p
                 continue;
             // The screen's own registration makes it; a screen of this file derives from it.
             const auto& names = screen->second;
-            if (std::any_of(names.begin(), names.end(), [&](const std::string& name) { return text.find("k" + name + ".registerMaker") != std::string::npos; }))
+            if (std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                    return text.find("k" + name + ".registerMaker") != std::string::npos;
+                }))
                 continue;
             if (!defined) defined = classesDefinedIn(text);
             if (std::any_of(defined->begin(), defined->end(), [&](const auto& cls) {
-                    return std::any_of(cls.second.begin(), cls.second.end(), [&](const std::string& b) { return names.contains(b); });
+                    return std::any_of(cls.second.begin(), cls.second.end(),
+                                       [&](const std::string& b) { return names.contains(b); });
                 }))
                 continue;
             if (table.waiting.contains({relative, target})) {
                 waitingSeen.insert({relative, target});
                 continue;
             }
-            out.push_back({relative, number, "includes the screen header " + target + " of " + topFolder(target) + ": open it by its key"});
+            out.push_back(
+                {relative, number, "includes the screen header " + target + " of " + topFolder(target) + ": open it by its key"});
         }
     }
     for (const auto& [file, header] : table.waiting)
-        if (!waitingSeen.contains({file, header})) out.push_back({tablePath.string(), 0, "no longer waiting for a key: " + file + " " + header});
+        if (!waitingSeen.contains({file, header}))
+            out.push_back({tablePath.string(), 0, "no longer waiting for a key: " + file + " " + header});
     return out;
 }
 

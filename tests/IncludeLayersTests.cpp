@@ -78,7 +78,8 @@ TEST_F(IncludeLayersFixture, RejectsAnotherFoldersScreenHeaderOutsideItsKey) {
     write("live/Hall.cpp",
           "#include \"ui/BaseViewController.h\"\n#include \"search/SearchBarDelegate.h\"\n"
           "#include \"search/Entry.h\"\n");
-    write("live/Page.h", "#pragma once\n#include \"search/Entry.h\"\nclass LivePage final : public SearchTipViewController {};\n");
+    write("live/Page.h",
+          "#pragma once\n#include \"search/Entry.h\"\nclass LivePage final : public SearchTipViewController {};\n");
     write("live/Waiting.cpp", "#include \"search/Entry.h\"\n");
     write("live/tests/HallTests.cpp", "#include \"search/Entry.h\"\n");
     write("app/Tabs.cpp", "#include \"search/Entry.h\"\n");
@@ -96,8 +97,9 @@ TEST_F(IncludeLayersFixture, RejectsAnotherFoldersScreenHeaderOutsideItsKey) {
 
 TEST_F(IncludeLayersFixture, NamesASecondDefinitionOfAClassButNotOneInANamespace) {
     write("app/Model.h", "#pragma once\nclass CourseModel : public Base {\n};\nstruct Point {};\n");
-    write("video/Model.h", "#pragma once\nnamespace detail {\nclass Point {};\n}  // namespace detail\n\n"
-                           "class CourseModel final : public Base {\n};\n");
+    write("video/Model.h",
+          "#pragma once\nnamespace detail {\nclass Point {};\n}  // namespace detail\n\n"
+          "class CourseModel final : public Base {\n};\n");
     write("video/Other.h", "#pragma once\nclass CourseModel;\nnamespace {\nstruct Point {};\n}  // namespace\n");
 
     const auto found = checkClassNames(root());

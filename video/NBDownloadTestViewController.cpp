@@ -105,12 +105,14 @@ void NBDownloadTestViewController::downloadManager_didAddDownloadTask(VXPDownloa
     downloadCourseItems = manager->completedDownloadCourseItems();
 }
 
-void NBDownloadTestViewController::downloadManager_didRemoveDownloadTask(VXPDownloadManager* manager, const Ref<VXPDownloadTask>&) {
+void NBDownloadTestViewController::downloadManager_didRemoveDownloadTask(VXPDownloadManager* manager,
+                                                                         const Ref<VXPDownloadTask>&) {
     NSLog("Download manager did remove one downloadTask.");
     downloadCourseItems = manager->completedDownloadCourseItems();
 }
 
-void NBDownloadTestViewController::downloadManager_didFinishDownloadTask(VXPDownloadManager* manager, const Ref<VXPDownloadTask>&) {
+void NBDownloadTestViewController::downloadManager_didFinishDownloadTask(VXPDownloadManager* manager,
+                                                                         const Ref<VXPDownloadTask>&) {
     NSLog("Download manager did finish one downloadTask.");
     downloadCourseItems = manager->completedDownloadCourseItems();
 }

@@ -50,13 +50,14 @@ std::optional<std::string> historyCourseNumber(const Json& entry) {
 void historyRequest(APIOperation (*send)(APIArg, NetToolSuccess, VXCNFailureHandler), const Json& list,
                     VideoPlayHistoryManager::Completion completion) {
     auto done = std::make_shared<VideoPlayHistoryManager::Completion>(std::move(completion));
-    send(list,
-         [done](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
-             if (*done) (*done)(reply && reply->code == 1);
-         },
-         [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-             if (*done) (*done)(false);
-         });
+    send(
+        list,
+        [done](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+            if (*done) (*done)(reply && reply->code == 1);
+        },
+        [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            if (*done) (*done)(false);
+        });
 }
 }  // namespace
 
@@ -86,8 +87,7 @@ Ref<VideoPlayHistoryModel> VideoPlayHistoryModel::fromJson(const Json& object) {
     if (!object.is_object()) return nullptr;
     auto record = make<VideoPlayHistoryModel>();
     for (auto& [key, field] : kHistoryFields)
-        if (auto it = object.find(key); it != object.end() && !it->is_null())
-            (*record).*field = VideoPlayerModel::text(*it);
+        if (auto it = object.find(key); it != object.end() && !it->is_null()) (*record).*field = VideoPlayerModel::text(*it);
     return record;
 }
 
@@ -98,9 +98,7 @@ Json VideoPlayHistoryModel::toDictionary() const {
     return j;
 }
 
-Ref<VideoPlayHistoryManager> VideoPlayHistoryManager::shareInstance() {
-    return Singletons::shared<VideoPlayHistoryManager>();
-}
+Ref<VideoPlayHistoryManager> VideoPlayHistoryManager::shareInstance() { return Singletons::shared<VideoPlayHistoryManager>(); }
 
 void VideoPlayHistoryManager::didInit() {
     maxHistoryCount_ = 50;
@@ -284,8 +282,8 @@ void VideoPlayHistoryManager::registerNotifications() {
             if (jsonLong(note.userInfo, QVLNetworkingReachabilityNotificationKeyStatus, 0) == 0) return;
             if (auto me = weak.lock()) me->retryToCloudSynchronization();
         }));
-    observers_.push_back(center->addObserverForName(UIApplicationDidBecomeActiveNotification, nullptr, queue,
-                                                    [weak](const NSNotification&) {
-                                                        if (auto me = weak.lock()) me->retryToCloudSynchronization();
-                                                    }));
+    observers_.push_back(
+        center->addObserverForName(UIApplicationDidBecomeActiveNotification, nullptr, queue, [weak](const NSNotification&) {
+            if (auto me = weak.lock()) me->retryToCloudSynchronization();
+        }));
 }

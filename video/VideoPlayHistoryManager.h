@@ -18,8 +18,8 @@ class VideoPlayerModel;
 // One record; every field is text.
 class VideoPlayHistoryModel : public NSObject {
 public:
-    std::optional<std::string> video_course_number, section_number, index, cover, course_name, section_count,
-        play_time, duration, update_time;
+    std::optional<std::string> video_course_number, section_number, index, cover, course_name, section_count, play_time, duration,
+        update_time;
     // From the player's lesson: its video id, index, cover and title. The record ends at the
     // first missing value, so a lesson without a video id gives an empty record.
     static Ref<VideoPlayHistoryModel> initWithVideoPlayerModel(const Ref<VideoPlayerModel>& model);

@@ -22,9 +22,11 @@ void registerVideoScreens() {
     kQVLVideoChannelViewController.registerMaker([]() -> Ref<UIViewController> { return make<QVLVideoChannelViewController>(); });
     kQVLHotVideoCourseViewController.registerMaker(
         [](unsigned long type) -> Ref<UIViewController> { return make<QVLHotVideoCourseViewController>(type); });
-    kMyVideoClassListViewController.registerMaker([]() -> Ref<UIViewController> { return make<MyVideoClassListViewController>(); });
-    kVideoCourseViewController.registerMaker(
-        [](const ScreenArgs::Text& number) -> Ref<UIViewController> { return make<VideoCourseViewController>(number.value_or("")); });
+    kMyVideoClassListViewController.registerMaker(
+        []() -> Ref<UIViewController> { return make<MyVideoClassListViewController>(); });
+    kVideoCourseViewController.registerMaker([](const ScreenArgs::Text& number) -> Ref<UIViewController> {
+        return make<VideoCourseViewController>(number.value_or(""));
+    });
     // The player a page of another folder embeds (the live replays), through VXEmbeddedPlayer.
     kVXPlayerViewController.registerMaker([](unsigned long type, ScreenArgs::PlayerFields fields) -> Ref<UIViewController> {
         auto player = make<VXPlayerViewController>(type);

@@ -73,7 +73,8 @@ void CouponListViewController::handleDataToUpdateView() {
     showLoadMore();
     const Json count = jsonObject(resultDic, "count");
     endRefreshingThenReload([parent = parentVC, count] {
-        if (auto coupons = parent.lock()) dispatch_async(dispatch_get_main_queue(), [coupons, count] { coupons->updateSegmentView(count); });
+        if (auto coupons = parent.lock())
+            dispatch_async(dispatch_get_main_queue(), [coupons, count] { coupons->updateSegmentView(count); });
     });
 }
 
@@ -91,16 +92,14 @@ long CouponListViewController::tableView_numberOfRowsInSection(const Ref<UITable
 }
 
 Ref<UITableViewCell> CouponListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                              const NSIndexPath& indexPath) {
+                                                                               const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<CouponTableViewCell>(
         table->dequeueReusableCellWithIdentifier(CouponTableViewCell::kIdentifier, indexPath));
-    if (cell && indexPath.row < static_cast<long>(couponArr.size()))
-        cell->setData(couponArr[static_cast<size_t>(indexPath.row)]);
+    if (cell && indexPath.row < static_cast<long>(couponArr.size())) cell->setData(couponArr[static_cast<size_t>(indexPath.row)]);
     return cell;
 }
 
-std::optional<CGFloat> CouponListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                  const NSIndexPath&) {
+std::optional<CGFloat> CouponListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return CouponTableViewCell::kRowHeight;
 }
 

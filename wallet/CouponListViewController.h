@@ -12,7 +12,10 @@
 
 class MyCouponViewController;
 
-class CouponListViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
+class CouponListViewController : public BaseViewController,
+                                 public UITableViewDataSource,
+                                 public UITableViewDelegate,
+                                 public ListLoader {
 public:
     static constexpr const char* kEmptyText = "目前没有优惠券哦~";
     ~CouponListViewController() override;

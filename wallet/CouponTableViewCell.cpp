@@ -71,8 +71,8 @@ void CouponTableViewCell::setUpView() {
     contentView()->addSubview(cardView);
     edgeImageView = make<UIImageView>();
     cardView->addSubview(edgeImageView);
-    lineImageView = make<UIImageView>(
-        UIImage::imageNamed("bg_coupon_line_gray_n")->resizableImageWithCapInsets(UIEdgeInsets{2, 0, 0, 2}));
+    lineImageView =
+        make<UIImageView>(UIImage::imageNamed("bg_coupon_line_gray_n")->resizableImageWithCapInsets(UIEdgeInsets{2, 0, 0, 2}));
     cardView->addSubview(lineImageView);
     priceLabel = make<UILabel>();
     priceLabel->textAlignment = NSTextAlignmentCenter;
@@ -139,8 +139,8 @@ void CouponTableViewCell::layoutSubviews() {
     const CGFloat pairTop = (cardHeight - pairHeight) / 2;
     priceLabel->setFrame({columnX, pairTop, columnWidth, kCouponRow.priceHeight});
     if (withRule) {
-        const CGFloat ruleWidth =
-            std::min(columnWidth, std::ceil(ruleLabel->sizeThatFits({1e6, kCouponRow.ruleHeight}).width) + kCouponRow.rulePadding);
+        const CGFloat ruleWidth = std::min(
+            columnWidth, std::ceil(ruleLabel->sizeThatFits({1e6, kCouponRow.ruleHeight}).width) + kCouponRow.rulePadding);
         ruleLabel->setFrame({columnX + (columnWidth - ruleWidth) / 2, pairTop + kCouponRow.priceHeight + kCouponRow.ruleGap,
                              ruleWidth, kCouponRow.ruleHeight});
     }

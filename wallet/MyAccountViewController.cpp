@@ -60,9 +60,8 @@ bool MyAccountViewController::rechargeAllowed() {
 // --- building the screen
 
 Ref<UIView> MyAccountViewController::makePanel(CGFloat top, const Ref<UIColor>& colour, const std::string& title,
-                                               Ref<UILabel>& amount, Ref<UILabel>& tip, CGFloat amountTop,
-                                               Ref<UIButton>* button, const std::string& buttonTitle,
-                                               void (MyAccountViewController::*action)()) {
+                                               Ref<UILabel>& amount, Ref<UILabel>& tip, CGFloat amountTop, Ref<UIButton>* button,
+                                               const std::string& buttonTitle, void (MyAccountViewController::*action)()) {
     const CGFloat w = view()->bounds().size.width;
     auto panel = make<UIView>(CGRect{0, top, w, kPanelHeight});
     panel->setBackgroundColor(colour);
@@ -119,8 +118,8 @@ void MyAccountViewController::viewDidLoad() {
     help->setImage(UIImage::imageNamed("wenhao_app"), UIControlStateNormal);
     help->addTarget(self<MyAccountViewController>(), &MyAccountViewController::cashHelpAction, UIControlEventTouchUpInside);
     headView->addSubview(help);
-    coinView = makePanel(64 + kPanelHeight, vx_green(), "当前学币（个）", studyCoinLabel, studyTipLabel2, 75,
-                         &coinRechargeBtn, "学币充值", &MyAccountViewController::studyCoinAction);
+    coinView = makePanel(64 + kPanelHeight, vx_green(), "当前学币（个）", studyCoinLabel, studyTipLabel2, 75, &coinRechargeBtn,
+                         "学币充值", &MyAccountViewController::studyCoinAction);
     studyTipLabel2->setNumberOfLines(2);
 
     payListContainView = make<UIView>(CGRect{0, 64 + 2 * kPanelHeight, w, 0});
@@ -144,7 +143,10 @@ void MyAccountViewController::viewDidLoad() {
 void MyAccountViewController::buildEntries() {
     for (const auto& row : std::vector<Ref<UIView>>(payListContainView->subviews())) row->removeFromSuperview();
     const CGFloat w = view()->bounds().size.width;
-    struct Entry { const char* title; void (MyAccountViewController::*action)(); };
+    struct Entry {
+        const char* title;
+        void (MyAccountViewController::*action)();
+    };
     std::vector<Entry> entries;
     if (UserDefaultTool::shareInstance()->accountType() == 0)
         entries.push_back({"设置支付密码", &MyAccountViewController::setPasswordAction});

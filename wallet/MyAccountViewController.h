@@ -15,9 +15,7 @@
 #include "wallet/AccountModel.h"
 #include "wallet/password/SetPasswordViewController.h"
 
-class MyAccountViewController : public BaseViewController,
-                                public UIWebViewDelegate,
-                                public SetPasswordViewControllerDelegate {
+class MyAccountViewController : public BaseViewController, public UIWebViewDelegate, public SetPasswordViewControllerDelegate {
 public:
     static constexpr CGFloat kPanelHeight = 120;
     static constexpr CGFloat kRowHeight = 45;

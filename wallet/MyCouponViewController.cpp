@@ -33,8 +33,8 @@ void MyCouponViewController::viewDidLoad() {
     std::vector<std::string> titles;
     for (const auto& page : kCouponPages) titles.emplace_back(page.title);
     Weak<MyCouponViewController> weak = weakSelf<MyCouponViewController>();
-    segment = make<CustomSegmentControl>(CGRectMake(0, kCouponSegmentY, view()->frame().size.width, kCouponSegmentHeight),
-                                         titles, [weak](long index) {
+    segment = make<CustomSegmentControl>(CGRectMake(0, kCouponSegmentY, view()->frame().size.width, kCouponSegmentHeight), titles,
+                                         [weak](long index) {
                                              // The page switches on the next turn of the main queue.
                                              dispatch_async(dispatch_get_main_queue(), [weak, index] {
                                                  if (auto me = weak.lock()) me->setCurrentSelectIndex(index);
@@ -47,8 +47,8 @@ void MyCouponViewController::viewDidLoad() {
     for (long i = 1; i < 4; ++i) setSegmentControl_Title_num_index(segment, kCouponPages[i].title, 0, i);
     const long shown = segmentIndex < 4 ? static_cast<long>(segmentIndex) : 0;
     segment->setCurrentSelectIndex(shown);
-    auto line = make<UIView>(CGRectMake(0, kCouponSegmentHeight - kCouponLineHeight, segment->frame().size.width,
-                                        kCouponLineHeight));
+    auto line =
+        make<UIView>(CGRectMake(0, kCouponSegmentHeight - kCouponLineHeight, segment->frame().size.width, kCouponLineHeight));
     line->setBackgroundColor(couponTitleHex(0xE5E5E5));
     segment->addSubview(line);
     view()->addSubview(segment);
@@ -77,8 +77,8 @@ void MyCouponViewController::viewWillAppear(bool animated) {
 }
 
 // "%@\n(%@)": the word on the first line, the count in brackets on the second.
-void MyCouponViewController::setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control,
-                                                              const std::string& title, long num, long index) {
+void MyCouponViewController::setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control, const std::string& title,
+                                                               long num, long index) {
     if (control) control->setCountedTitle(title, num, index);
 }
 

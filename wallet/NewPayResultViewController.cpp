@@ -77,9 +77,8 @@ Ref<UIButton> orangeBlockButton(const std::string& title) {
 
 }  // namespace
 
-void NewPayResultViewController::toPayResultWithPurchaseId(const std::string& purchaseId,
-                                                           const Ref<UIViewController>& target, bool haveHud,
-                                                           bool isSuccess) {
+void NewPayResultViewController::toPayResultWithPurchaseId(const std::string& purchaseId, const Ref<UIViewController>& target,
+                                                           bool haveHud, bool isSuccess) {
     if (!target) return;
     if (haveHud) CustomProgressHUD::showInView(target->view());
     Weak<UIViewController> weakTarget = target;
@@ -209,8 +208,8 @@ CGFloat NewPayResultViewController::buildInfoBlock(CGFloat top) {
     const Json& flow = jsonObject(*data, "learn_flow");
     learnFlowBtn = outlinedButton(flow.is_object() ? jsonText(flow, "learn_flow_msg") : "", vx_orange(), vx_orange());
     learnFlowBtn->setTitleColor(vx_grey_300(), UIControlStateDisabled);
-    learnFlowBtn->setFrame({rowLeft + kPayResult.buttonWidth + kPayResult.buttonSpacing, rowTop, kPayResult.buttonWidth,
-                            kPayResult.buttonHeight});
+    learnFlowBtn->setFrame(
+        {rowLeft + kPayResult.buttonWidth + kPayResult.buttonSpacing, rowTop, kPayResult.buttonWidth, kPayResult.buttonHeight});
     learnFlowBtn->addTarget(self<NewPayResultViewController>(), &NewPayResultViewController::learnFlowAction,
                             UIControlEventTouchUpInside);
     info->addSubview(learnFlowBtn);
@@ -220,8 +219,7 @@ CGFloat NewPayResultViewController::buildInfoBlock(CGFloat top) {
 // The consultation block, or with `invitation` the invitation block; answers its bottom.
 CGFloat NewPayResultViewController::buildConsultBlock(CGFloat top, bool invitation) {
     const CGFloat width = view()->bounds().size.width;
-    consultView = make<UIImageView>(
-        UIImage::imageNamed("bg_gift")->resizableImageWithCapInsets(UIEdgeInsets{4, 0, 7, 0}));
+    consultView = make<UIImageView>(UIImage::imageNamed("bg_gift")->resizableImageWithCapInsets(UIEdgeInsets{4, 0, 7, 0}));
     consultView->userInteractionEnabled = true;
     headerView->addSubview(consultView);
     auto gift = make<UIImageView>(UIImage::imageNamed(invitation ? "ic_share_ coupon" : "ic_gift"));
@@ -252,8 +250,7 @@ CGFloat NewPayResultViewController::buildConsultBlock(CGFloat top, bool invitati
         {textX, kPayResult.inset, textWidth, std::ceil(blockTextLabel->sizeThatFits({textWidth, 1e6}).height)});
     consultView->addSubview(blockTextLabel);
 
-    const CGFloat buttonTop = blockTextLabel->frame().origin.y + blockTextLabel->frame().size.height +
-                              kPayResult.blockButtonGap;
+    const CGFloat buttonTop = blockTextLabel->frame().origin.y + blockTextLabel->frame().size.height + kPayResult.blockButtonGap;
     blockBtn = orangeBlockButton(invitation ? "邀请小伙伴一起涨知识" : "免费咨询");
     blockBtn->setFrame({textX, buttonTop, textWidth, kPayResult.blockButtonHeight});
     if (invitation) {
@@ -373,8 +370,7 @@ void NewPayResultViewController::consultAction() {
 
 long NewPayResultViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 0; }
 
-Ref<UITableViewCell> NewPayResultViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                 const NSIndexPath&) {
+Ref<UITableViewCell> NewPayResultViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return make<UITableViewCell>(UITableViewCellStyleDefault, "NewPayResultCell");
 }
 

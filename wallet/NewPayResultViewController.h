@@ -14,9 +14,7 @@
 #include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class NewPayResultViewController : public BaseViewController,
-                                   public UITableViewDataSource,
-                                   public UITableViewDelegate {
+class NewPayResultViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     static constexpr CGFloat kHeaderHeight = 304;
 
@@ -27,8 +25,8 @@ public:
 
     // Fetches the detail and pushes the page on the target's navigation controller; the
     // reply's "success" decides paid or not when it answers, else the caller's flag does.
-    static void toPayResultWithPurchaseId(const std::string& purchaseId, const Ref<UIViewController>& target,
-                                          bool haveHud, bool isSuccess);
+    static void toPayResultWithPurchaseId(const std::string& purchaseId, const Ref<UIViewController>& target, bool haveHud,
+                                          bool isSuccess);
 
     // --- what the page built (for its tests and its actions)
     Ref<UITableView> tableView;
@@ -42,7 +40,7 @@ public:
     Ref<UIButton> shareBannerBtn;
     Ref<UIImageView> consultView;  // the consultation or the invitation block
     Ref<UILabel> blockTextLabel;
-    Ref<UIButton> blockBtn;        // "免费咨询" or "邀请小伙伴一起涨知识"
+    Ref<UIButton> blockBtn;  // "免费咨询" or "邀请小伙伴一起涨知识"
     Ref<UIButton> activityDetailBtn;
 
     void viewDidLoad() override;

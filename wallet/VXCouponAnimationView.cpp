@@ -59,16 +59,16 @@ void VXCouponAnimationView::didInit() {
     tipLabel->setText(kDefaultTitle);
     animationImageView->addSubview(tipLabel);
 
-    chickenLabel = make<UILabel>(CGRect{(kPictureWidth - kTextSize.width) / 2, kTextCentreY - kTextSize.height / 2,
-                                        kTextSize.width, kTextSize.height});
+    chickenLabel = make<UILabel>(
+        CGRect{(kPictureWidth - kTextSize.width) / 2, kTextCentreY - kTextSize.height / 2, kTextSize.width, kTextSize.height});
     chickenLabel->textColor = UIColor_Util::colorWithHexString("#333333");
     chickenLabel->setFont(UIFont::systemFontOfSize(15));
     chickenLabel->textAlignment = NSTextAlignmentCenter;
     animationImageView->addSubview(chickenLabel);
 
     CGFloat middle = kPictureWidth / 2;
-    cancelBtn = textButton(CGRect{middle - kButtonSize.width, kButtonTop, kButtonSize.width, kButtonSize.height},
-                           "知道啦", "#333333");
+    cancelBtn =
+        textButton(CGRect{middle - kButtonSize.width, kButtonTop, kButtonSize.width, kButtonSize.height}, "知道啦", "#333333");
     cancelBtn->addTarget(self<VXCouponAnimationView>(), &VXCouponAnimationView::hideTheView, UIControlEventTouchUpInside);
     animationImageView->addSubview(cancelBtn);
     detailBtn = textButton(CGRect{middle, kButtonTop, kButtonSize.width, kButtonSize.height}, "查看详情", "#FF7F00");
@@ -104,8 +104,7 @@ void VXCouponAnimationView::showAnimationViewToTarget(const Ref<UIViewController
 }
 
 void VXCouponAnimationView::showAnimationViewToView(const Ref<UIView>& host, const std::optional<std::string>& title,
-                                                    const std::string& prompt,
-                                                    const Ref<VXCouponAnimationDelegate>& delegate) {
+                                                    const std::string& prompt, const Ref<VXCouponAnimationDelegate>& delegate) {
     if (auto popup = addTo(host, title, prompt)) {
         popup->delegate = delegate;
         popup->showAnimation();
@@ -116,9 +115,7 @@ void VXCouponAnimationView::handleDataToUpdateAnimationViewWithPromptStr(const s
     chickenLabel->setText(prompt);
 }
 
-void VXCouponAnimationView::handleDataToUpdateAnimationViewWithTitleStr(const std::string& title) {
-    tipLabel->setText(title);
-}
+void VXCouponAnimationView::handleDataToUpdateAnimationViewWithTitleStr(const std::string& title) { tipLabel->setText(title); }
 
 void VXCouponAnimationView::showAnimation() {
     auto me = self<VXCouponAnimationView>();
@@ -126,17 +123,20 @@ void VXCouponAnimationView::showAnimation() {
     animationView->setAlpha(1);
     animationImageView->setTransform(CGAffineTransformMakeScale(0.5, 0.5));
     animationView->setBackgroundColor(grey(0));
-    UIView::animateWithDuration(0.25, 0, UIViewAnimationOptionBeginFromCurrentState, [me] {
-        me->animationImageView->setTransform(CGAffineTransformMakeScale(1, 1));
-        me->animationView->setBackgroundColor(UIColor::colorWithRed(0, 0, 0, 0.7));
-    }, nullptr);
+    UIView::animateWithDuration(
+        0.25, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [me] {
+            me->animationImageView->setTransform(CGAffineTransformMakeScale(1, 1));
+            me->animationView->setBackgroundColor(UIColor::colorWithRed(0, 0, 0, 0.7));
+        },
+        nullptr);
     UIView::animateWithDuration(
         0.2, 0.2, UIViewAnimationOptionBeginFromCurrentState,
         [me] { me->chickenLabel->setTransform(CGAffineTransformMakeScale(1.2, 1.2)); },
         [me](bool) {
-            UIView::animateWithDuration(0.2, 0, UIViewAnimationOptionBeginFromCurrentState,
-                                        [me] { me->chickenLabel->setTransform(CGAffineTransformMakeScale(1, 1)); },
-                                        nullptr);
+            UIView::animateWithDuration(
+                0.2, 0, UIViewAnimationOptionBeginFromCurrentState,
+                [me] { me->chickenLabel->setTransform(CGAffineTransformMakeScale(1, 1)); }, nullptr);
         });
 }
 

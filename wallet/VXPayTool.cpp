@@ -31,9 +31,11 @@ bool VXPayTool::version_lessthan(const std::string& version, const std::string& 
 // Beta is the library's 3; custom and dev use its test environment, never its dev one.
 long VXPayTool::payDeployForTestMode(long testMode) {
     switch (testMode) {
-    case 1: case 3: case 4: return 1;
-    case 2: return 3;
-    default: return 0;
+        case 1:
+        case 3:
+        case 4: return 1;
+        case 2: return 3;
+        default: return 0;
     }
 }
 
@@ -102,8 +104,9 @@ void VXPayTool::configEnvironment() {
 
 Ref<UIViewController> VXPayTool::getPayControllerWithOrderid(const std::string& orderid, PayCallBack callBack) {
     configEnvironment();
-    auto page =
-        kVXPOrderViewController.make(orderid, true, true, [orderid, callBack](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
+    auto page = kVXPOrderViewController.make(
+        orderid, true, true,
+        [orderid, callBack](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
             if (!callBack) return;
             if (action != std::optional<std::string>("toResultSuc")) return callBack(type, error, action, std::nullopt);
             APIClient::networkPayCourseResultWithPurchase_id(
@@ -147,8 +150,8 @@ void VXPayTool::createPayControllerWithOrderid(const std::string& orderid, const
             // Paid or not follows the server's detail: a vendor's return the server has not
             // confirmed never shows as paid. Without a detail the library's word stands.
             const bool paid = !result || !jsonHas(*result, "success") || jsonBool(*result, "success");
-            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)),
-                           dispatch_get_main_queue(), [weakOpener, orderid, result, paid] {
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                           [weakOpener, orderid, result, paid] {
                                auto opener = weakOpener.lock();
                                auto n = opener ? opener->navigationController() : nullptr;
                                if (!n) return;

@@ -19,14 +19,15 @@ void registerWalletScreens() {
         return wallet;
     });
     // The settings screens change the login password through mode 2.
-    kSetPasswordViewController.registerMaker([](long action, const ScreenArgs::Text& mobileNum, ScreenArgs::SetPasswordFields fields) -> Ref<UIViewController> {
-        auto screen = make<SetPasswordViewController>();
-        screen->action = static_cast<int32_t>(action);
-        screen->mobileNum = mobileNum.value_or("");
-        screen->delegate = fields.delegate;
-        screen->hidesBottomBarWhenPushed = true;
-        return screen;
-    });
+    kSetPasswordViewController.registerMaker(
+        [](long action, const ScreenArgs::Text& mobileNum, ScreenArgs::SetPasswordFields fields) -> Ref<UIViewController> {
+            auto screen = make<SetPasswordViewController>();
+            screen->action = static_cast<int32_t>(action);
+            screen->mobileNum = mobileNum.value_or("");
+            screen->delegate = fields.delegate;
+            screen->hidesBottomBarWhenPushed = true;
+            return screen;
+        });
     // The bank list and the fixed "我的银行卡" page have no opener in the client: their keys alone.
     kSelectBankViewController.registerMaker([]() -> Ref<UIViewController> {
         auto banks = make<SelectBankViewController>();

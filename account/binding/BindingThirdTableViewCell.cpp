@@ -33,8 +33,8 @@ void BindingThirdTableViewCell::setUpView() {
     allView->addSubview(lineView);
 }
 
-void BindingThirdTableViewCell::setData(const Ref<UIImage>& noBindingPicture, const Ref<UIImage>& bindingPicture,
-                                        long row, bool isBindingSns) {
+void BindingThirdTableViewCell::setData(const Ref<UIImage>& noBindingPicture, const Ref<UIImage>& bindingPicture, long row,
+                                        bool isBindingSns) {
     bindingButton->tag = kTagBase + row;
     isBinding = isBindingSns;
     tetLabel->setText(isBinding ? "已经绑定" : "还没有绑定");

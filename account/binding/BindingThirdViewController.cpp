@@ -37,7 +37,8 @@ void BindingThirdViewController::viewDidLoad() {
         bindingArray.push_back(bound);
         noBindingArray.push_back(unbound);
     };
-    if (isInstalledWX) row("wechat", UIImage::imageNamed("ic_weixin_approved.png"), UIImage::imageNamed("ic_weixin_unapproved.png"));
+    if (isInstalledWX)
+        row("wechat", UIImage::imageNamed("ic_weixin_approved.png"), UIImage::imageNamed("ic_weixin_unapproved.png"));
     if (isInstalledQQ) row("qq", UIImage::imageNamed("ic_qq_approved.png"), UIImage::imageNamed("ic_qq_unapproved.png"));
     row("sina", UIImage::imageNamed("ic_weibo_approved.png"), UIImage::imageNamed("ic_weibo_unapproved.png"));
     setUpView();
@@ -97,15 +98,16 @@ void BindingThirdViewController::bindingThird_andIndex(const Ref<BindingThirdTab
         options->viewStyle = 2;
     }
     auto me = self<BindingThirdViewController>();
-    ShareSDK::shared()->authorize(platform, options, [me, platform, key, tag](ShareResponseState state, const Ref<NSError>& error) {
-        if (state == ShareResponseStateFail) {
-            std::string description = error ? error->localizedDescription : "";
-            NSLog("授权失败!error code == {}, error code == {}", error ? error->code : 0, description);
-            HUDView::showMessage(description, me->view());
-        } else if (state == ShareResponseStateSuccess) {
-            me->reloadStateWithType_andSnsType_andIndex(platform, key, tag);
-        }
-    });
+    ShareSDK::shared()->authorize(
+        platform, options, [me, platform, key, tag](ShareResponseState state, const Ref<NSError>& error) {
+            if (state == ShareResponseStateFail) {
+                std::string description = error ? error->localizedDescription : "";
+                NSLog("授权失败!error code == {}, error code == {}", error ? error->code : 0, description);
+                HUDView::showMessage(description, me->view());
+            } else if (state == ShareResponseStateSuccess) {
+                me->reloadStateWithType_andSnsType_andIndex(platform, key, tag);
+            }
+        });
 }
 
 void BindingThirdViewController::reloadStateWithType_andSnsType_andIndex(long platform, const std::string& key, long) {

@@ -36,9 +36,7 @@ public:
 
     long numberOfSectionsInTableView(const Ref<UITableView>&) override { return 1; }
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
-        return 55;
-    }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return 55; }
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override { return 10; }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                          const NSIndexPath& indexPath) override;

@@ -4,8 +4,8 @@
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 Ref<CustomAlertView> showAccountAlert(const std::string& title, const std::string& message, const std::string& cancel,
-                                       std::function<void()> onCancel, const std::string& go,
-                                       const Ref<UIColor>& goColor, std::function<void()> onGo) {
+                                      std::function<void()> onCancel, const std::string& go, const Ref<UIColor>& goColor,
+                                      std::function<void()> onGo) {
     auto label = make<UILabel>(CGRectMake(0, 0, 270, 70));
     label->setText(message);
     label->setNumberOfLines(0);

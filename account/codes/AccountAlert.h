@@ -8,5 +8,5 @@
 #include "platform/sdk/alertview/CustomAlertView.h"
 
 Ref<CustomAlertView> showAccountAlert(const std::string& title, const std::string& message, const std::string& cancel,
-                                       std::function<void()> onCancel, const std::string& go,
-                                       const Ref<UIColor>& goColor, std::function<void()> onGo);
+                                      std::function<void()> onCancel, const std::string& go, const Ref<UIColor>& goColor,
+                                      std::function<void()> onGo);

@@ -24,7 +24,7 @@ public:
     Ref<UIButton> voiceCodeBtn;
     std::string countryValue;
     std::optional<std::string> index;
-    Ref<CaptchaStep> captcha;          // voice: 0 SMS, 1 voice call
+    Ref<CaptchaStep> captcha;         // voice: 0 SMS, 1 voice call
     Ref<CustomAlertView> shownAlert;  // the page's own alert while shown
 
     void viewWillAppear(bool animated) override;

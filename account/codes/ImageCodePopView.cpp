@@ -52,8 +52,7 @@ void ImageCodePopView::didInit() {
     changeButton->setTitleColor(codeRgb(0x3FA5F2), UIControlStateNormal);
     changeButton->setTitleColor(codeRgb(0x1E88E5), UIControlStateHighlighted);
     changeButton->titleLabel()->setFont(UIFont::systemFontOfSize(14));
-    changeButton->addTarget(self<ImageCodePopView>(), &ImageCodePopView::changeImageCodeButton,
-                            UIControlEventTouchUpInside);
+    changeButton->addTarget(self<ImageCodePopView>(), &ImageCodePopView::changeImageCodeButton, UIControlEventTouchUpInside);
     addSubview(changeButton);
 
     popCodeTextField = make<UITextField>(CGRectMake(15, 86, W - 30, 44));
@@ -134,8 +133,8 @@ void ImageCodePopView::finished(const Ref<HTTPTask>& task, const Bytes& body, bo
         return;
     }
     Weak<ImageCodePopView> weak = self<ImageCodePopView>();
-    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(kShowDelay * NSEC_PER_SEC)),
-                   dispatch_get_main_queue(), [weak, task, image] {
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(kShowDelay * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                   [weak, task, image] {
                        auto view = weak.lock();
                        if (!view || task != view->operation_) return;
                        view->codeImageView->setImage(image);

@@ -1,8 +1,9 @@
 #include "account/codes/ResendCountdown.h"
 
-ResendCountdown::ResendCountdown(Ref<UIButton> button, std::string startTitle, std::string tickTitle,
-                                 std::string doneTitle)
-    : button_(button), startTitle_(std::move(startTitle)), tickTitle_(std::move(tickTitle)),
+ResendCountdown::ResendCountdown(Ref<UIButton> button, std::string startTitle, std::string tickTitle, std::string doneTitle)
+    : button_(button),
+      startTitle_(std::move(startTitle)),
+      tickTitle_(std::move(tickTitle)),
       doneTitle_(std::move(doneTitle)) {}
 
 ResendCountdown::~ResendCountdown() { stop(); }

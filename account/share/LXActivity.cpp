@@ -28,12 +28,20 @@ long columnOf(long i, long columns) { return i % columns == 0 ? columns : i % co
 LXActivity::LXActivity(const std::optional<std::string>& title, const std::shared_ptr<LXActivityDelegate>& delegate,
                        const std::optional<std::string>& cancelButtonTitle, std::vector<std::string> titles,
                        std::vector<std::string> imageNames)
-    : UIView(screen()), delegate(delegate), title_(title), cancelTitle_(cancelButtonTitle), titles_(std::move(titles)),
+    : UIView(screen()),
+      delegate(delegate),
+      title_(title),
+      cancelTitle_(cancelButtonTitle),
+      titles_(std::move(titles)),
       imageNames_(std::move(imageNames)) {}
 
 LXActivity::LXActivity(const std::optional<std::string>& title, const std::optional<std::string>& cancelButtonTitle,
                        std::vector<Ref<VXShareItem>> items)
-    : UIView(screen()), title_(title), cancelTitle_(cancelButtonTitle), items_(std::move(items)), itemsForm_(true),
+    : UIView(screen()),
+      title_(title),
+      cancelTitle_(cancelButtonTitle),
+      items_(std::move(items)),
+      itemsForm_(true),
       columns_(4) {}
 
 CGFloat LXActivity::ratio() {

@@ -84,8 +84,8 @@ Ref<ShareContent> commonContent(const Json& dic, const Ref<ShareImage>& picture,
     } else {
         content->addEntry(SharePlatformTypeSMS, entry(body, "", std::nullopt, nullptr, ShareContentTypeText));
     }
-    auto mail = entry(sms.is_object() ? text(sms, "content") : body, sms.is_object() ? text(sms, "title") : title,
-                      std::nullopt, picture, ShareContentTypeText);
+    auto mail = entry(sms.is_object() ? text(sms, "content") : body, sms.is_object() ? text(sms, "title") : title, std::nullopt,
+                      picture, ShareContentTypeText);
     mail.extra["subject"] = mail.title;
     mail.extra["isHTML"] = false;
     content->addEntry(SharePlatformTypeMail, mail);
@@ -124,8 +124,8 @@ Ref<UIImage> scaledAndCropped(const Ref<UIImage>& image, CGSize size) {
     double factor = std::max(size.width / source.width, size.height / source.height);
     CGSize drawn = CGSizeMake(source.width * factor, source.height * factor);
     UIGraphicsBeginImageContextWithOptions(size, false, 0);
-    UIGraphicsDrawImage(image, CGRectMake((size.width - drawn.width) / 2, (size.height - drawn.height) / 2, drawn.width,
-                                          drawn.height));
+    UIGraphicsDrawImage(image,
+                        CGRectMake((size.width - drawn.width) / 2, (size.height - drawn.height) / 2, drawn.width, drawn.height));
     auto scaled = UIGraphicsGetImageFromCurrentImageContext();
     UIGraphicsEndImageContext();
     return scaled;
@@ -201,10 +201,10 @@ std::optional<std::string> ShareTool::channelOf(long platform) {
 std::vector<long> ShareTool::panelPlatforms() {
     if (systemAtLeast7())
         return {SharePlatformTypeWechatMoments, SharePlatformTypeWechatFriend, SharePlatformTypeSinaWeibo,
-                SharePlatformTypeQQFriend, SharePlatformTypeQZone, SharePlatformTypeSMS, SharePlatformTypeMail,
-                SharePlatformTypeCopy};
+                SharePlatformTypeQQFriend,      SharePlatformTypeQZone,        SharePlatformTypeSMS,
+                SharePlatformTypeMail,          SharePlatformTypeCopy};
     return {SharePlatformTypeWechatMoments, SharePlatformTypeWechatFriend, SharePlatformTypeSinaWeibo,
-            SharePlatformTypeQQFriend, SharePlatformTypeQZone, SharePlatformTypeCopy};
+            SharePlatformTypeQQFriend,      SharePlatformTypeQZone,        SharePlatformTypeCopy};
 }
 
 std::optional<std::string> ShareTool::sheetChannelOf(long platform) {
@@ -226,8 +226,7 @@ ShareSDK::ShareResult ShareTool::resultHandler(const std::optional<std::string>&
         bool copy = platform == SharePlatformTypeCopy;
         HUDView::showMessage(copy ? "拷贝成功" : "分享成功", nullptr);
         auto channel = copy ? std::nullopt : channelFor(platform);
-        APIClient::networkShareStatisticsWithUrl(url ? Json(*url) : Json(), channel ? Json(*channel) : Json(), nullptr,
-                                                 nullptr);
+        APIClient::networkShareStatisticsWithUrl(url ? Json(*url) : Json(), channel ? Json(*channel) : Json(), nullptr, nullptr);
     };
 }
 
@@ -254,7 +253,8 @@ void ShareTool::shareContent(const Json& dic, long shareType, const Ref<UIViewCo
 void ShareTool::shareQRContent(const Json& dic, const Ref<UIImage>& image, const Ref<UIViewController>&) {
     auto url = filterUrl(optText(dic, "url"));
     Ref<ShareImage> picture;
-    if (auto card = scaledAndCropped(image, CGSizeMake(200, 200))) picture = ShareImage::imageWithPNGData(UIImagePNGRepresentation(card));
+    if (auto card = scaledAndCropped(image, CGSizeMake(200, 200)))
+        picture = ShareImage::imageWithPNGData(UIImagePNGRepresentation(card));
     Json common = dic;
     auto content = commonContent(common, picture, url);
     restrictToPortrait();
@@ -262,8 +262,7 @@ void ShareTool::shareQRContent(const Json& dic, const Ref<UIImage>& image, const
         const Json& e = jsonObject(dic, kPlatformKeys[i]);
         if (e.is_object()) addPlatformEntry(*content, kPlatformCodes[i], e, picture);
     }
-    VXShareController::showShareActionSheet(nullptr, panelPlatforms(), content, false, authOptions(), Json(),
-                                            resultHandler(url));
+    VXShareController::showShareActionSheet(nullptr, panelPlatforms(), content, false, authOptions(), Json(), resultHandler(url));
 }
 
 void ShareTool::shareContent(const Json& dic, const Ref<UIViewController>&) {
@@ -278,7 +277,8 @@ void ShareTool::shareContent(const Json& dic, const Ref<UIViewController>&) {
     content->common = entry(body, text(dic, "title"), url, picture);
     content->common.extra["defaultText"] = body;
     // Weibo and SMS take the text and the link run together.
-    content->addEntry(SharePlatformTypeSinaWeibo, entry(body + url.value_or(""), "", std::nullopt, picture, ShareContentTypeText));
+    content->addEntry(SharePlatformTypeSinaWeibo,
+                      entry(body + url.value_or(""), "", std::nullopt, picture, ShareContentTypeText));
     content->addEntry(SharePlatformTypeSMS, entry(body + url.value_or(""), "", std::nullopt, nullptr, ShareContentTypeText));
     // Moments shows the title alone.
     content->addEntry(SharePlatformTypeWechatMoments, entry(body, body, url, picture));

@@ -58,7 +58,9 @@ Json ShareViewController::invitation() {
         std::string value = jsonText(stored, key);
         return jsonHas(stored, key) ? value : fallback;
     };
-    return Json{{"content", field("content", "Quorvel，全球35万名实名认证的老师等你约课！科目涵盖小学、初中、高中、音乐、舞蹈、出国留学等等……找好老师，上Quorvel！万千名师，下载即得！")},
+    return Json{{"content", field("content",
+                                  "Quorvel，全球35万名实名认证的老师等你约课！科目涵盖小学、初中、高中、音乐、舞蹈、出国留学等等…"
+                                  "…找好老师，上Quorvel！万千名师，下载即得！")},
                 {"title", field("title", "【强烈推荐】我发现了一个找好老师神器！")},
                 {"url", field("url", Settings::shared()->string("share.appDownloadUrl"))}};
 }
@@ -129,10 +131,13 @@ void ShareViewController::shareButtonAction(const Ref<UIButton>& sender) {
     auto icon = ShareImage::imageWithPNGData(UIImagePNGRepresentation(UIImage::imageNamed("AppIcon40x40@2x")));
     auto share = make<ShareContent>();
     share->common = ShareEntry{content, title, url, content, {appShare}, ShareContentTypeWebPage, Json{{"defaultText", content}}};
-    share->addEntry(SharePlatformTypeSinaWeibo, ShareEntry{content + " " + url, "", "", "", {appShare}, ShareContentTypeText, Json::object()});
-    share->addEntry(SharePlatformTypeWechatFriend, ShareEntry{content, title, url, "", {icon}, ShareContentTypeWebPage, Json::object()});
+    share->addEntry(SharePlatformTypeSinaWeibo,
+                    ShareEntry{content + " " + url, "", "", "", {appShare}, ShareContentTypeText, Json::object()});
+    share->addEntry(SharePlatformTypeWechatFriend,
+                    ShareEntry{content, title, url, "", {icon}, ShareContentTypeWebPage, Json::object()});
     // Moments shows the title alone, so the invitation goes there.
-    share->addEntry(SharePlatformTypeWechatMoments, ShareEntry{content, content, url, "", {icon}, ShareContentTypeWebPage, Json::object()});
+    share->addEntry(SharePlatformTypeWechatMoments,
+                    ShareEntry{content, content, url, "", {icon}, ShareContentTypeWebPage, Json::object()});
     auto me = self<ShareViewController>();
     ShareSDK::shared()->shareContent(
         destination.platform, share, true, nullptr, Json(),

@@ -24,7 +24,8 @@ std::vector<Ref<VXShareItem>> itemsFor(const std::vector<long>& shareList, const
             auto shown = weakFrame.lock();
             if (!shown) return;
             shown->dismissWithClickedButtonIndex(-1, true, [code, content, statusBarTips, authOptions, result] {
-                ShareSDK::shared()->shareContent(code, content, statusBarTips, authOptions, VXShareController::defaultShareOptions(), result);
+                ShareSDK::shared()->shareContent(code, content, statusBarTips, authOptions,
+                                                 VXShareController::defaultShareOptions(), result);
             });
         };
         items.push_back(item);
@@ -54,9 +55,8 @@ void VXShareController::showShareActionSheet(const Ref<NSObject>&, const std::ve
     sheet->show();
 }
 
-void VXShareController::showShareAlert(const Ref<NSObject>&, const std::vector<long>& shareList,
-                                       const Ref<ShareContent>& content, bool statusBarTips,
-                                       const Ref<ShareAuthOptions>& authOptions, const Json&,
+void VXShareController::showShareAlert(const Ref<NSObject>&, const std::vector<long>& shareList, const Ref<ShareContent>& content,
+                                       bool statusBarTips, const Ref<ShareAuthOptions>& authOptions, const Json&,
                                        ShareSDK::ShareResult result) {
     auto panel = make<VXSharePanelViewController>();
     panel->style = 1;
@@ -65,17 +65,20 @@ void VXShareController::showShareAlert(const Ref<NSObject>&, const std::vector<l
     auto alert = make<CustomAlertView>("", panel->view());
     alert->boxBackgroundColor = UIColor::colorWithWhite(244 / 255.0, 1);
     alert->dismissedByTapOutside = [result] { reportCancel(result); };
-    alert->addButtonWithTitle("取    消", CustomAlertButtonKindCancel, [result](const Ref<CustomAlertView>&) {
-        reportCancel(result);
-    });
+    alert->addButtonWithTitle("取    消", CustomAlertButtonKindCancel,
+                              [result](const Ref<CustomAlertView>&) { reportCancel(result); });
     panel->setItems(itemsFor(shareList, alert, content, statusBarTips, authOptions, result));
     alert->contentController = panel;
     alert->show();
 }
 
 Json VXShareController::defaultShareOptions() {
-    return Json{{"title", nullptr}, {"oneKeyShareList", "default"}, {"qqButtonHidden", false},
-                {"wxSessionButtonHidden", false}, {"wxTimelineButtonHidden", false}, {"autoEditorShowKeyboard", false}};
+    return Json{{"title", nullptr},
+                {"oneKeyShareList", "default"},
+                {"qqButtonHidden", false},
+                {"wxSessionButtonHidden", false},
+                {"wxTimelineButtonHidden", false},
+                {"autoEditorShowKeyboard", false}};
 }
 
 std::string VXShareController::getClientNameWithType(long type) {

@@ -17,9 +17,8 @@ public:
                                      const Ref<ShareAuthOptions>& authOptions, const Json& shareOptions,
                                      ShareSDK::ShareResult result);
     static void showShareAlert(const Ref<NSObject>& container, const std::vector<long>& shareList,
-                               const Ref<ShareContent>& content, bool statusBarTips,
-                               const Ref<ShareAuthOptions>& authOptions, const Json& shareOptions,
-                               ShareSDK::ShareResult result);
+                               const Ref<ShareContent>& content, bool statusBarTips, const Ref<ShareAuthOptions>& authOptions,
+                               const Json& shareOptions, ShareSDK::ShareResult result);
     static std::string getClientNameWithType(long type);
     // The SDK's default share options: no title, its one-key list, QQ and WeChat buttons shown,
     // no keyboard raised by its editor.

@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kCellIdentifier = "VXShareItemCell";
 }
 
-VXSharePanelViewController::VXSharePanelViewController()
-    : contentWidth(UIScreen::mainScreen()->bounds().size.width) {}
+VXSharePanelViewController::VXSharePanelViewController() : contentWidth(UIScreen::mainScreen()->bounds().size.width) {}
 
 void VXSharePanelViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
@@ -44,17 +43,18 @@ void VXSharePanelViewController::viewDidLoad() {
     CGRect bounds = view()->bounds();
     cancelBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     cancelBtn->setFrame(CGRectMake(10, bounds.size.height - 54, bounds.size.width - 20, 44));
-    cancelBtn->autoresizingMask = static_cast<UIViewAutoresizing>(UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleWidth);
+    cancelBtn->autoresizingMask =
+        static_cast<UIViewAutoresizing>(UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleWidth);
     cancelBtn->setTitle("取消", UIControlStateNormal);
     cancelBtn->titleLabel()->setFont(UIFont::systemFontOfSize(17));
     cancelBtn->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
     cancelBtn->setTitleColor(UIColor::whiteColor(), UIControlStateHighlighted);
-    cancelBtn->setBackgroundImage(UIImage_utils::imageWithBorderColor(UIColor_VXCommon::vx_grey_200(),
-                                                                      UIColor::colorWithWhite(244 / 255.0, 1), 2),
-                                  UIControlStateNormal);
-    cancelBtn->setBackgroundImage(UIImage_utils::imageWithBorderColor(UIColor_VXCommon::vx_grey_300(),
-                                                                      UIColor::colorWithWhite(230 / 255.0, 1), 2),
-                                  UIControlStateHighlighted);
+    cancelBtn->setBackgroundImage(
+        UIImage_utils::imageWithBorderColor(UIColor_VXCommon::vx_grey_200(), UIColor::colorWithWhite(244 / 255.0, 1), 2),
+        UIControlStateNormal);
+    cancelBtn->setBackgroundImage(
+        UIImage_utils::imageWithBorderColor(UIColor_VXCommon::vx_grey_300(), UIColor::colorWithWhite(230 / 255.0, 1), 2),
+        UIControlStateHighlighted);
     cancelBtn->addTarget(me, &VXSharePanelViewController::cancelAction, UIControlEventTouchUpInside);
     view()->addSubview(cancelBtn);
 }
@@ -90,20 +90,21 @@ void VXSharePanelViewController::jumpToShow() {
         double delay = 0.1 * ((position % n) % 2 + position / n) + 0.1;
         cell->setAlpha(0);
         Weak<UICollectionViewCell> weak = cell;
-        UIView::animateWithDuration(0.2, delay, UIViewAnimationOptionBeginFromCurrentState,
-                                    [weak] {
-                                        if (auto c = weak.lock()) c->setAlpha(1);
-                                    },
-                                    [weak](bool) {
-                                        auto c = weak.lock();
-                                        if (!c) return;
-                                        double y = c->layer()->position().y;
-                                        auto bob = CAKeyframeAnimation::animationWithKeyPath("position.y");
-                                        bob->values = {y, y - 4, y, y - 4, y};
-                                        bob->duration = 0.4;
-                                        bob->timingFunction = kCAMediaTimingFunctionLinear;
-                                        c->layer()->addAnimation(bob, "jump");
-                                    });
+        UIView::animateWithDuration(
+            0.2, delay, UIViewAnimationOptionBeginFromCurrentState,
+            [weak] {
+                if (auto c = weak.lock()) c->setAlpha(1);
+            },
+            [weak](bool) {
+                auto c = weak.lock();
+                if (!c) return;
+                double y = c->layer()->position().y;
+                auto bob = CAKeyframeAnimation::animationWithKeyPath("position.y");
+                bob->values = {y, y - 4, y, y - 4, y};
+                bob->duration = 0.4;
+                bob->timingFunction = kCAMediaTimingFunctionLinear;
+                c->layer()->addAnimation(bob, "jump");
+            });
     }
 }
 
@@ -112,14 +113,15 @@ long VXSharePanelViewController::collectionView_numberOfItemsInSection(const Ref
 }
 
 Ref<UICollectionViewCell> VXSharePanelViewController::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                                           const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<VXShareItemCell>(view->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
+                                                                                            const NSIndexPath& indexPath) {
+    auto cell =
+        std::dynamic_pointer_cast<VXShareItemCell>(view->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
     if (cell && indexPath.item >= 0 && indexPath.item < static_cast<long>(items_.size())) cell->setItem(items_[indexPath.item]);
     return cell;
 }
 
 void VXSharePanelViewController::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&,
-                                                                        const NSIndexPath& indexPath) {
+                                                                         const NSIndexPath& indexPath) {
     if (indexPath.item < 0 || indexPath.item >= static_cast<long>(items_.size())) return;
     if (auto handler = items_[indexPath.item]->clickHandler) handler();
 }

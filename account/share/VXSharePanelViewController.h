@@ -9,9 +9,7 @@
 #include "platform/uikit/scrolling/UICollectionView.h"
 #include "platform/uikit/controllers/UIViewController.h"
 
-class VXSharePanelViewController : public UIViewController,
-                                   public UICollectionViewDataSource,
-                                   public UICollectionViewDelegate {
+class VXSharePanelViewController : public UIViewController, public UICollectionViewDataSource, public UICollectionViewDelegate {
 public:
     static constexpr CGFloat kItemWidth = 64, kItemHeight = 65;
     VXSharePanelViewController();
@@ -35,7 +33,7 @@ public:
 
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;
     Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                   const NSIndexPath& indexPath) override;
+                                                                    const NSIndexPath& indexPath) override;
     void collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& indexPath) override;
 
 private:

@@ -49,8 +49,7 @@ public:
                                                   std::function<void()> dismissBlock);
     // The end of a way into an account: the result's activity page pushed on `page`'s stack
     // (which stays presented), else the presented stack dismissed, then `dismissBlock`.
-    static void showActivityOrDismiss(const Ref<UIViewController>& page, const Json& result,
-                                      std::function<void()> dismissBlock);
+    static void showActivityOrDismiss(const Ref<UIViewController>& page, const Json& result, std::function<void()> dismissBlock);
     // Dismisses the presented stack `page` is in; `completion` runs when it has gone.
     static void dismissStack(const Ref<UIViewController>& page, std::function<void()> completion);
 };

@@ -66,7 +66,7 @@ public:
 
     // --- text field delegate
     bool textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field, NSRange range,
-                                                                  const std::string& string) override;
+                                                                   const std::string& string) override;
     bool textFieldShouldClear(const Ref<UITextField>& field) override;
 
 private:

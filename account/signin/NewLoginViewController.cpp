@@ -309,12 +309,11 @@ void NewLoginViewController::loginWithPassword() {
             if (r->code != 1) return hud->showError(r->message, kPasswordErrorDelay);
             hud->hide(true);
             // The password goes to the keychain item of this record, never into the defaults.
-            UserDefaultTool::shareInstance()->saveHistoryAccounts(
-                Json{{"countryValue", page->countryValue},
-                     {"account", account},
-                     {"country", page->inputView->countryPhoneLabel->text()},
-                     {"index", page->index ? Json(*page->index) : Json()},
-                     {"passwd", password}});
+            UserDefaultTool::shareInstance()->saveHistoryAccounts(Json{{"countryValue", page->countryValue},
+                                                                       {"account", account},
+                                                                       {"country", page->inputView->countryPhoneLabel->text()},
+                                                                       {"index", page->index ? Json(*page->index) : Json()},
+                                                                       {"passwd", password}});
             page->controlDataAndLoginIM(r->result);
         },
         [hud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { hud->hide(true); });
@@ -490,10 +489,8 @@ void NewLoginViewController::thirdLogin() {
         button(weibo, x0 + 134 * f, &NewLoginViewController::sinaLogin, "account.sns.weibo");
     } else if (isInstalledQQ || isInstalledWX) {
         CGFloat x0 = (W - 108 * f) / 2;
-        if (isInstalledQQ)
-            button(qq, x0, &NewLoginViewController::tencentLogin, "account.sns.qq");
-        else
-            button(weixin, x0, &NewLoginViewController::wechatLogin, "account.sns.wechat");
+        if (isInstalledQQ) button(qq, x0, &NewLoginViewController::tencentLogin, "account.sns.qq");
+        else button(weixin, x0, &NewLoginViewController::wechatLogin, "account.sns.wechat");
         button(weibo, x0 + 60 * f, &NewLoginViewController::sinaLogin, "account.sns.weibo");
     } else {
         button(weibo, (W - 36 * f) / 2, &NewLoginViewController::sinaLogin, "account.sns.weibo");
@@ -513,15 +510,16 @@ void NewLoginViewController::authorize(long platform, const std::string& snsType
     options->allowCallback = true;
     options->viewStyle = 2;
     auto me = self<NewLoginViewController>();
-    ShareSDK::shared()->authorize(platform, options, [me, platform, snsType](ShareResponseState state, const Ref<NSError>& error) {
-        if (state == ShareResponseStateFail) {
-            std::string description = error ? error->localizedDescription : "";
-            NSLog("授权失败!error code == {}, error code == {}", error ? error->code : 0, description);
-            HUDView::showMessage(description, me->view());
-        } else if (state == ShareResponseStateSuccess) {
-            me->reloadStateWithType_andSnsType(platform, snsType);
-        }
-    });
+    ShareSDK::shared()->authorize(
+        platform, options, [me, platform, snsType](ShareResponseState state, const Ref<NSError>& error) {
+            if (state == ShareResponseStateFail) {
+                std::string description = error ? error->localizedDescription : "";
+                NSLog("授权失败!error code == {}, error code == {}", error ? error->code : 0, description);
+                HUDView::showMessage(description, me->view());
+            } else if (state == ShareResponseStateSuccess) {
+                me->reloadStateWithType_andSnsType(platform, snsType);
+            }
+        });
 }
 
 void NewLoginViewController::reloadStateWithType_andSnsType(long platform, const std::string& snsType) {

@@ -18,9 +18,9 @@ Ref<UIButton> outlinedButton(const std::string& title, const Ref<UIColor>& color
     b->setTitleColor(color, UIControlStateNormal);
     b->setTitleColor(UIColor::whiteColor(), UIControlStateHighlighted);
     UIEdgeInsets caps{4, 4, 4, 4};
-    b->setBackgroundImage(UIImage_utils::roundedRectangleImage(CGSizeMake(8, 8), vx_grey_100(), color, 1, 3)
-                              ->resizableImageWithCapInsets(caps),
-                          UIControlStateNormal);
+    b->setBackgroundImage(
+        UIImage_utils::roundedRectangleImage(CGSizeMake(8, 8), vx_grey_100(), color, 1, 3)->resizableImageWithCapInsets(caps),
+        UIControlStateNormal);
     b->setBackgroundImage(UIImage_utils::buttonImageFromColor(color, CGRectMake(0, 0, 8, 8))->resizableImageWithCapInsets(caps),
                           UIControlStateHighlighted);
     return b;

@@ -106,7 +106,8 @@ std::optional<CGFloat> CountryMobileViewController::tableView_heightForRowAtInde
 
 Ref<UITableViewCell> CountryMobileViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                                                   const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<PhoneNumberTableViewCell>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    auto cell =
+        std::dynamic_pointer_cast<PhoneNumberTableViewCell>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) {
         cell = make<PhoneNumberTableViewCell>(UITableViewCellStyleDefault, std::string(kCellIdentifier));
         cell->setFrame(CGRectMake(0, 0, view()->bounds().size.width, kRowHeight));
@@ -123,7 +124,6 @@ void CountryMobileViewController::tableView_didSelectRowAtIndexPath(const Ref<UI
     if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
     auto model = listArray[indexPath.row];
     std::vector<std::string> pick{model->code.value_or(""), model->value.value_or(""), std::to_string(indexPath.row)};
-    NSNotificationCenter::defaultCenter()->postNotificationName(kAppReturnTheCountryPhoneNumber,
-                                                                make<CountryMobilePick>(pick));
+    NSNotificationCenter::defaultCenter()->postNotificationName(kAppReturnTheCountryPhoneNumber, make<CountryMobilePick>(pick));
     if (auto d = delegate.lock()) d->changeTheCountryNumberLabel(pick);
 }

@@ -26,9 +26,7 @@ public:
     virtual void changeTheCountryNumberLabel(const std::vector<std::string>& pick) = 0;
 };
 
-class CountryMobileViewController : public BaseViewController,
-                                    public UITableViewDataSource,
-                                    public UITableViewDelegate {
+class CountryMobileViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     static constexpr CGFloat kRowHeight = 45;
     ~CountryMobileViewController() override;

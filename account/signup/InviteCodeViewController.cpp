@@ -13,8 +13,7 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-Ref<UIButton> framedButton(const std::string& title, CGRect frame, const Ref<UIColor>& titleColor,
-                           const Ref<UIColor>& border) {
+Ref<UIButton> framedButton(const std::string& title, CGRect frame, const Ref<UIColor>& titleColor, const Ref<UIColor>& border) {
     auto b = UIButton::buttonWithType(UIButtonTypeCustom);
     b->setFrame(frame);
     b->setTitle(title, UIControlStateNormal);
@@ -78,8 +77,8 @@ void InviteCodeViewController::viewDidLoad() {
 
 void InviteCodeViewController::sendCode() {
     textField->resignFirstResponder();
-    std::string code = NSString_stringByTrimmingCharactersInSet(textField->text(),
-                                                                NSCharacterSet::characterSetWithCharactersInString(" \t"));
+    std::string code =
+        NSString_stringByTrimmingCharactersInSet(textField->text(), NSCharacterSet::characterSetWithCharactersInString(" \t"));
     if (code.empty()) return HUDView::showMessage("请填写邀请码", view());
     auto hud = HUDView::showMessag("", view());
     auto me = self<InviteCodeViewController>();
@@ -114,8 +113,8 @@ bool InviteCodeViewController::textFieldShouldReturn(const Ref<UITextField>&) {
 void InviteCodeViewController::keyboardWillShow(const NSNotification& note) {
     CGRect keyboard = UIKeyboardFrameFromUserInfo(note.userInfo, UIKeyboardFrameBeginUserInfoKey);
     CGRect button = sureButton->frame();
-    keyboardOverlap = kNavBarHeight + button.origin.y + button.size.height -
-                      (view()->bounds().size.height - keyboard.size.height);
+    keyboardOverlap =
+        kNavBarHeight + button.origin.y + button.size.height - (view()->bounds().size.height - keyboard.size.height);
     if (keyboardOverlap > 0) {
         CGRect f = contentView->frame();
         f.origin.y = kNavBarHeight - keyboardOverlap;

@@ -351,16 +351,17 @@ void RegisterViewController::sendCode(Request request) {
 
 void RegisterViewController::showHadRedistedView() {
     Weak<RegisterViewController> weak = self<RegisterViewController>();
-    shownAlert = showAccountAlert("手机号已注册", "该手机号已注册过，是否前去登录", "取消", nullptr, "前去登录", vx_blue(), [weak] {
-        auto page = weak.lock();
-        if (!page) return;
-        Json record{{"countryValue", page->countryValue},
-                    {"account", page->phoneField->text()},
-                    {"country", page->countryPhoneLabel->text()}};
-        if (page->index) record["index"] = *page->index;
-        NSUserDefaults::standardUserDefaults()->setObject(record, kRegisterPhoneumberKey);
-        page->backAction(nullptr);
-    });
+    shownAlert =
+        showAccountAlert("手机号已注册", "该手机号已注册过，是否前去登录", "取消", nullptr, "前去登录", vx_blue(), [weak] {
+            auto page = weak.lock();
+            if (!page) return;
+            Json record{{"countryValue", page->countryValue},
+                        {"account", page->phoneField->text()},
+                        {"country", page->countryPhoneLabel->text()}};
+            if (page->index) record["index"] = *page->index;
+            NSUserDefaults::standardUserDefaults()->setObject(record, kRegisterPhoneumberKey);
+            page->backAction(nullptr);
+        });
 }
 
 // --- sign-up ------------------------------------------------------------------------------
@@ -386,12 +387,13 @@ void RegisterViewController::backAction(const Ref<NSObject>& sender) {
     endAllEditing();
     if (!onStepTwo()) return ScrollableBaseViewController::backAction(sender);
     Weak<RegisterViewController> weak = self<RegisterViewController>();
-    shownAlert = showAccountAlert("温馨提示", "短信验证码可能会略有延迟，确定返回并重新开始?", "返回",
-                             [weak, sender] {
-                                 auto page = weak.lock();
-                                 if (!page) return;
-                                 page->countdown->stop();
-                                 page->ScrollableBaseViewController::backAction(sender);
-                             },
-                             "继续", vx_blue(), nullptr);
+    shownAlert = showAccountAlert(
+        "温馨提示", "短信验证码可能会略有延迟，确定返回并重新开始?", "返回",
+        [weak, sender] {
+            auto page = weak.lock();
+            if (!page) return;
+            page->countdown->stop();
+            page->ScrollableBaseViewController::backAction(sender);
+        },
+        "继续", vx_blue(), nullptr);
 }

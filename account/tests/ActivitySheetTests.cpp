@@ -64,8 +64,7 @@ TEST_F(ActivitySheetTest, GridGeometryProbedInTheRender) {
 
     // Four to a row, then one; tags 0..4; the cancel button takes tag 5 below the grid.
     ASSERT_EQ(sheet->shareButtons().size(), 5u);
-    const CGRect expected[] = {{32.5, 20, 40, 40}, {105, 20, 40, 40}, {177.5, 20, 40, 40}, {250, 20, 40, 40},
-                               {32.5, 90, 40, 40}};
+    const CGRect expected[] = {{32.5, 20, 40, 40}, {105, 20, 40, 40}, {177.5, 20, 40, 40}, {250, 20, 40, 40}, {32.5, 90, 40, 40}};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(sheet->shareButtons()[i]->frame(), expected[i]) << i;
         EXPECT_EQ(sheet->shareButtons()[i]->tag, static_cast<long>(i));

@@ -165,7 +165,6 @@ TEST_F(SocialSignInTest, AFailedAuthorisationShowsItsReasonAndSendsNothing) {
 
 }  // namespace
 
-
 namespace {
 
 class NonLoginViewTest : public AccountTest {};

@@ -55,8 +55,9 @@ TEST_F(OlderRegistrationTest, StepTwoFollowsOnlyASentCodeAndTheSignUpClosesTheSi
     EXPECT_FALSE(page->doneBtn->isEnabled());
     typeEach(page->pwdTextField, "3");
     EXPECT_TRUE(page->doneBtn->isEnabled());
-    server.routeJSON("POST", "/auth/signupStudent",
-                     R"({"code":1,"message":"","result":{"auth_token":"user-3001-1","im_token":"im","user":{"number":"3001","name":"新同学"}}})");
+    server.routeJSON(
+        "POST", "/auth/signupStudent",
+        R"({"code":1,"message":"","result":{"auth_token":"user-3001-1","im_token":"im","user":{"number":"3001","name":"新同学"}}})");
     tap(page->doneBtn);
     ASSERT_TRUE(waitRequests("/auth/signupStudent"));
     settle();

@@ -21,8 +21,8 @@ protected:
 TEST_F(RegistrationTest, ASignUpStoresTheNewAccountAndHandsOverToTheInviteCode) {
     auto page = presentRegister();
     int announced = 0;
-    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
-        kAppLoginInNotification, nullptr, nullptr, [&](const NSNotification&) { ++announced; });
+    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(kAppLoginInNotification, nullptr, nullptr,
+                                                                           [&](const NSNotification&) { ++announced; });
     askCode(page, "13600000000");
     ASSERT_TRUE(waitRequests("/auth/sendSmsCode"));
     auto ask = last("/auth/sendSmsCode");

@@ -273,11 +273,11 @@ TEST_F(ShareServiceTest, LandscapeShowsTheCentredAlertWithItsOwnCancel) {
 
 }  // namespace
 
-
 namespace {
 
 TEST_F(ShareServiceTest, TheRecommendPageSharesTheInvitationAndReportsTheDestination) {
-    UserDefaultTool::shareInstance()->setOnLineParam(Json{{"share_dict", {{"title", "来 Quorvel"}, {"url", "http://m.quorvel.com/dl?sw=1"}}}});
+    UserDefaultTool::shareInstance()->setOnLineParam(
+        Json{{"share_dict", {{"title", "来 Quorvel"}, {"url", "http://m.quorvel.com/dl?sw=1"}}}});
     auto page = make<ShareViewController>();
     auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
     showWindow(nav);
@@ -292,9 +292,9 @@ TEST_F(ShareServiceTest, TheRecommendPageSharesTheInvitationAndReportsTheDestina
     auto& shared = ShareSDK::shared()->shares()[0];
     EXPECT_EQ(shared.platform, SharePlatformTypeWechatMoments);
     auto& moments = shared.content->entryFor(SharePlatformTypeWechatMoments);
-    EXPECT_EQ(moments.title, moments.text);  // Moments shows the title alone
+    EXPECT_EQ(moments.title, moments.text);                      // Moments shows the title alone
     EXPECT_NE(moments.text.find("Quorvel"), std::string::npos);  // the default invitation text
-    EXPECT_EQ(moments.url, "http://m.quorvel.com/dl?sw=1");       // not filtered here
+    EXPECT_EQ(moments.url, "http://m.quorvel.com/dl?sw=1");      // not filtered here
     ASSERT_TRUE(waitRequests("/stat/share"));
     EXPECT_EQ(last("/stat/share").field("share_channel"), "weixiTimeline");
     ASSERT_TRUE(page->resultAlert && page->resultAlert->isVisible());

@@ -254,7 +254,7 @@ TEST_F(SignInTest, TheCaptchaStepAsksSendsItsTextOnceAndClosesOnSuccess) {
     runUntil([] { return false; }, 0.2);
     EXPECT_EQ(server.requests("/auth/sendSmsCode").size(), asked);
 
-    advance(3.5);  // the toast has gone
+    advance(3.5);                     // the toast has gone
     ASSERT_TRUE(pictureShown(page));  // the latest picture: its digits are the ones the server keeps
     type(page->captcha->imageCodeView->popCodeTextField, *accounts().captchaText(kAnonymousToken));
     tap(page->captcha->vxAlertVC->buttonAtIndex(1));

@@ -106,8 +106,8 @@ using BindingSummaryCellTest = UIKitTest;
 TEST_F(BindingSummaryCellTest, IconsByInstalledAppsAndBoundState) {
     struct Case {
         bool wechat, qq;
-        std::vector<bool> bound;      // dataArray
-        std::vector<CGFloat> iconX;   // the shown icons, left to right
+        std::vector<bool> bound;     // dataArray
+        std::vector<CGFloat> iconX;  // the shown icons, left to right
     };
     const Case cases[] = {
         {false, false, {true}, {100}},

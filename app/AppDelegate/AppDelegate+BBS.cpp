@@ -65,9 +65,7 @@ void AppDelegate::bbsAppDidLoginOutWithNotification(const NSNotification&) {
     BBSFramework::sharedInstance()->setMessageUnreadCount(0);
 }
 
-long AppDelegate::bbsEnvironmentType() {
-    return bbsEnvironmentForTestMode(UIApplication_AppConfig::appConfig()->testMode());
-}
+long AppDelegate::bbsEnvironmentType() { return bbsEnvironmentForTestMode(UIApplication_AppConfig::appConfig()->testMode()); }
 
 std::string AppDelegate::bbsBaseURLString() { return UIApplication_AppConfig::appConfig()->baseUrl().value_or(""); }
 
@@ -110,8 +108,8 @@ void AppDelegate::bbsRequireUserLoginWithCallback(UserCallback callback, const R
     if (over) over->presentViewController(navigation, true, nullptr);
 }
 
-void AppDelegate::bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID,
-                                        const std::string& avatarURL, UserCallback callback) {
+void AppDelegate::bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID, const std::string& avatarURL,
+                                        UserCallback callback) {
     auto user = bbsGetLoginUser();
     auto refuse = [&](const char* message) {
         if (callback) callback(user, false, std::string(message));
@@ -151,12 +149,11 @@ void AppDelegate::bbsOpenURLString(const std::string& url, const Ref<UIViewContr
     VXSURLScheme::sendTotarget_handleWithUrl(controller, url);
 }
 
-Ref<UIViewController> AppDelegate::bbsNavigateToBBSViewControllerFromViewController(const Ref<UIViewController>&,
-                                                                                    bool animated) {
+Ref<UIViewController> AppDelegate::bbsNavigateToBBSViewControllerFromViewController(const Ref<UIViewController>&, bool animated) {
     if (MessagesDeliverManager::checkUserAction()) return nullptr;
     if (customTabBar) customTabBar->setSelectedIndex(kDiscoverTab);
-    auto nav = mainController ? std::dynamic_pointer_cast<UINavigationController>(mainController->selectedViewController())
-                              : nullptr;
+    auto nav =
+        mainController ? std::dynamic_pointer_cast<UINavigationController>(mainController->selectedViewController()) : nullptr;
     if (!nav) return nullptr;
     if (auto forum = std::dynamic_pointer_cast<BBSViewController>(nav->topViewController())) return forum;
     auto home = make<MyBBSViewController>();
@@ -165,8 +162,7 @@ Ref<UIViewController> AppDelegate::bbsNavigateToBBSViewControllerFromViewControl
     return home;
 }
 
-Ref<UIViewController> AppDelegate::bbsNavigateToUserHomePageWithUserID(const std::string&, long,
-                                                                       const std::string& homePageURL,
+Ref<UIViewController> AppDelegate::bbsNavigateToUserHomePageWithUserID(const std::string&, long, const std::string& homePageURL,
                                                                        const Ref<UIViewController>& controller) {
     return VXSURLScheme::sendTotarget_handleWithUrl(controller, homePageURL);
 }

@@ -55,8 +55,7 @@ void AppDelegate::updateBadgeNumber(long count) {
     long value = UserDefaultTool::shareInstance()->isAnonymous() ? 0 : count;
     if (value >= 0) setApplicationBadgeNumber(std::min(value, 99L));
     // The value travels as the notification's number (its userInfo), as the chat buttons read it.
-    NSNotificationCenter::defaultCenter()->postNotificationName(kDidUpdateChatUnReadNumberNotification, nullptr,
-                                                                Json(value));
+    NSNotificationCenter::defaultCenter()->postNotificationName(kDidUpdateChatUnReadNumberNotification, nullptr, Json(value));
 }
 
 void AppDelegate::didUnReadNumChanged_otherUnReadNum(long count, long others) {
@@ -102,8 +101,7 @@ void AppDelegate::setCustomWaiter() {
 }
 
 // The forum library has not landed; its host role starts with it.
-APIOperation AppDelegate::anonymousAdvisoryService(const Ref<UIViewController>& controller,
-                                                   std::function<void()> finished) {
+APIOperation AppDelegate::anonymousAdvisoryService(const Ref<UIViewController>& controller, std::function<void()> finished) {
     Ref<UIView> host = controller ? controller->view() : nullptr;
     auto hud = HUDView::showMessag("", host);
     Weak<UIViewController> weakController = controller;
@@ -136,9 +134,8 @@ APIOperation AppDelegate::anonymousAdvisoryService(const Ref<UIViewController>& 
 void AppDelegate::gotoAnonymousAdvisoryService(const std::optional<std::string>& imToken, const Json& user,
                                                const Ref<UIViewController>& controller) {
     auto im = VXIMManager::shareInstance();
-    im->loginWithOauthToken(imToken, jsonAsLong(jsonValue(user, "number")).value_or(0),
-                            jsonString(user, "name"), jsonString(user, "avatar_url"),
-                            jsonAsLong(jsonValue(user, "role")).value_or(0));
+    im->loginWithOauthToken(imToken, jsonAsLong(jsonValue(user, "number")).value_or(0), jsonString(user, "name"),
+                            jsonString(user, "avatar_url"), jsonAsLong(jsonValue(user, "role")).value_or(0));
     auto waiter = im->getCustomWaiter();
     auto navigation = controller ? controller->navigationController() : nullptr;
     if (!waiter || !navigation) return;

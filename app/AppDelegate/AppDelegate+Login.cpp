@@ -91,8 +91,8 @@ void AppDelegate::showCouponPopup(const std::string& title, const std::string& p
     // A record without a title keeps the pop-up's own.
     std::optional<std::string> shownTitle;
     if (!title.empty()) shownTitle = title;
-    VXCouponAnimationView::showAnimationViewToTarget(target, UIApplication::sharedApplication()->keyWindow(), shownTitle,
-                                                     prompt, detailUrl);
+    VXCouponAnimationView::showAnimationViewToTarget(target, UIApplication::sharedApplication()->keyWindow(), shownTitle, prompt,
+                                                     detailUrl);
 }
 
 void AppDelegate::gotoLoginView(std::function<void()> block) {

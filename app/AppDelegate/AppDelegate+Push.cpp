@@ -87,34 +87,36 @@ bool AppDelegate::application_didReceiveRemoteNotification(const Ref<UIApplicati
 }
 
 std::optional<bool> AppDelegate::application_openURL_sourceApplication_annotation(const Ref<UIApplication>&,
-                                                                                  const std::string& url,
-                                                                                  const std::string&, const Json&) {
+                                                                                  const std::string& url, const std::string&,
+                                                                                  const Json&) {
     auto nsurl = NSURL::URLWithString(url);
     if (!nsurl) return false;
     if (nsurl->scheme() == "diziruzeziv") MessagesDeliverManager::messageDeliver(url);
     // Returns from the share platforms' apps (sign-in and sharing).
-    else
-        ShareSDK::shared()->handleOpenURL(url);
+    else ShareSDK::shared()->handleOpenURL(url);
     NSNotificationCenter::defaultCenter()->postNotificationName(kAppOpenByUrlNotification, nsurl);
     return true;
 }
 
-void AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(
-    const Ref<UIApplication>& app, const Json& userInfo, const Json& launchOptions, bool analysis) {
+void AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(const Ref<UIApplication>& app,
+                                                                                           const Json& userInfo,
+                                                                                           const Json& launchOptions,
+                                                                                           bool analysis) {
     if (!userInfo.is_object()) return;
     NSNotificationCenter::defaultCenter()->postNotificationName(kAppRemoteNotification, nullptr, userInfo);
     // Every push clears the icon badge, whatever the badge setting.
     dispatch_async(dispatch_get_main_queue(), [] { UIApplication::sharedApplication()->applicationIconBadgeNumber = 0; });
     if (analysis) VXAnalysisTool::pushAnalysis(jsonAsText(jsonValue(userInfo, "cc")));
     // In the foreground only the two kinds that must interrupt are routed.
-    bool foreground = (launchOptions.is_null() || launchOptions.empty()) && app &&
-                      app->applicationState() == UIApplicationStateActive;
+    bool foreground =
+        (launchOptions.is_null() || launchOptions.empty()) && app && app->applicationState() == UIApplicationStateActive;
     std::string kind = jsonAsText(jsonValue(userInfo, "c")).value_or("");
     if (foreground && kind != "12001" && kind != "12002") return;
     // Pushes of the push service carry the link to route.
     if (jsonAsText(jsonValue(userInfo, "f")) != "b") return;
     PushSDK::shared()->handleNotification(userInfo);
-    if (!jsonAsText(jsonValue(userInfo, "s")).value_or("").empty()) MessagesDeliverManager::messageDeliverWithMessageDic(userInfo);
+    if (!jsonAsText(jsonValue(userInfo, "s")).value_or("").empty())
+        MessagesDeliverManager::messageDeliverWithMessageDic(userInfo);
 }
 
 std::optional<bool> AppDelegate::application_handleOpenURL(const Ref<UIApplication>& app, const std::string& url) {

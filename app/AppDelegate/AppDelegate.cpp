@@ -66,9 +66,7 @@ std::optional<std::string> storedUserNumber() {
     return user ? user->number : std::nullopt;
 }
 
-std::optional<std::string> appChannel() {
-    return jsonAsText(jsonValue(UserDefaultTool::shareInstance()->appInfo(), "channel"));
-}
+std::optional<std::string> appChannel() { return jsonAsText(jsonValue(UserDefaultTool::shareInstance()->appInfo(), "channel")); }
 
 // The app ships no strings table yet: every key reads as the empty default.
 std::string localizedString(const std::string& key) {
@@ -160,8 +158,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
             auto d = weak.lock();
             if (!d || !loggedIn || !launchOptions.is_object() || launchOptions.empty()) return;
             d->VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(
-                weakApp.lock(), jsonValue(launchOptions, UIApplicationLaunchOptionsRemoteNotificationKey),
-                launchOptions, true);
+                weakApp.lock(), jsonValue(launchOptions, UIApplicationLaunchOptionsRemoteNotificationKey), launchOptions, true);
         });
     });
     // The first page a user opens finds the web engine ready, readied when the launch is over.
@@ -234,8 +231,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
         auto d = weak.lock();
         if (!d || !d->mainController) return;
         if (auto nav = std::dynamic_pointer_cast<UINavigationController>(d->mainController->selectedViewController()))
-            if (auto feedback = kFeedBackViewController.make())
-                nav->pushViewController(feedback, true);
+            if (auto feedback = kFeedBackViewController.make()) nav->pushViewController(feedback, true);
     };
 
     // 9. web requests
@@ -256,8 +252,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
     mapManager = make<MapManager>();
     if (mapManager->start(BaiduMapTool::getBaiduMapAppKey(), std::static_pointer_cast<MapGeneralDelegate>(me)))
         LocationServer::shareInstance()->setBmkMapManager(mapManager);
-    else
-        NSLog("manager start failed!");
+    else NSLog("manager start failed!");
 
     // 13. push-open analysis
     VXAnalysisTool::shareInstance()->pushOpenReporter = [](const std::string& type, const std::string& cc) {
@@ -280,8 +275,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
 }
 
 void AppDelegate::initBpush(const Json& launchOptions) {
-    PushSDK::shared()->registerWithOptions(launchOptions, Settings::shared()->string("push.apiKey"), 1, Json(), "",
-                                           false);
+    PushSDK::shared()->registerWithOptions(launchOptions, Settings::shared()->string("push.apiKey"), 1, Json(), "", false);
 }
 
 void AppDelegate::handleLoginFinished(const std::function<void(bool)>& block) {
@@ -318,8 +312,7 @@ void AppDelegate::showHomeADViewHandleNotification(const std::function<void()>& 
 
 void AppDelegate::presentPreferViewController() {
     if (!mainController) return;
-    if (auto picker = kpersonalCustomizationViewController.make(0))
-        mainController->presentViewController(picker, true, nullptr);
+    if (auto picker = kpersonalCustomizationViewController.make(0)) mainController->presentViewController(picker, true, nullptr);
 }
 
 void AppDelegate::getOnlineParam() {
@@ -395,9 +388,9 @@ void AppDelegate::userInfoUpdateHandler(const NSNotification& notification) {
     static const std::map<long, std::string> localizedKeys = {
         {1, "TEXT_SINA_WEIBO"}, {2, "TEXT_TENCENT_WEIBO"}, {5, "TEXT_DOUBAN"},      {6, "TEXT_QZONE"},
         {7, "TEXT_RENREN"},     {8, "TEXT_KAIXIN"},        {27, "TEXT_YOUDAO_NOTE"}};
-    static const std::map<long, std::string> plainTitles = {
-        {10, "Facebook"}, {11, "Twitter"},     {14, "Google+"},   {16, "LinkedIn"},
-        {22, "微信好友"}, {23, "微信朋友圈"}, {25, "Instapaper"}};
+    static const std::map<long, std::string> plainTitles = {{10, "Facebook"},  {11, "Twitter"},  {14, "Google+"},
+                                                            {16, "LinkedIn"},  {22, "微信好友"}, {23, "微信朋友圈"},
+                                                            {25, "Instapaper"}};
     std::string title;
     if (auto it = plainTitles.find(type); it != plainTitles.end()) title = it->second;
     else {

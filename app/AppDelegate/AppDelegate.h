@@ -100,13 +100,14 @@ public:
     static std::vector<std::string> pushTags();
     // Lists the channel's tags, deletes them, then sets the new list; any error leaves them.
     void setBPushTags();
-    std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>& app,
-                                                                         const std::string& url,
+    std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>& app, const std::string& url,
                                                                          const std::string& sourceApplication,
                                                                          const Json& annotation) override;
     // Routes a push payload; `analysis` also reports the open.
-    virtual void VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(
-        const Ref<UIApplication>& app, const Json& userInfo, const Json& launchOptions, bool analysis);
+    virtual void VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(const Ref<UIApplication>& app,
+                                                                                          const Json& userInfo,
+                                                                                          const Json& launchOptions,
+                                                                                          bool analysis);
     // The older URL entry: the same as the one with the source application.
     std::optional<bool> application_handleOpenURL(const Ref<UIApplication>& app, const std::string& url) override;
     void application_didReceiveLocalNotification(const Ref<UIApplication>& app, const Json& notification) override;
@@ -206,8 +207,8 @@ public:
     void applicationWillEnterForeground(const Ref<UIApplication>& app) override;
     void applicationDidBecomeActive(const Ref<UIApplication>& app) override;
     void applicationWillTerminate(const Ref<UIApplication>& app) override;
-    UIInterfaceOrientationMask application_supportedInterfaceOrientationsForWindow(
-        const Ref<UIApplication>& app, const Ref<UIWindow>& window) override;
+    UIInterfaceOrientationMask application_supportedInterfaceOrientationsForWindow(const Ref<UIApplication>& app,
+                                                                                   const Ref<UIWindow>& window) override;
 
     // --- share accounts
     void userInfoUpdateHandler(const NSNotification& notification);

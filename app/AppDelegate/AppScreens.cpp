@@ -75,8 +75,7 @@ void connectPageServices() {
                                   std::function<void(long, long)> callback) {
         VXPayTool::shareInstance()->payWithOrderId(orderId, money, payAction, notShowResultSuc, std::move(callback));
     };
-    services->toPayResult = [](const std::string& purchaseId, const Ref<UIViewController>& target, bool haveHud,
-                               bool isSuccess) {
+    services->toPayResult = [](const std::string& purchaseId, const Ref<UIViewController>& target, bool haveHud, bool isSuccess) {
         NewPayResultViewController::toPayResultWithPurchaseId(purchaseId, target, haveHud, isSuccess);
     };
     services->createSetPwdController = [](const Ref<UIViewController>& target, std::function<void()> callBack) {
@@ -88,7 +87,8 @@ void connectPageServices() {
     services->saveCallNumber = [] { VXSaveCallNumberHelper::saveCallNumber(); };
     // A page's anonymous chat asks first: log in, or consult customer service as a visitor. The
     // prompt is made on its first showing and kept.
-    services->showConsultation = [prompt = Ref<TeacherDetailsConsultationView>()](const Ref<UIViewController>&, std::function<void()> login,
+    services->showConsultation = [prompt = Ref<TeacherDetailsConsultationView>()](const Ref<UIViewController>&,
+                                                                                  std::function<void()> login,
                                                                                   std::function<void()> anonymous) mutable {
         if (!prompt) prompt = make<TeacherDetailsConsultationView>();
         prompt->showViewWithGotoLoginBlock(std::move(login), std::move(anonymous));
@@ -99,8 +99,7 @@ void connectPageServices() {
     HomeViewController::setBPushTagsHook() = [] {
         if (auto me = AppDelegate::sharedAppDelegate()) me->setBPushTags();
     };
-    HomeViewController::anonymousAdvisoryServiceHook() = [](const Ref<UIViewController>& screen,
-                                                            std::function<void()> finished) {
+    HomeViewController::anonymousAdvisoryServiceHook() = [](const Ref<UIViewController>& screen, std::function<void()> finished) {
         if (auto me = AppDelegate::sharedAppDelegate()) me->anonymousAdvisoryService(screen, std::move(finished));
     };
     HomeViewController::customWaiterHook() = []() -> std::optional<HomeViewController::Contact> {

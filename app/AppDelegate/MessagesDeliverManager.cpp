@@ -10,9 +10,9 @@
 
 namespace {
 const char* const kRootScreens[] = {
-    "HomeViewController",         "QVLVideoChannelViewController", "ContactTableViewController",
-    "ContactViewController",      "NewMyprofileViewController",    "MyQuestionViewController",
-    "DiscoverViewController",     "CategoriesViewController",      "MyBBSViewController",
+    "HomeViewController",     "QVLVideoChannelViewController", "ContactTableViewController",
+    "ContactViewController",  "NewMyprofileViewController",    "MyQuestionViewController",
+    "DiscoverViewController", "CategoriesViewController",      "MyBBSViewController",
 };
 }  // namespace
 

@@ -12,8 +12,7 @@ inline constexpr const char* kDidUpdateChatUnReadNumberNotification = "kDidUpdat
 inline constexpr const char* kAppWXPayNotification = "kAppWXPayNotification";
 inline constexpr const char* kCustomTabBarDiscoverAddbadgeNotification = "kCustomTabBarDiscoverAddbadgeNotification";
 inline constexpr const char* kCustomTabBarTapMessageNotification = "kCustomTabBarTapMessageNotification";
-inline constexpr const char* kCustomTabBarDiscoverDissmissbadgeNotification =
-    "kCustomTabBarDiscoverDissmissbadgeNotification";
+inline constexpr const char* kCustomTabBarDiscoverDissmissbadgeNotification = "kCustomTabBarDiscoverDissmissbadgeNotification";
 inline constexpr const char* kAppLocateSuccessNotification = "kAppLocateSuccessNotification";
 inline constexpr const char* kAppLocationClosedNotification = "kAppLocationClosedNotification";
 inline constexpr const char* kAppLocateFailNotification = "kAppLocateFailNotification";

@@ -66,7 +66,8 @@ template <class F> void write(SQLite::Database* store, F&& body) {
     }
 }
 
-template <class Row, class Fill> std::vector<Row> select(SQLite::Database* store, const char* sql, const std::string& key, Fill fill) {
+template <class Row, class Fill>
+std::vector<Row> select(SQLite::Database* store, const char* sql, const std::string& key, Fill fill) {
     std::vector<Row> rows;
     try {
         auto* db = withTables(store);
@@ -91,33 +92,37 @@ template <class F> auto lookUp(F&& body) {
 void queue(std::function<void(SQLite::Database*)> body) { ObjectStore::shared()->perform(std::move(body)); }
 
 std::vector<ContactEntity> contactsOf(SQLite::Database* db, const std::string& chatter) {
-    return select<ContactEntity>(db, "SELECT chatter, username, avatarurl, teachernumber, user_role FROM ContactEntity WHERE chatter = ? ORDER BY rowid",
-                                 chatter, [](SQLite::Statement& st) {
-                                     return ContactEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3), st.getColumn(4).getInt64()};
-                                 });
+    return select<ContactEntity>(
+        db, "SELECT chatter, username, avatarurl, teachernumber, user_role FROM ContactEntity WHERE chatter = ? ORDER BY rowid",
+        chatter, [](SQLite::Statement& st) {
+            return ContactEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3),
+                                 st.getColumn(4).getInt64()};
+        });
 }
 
 std::vector<GroupEntity> groupsOf(SQLite::Database* db, const std::string& groupId) {
-    return select<GroupEntity>(db, "SELECT im_group_id, groupname, avatar_url, msg_status FROM GroupEntity WHERE im_group_id = ? ORDER BY rowid", groupId,
-                               [](SQLite::Statement& st) {
-                                   return GroupEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3)};
-                               });
+    return select<GroupEntity>(
+        db, "SELECT im_group_id, groupname, avatar_url, msg_status FROM GroupEntity WHERE im_group_id = ? ORDER BY rowid",
+        groupId, [](SQLite::Statement& st) {
+            return GroupEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3)};
+        });
 }
 
 std::vector<ArticleEntity> articlesOf(SQLite::Database* db, const std::string& articleId) {
-    return select<ArticleEntity>(db,
-                                 "SELECT article_id, article_title, article_url, article_img_url FROM ArticleEntity WHERE article_id = ?"
-                                 " ORDER BY rowid",
-                                 articleId, [](SQLite::Statement& st) {
-                                     return ArticleEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3)};
-                                 });
+    return select<ArticleEntity>(
+        db,
+        "SELECT article_id, article_title, article_url, article_img_url FROM ArticleEntity WHERE article_id = ?"
+        " ORDER BY rowid",
+        articleId, [](SQLite::Statement& st) {
+            return ArticleEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3)};
+        });
 }
 
 // Writes a contact: nothing when name, avatar and number are unchanged; else the found record
 // or a new one gets the values (an existing number kept when `keepMissingNumber` and the new
 // one is missing or "0").
-void putContact(SQLite::Database* store, const std::string& chatter, const Text& name, const Text& avatar, const Text& number, int64_t role,
-                bool keepMissingNumber) {
+void putContact(SQLite::Database* store, const std::string& chatter, const Text& name, const Text& avatar, const Text& number,
+                int64_t role, bool keepMissingNumber) {
     auto found = contactsOf(store, chatter);
     if (!found.empty()) {
         const auto& c = found.front();
@@ -154,11 +159,10 @@ void putGroup(SQLite::Database* store, const std::string& groupId, const Text& n
     auto found = groupsOf(store, groupId);
     if (!found.empty() && found.front().groupname == name && found.front().avatar_url == avatar) return;
     write(store, [&](SQLite::Database& db) {
-        SQLite::Statement st(db, found.empty()
-                                     ? "INSERT INTO GroupEntity (groupname, avatar_url, msg_status, im_group_id)"
-                                       " VALUES (?, ?, ?, ?)"
-                                     : "UPDATE GroupEntity SET groupname = ?, avatar_url = ?, msg_status = ?"
-                                       " WHERE rowid = (SELECT min(rowid) FROM GroupEntity WHERE im_group_id = ?)");
+        SQLite::Statement st(db, found.empty() ? "INSERT INTO GroupEntity (groupname, avatar_url, msg_status, im_group_id)"
+                                                 " VALUES (?, ?, ?, ?)"
+                                               : "UPDATE GroupEntity SET groupname = ?, avatar_url = ?, msg_status = ?"
+                                                 " WHERE rowid = (SELECT min(rowid) FROM GroupEntity WHERE im_group_id = ?)");
         bind(st, 1, name);
         bind(st, 2, avatar);
         bind(st, 3, status);
@@ -170,7 +174,8 @@ void putGroup(SQLite::Database* store, const std::string& groupId, const Text& n
 void removeFirst(const char* table, const char* keyColumn, const std::string& key) {
     queue([table, keyColumn, key](SQLite::Database* store) {
         write(store, [&](SQLite::Database& db) {
-            SQLite::Statement st(db, std::string("DELETE FROM ") + table + " WHERE rowid = (SELECT min(rowid) FROM " + table + " WHERE " + keyColumn + " = ?)");
+            SQLite::Statement st(db, std::string("DELETE FROM ") + table + " WHERE rowid = (SELECT min(rowid) FROM " + table +
+                                         " WHERE " + keyColumn + " = ?)");
             st.bind(1, key);
             st.exec();
         });
@@ -213,8 +218,8 @@ void CoreDataManager::addGroupWithIm_group_id(const std::string& groupId, const 
                                               const Text& msgStatus) {
     queue([=](SQLite::Database* db) { putGroup(db, groupId, groupname, avatarUrl, msgStatus); });
 }
-void CoreDataManager::updateGroupWithIm_group_id(const std::string& groupId, const Text& groupname,
-                                                 const Text& avatarUrl, const Text& msgStatus) {
+void CoreDataManager::updateGroupWithIm_group_id(const std::string& groupId, const Text& groupname, const Text& avatarUrl,
+                                                 const Text& msgStatus) {
     queue([=](SQLite::Database* db) { putGroup(db, groupId, groupname, avatarUrl, msgStatus); });
 }
 

@@ -60,8 +60,7 @@ public:
     // IM group records: "im_group_id", "groupname", "avatar_url", "msg_status".
     static void addGroups(const Json& groups);
 
-    static void addReadedArticleWithId(const std::string& articleId, const Text& title, const Text& url,
-                                       const Text& imgUrl);
+    static void addReadedArticleWithId(const std::string& articleId, const Text& title, const Text& url, const Text& imgUrl);
     static std::vector<ArticleEntity> findArticle(const std::string& articleId);
     static bool isReadedArticle(const std::string& articleId);
 };

@@ -24,8 +24,7 @@ std::string relativePattern(const NSDate& date, bool chat) {
     if (h >= 12 && h < 18) return "下午 HH:mm";
     if (h >= 18 && h <= 24) return "晚上 HH:mm";
     if (h >= -24 && h < 0) return chat ? "昨天 HH:mm" : "昨天";
-    if (NSDate_Category::isSameWeekAsDate(date, NSDate::date()))
-        return chat ? weekDayStr(date) + " HH:mm" : weekDayStr(date);
+    if (NSDate_Category::isSameWeekAsDate(date, NSDate::date())) return chat ? weekDayStr(date) + " HH:mm" : weekDayStr(date);
     return chat ? "MM月dd日 HH:mm" : "MM月dd日";
 }
 }  // namespace

@@ -18,7 +18,7 @@ std::string stringWithFormat(const NSDate& date, const std::string& pattern);
 std::string weekDayStr(const NSDate& date);   // 星期日 … 星期六
 std::string weekDayStr1(const NSDate& date);  // 周日 … 周六
 std::string timeSliceStr(const NSDate& date);
-std::string monthStr(const NSDate& date);     // 一月 … 十二月
+std::string monthStr(const NSDate& date);  // 一月 … 十二月
 double fhoursAfterDate(const NSDate& date, const NSDate& other);
 NSDate dateByAddingYears(const NSDate& date, int64_t years);
 NSDate dateBySubtractingYears(const NSDate& date, int64_t years);

@@ -11,8 +11,8 @@ CGSize stringSizeWithFont(const std::string& text, const Ref<UIFont>& font) {
     return NSString_Drawing::sizeWithAttributes(text, attributes);
 }
 
-CGSize sizeWithFont(const std::string& text, const Ref<UIFont>& font, CGSize constrainedToSize,
-                    NSLineBreakMode lineBreakMode, NSTextAlignment) {
+CGSize sizeWithFont(const std::string& text, const Ref<UIFont>& font, CGSize constrainedToSize, NSLineBreakMode lineBreakMode,
+                    NSTextAlignment) {
     return NSString_VXCFSize::vxcf_maxSizeWithConstrainedSize(text, constrainedToSize, font, lineBreakMode);
 }
 

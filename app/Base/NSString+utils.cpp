@@ -46,8 +46,7 @@ double stringLengthWithFont(const std::string& text, const Ref<UIFont>& font) {
     std::string first = text.substr(0, text.find('\n'));
     if (first.empty()) return 0;
     CGRect r = NSString_Drawing::boundingRectWithSize(
-        first, {DBL_MAX, DBL_MAX}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading,
-        fontOnly(font));
+        first, {DBL_MAX, DBL_MAX}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading, fontOnly(font));
     return std::ceil(static_cast<float>(r.size.width));
 }
 
@@ -63,8 +62,7 @@ double stringHeightWithFont(const std::string& text, const Ref<UIFont>& font, CG
 CGSize stringSizeWithFont(const std::string& text, const Ref<UIFont>& font, CGSize size) {
     return NSString_Drawing::boundingRectWithSize(
                text, size,
-               NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading |
-                   NSStringDrawingTruncatesLastVisibleLine,
+               NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading | NSStringDrawingTruncatesLastVisibleLine,
                fontOnly(font))
         .size;
 }

@@ -27,8 +27,7 @@ std::optional<std::string> PinYinConverter::pinyinFromChineseString(const std::o
             continue;
         }
         if (b >= kHighByte && i + 1 < bytes->size() && (*bytes)[i + 1] >= kHighByte) {
-            if (const char* syllable = PinYinTables::syllableForCode((b - 160) * 100 + ((*bytes)[i + 1] - 160)))
-                out += syllable;
+            if (const char* syllable = PinYinTables::syllableForCode((b - 160) * 100 + ((*bytes)[i + 1] - 160))) out += syllable;
             i += 2;
             continue;
         }

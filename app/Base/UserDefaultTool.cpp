@@ -16,9 +16,7 @@ namespace {
 
 Ref<NSUserDefaults> defaults() { return NSUserDefaults::standardUserDefaults(); }
 
-bool isSecretKey(const std::string& key) {
-    return key == "auth_token" || key == "im_token" || key == "anonymous_im_token";
-}
+bool isSecretKey(const std::string& key) { return key == "auth_token" || key == "im_token" || key == "anonymous_im_token"; }
 
 constexpr const char* kHistoryPasswordKey = "historyAccounts.passwd";
 
@@ -88,9 +86,7 @@ void UserDefaultTool::setUserInfoDic(const Ref<UserModel>& user) {
     setHistoryAccounts(user);
 }
 
-Ref<UserModel> UserDefaultTool::getUserInfoDic() const {
-    return UserModel::initWithDic(defaults()->objectForKey("userInfoDic"));
-}
+Ref<UserModel> UserDefaultTool::getUserInfoDic() const { return UserModel::initWithDic(defaults()->objectForKey("userInfoDic")); }
 
 void UserDefaultTool::setHistoryAccounts(const Ref<UserModel>& user) {
     defaults()->setObject(user ? user->toDictionary() : Json(), "historyAccount");
@@ -141,8 +137,8 @@ void UserDefaultTool::fillInfoToken(const std::optional<std::string>& token, con
     if (refreshWebCookiesHook) refreshWebCookiesHook();
 }
 
-void UserDefaultTool::fillVisitorToken(const std::optional<std::string>& token,
-                                       const std::optional<std::string>& imToken, const Json& userInfo) {
+void UserDefaultTool::fillVisitorToken(const std::optional<std::string>& token, const std::optional<std::string>& imToken,
+                                       const Json& userInfo) {
     storeLogin(token, imToken, true, 2, userInfo);
 }
 
@@ -229,9 +225,7 @@ std::optional<std::string> UserDefaultTool::baidu_cid() const { return defaults(
 void UserDefaultTool::setCustomAdUrl(const std::optional<std::string>& v) { setText("customAdUrl", v); }
 std::optional<std::string> UserDefaultTool::customAdUrl() const { return defaults()->stringForKey("customAdUrl"); }
 void UserDefaultTool::setCacheResolution(const std::optional<std::string>& v) { setText("cacheResolution", v); }
-std::optional<std::string> UserDefaultTool::cacheResolution() const {
-    return defaults()->stringForKey("cacheResolution");
-}
+std::optional<std::string> UserDefaultTool::cacheResolution() const { return defaults()->stringForKey("cacheResolution"); }
 
 void UserDefaultTool::setHfVideos(const Json& v) { setDictionary("hfVideos", v); }
 Json UserDefaultTool::hfVideos() const { return defaults()->objectForKey("hfVideos"); }
@@ -267,9 +261,9 @@ Json UserDefaultTool::appInfo() const {
 }
 
 std::vector<std::string> UserDefaultTool::allKey() const {
-    return {"anonymous",     "auth_token",     "im_token",     "anonymous_im_token", "anonymousUser",
-            "deviceToken",   "userInfoDic",    "historyAccount", "isHavePayPwd",     "locate",
-            "searchLocate",  "cityDic",        "placehold",    "hfVideos",           "host"};
+    return {"anonymous",    "auth_token",  "im_token",       "anonymous_im_token", "anonymousUser",
+            "deviceToken",  "userInfoDic", "historyAccount", "isHavePayPwd",       "locate",
+            "searchLocate", "cityDic",     "placehold",      "hfVideos",           "host"};
 }
 
 void UserDefaultTool::clear() {

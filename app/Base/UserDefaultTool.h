@@ -48,8 +48,8 @@ public:
     void setIsHavePayPwd(bool value);
     bool getIsHavePayPwd() const;
 
-    void fillInfoToken(const std::optional<std::string>& token, const std::optional<std::string>& imToken,
-                       bool isAnonymous, const Json& userInfo);
+    void fillInfoToken(const std::optional<std::string>& token, const std::optional<std::string>& imToken, bool isAnonymous,
+                       const Json& userInfo);
     void fillVisitorToken(const std::optional<std::string>& token, const std::optional<std::string>& imToken,
                           const Json& userInfo);
 
@@ -120,6 +120,6 @@ private:
     void storeCity(const std::string& key, const Ref<CityModel>& city);
     Ref<CityModel> city(const std::string& key) const;
     mutable std::optional<std::pair<std::string, Json>> appInfo_;  // bundle path, contents
-    void storeLogin(const std::optional<std::string>& token, const std::optional<std::string>& imToken,
-                    bool isAnonymous, long accountType, const Json& userInfo);
+    void storeLogin(const std::optional<std::string>& token, const std::optional<std::string>& imToken, bool isAnonymous,
+                    long accountType, const Json& userInfo);
 };

@@ -88,15 +88,15 @@ std::string parse(int argc, char** argv, Options& options) {
         } else if (arg == "--scale") {
             char* end = nullptr;
             double scale = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end || !(scale > 0) || scale > 8) return "the scale must be a number above 0 and at most 8";
+            if (end == value.c_str() || *end || !(scale > 0) || scale > 8)
+                return "the scale must be a number above 0 and at most 8";
             options.scale = scale;
         } else {
             return "unknown option " + arg;
         }
     }
     if (options.scale && !options.window) return "--scale belongs to --window";
-    bool customBases = !environment.baseUrl.empty() || !environment.securityBaseUrl.empty() ||
-                       !environment.mobileUrl.empty();
+    bool customBases = !environment.baseUrl.empty() || !environment.securityBaseUrl.empty() || !environment.mobileUrl.empty();
     if (!mode && customBases) mode = 3;
     if (mode) {
         environment.testMode = *mode;
@@ -218,7 +218,8 @@ static Ref<UIViewController> makeScreenWithArguments(const std::string& name, co
         auto item = FilterItem::itemWithName(jsonText(a, "name"), jsonText(a, "key"), std::string("不限"));
         return kTeacherTeachRangeViewController.make(item);
     }
-    if (name == "AllVideoCourseViewController") return kAllVideoCourseViewController.make(jsonText(a, "teacher_number"), jsonText(a, "from"), false);
+    if (name == "AllVideoCourseViewController")
+        return kAllVideoCourseViewController.make(jsonText(a, "teacher_number"), jsonText(a, "from"), false);
     // The buy-lessons page of a teacher record: its tabs are the keys of the record's courses.
     if (name == "ReserveLessonViewController") {
         auto page = make<ReserveLessonViewController>();
@@ -286,7 +287,8 @@ static std::string shownScreenName() {
     if (auto root = delegate->mainNavgationController; root && root->viewControllers().size() > 1)
         shown = root->visibleViewController();
     else if (auto tabs = delegate->mainController)
-        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController())) shown = nav->visibleViewController();
+        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()))
+            shown = nav->visibleViewController();
     return shown ? shown->className() : "";
 }
 
@@ -394,9 +396,8 @@ int main(int argc, char** argv) {
             if (!inWindow) loop->stop();
         });
     }
-    int result = UIApplicationMain(argc, argv, [] {
-        return std::static_pointer_cast<UIApplicationDelegate>(make<AppDelegate>());
-    });
+    int result =
+        UIApplicationMain(argc, argv, [] { return std::static_pointer_cast<UIApplicationDelegate>(make<AppDelegate>()); });
     if (watch) watch->invalidate();
     // Statistics records are stored on their own queue: let the last ones land before exit.
     dispatch_sync(VXLogReportManager::reportQueue(), [] {});

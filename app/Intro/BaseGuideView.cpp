@@ -24,9 +24,7 @@ GuideHeights heightsOfMainScreen() {
 
 BaseGuideView::BaseGuideView(CGRect frame) : BaseView(frame) {}
 
-CGFloat BaseGuideView::getY(long index) {
-    return heightsOfMainScreen().byIndex[index >= 0 && index < 3 ? index : 3];
-}
+CGFloat BaseGuideView::getY(long index) { return heightsOfMainScreen().byIndex[index >= 0 && index < 3 ? index : 3]; }
 
 void BaseGuideView::didInit() {
     BaseView::didInit();

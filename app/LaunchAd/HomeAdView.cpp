@@ -18,8 +18,8 @@ namespace {
 // Geometry of the ad, from the screen bounds.
 constexpr CGFloat kShortScreenHeight = 480;  // no bottom strip; the picture fills the screen
 constexpr CGFloat kStripHeight = 110;
-constexpr CGRect kTimeButton{-100, 20, 40, 35};   // x from the right edge
-constexpr CGRect kCloseButton{-60, 20, 60, 35};   // x from the right edge
+constexpr CGRect kTimeButton{-100, 20, 40, 35};  // x from the right edge
+constexpr CGRect kCloseButton{-60, 20, 60, 35};  // x from the right edge
 constexpr CGFloat kButtonFontSize = 16;
 constexpr double kFadeDelay = 0.25;
 constexpr double kFadeDuration = 0.5;
@@ -159,14 +159,14 @@ void HomeAdView::didInit() {
         addSubview(imageView);
     }
 
-    timeBtn = overlayButton(CGRect{w + kTimeButton.origin.x, kTimeButton.origin.y, kTimeButton.size.width,
-                                   kTimeButton.size.height});
+    timeBtn =
+        overlayButton(CGRect{w + kTimeButton.origin.x, kTimeButton.origin.y, kTimeButton.size.width, kTimeButton.size.height});
     timeBtn->accessibilityIdentifier = "launchAd.countdown";
     timeBtn->addTarget(self<HomeAdView>(), &HomeAdView::delayBtnAction, UIControlEventTouchUpInside);
     addSubview(timeBtn);
 
-    closeBtn = overlayButton(CGRect{w + kCloseButton.origin.x, kCloseButton.origin.y, kCloseButton.size.width,
-                                    kCloseButton.size.height});
+    closeBtn = overlayButton(
+        CGRect{w + kCloseButton.origin.x, kCloseButton.origin.y, kCloseButton.size.width, kCloseButton.size.height});
     closeBtn->setTitle("跳过>>", UIControlStateNormal);
     closeBtn->accessibilityIdentifier = "launchAd.skip";
     closeBtn->addTarget(self<HomeAdView>(), &HomeAdView::cancelBtnAction, UIControlEventTouchUpInside);

@@ -9,13 +9,13 @@
 struct CustomizationMetrics {
     enum ScreenClass { kShort, kRegular, kTall, kPlus };
 
-    CGFloat headingTop;    // the heading's y
-    CGFloat okAboveBottom; // the OK button's y is the view's height less this
+    CGFloat headingTop;       // the heading's y
+    CGFloat okAboveBottom;    // the OK button's y is the view's height less this
     CGFloat skipAboveBottom;  // skip (and the onboarding back button): the screen's height less this
-    CGFloat rowTop;        // top of the identity row (Y0)
-    CGFloat centreDrop;    // the subject step's centre lies this far below the view's middle
-    CGFloat subjectSide;   // a subject bubble's width and height
-    CGFloat ringRadius;    // distance of the subject bubbles from the centre
+    CGFloat rowTop;           // top of the identity row (Y0)
+    CGFloat centreDrop;       // the subject step's centre lies this far below the view's middle
+    CGFloat subjectSide;      // a subject bubble's width and height
+    CGFloat ringRadius;       // distance of the subject bubbles from the centre
 
     static ScreenClass screenClassOf(CGSize screenSize, CGFloat scale) {
         if (scale == 3) return kPlus;

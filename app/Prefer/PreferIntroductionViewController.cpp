@@ -37,13 +37,11 @@ Ref<UIColor> categoryColour(size_t n) {
     }
 }
 
-
 std::vector<Ref<PreferSubjectSectionModel>> packagedList() {
     auto path = NSBundle::mainBundle()->pathForResource("Perfers", "json");
     if (!path) return {};
     Json list = jsonParse(NSStringWithContentsOfFile(*path).value_or(""));
-    return list.is_array() ? PreferSubjectSectionModel::initWithNSArrayDic(list)
-                           : std::vector<Ref<PreferSubjectSectionModel>>{};
+    return list.is_array() ? PreferSubjectSectionModel::initWithNSArrayDic(list) : std::vector<Ref<PreferSubjectSectionModel>>{};
 }
 
 }  // namespace
@@ -74,8 +72,8 @@ void PreferIntroductionViewController::viewDidLoad() {
                              "对你的了解越多，我们的服务越精准");
     view()->addSubview(line);
 
-    selectPreferTabView =
-        make<SelectPreferTabView>(CGRect{(w - kStripWidth) / 2, CGRectGetMaxY(line->frame()) + 20 * k, kStripWidth, kStripHeight});
+    selectPreferTabView = make<SelectPreferTabView>(
+        CGRect{(w - kStripWidth) / 2, CGRectGetMaxY(line->frame()) + 20 * k, kStripWidth, kStripHeight});
     perfers = packagedList();
     std::vector<Ref<SelectPreferTabItem>> items;
     for (size_t n = 0; n < perfers.size(); ++n) {
@@ -109,8 +107,8 @@ void PreferIntroductionViewController::viewDidLoad() {
         scrollView->addSubview(page);
         pageViews.push_back(page);
     }
-    scrollView->setContentSize(
-        {pageWidth_ * static_cast<CGFloat>(perfers.size()) + 38 * k + 5 * k + (w - kPageWidth * k), scrollView->frame().size.height});
+    scrollView->setContentSize({pageWidth_ * static_cast<CGFloat>(perfers.size()) + 38 * k + 5 * k + (w - kPageWidth * k),
+                                scrollView->frame().size.height});
 
     okBtn = make<UIButton>(CGRect{15, h - 63, w - 30, 44});
     okBtn->setTitle(std::string("进入Quorvel"), UIControlStateNormal);
@@ -167,8 +165,9 @@ void PreferIntroductionViewController::scrollViewWillBeginDragging(const Ref<UIS
     dragStartX_ = sv->contentOffset().x;
 }
 
-void PreferIntroductionViewController::scrollViewWillEndDragging_withVelocity_targetContentOffset(
-    const Ref<UIScrollView>& sv, CGPoint velocity, CGPoint* target) {
+void PreferIntroductionViewController::scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>& sv,
+                                                                                                  CGPoint velocity,
+                                                                                                  CGPoint* target) {
     const CGFloat p = pageWidth_;
     if (!target || p <= 0) return;
     const CGFloat start = std::round(dragStartX_ / p);

@@ -39,7 +39,7 @@ public:
     void selectPreferTabView_didSelectButtonAtIndex(const Ref<SelectPreferTabView>& view, unsigned long index) override;
     void scrollViewWillBeginDragging(const Ref<UIScrollView>& scrollView) override;
     void scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>& scrollView, CGPoint velocity,
-                                                                  CGPoint* targetContentOffset) override;
+                                                                    CGPoint* targetContentOffset) override;
 
     void viewDidLoad() override;
     void viewDidAppealedFistHangdle() override;

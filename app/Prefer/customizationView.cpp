@@ -73,8 +73,7 @@ GroupShow groupShow(size_t group, CGPoint s, CGPoint w, CGPoint p) {
             return {{moved(s, 45, -100), moved(s, 125, -100), moved(s, 200, -100)},
                     {moved(s, 55, -62), {w.x + 20, s.y - 15}, {p.x - 10, s.y - 62}},
                     {CGPoint{0, 0}, CGPoint{-10, 70}, CGPoint{-20, 50}}};
-        case 1:
-            return {{moved(w, -50, 100), moved(w, 50, 100)}, {moved(w, -50, 70), moved(w, 50, 70)}, {}};
+        case 1: return {{moved(w, -50, 100), moved(w, 50, 100)}, {moved(w, -50, 70), moved(w, 50, 70)}, {}};
         default:
             return {{moved(p, -185, -90), moved(p, -100, -90), moved(p, -15, -90)},
                     {moved(s, 45, -70), moved(w, 0, -15), moved(p, -45, -70)},
@@ -346,14 +345,15 @@ void customizationView::creatSubjectButtons() {
     auto bubbles = subjectButtons_;
     std::vector<CGPoint> slots;
     for (size_t n = 0; n < bubbles.size(); ++n) slots.push_back(subjectSlot(n));
-    UIView::animateWithDuration(kStepDuration, kStepDuration, UIViewAnimationOptionCurveEaseInOut,
-                                [bubbles, slots] {
-                                    for (size_t n = 0; n < bubbles.size(); ++n) {
-                                        bubbles[n]->setCenter(slots[n]);
-                                        bubbles[n]->setAlpha(1);
-                                    }
-                                },
-                                nullptr);
+    UIView::animateWithDuration(
+        kStepDuration, kStepDuration, UIViewAnimationOptionCurveEaseInOut,
+        [bubbles, slots] {
+            for (size_t n = 0; n < bubbles.size(); ++n) {
+                bubbles[n]->setCenter(slots[n]);
+                bubbles[n]->setAlpha(1);
+            }
+        },
+        nullptr);
 }
 
 void customizationView::subjectTapped(const Ref<UIButton>& bubble) {

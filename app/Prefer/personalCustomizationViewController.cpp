@@ -50,7 +50,6 @@ Ref<UIButton> textButton(CGRect frame, const char* title, const Ref<UIColor>& co
     return b;
 }
 
-
 }  // namespace
 
 // --- views
@@ -155,8 +154,7 @@ void personalCustomizationViewController::customizationViewDataSend(const Json& 
         requestServerWithType(1);
         return;
     }
-    if (auto it = dataDict.find("subBtnArray"); it != dataDict.end())
-        colourOkButton(it->is_array() && !it->empty());
+    if (auto it = dataDict.find("subBtnArray"); it != dataDict.end()) colourOkButton(it->is_array() && !it->empty());
 }
 
 // --- sending the choice
@@ -169,8 +167,8 @@ void personalCustomizationViewController::requestServerWithType(long requestType
     const std::string role = hasRole ? mainName + "-" + subName : std::string();
 
     std::string common, more;
-    Json chosen = dataDict.contains("subBtnArray") && dataDict["subBtnArray"].is_array() ? dataDict["subBtnArray"]
-                                                                                          : Json::array();
+    Json chosen =
+        dataDict.contains("subBtnArray") && dataDict["subBtnArray"].is_array() ? dataDict["subBtnArray"] : Json::array();
     for (const Json& subject : chosen) {
         if (!subject.is_object()) continue;
         const std::string kind = textOf(subject, "type"), id = idOf(subject);
@@ -182,7 +180,8 @@ void personalCustomizationViewController::requestServerWithType(long requestType
     if (hasRole) {
         AnalyticsSDK::shared()->event("guideInterestIdentitySelect", role);
         for (const Json& subject : chosen)
-            if (subject.is_object()) AnalyticsSDK::shared()->event("guideInterestAnimClick", role + "-" + textOf(subject, "name"));
+            if (subject.is_object())
+                AnalyticsSDK::shared()->event("guideInterestAnimClick", role + "-" + textOf(subject, "name"));
     }
 
     auto me = self<personalCustomizationViewController>();

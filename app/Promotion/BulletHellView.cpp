@@ -165,7 +165,10 @@ void BulletHellView::showIcon() {
     addSubview(logoView);
     Weak<BulletHellView> weak = self<BulletHellView>();
     UIView::animateWithDuration(
-        0.6, [weak] { if (auto me = weak.lock()) me->logoView->setTransform(CGAffineTransformMakeScale(1, 1)); },
+        0.6,
+        [weak] {
+            if (auto me = weak.lock()) me->logoView->setTransform(CGAffineTransformMakeScale(1, 1));
+        },
         [weak](bool) {
             auto me = weak.lock();
             if (!me || me->startBtn) return;

@@ -23,15 +23,13 @@ Ref<UIViewController> tab(const Ref<UIViewController>& root, bool barHidden) {
 }
 
 // The user info's "index" as an integer, as a text or a number may carry it.
-long badgeIndex(const NSNotification& notification) {
-    return jsonAsLong(jsonValue(notification.userInfo, "index")).value_or(0);
-}
+long badgeIndex(const NSNotification& notification) { return jsonAsLong(jsonValue(notification.userInfo, "index")).value_or(0); }
 }  // namespace
 
 // A window at the alert level (a full-screen player, say) turns with the tab bar; every other window may
 // take any orientation but upside down.
-UIInterfaceOrientationMask AppDelegate::application_supportedInterfaceOrientationsForWindow(
-    const Ref<UIApplication>&, const Ref<UIWindow>& window) {
+UIInterfaceOrientationMask AppDelegate::application_supportedInterfaceOrientationsForWindow(const Ref<UIApplication>&,
+                                                                                            const Ref<UIWindow>& window) {
     if (window && window->windowLevel == UIWindowLevelAlert && mainController)
         return mainController->supportedInterfaceOrientations();
     return UIInterfaceOrientationMaskAllButUpsideDown;

@@ -7,8 +7,8 @@
 
 namespace {
 // Exact classes only: a subclass of one of these follows the tab controller's portrait rule.
-constexpr std::array<const char*, 4> kSelfRotatingClasses = {
-    "BaseWebViewController", "VideoCourseViewController", "OnlineWebViewController", "LivePlayBackViewController"};
+constexpr std::array<const char*, 4> kSelfRotatingClasses = {"BaseWebViewController", "VideoCourseViewController",
+                                                             "OnlineWebViewController", "LivePlayBackViewController"};
 }  // namespace
 
 void MainTabBarViewController::setSelectedIndex(size_t index) {
@@ -24,8 +24,7 @@ Ref<UIViewController> MainTabBarViewController::rotatingScreen() const {
     if (auto nav = cast<UINavigationController>(selected)) visible = nav->visibleViewController();
     if (!visible) return nullptr;
     std::string name = visible->className();
-    bool own = std::any_of(kSelfRotatingClasses.begin(), kSelfRotatingClasses.end(),
-                           [&](const char* c) { return name == c; });
+    bool own = std::any_of(kSelfRotatingClasses.begin(), kSelfRotatingClasses.end(), [&](const char* c) { return name == c; });
     return own ? visible : nullptr;
 }
 

@@ -30,9 +30,7 @@ constexpr CGFloat kBadgeSide = 6;
 
 Ref<UIColor> rgb(int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0, 1); }
 
-void storeSelectedIndex(long index) {
-    NSUserDefaults::standardUserDefaults()->setObject(Json(index), kSelectedTabBarIndexKey);
-}
+void storeSelectedIndex(long index) { NSUserDefaults::standardUserDefaults()->setObject(Json(index), kSelectedTabBarIndexKey); }
 }  // namespace
 
 void RQCustomTabBar::custom() {

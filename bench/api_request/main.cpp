@@ -28,7 +28,6 @@
 #include "platform/net/HTTPRequest.h"
 #include "sandbox/api/SandboxAPI.h"
 
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -138,8 +137,9 @@ int main(int argc, char** argv) {
     };
     required.whileWaiting = [&] {
         if (!log) return;
-        std::fprintf(log, "from:m\tapp:bench\tuser_id:\tuser_role:0\ttime:%lld\ttype:\tos:%s\tversion:%s\tdevice_id:%s"
-                          "\tnet:wifi\tdura:0\turl:%s\tcode:0\treason:\n",
+        std::fprintf(log,
+                     "from:m\tapp:bench\tuser_id:\tuser_role:0\ttime:%lld\ttype:\tos:%s\tversion:%s\tdevice_id:%s"
+                     "\tnet:wifi\tdura:0\turl:%s\tcode:0\treason:\n",
                      (long long)sentAt, os.c_str(), version.c_str(), deviceId.c_str(), url.c_str());
         std::fflush(log);
     };
@@ -179,29 +179,26 @@ int main(int argc, char** argv) {
     failures += unparsed + process.failures;
     auto signatureErrors = 0;
     for (const auto& r : server.requests("/teacher/list"))
-        if (r.field("signature") != SandboxAPI::expectedSignature(r, SignatureTool::applicationSigningKey()))
-            ++signatureErrors;
+        if (r.field("signature") != SandboxAPI::expectedSignature(r, SignatureTool::applicationSigningKey())) ++signatureErrors;
 
     using bench::median;
     const double client = median(ours);
-    std::printf("requests: %d in each of %d rounds  failures: %d  bad signatures: %d\n"
-                "client (sign+encode+POST+parse): %.1f req/s (rounds %.1f to %.1f), main thread %.0f us of "
-                "processor time each\n"
-                "libcurl loop, one connection: %.1f req/s\nlibcurl loop on a transfer thread: %.1f req/s\n"
-                "the required work (fields, sign, encode, log, parse) with libcurl on a transfer thread: %.1f req/s\n"
-                "one curl process, all requests: %.1f req/s\n"
-                "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\nclient / the required work: %.2f\n"
-                "the required work / libcurl: %.2f\n",
-                count, rounds, failures, signatureErrors, client, *std::min_element(ours.begin(), ours.end()),
-                *std::max_element(ours.begin(), ours.end()), median(mainUs), median(floor), median(threaded),
-                median(requiredWork), process.perSecond, median(toFloor), median(toThreaded), median(toRequired),
-                median(requiredToFloor));
+    std::printf(
+        "requests: %d in each of %d rounds  failures: %d  bad signatures: %d\n"
+        "client (sign+encode+POST+parse): %.1f req/s (rounds %.1f to %.1f), main thread %.0f us of "
+        "processor time each\n"
+        "libcurl loop, one connection: %.1f req/s\nlibcurl loop on a transfer thread: %.1f req/s\n"
+        "the required work (fields, sign, encode, log, parse) with libcurl on a transfer thread: %.1f req/s\n"
+        "one curl process, all requests: %.1f req/s\n"
+        "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\nclient / the required work: %.2f\n"
+        "the required work / libcurl: %.2f\n",
+        count, rounds, failures, signatureErrors, client, *std::min_element(ours.begin(), ours.end()),
+        *std::max_element(ours.begin(), ours.end()), median(mainUs), median(floor), median(threaded), median(requiredWork),
+        process.perSecond, median(toFloor), median(toThreaded), median(toRequired), median(requiredToFloor));
     bench::row("API request (sign, POST, parse)", bench::figure(client, "req/s"),
-               "libcurl loop " + bench::figure(median(floor), "req/s"), bench::ratio(median(toFloor)),
-               ">= 0.8x libcurl");
+               "libcurl loop " + bench::figure(median(floor), "req/s"), bench::ratio(median(toFloor)), ">= 0.8x libcurl");
     bench::row("API request vs a transfer thread", bench::figure(client, "req/s"),
-               "libcurl on its thread " + bench::figure(median(threaded), "req/s"), bench::ratio(median(toThreaded)),
-               "-");
+               "libcurl on its thread " + bench::figure(median(threaded), "req/s"), bench::ratio(median(toThreaded)), "-");
     bench::row("API request vs the required work on a transfer thread", bench::figure(client, "req/s"),
                "the required work on a transfer thread " + bench::figure(median(requiredWork), "req/s") + " (" +
                    bench::ratio(median(requiredToFloor)) + " of the loop)",

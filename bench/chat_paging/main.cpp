@@ -84,7 +84,8 @@ int main() {
         auto start = Clock::now();
         const bool first = list->messageList.empty();
         const long added = list->addNewMessages(page, !first);
-        if (!first) list->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(added, 0), UITableViewScrollPositionTop, false);
+        if (!first)
+            list->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(added, 0), UITableViewScrollPositionTop, false);
         list->tableView->layoutIfNeeded();
         pages.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
@@ -106,8 +107,8 @@ int main() {
     const size_t slowestPage = size_t(std::max_element(back.begin(), back.end()) - back.begin()) + 1;
     std::printf("chat paging: %zu pages of %ld, %ld messages with %ld time rows\n", pages.size(), kPage, kMessages, timeRows);
     std::printf("chat paging: the first load (and the text system's start) %.2f ms\n", firstLoad);
-    std::printf("chat paging: pages back: median %.2f ms, slowest %.2f ms (page %zu of %zu; the last leaves %zu rows)\n",
-                median, slowest, slowestPage + 1, pages.size(), rows);
+    std::printf("chat paging: pages back: median %.2f ms, slowest %.2f ms (page %zu of %zu; the last leaves %zu rows)\n", median,
+                slowest, slowestPage + 1, pages.size(), rows);
     bench::row("Page back through a 3,000-message chat", bench::figure(median, "ms/page (median)", 2),
                "slowest " + bench::figure(slowest, "ms", 2) + "; the first load " + bench::figure(firstLoad, "ms", 2),
                bench::ratio(16.7 / slowest), "< 16.7 ms a page");

@@ -15,8 +15,8 @@ extern char** environ;
 namespace bench {
 
 struct CommandRun {
-    int status = -1;         // exit status, -1 when it could not be started or did not exit
-    double cpuSeconds = 0;   // user + system time of the tool
+    int status = -1;        // exit status, -1 when it could not be started or did not exit
+    double cpuSeconds = 0;  // user + system time of the tool
 };
 
 // Starts the tool with standard input from /dev/null; `redirect` adds what else its standard
@@ -48,8 +48,8 @@ inline CommandRun runTimed(std::vector<std::string> args, const std::string& log
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return run;
-    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.cpuSeconds =
+        double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     return run;
 }

@@ -44,8 +44,7 @@ struct PostHandle {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(request.body.size()));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keep);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-        if (!request.acceptEncoding.empty())
-            curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, request.acceptEncoding.c_str());
+        if (!request.acceptEncoding.empty()) curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, request.acceptEncoding.c_str());
         for (const auto& line : request.headers) headers = curl_slist_append(headers, line.c_str());
         if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     }
@@ -59,8 +58,8 @@ struct PostHandle {
     bool perform() {
         reply.clear();
         long status = 0;
-        return curl_easy_perform(curl) == CURLE_OK &&
-               curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status / 100 == 2;
+        return curl_easy_perform(curl) == CURLE_OK && curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
+               status / 100 == 2;
     }
 };
 

@@ -63,7 +63,8 @@ int windowChild(const std::string& stallReport) {
     display->onClose = [loop] { loop->stop(); };
     loop->run();
     std::string text = RunLoopStallRecord::report(5);
-    if (!NSWriteFileAtomically(text.data(), text.size(), stallReport)) std::fprintf(stderr, "bench_display: cannot write %s\n", stallReport.c_str());
+    if (!NSWriteFileAtomically(text.data(), text.size(), stallReport))
+        std::fprintf(stderr, "bench_display: cannot write %s\n", stallReport.c_str());
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -144,17 +145,20 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     std::sort(latencies.begin(), latencies.end());
-    auto at = [&](double share) { return latencies.empty() ? -1 : latencies[std::min(latencies.size() - 1, size_t(share * double(latencies.size())))]; };
+    auto at = [&](double share) {
+        return latencies.empty() ? -1 : latencies[std::min(latencies.size() - 1, size_t(share * double(latencies.size())))];
+    };
     double median = at(0.5), p99 = at(0.99);
     double worst = latencies.empty() ? -1 : latencies.back();
-    std::printf("presses %d, frames seen %zu, p50 %.2f ms, p99 %.2f ms, worst %.2f ms\n", presses, latencies.size(), median, p99, worst);
+    std::printf("presses %d, frames seen %zu, p50 %.2f ms, p99 %.2f ms, worst %.2f ms\n", presses, latencies.size(), median, p99,
+                worst);
 
     std::this_thread::sleep_for(std::chrono::seconds(1));
     double cpuStart = cpuSeconds(child.pid());
     auto idleStart = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(5));
-    double idleShare = (cpuSeconds(child.pid()) - cpuStart) /
-                       std::chrono::duration<double>(Clock::now() - idleStart).count() * 100;
+    double idleShare =
+        (cpuSeconds(child.pid()) - cpuStart) / std::chrono::duration<double>(Clock::now() - idleStart).count() * 100;
     std::printf("idle window: %.2f %% of one core\n", idleShare);
     session.askToClose(window);
     child.wait(10);
@@ -165,11 +169,13 @@ int main(int argc, char** argv) {
     std::remove(stallReport.c_str());
     std::printf("the window's main loop: %s", stallText.empty() ? "no record\n" : stallText.c_str());
     std::string longestTurn = "n/a";
-    if (auto from = stallText.find("longest "); from != std::string::npos) longestTurn = stallText.substr(from + 8, stallText.find('\n', from) - from - 8);
+    if (auto from = stallText.find("longest "); from != std::string::npos)
+        longestTurn = stallText.substr(from + 8, stallText.find('\n', from) - from - 8);
 
     bench::row("window press to changed frame, p50", bench::figure(median, "ms", 2), "-", "-", "< 16.7 ms (one frame)");
     bench::row("window press to changed frame, p99", bench::figure(p99, "ms", 2), "-", "-", "< 16.7 ms (one frame)");
-    bench::row("window press to changed frame, worst", bench::figure(worst, "ms", 2), "the window's longest main-loop turn " + longestTurn, "-", "-");
+    bench::row("window press to changed frame, worst", bench::figure(worst, "ms", 2),
+               "the window's longest main-loop turn " + longestTurn, "-", "-");
     bench::row("window idle CPU", bench::figure(idleShare, "% of a core", 2), "-", "-", "< 1 %");
     return latencies.size() == static_cast<size_t>(presses) ? 0 : 1;
 }

@@ -21,7 +21,6 @@
 #include "platform/net/HTTPClient.h"
 #include "sandbox/SandboxServer.h"
 
-
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 200;  // requests of each phase in each round
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
@@ -57,8 +56,7 @@ int main(int argc, char** argv) {
     char dir[] = "/tmp/bench-http-post-XXXXXX";
     if (!mkdtemp(dir)) return 1;
     // The client's request on the wire, its header fields with it.
-    const bench::PostRequest post{url, bench::formBody({{"name", "值 0"}, {"token", "a+b&c"}}), "",
-                                  bench::clientFormHeaders()};
+    const bench::PostRequest post{url, bench::formBody({{"name", "值 0"}, {"token", "a+b&c"}}), "", bench::clientFormHeaders()};
     std::vector<double> ours, floor, threaded, toFloor, toThreaded;
     for (int r = 0; r < rounds; ++r) {
         double client = clientRun(count);
@@ -76,18 +74,17 @@ int main(int argc, char** argv) {
     failures += process.failures;
     using bench::median;
     const double client = median(ours);
-    std::printf("requests: %d in each of %d rounds  failures: %d\nclient: %.1f req/s (rounds %.1f to %.1f)\n"
-                "libcurl loop, one connection: %.1f req/s\nlibcurl loop on a transfer thread: %.1f req/s\n"
-                "one curl process, all requests: %.1f req/s\n"
-                "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\n",
-                count, rounds, failures, client, *std::min_element(ours.begin(), ours.end()),
-                *std::max_element(ours.begin(), ours.end()), median(floor), median(threaded), process.perSecond,
-                median(toFloor), median(toThreaded));
+    std::printf(
+        "requests: %d in each of %d rounds  failures: %d\nclient: %.1f req/s (rounds %.1f to %.1f)\n"
+        "libcurl loop, one connection: %.1f req/s\nlibcurl loop on a transfer thread: %.1f req/s\n"
+        "one curl process, all requests: %.1f req/s\n"
+        "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\n",
+        count, rounds, failures, client, *std::min_element(ours.begin(), ours.end()), *std::max_element(ours.begin(), ours.end()),
+        median(floor), median(threaded), process.perSecond, median(toFloor), median(toThreaded));
     bench::row("HTTP form POST", bench::figure(client, "req/s"), "libcurl loop " + bench::figure(median(floor), "req/s"),
                bench::ratio(median(toFloor)), ">= 0.9x libcurl");
     bench::row("HTTP form POST vs a transfer thread", bench::figure(client, "req/s"),
-               "libcurl on its thread " + bench::figure(median(threaded), "req/s"), bench::ratio(median(toThreaded)),
-               "-");
+               "libcurl on its thread " + bench::figure(median(threaded), "req/s"), bench::ratio(median(toThreaded)), "-");
     server.stop();
     return failures ? 1 : 0;
 }

@@ -141,8 +141,10 @@ std::pair<double, double> raw(const std::string& dir, const StoreFile& messages,
     sqlite3_stmt *page = nullptr, *body = nullptr;
     std::string names;
     for (const auto& c : messages.columns) names += ", \"" + c + "\"";
-    sqlite3_prepare_v2(db, ("SELECT rowid" + names + " FROM IMMESSAGE WHERE conversationId = ? AND msgId < ? ORDER BY msgId DESC LIMIT 20").c_str(),
-                       -1, &page, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        ("SELECT rowid" + names + " FROM IMMESSAGE WHERE conversationId = ? AND msgId < ? ORDER BY msgId DESC LIMIT 20").c_str(),
+        -1, &page, nullptr);
     sqlite3_prepare_v2(bodyDb, "SELECT rowid, * FROM IMTxtMessageBody WHERE rowid = ?", -1, &body, nullptr);
     int bodyColumn = 0;
     for (size_t c = 0; c < messages.columns.size(); ++c)
@@ -158,8 +160,7 @@ std::pair<double, double> raw(const std::string& dir, const StoreFile& messages,
             const char* at = ref ? std::strstr(ref, "\"DB_RowId\":") : nullptr;
             if (!at) continue;
             sqlite3_bind_int64(body, 1, std::strtoll(at + 11, nullptr, 10));
-            while (sqlite3_step(body) == SQLITE_ROW) {
-            }
+            while (sqlite3_step(body) == SQLITE_ROW) {}
             sqlite3_reset(body);
         }
         sqlite3_reset(page);
@@ -276,8 +277,8 @@ int main(int argc, char** argv) {
     auto messages = readStoreFile(storage->dbHelper->path(), "IMMESSAGE");
     auto bodies = readStoreFile(storage->dbHelperModel->path(), "IMTxtMessageBody");
     auto [rawInsert, rawPage] = raw(dir, messages, bodies);
-    std::printf("insert %ld messages: store %.3f s, raw sqlite3 %.3f s, store rate / raw rate %.2f\n", kMessages,
-                storeInsert, rawInsert, rawInsert / storeInsert);
+    std::printf("insert %ld messages: store %.3f s, raw sqlite3 %.3f s, store rate / raw rate %.2f\n", kMessages, storeInsert,
+                rawInsert, rawInsert / storeInsert);
     std::printf("read a page of 20: store %.1f us, raw sqlite3 %.1f us, store speed / raw speed %.2f\n", storePage * 1e6,
                 rawPage * 1e6, rawPage / storePage);
     IMEnvironment::shareInstance()->logout();
@@ -291,8 +292,8 @@ int main(int argc, char** argv) {
                "raw sqlite3 " + bench::figure(rawPage * 1e3, "ms", 3), bench::ratio(rawPage / storePage), "< 1 ms");
     bench::row("IM duplicate check at " + count, bench::figure(figures.duplicateCheck * 1e3, "ms", 3), "-", "-", "-");
     bench::row("IM poll exclusion at " + count, bench::figure(figures.exclusion * 1e3, "ms", 3), "-", "-", "-");
-    bench::row("IM poll exclusion, no watermark, at " + count, bench::figure(figures.exclusionUnmarked * 1e3, "ms", 3), "-",
-               "-", "-");
+    bench::row("IM poll exclusion, no watermark, at " + count, bench::figure(figures.exclusionUnmarked * 1e3, "ms", 3), "-", "-",
+               "-");
     bench::row("IM send round trip (sandbox)", bench::figure(trip * 1e3, "ms", 2), "-", "-", "-");
     Singletons::resetAll();
     IMDatabase::closeAll();

@@ -159,8 +159,8 @@ struct ChildRun {
     bool ok = false;
     double arrival = 0, exit = 0, cpu = 0, writes = 0;
 };
-ChildRun runChild(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl,
-                  const std::string& home, int floorWrites = 0) {
+ChildRun runChild(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl, const std::string& home,
+                  int floorWrites = 0) {
     ChildRun run;
     std::filesystem::create_directories(home);
     setenv("QUORVEL_HOME", home.c_str(), 1);
@@ -191,8 +191,7 @@ ChildRun runChild(const char* mode, const std::string& baseUrl, const std::strin
     // A child that exits without a word ends the read at its exit.
     unsigned char byte = 0;
     ssize_t got = 0;
-    while ((got = read(arrived[0], &byte, 1)) < 0 && errno == EINTR) {
-    }
+    while ((got = read(arrived[0], &byte, 1)) < 0 && errno == EINTR) {}
     auto there = std::chrono::steady_clock::now();
     close(arrived[0]);
     int status = 0;
@@ -201,8 +200,8 @@ ChildRun runChild(const char* mode, const std::string& baseUrl, const std::strin
     auto ended = std::chrono::steady_clock::now();
     run.arrival = std::chrono::duration<double>(there - start).count();
     run.exit = std::chrono::duration<double>(ended - there).count();
-    run.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-              double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.cpu =
+        double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     const bool tells = std::strcmp(mode, kFirstPage) != 0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!tells || got == 1);
     run.writes = byte;
@@ -249,7 +248,8 @@ int main(int argc, char** argv) {
     // A page of the size of the client's article pages: a title, paragraphs and a picture's box.
     std::string article = "<html><head><meta charset=\"utf-8\"><title>课程介绍</title></head><body>";
     for (int i = 0; i < 12; ++i)
-        article += "<h3>第" + std::to_string(i + 1) + "节</h3><p>老师带着学生从例题出发，一步一步讲清解题的思路和方法。</p>"
+        article += "<h3>第" + std::to_string(i + 1) +
+                   "节</h3><p>老师带着学生从例题出发，一步一步讲清解题的思路和方法。</p>"
                    "<div style=\"width:100%;height:80px;background:#eee\"></div>";
     article += "</body></html>";
     server.route("GET", kFirstPagePath, [article](const SandboxRequest&) {
@@ -323,19 +323,19 @@ int main(int argc, char** argv) {
         "processor time, all threads: first launch %.1f ms, bare process %.1f ms\n"
         "exit after it: first launch %.1f ms, bare process %.1f ms\n"
         "first web page after launch, tap to first paint: %.1f ms; the main thread's longest turn %.1f ms\n",
-        int(rounds.size()), failures, ms(first.arrival), firstWrites, ms(firstFloor.arrival), ms(again.arrival), againWrites, ms(againFloor.arrival),
-        ms(bare.arrival), firstToBare, againToBare, firstToFloor, againToFloor, firstFloorToBare, againFloorToBare, ms(first.cpu), ms(bare.cpu), ms(first.exit),
-        ms(bare.exit), firstPage, firstPageTurn);
+        int(rounds.size()), failures, ms(first.arrival), firstWrites, ms(firstFloor.arrival), ms(again.arrival), againWrites,
+        ms(againFloor.arrival), ms(bare.arrival), firstToBare, againToBare, firstToFloor, againToFloor, firstFloorToBare,
+        againFloorToBare, ms(first.cpu), ms(bare.cpu), ms(first.exit), ms(bare.exit), firstPage, firstPageTurn);
     auto peer = [&](const ChildRun& floor, int writes, double floorToBare) {
         return "bare process " + bench::figure(ms(bare.arrival), "ms") + "; floor (fonts, " + std::to_string(writes) +
                (writes == 1 ? " disk write) " : " disk writes) ") + bench::figure(ms(floor.arrival), "ms") + " = " +
                bench::ratio(floorToBare);
     };
     const char* goal = "<= 1.5x bare, bare <= 60 ms";
-    bench::row("First launch to the tab bar", bench::figure(ms(first.arrival), "ms"), peer(firstFloor, firstWrites, firstFloorToBare),
-               bench::ratio(firstToBare), goal);
-    bench::row("Later launch to the tab bar", bench::figure(ms(again.arrival), "ms"), peer(againFloor, againWrites, againFloorToBare),
-               bench::ratio(againToBare), goal);
+    bench::row("First launch to the tab bar", bench::figure(ms(first.arrival), "ms"),
+               peer(firstFloor, firstWrites, firstFloorToBare), bench::ratio(firstToBare), goal);
+    bench::row("Later launch to the tab bar", bench::figure(ms(again.arrival), "ms"),
+               peer(againFloor, againWrites, againFloorToBare), bench::ratio(againToBare), goal);
     bench::row("First web page after launch, tap to first paint", bench::figure(firstPage, "ms"), "-", "-", "-");
     bench::row("First web page, the main thread's longest turn", bench::figure(firstPageTurn, "ms"), "-", "-", "< 50 ms");
     return failures == 0 ? 0 : 1;

@@ -47,7 +47,9 @@ void benchAmf() {
     p = AMF_PutNamedNumber(p, end, "audioCodecs", 3191);
     p = AMF_PutNamedNumber(p, end, "videoCodecs", 252);
     p = AMF_PutNamedNumber(p, end, "videoFunction", 1);
-    *p++ = 0; *p++ = 0; *p++ = AMF_OBJECT_END;
+    *p++ = 0;
+    *p++ = 0;
+    *p++ = AMF_OBJECT_END;
     const int size = int(p - buf.data());
     const int rounds = 200000;
     auto t0 = Clock::now();
@@ -161,11 +163,11 @@ void benchDecode(const std::string& file, const std::string& dir) {
     const double theirs = decoded.cpuSeconds - copied.cpuSeconds;
     const double oursPerFrame = pictures > 0 ? ours / double(pictures) : 0;
     const double theirsPerFrame = theirFrames > 0 && decoded.status == 0 ? theirs / double(theirFrames) : 0;
-    printf("decode: %zu access units; engine %ld pictures, %.3f ms CPU per frame\n", units.size(), pictures,
-           oursPerFrame * 1e3);
+    printf("decode: %zu access units; engine %ld pictures, %.3f ms CPU per frame\n", units.size(), pictures, oursPerFrame * 1e3);
     printf("decode: ffmpeg -threads 1 %ld frames, %.3f ms CPU per frame (%.3f s run less %.3f s copy run, exit %d)\n",
            theirFrames, theirsPerFrame * 1e3, decoded.cpuSeconds, copied.cpuSeconds, decoded.status);
-    bench::row("Live decode, " + std::to_string(pictures) + " frames 640x360", bench::figure(oursPerFrame * 1e3, "ms CPU/frame", 3),
+    bench::row("Live decode, " + std::to_string(pictures) + " frames 640x360",
+               bench::figure(oursPerFrame * 1e3, "ms CPU/frame", 3),
                "ffmpeg " + bench::figure(theirsPerFrame * 1e3, "ms CPU/frame", 3),
                bench::ratio(oursPerFrame > 0 ? theirsPerFrame / oursPerFrame : 0), ">= 1.0x ffmpeg");
 }
@@ -206,9 +208,10 @@ void benchLivePlay(const std::string& file, long frames, const std::string& dir)
     const int32_t id = RTCEngine_PlayAV(engine, url.c_str(), 3, 0, "", 0);
     PipedChild reference;
     // ffmpeg as a low-latency player: no input buffering, no probing beyond the first packets.
-    reference.start({"ffmpeg", "-nostdin", "-v", "error", "-fflags", "nobuffer", "-flags", "low_delay", "-probesize",
-                     "32", "-analyzeduration", "0", "-rw_timeout", "5000000", "-i", url,
-                     "-map", "0:v:0", "-fps_mode", "passthrough", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-"});
+    reference.start(
+        {"ffmpeg",    "-nostdin",         "-v", "error",       "-fflags",  "nobuffer", "-flags", "low_delay", "-probesize",
+         "32",        "-analyzeduration", "0",  "-rw_timeout", "5000000",  "-i",       url,      "-map",      "0:v:0",
+         "-fps_mode", "passthrough",      "-f", "rawvideo",    "-pix_fmt", "yuv420p",  "-"});
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // both subscribers connect
 
     const auto published = Clock::now();
@@ -251,8 +254,8 @@ void benchLivePlay(const std::string& file, long frames, const std::string& dir)
     const int refExit = reference.wait();
     reader.join();
     const long ourLost = frames - long(ours), theirLost = frames - theirFrames;
-    printf("play: engine first frame after %.0f ms, %llu of %ld frames (%ld lost)\n", ourFirst * 1e3,
-           (unsigned long long)ours, frames, ourLost);
+    printf("play: engine first frame after %.0f ms, %llu of %ld frames (%ld lost)\n", ourFirst * 1e3, (unsigned long long)ours,
+           frames, ourLost);
     printf("play: ffmpeg first frame after %.0f ms, %ld of %ld frames (%ld lost, exit %d)\n", theirFirst * 1e3,
            theirFrames.load(), frames, theirLost, refExit);
     auto text = [](double first, long lost) {
@@ -283,8 +286,8 @@ void benchStops() {
         const auto start = std::chrono::steady_clock::now();
         RTCEngine_Destroy(engine);
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bench::row(std::string("Live stop, peer ") + c.what, stalled ? bench::figure(took * 1e3, "ms", 1) : "no stall",
-                   "-", "-", "-");
+        bench::row(std::string("Live stop, peer ") + c.what, stalled ? bench::figure(took * 1e3, "ms", 1) : "no stall", "-", "-",
+                   "-");
     }
 }
 
@@ -299,10 +302,11 @@ int main() {
     const std::string dir = mkdtemp(templ);
     // 20 s of 640x360 at 25 fps: 500 frames, a key frame every 2 s, no B-frames.
     const std::string file = dir + "/source.flv";
-    auto made = bench::runTimed({"ffmpeg", "-nostdin", "-y", "-f", "lavfi", "-i", "testsrc=size=640x360:rate=25:duration=20",
-                                 "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "50", "-pix_fmt",
-                                 "yuv420p", "-f", "flv", file},
-                                dir + "/ffmpeg-make.log");
+    auto made = bench::runTimed(
+        {"ffmpeg", "-nostdin", "-y",      "-f",        "lavfi", "-i",          "testsrc=size=640x360:rate=25:duration=20",
+         "-c:v",   "libx264",  "-preset", "ultrafast", "-tune", "zerolatency", "-g",
+         "50",     "-pix_fmt", "yuv420p", "-f",        "flv",   file},
+        dir + "/ffmpeg-make.log");
     if (made.status != 0) {
         std::fprintf(stderr, "live: ffmpeg could not make the source file\n");
         return 1;

@@ -49,16 +49,18 @@ void BM_StoreAddLogMessage(benchmark::State& state) {
 void BM_RawSQLiteInsert(benchmark::State& state) {
     std::string home = freshHome("raw");
     SQLite::Database db(home + "/raw.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("CREATE TABLE t (rowid INTEGER PRIMARY KEY AUTOINCREMENT, eventType INTEGER, event_time TEXT, "
-            "event_attr TEXT, device_id TEXT, device_platform TEXT, device_os TEXT, device_model TEXT, jail_break "
-            "INTEGER, app_type TEXT, app_terminal TEXT, app_version TEXT, app_channel TEXT, app_test INTEGER, "
-            "user_role TEXT, user_id TEXT, user_city_id TEXT, user_longitude DOUBLE, user_latitude DOUBLE)");
+    db.exec(
+        "CREATE TABLE t (rowid INTEGER PRIMARY KEY AUTOINCREMENT, eventType INTEGER, event_time TEXT, "
+        "event_attr TEXT, device_id TEXT, device_platform TEXT, device_os TEXT, device_model TEXT, jail_break "
+        "INTEGER, app_type TEXT, app_terminal TEXT, app_version TEXT, app_channel TEXT, app_test INTEGER, "
+        "user_role TEXT, user_id TEXT, user_city_id TEXT, user_longitude DOUBLE, user_latitude DOUBLE)");
     auto m = sampleRecord(0);
     const std::string attr = m->event_attr->dump();
-    SQLite::Statement st(db, "INSERT INTO t (eventType, event_time, event_attr, device_id, device_platform, device_os, "
-                             "device_model, jail_break, app_type, app_terminal, app_version, app_channel, app_test, "
-                             "user_role, user_id, user_city_id, user_longitude, user_latitude) VALUES "
-                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement st(db,
+                         "INSERT INTO t (eventType, event_time, event_attr, device_id, device_platform, device_os, "
+                         "device_model, jail_break, app_type, app_terminal, app_version, app_channel, app_test, "
+                         "user_role, user_id, user_city_id, user_longitude, user_latitude) VALUES "
+                         "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (auto _ : state) {
         st.bind(1, 2);
         st.bind(2, "2026-03-02 10:00:00");

@@ -18,8 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 Json sampleUser(int i) {
     Json u = Json::object();
-    for (const char* key : {"number", "name", "mobile", "sex", "avatar_url", "usertype", "realname", "location_addr",
-                            "birthday", "nickname", "easemob_username", "short_introduce", "student_home_page", "detail_url"})
+    for (const char* key : {"number", "name", "mobile", "sex", "avatar_url", "usertype", "realname", "location_addr", "birthday",
+                            "nickname", "easemob_username", "short_introduce", "student_home_page", "detail_url"})
         u[key] = std::string(key) + " " + std::to_string(i);
     u["video_course_info"] = {{"count", i}, {"last", "课程 " + std::to_string(i)}};
     u["have_been_used_invite_code"] = i % 2 == 0;
@@ -33,8 +33,8 @@ Json sampleUser(int i) {
 
 // The same members, read by hand.
 struct HandUser {
-    std::optional<std::string> number, name, mobile, sex, avatar_url, usertype, realname, location_addr, birthday,
-        nickname, easemob_username, short_introduce, student_home_page, detail_url;
+    std::optional<std::string> number, name, mobile, sex, avatar_url, usertype, realname, location_addr, birthday, nickname,
+        easemob_username, short_introduce, student_home_page, detail_url;
     Json video_course_info;
     bool have_been_used_invite_code = false;
     struct Account {
@@ -119,7 +119,8 @@ int main() {
     // A warm-up round each, so both run with their tables built and their allocations warm.
     microsecondsPerUser(list, 1, [](const Json& j) { return UserModel::initWithDictionary(j) != nullptr; });
     microsecondsPerUser(list, 1, [](const Json& j) { return handUser(j) != nullptr; });
-    const double engine = microsecondsPerUser(list, rounds, [](const Json& j) { return UserModel::initWithDictionary(j) != nullptr; });
+    const double engine =
+        microsecondsPerUser(list, rounds, [](const Json& j) { return UserModel::initWithDictionary(j) != nullptr; });
     const double hand = microsecondsPerUser(list, rounds, [](const Json& j) { return handUser(j) != nullptr; });
     std::printf("models: %zu users x %d rounds; field-table engine %.2f us per user, hand-written nlohmann %.2f us\n",
                 list.size(), rounds, engine, hand);

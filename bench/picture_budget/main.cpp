@@ -79,8 +79,17 @@ double peakOfARun(const std::string& base, const fs::path& work, int run) {
     fs::create_directories(home);
     std::ofstream(script) << "wait 1\ntap #intro.enter\nwait 1\ndismiss\nwait 1\ntap #home.guide\nwait 4\n";
     std::string log = (work / ("client-" + std::to_string(run) + ".log")).string();
-    std::vector<std::string> args = {
-        QUORVEL_CLIENT, "--env", "custom", "--base-url", base, "--home", home.string(), "--script", script.string(), "--shots", (work / "shots").string()};
+    std::vector<std::string> args = {QUORVEL_CLIENT,
+                                     "--env",
+                                     "custom",
+                                     "--base-url",
+                                     base,
+                                     "--home",
+                                     home.string(),
+                                     "--script",
+                                     script.string(),
+                                     "--shots",
+                                     (work / "shots").string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -118,7 +127,9 @@ int main(int argc, char** argv) {
     for (const auto& [extension, bytes] : pictures) {
         std::string body(bytes.begin(), bytes.end()), type = "image/" + std::string(extension == "jpg" ? "jpeg" : "png");
         // With whatever size suffix the client's image requests add.
-        server.route("GET", "/bench/claims-65500." + extension + "*", [body, type](const SandboxRequest&) { return SandboxReply{200, type, body, {}}; });
+        server.route("GET", "/bench/claims-65500." + extension + "*", [body, type](const SandboxRequest&) {
+            return SandboxReply{200, type, body, {}};
+        });
     }
     // The home's reply as the sample routes give it, with every banner's picture replaced (or not).
     std::string banner;  // "": the sample banners
@@ -137,8 +148,9 @@ int main(int argc, char** argv) {
     pointTheClientAt(server.baseURL());
 
     std::map<std::string, std::vector<double>> peaks;
-    const std::pair<const char*, const char*> modes[] = {
-        {"sample banners", ""}, {"a JPEG banner claiming 65500²", "/bench/claims-65500.jpg"}, {"a PNG banner claiming 65500²", "/bench/claims-65500.png"}};
+    const std::pair<const char*, const char*> modes[] = {{"sample banners", ""},
+                                                         {"a JPEG banner claiming 65500²", "/bench/claims-65500.jpg"},
+                                                         {"a PNG banner claiming 65500²", "/bench/claims-65500.png"}};
     int run = 0;
     bool failed = false;
     for (int round = 0; round < rounds; ++round)
@@ -152,7 +164,8 @@ int main(int argc, char** argv) {
             if (!*path) asked = 1;
             if (peak <= 0 || asked == 0) failed = true;
             peaks[name].push_back(peak);
-            std::printf("round %d, %s: peak %.1f MB (the banner's picture asked %zu times)\n", round + 1, name, peak, *path ? asked : size_t(0));
+            std::printf("round %d, %s: peak %.1f MB (the banner's picture asked %zu times)\n", round + 1, name, peak,
+                        *path ? asked : size_t(0));
             std::fflush(stdout);
         }
     server.stop();
@@ -161,8 +174,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, path] : modes) {
         if (!*path) continue;
         double ours = bench::median(peaks[name]);
-        bench::row(std::string("client peak RSS, home with ") + name, bench::figure(ours, "MB"), bench::figure(base, "MB") + " (sample banners)",
-                   bench::ratio(base > 0 ? ours / base : 0), "<= 1.10x");
+        bench::row(std::string("client peak RSS, home with ") + name, bench::figure(ours, "MB"),
+                   bench::figure(base, "MB") + " (sample banners)", bench::ratio(base > 0 ? ours / base : 0), "<= 1.10x");
     }
     return failed ? 1 : 0;
 }

@@ -50,7 +50,8 @@ public:
 
 class SubtitleCell : public UITableViewCell {
 public:
-    SubtitleCell(UITableViewCellStyle, const std::string& identifier) : UITableViewCell(UITableViewCellStyleSubtitle, identifier) {}
+    SubtitleCell(UITableViewCellStyle, const std::string& identifier)
+        : UITableViewCell(UITableViewCellStyleSubtitle, identifier) {}
 };
 
 }  // namespace
@@ -104,11 +105,11 @@ int main() {
     auto percentile = [&](double p) { return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size())))]; };
     const double median = percentile(0.5), p99 = percentile(0.99), slowest = sorted.back();
     const size_t slowestFrame = size_t(std::max_element(frames.begin(), frames.end()) - frames.begin());
-    std::printf("render: %zu frames of %.0fx%.0f points, a page each, through %ld rows\n", frames.size(),
-                screen.size.width, screen.size.height, kRows);
+    std::printf("render: %zu frames of %.0fx%.0f points, a page each, through %ld rows\n", frames.size(), screen.size.width,
+                screen.size.height, kRows);
     std::printf("render: the process's first frame (the text system's start) %.2f ms\n", first);
-    std::printf("render: p50 %.2f ms, p99 %.2f ms, max %.2f ms (frame %zu) per frame (budget 16.7 ms)\n", median, p99,
-                slowest, slowestFrame + 2);
+    std::printf("render: p50 %.2f ms, p99 %.2f ms, max %.2f ms (frame %zu) per frame (budget 16.7 ms)\n", median, p99, slowest,
+                slowestFrame + 2);
     bench::row("Render a page of a 1,000-row table", bench::figure(median, "ms/frame (p50)", 2),
                "budget 16.7 ms; p99 " + bench::figure(p99, "ms", 2) + ", max " + bench::figure(slowest, "ms", 2) +
                    "; the process's first " + bench::figure(first, "ms", 2),

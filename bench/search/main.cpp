@@ -34,17 +34,34 @@ std::string sampleReply(bool pictures) {
     for (int i = 0; i < kTeachers; ++i) {
         Json courses = Json::array();
         for (int k = 0; k < 3; ++k)
-            courses.push_back({{"number", "c" + std::to_string(i * 10 + k)}, {"name", "初中数学一对一辅导"},
-                               {"course_type", k % 2 + 1}, {"min_price", 150 + k}, {"approach_str", "老师上门"},
-                               {"sales", 12}, {"detail_url", "quorvel://course_detail?number=c1"}});
-        list.push_back({{"number", std::to_string(3000 + i)}, {"name", "王老师"}, {"avatar", avatar},
-                        {"detail_url", "quorvel://teacher_detail?number=3000"}, {"qid", "qid-数学"}, {"is_local", "1"},
-                        {"lat", 39.98 + i * 0.001}, {"lng", 116.31}, {"artificial_rank", "0"}, {"courses", courses},
-                        {"has_more", "1"}, {"short_introduce", "8年教龄，擅长中考数学提分"},
-                        {"organization_name", "学而优教育"}, {"display_area", "海淀区"}, {"distance", "1.2km"},
-                        {"score", "4.9"}, {"comment_count", "86"},
-                        {"tag", Json::array({{{"name", "名校毕业"}, {"highlight", true}}, {{"name", "教师认证"}, {"highlight", false}}})},
-                        {"top_icon_list", icons}, {"online_stat", "1"}});
+            courses.push_back({{"number", "c" + std::to_string(i * 10 + k)},
+                               {"name", "初中数学一对一辅导"},
+                               {"course_type", k % 2 + 1},
+                               {"min_price", 150 + k},
+                               {"approach_str", "老师上门"},
+                               {"sales", 12},
+                               {"detail_url", "quorvel://course_detail?number=c1"}});
+        list.push_back(
+            {{"number", std::to_string(3000 + i)},
+             {"name", "王老师"},
+             {"avatar", avatar},
+             {"detail_url", "quorvel://teacher_detail?number=3000"},
+             {"qid", "qid-数学"},
+             {"is_local", "1"},
+             {"lat", 39.98 + i * 0.001},
+             {"lng", 116.31},
+             {"artificial_rank", "0"},
+             {"courses", courses},
+             {"has_more", "1"},
+             {"short_introduce", "8年教龄，擅长中考数学提分"},
+             {"organization_name", "学而优教育"},
+             {"display_area", "海淀区"},
+             {"distance", "1.2km"},
+             {"score", "4.9"},
+             {"comment_count", "86"},
+             {"tag", Json::array({{{"name", "名校毕业"}, {"highlight", true}}, {{"name", "教师认证"}, {"highlight", false}}})},
+             {"top_icon_list", icons},
+             {"online_stat", "1"}});
     }
     return Json{{"code", 1}, {"message", ""}, {"result", {{"teacher_list", list}, {"has_more", 1}, {"next_cursor", 2}}}}.dump();
 }
@@ -106,8 +123,8 @@ int main(int argc, char** argv) {
     const int rounds = 2000;
     microsecondsPerReply(text, 50);
     const double perReply = microsecondsPerReply(text, rounds);
-    std::printf("search: %zu-byte reply of %d teachers x %d rounds; %.1f us per reply (parse + models)\n", text.size(),
-                kTeachers, rounds, perReply);
+    std::printf("search: %zu-byte reply of %d teachers x %d rounds; %.1f us per reply (parse + models)\n", text.size(), kTeachers,
+                rounds, perReply);
     bench::row("Teacher search reply to models (20 teachers)", bench::figure(perReply, "us/reply", 1), "n/a", "n/a", "-");
 
     char home[] = "/tmp/bench-search-XXXXXX";
@@ -124,8 +141,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(home);
     const long expected = static_cast<long>(layoutRounds) * kTeachers * 4;
     if (laidOut != expected) std::printf("search: laid out %ld views, expected %ld\n", laidOut, expected);
-    std::printf("search: %d rounds of %d cards and %d course rows; %.1f us per reply (parse + models + layout)\n",
-                layoutRounds, kTeachers, kTeachers * 3, perLaidOut);
+    std::printf("search: %d rounds of %d cards and %d course rows; %.1f us per reply (parse + models + layout)\n", layoutRounds,
+                kTeachers, kTeachers * 3, perLaidOut);
     bench::row("Teacher search reply laid out as result cards (20 teachers, 60 course rows)",
                bench::figure(perLaidOut, "us/reply", 1), "n/a", "n/a", "-");
     return 0;

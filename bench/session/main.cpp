@@ -18,8 +18,8 @@
 int main(int argc, char** argv) {
     int loops = argc > 1 ? std::max(2, std::atoi(argv[1])) : 10;
     std::string out = "/tmp/bench_session-" + std::to_string(getpid());
-    std::string command =
-        std::string("bash '") + QUORVEL_BENCH_SESSION_SCRIPT + "' '" + QUORVEL_BENCH_BUILD_DIR + "' '" + out + "' " + std::to_string(loops) + " </dev/null";
+    std::string command = std::string("bash '") + QUORVEL_BENCH_SESSION_SCRIPT + "' '" + QUORVEL_BENCH_BUILD_DIR + "' '" + out +
+                          "' " + std::to_string(loops) + " </dev/null";
     FILE* run = popen(command.c_str(), "r");
     if (!run) return 1;
     std::vector<double> afterLoop;
@@ -29,10 +29,8 @@ int main(int argc, char** argv) {
         std::fputs(line, stdout);
         int loop = 0;
         double kb = 0;
-        if (std::sscanf(line, "loop %d %lf", &loop, &kb) == 2)
-            afterLoop.push_back(kb / 1024);
-        else if (std::sscanf(line, "peak %lf", &kb) == 1)
-            peak = kb / 1024;
+        if (std::sscanf(line, "loop %d %lf", &loop, &kb) == 2) afterLoop.push_back(kb / 1024);
+        else if (std::sscanf(line, "peak %lf", &kb) == 1) peak = kb / 1024;
     }
     int status = pclose(run);
     bool complete = status == 0 && int(afterLoop.size()) == loops;

@@ -106,9 +106,7 @@ void VXChatAudioPlayerHelper::stopPlayerWithMessage(const Ref<IMMessage>& messag
     message_ = nullptr;
 }
 
-bool VXChatAudioPlayerHelper::isPlayerWithMessage(const Ref<IMMessage>& message) const {
-    return message && message == message_;
-}
+bool VXChatAudioPlayerHelper::isPlayerWithMessage(const Ref<IMMessage>& message) const { return message && message == message_; }
 
 void VXChatAudioPlayerHelper::stopPlayer() {
     if (player_) player_->stopPlay();

@@ -14,12 +14,9 @@ struct CallStateLook {
     bool red, close, cancel, keep, chat;
 };
 constexpr CallStateLook kCallStates[] = {
-    {"正在呼叫", false, false, true, false, false},
-    {"老师正忙", true, true, false, false, true},
-    {"无法呼叫", true, true, false, false, true},
-    {"中国大陆外通话，请注意资费", true, true, false, true, true},
-    {"网络繁忙", true, true, false, true, true},
-    {"网络连接失败", true, true, false, true, false},
+    {"正在呼叫", false, false, true, false, false}, {"老师正忙", true, true, false, false, true},
+    {"无法呼叫", true, true, false, false, true},   {"中国大陆外通话，请注意资费", true, true, false, true, true},
+    {"网络繁忙", true, true, false, true, true},    {"网络连接失败", true, true, false, true, false},
 };
 constexpr CGFloat kCallButtonWidth = 100, kCallButtonHeight = 115;
 
@@ -106,7 +103,8 @@ void ThreeSideCallViewController::viewDidLoad() {
     teacherImageView = make<AsynImageView>(CGRect{(W - 90) / 2, H / 2 - 190, 90, 90});
     teacherImageView->layer()->cornerRadius = 45;
     teacherImageView->setClipsToBounds(true);
-    if (!avtarUrl.empty()) teacherImageView->setImageWithURL(NSURL::URLWithString(avtarUrl), UIImage::imageNamed("user_avatar.png"));
+    if (!avtarUrl.empty())
+        teacherImageView->setImageWithURL(NSURL::URLWithString(avtarUrl), UIImage::imageNamed("user_avatar.png"));
     view()->addSubview(teacherImageView);
     const CGFloat pictureBottom = CGRectGetMaxY(teacherImageView->frame());
 
@@ -141,17 +139,31 @@ void ThreeSideCallViewController::viewDidLoad() {
         b->setFrame({(W - kCallButtonWidth) / 2, buttonTop, kCallButtonWidth, kCallButtonHeight});
         view()->addSubview(b);
     }
-    cancelCallBtn->addBlock([weak](NSObject*) { if (auto me = weak.lock()) me->cancelAction(); }, UIControlEventTouchUpInside);
-    keepCallBtn->addBlock([weak](NSObject*) { if (auto me = weak.lock()) me->keepCallAction(); }, UIControlEventTouchUpInside);
-    chatBtn->addBlock([weak](NSObject*) { if (auto me = weak.lock()) me->chatAction(); }, UIControlEventTouchUpInside);
+    cancelCallBtn->addBlock(
+        [weak](NSObject*) {
+            if (auto me = weak.lock()) me->cancelAction();
+        },
+        UIControlEventTouchUpInside);
+    keepCallBtn->addBlock(
+        [weak](NSObject*) {
+            if (auto me = weak.lock()) me->keepCallAction();
+        },
+        UIControlEventTouchUpInside);
+    chatBtn->addBlock(
+        [weak](NSObject*) {
+            if (auto me = weak.lock()) me->chatAction();
+        },
+        UIControlEventTouchUpInside);
 
     closeButton = UIButton::buttonWithType(UIButtonTypeCustom);
     closeButton->setFrame({0, 20, 50, 50});
     closeButton->setImage(UIImage::imageNamed("ic_shutdown_gray.png"), UIControlStateNormal);
     closeButton->accessibilityIdentifier = "call.close";
-    closeButton->addBlock([weak](NSObject* sender) {
-        if (auto me = weak.lock()) me->closeAction(sender ? sender->self<NSObject>() : nullptr);
-    }, UIControlEventTouchUpInside);
+    closeButton->addBlock(
+        [weak](NSObject* sender) {
+            if (auto me = weak.lock()) me->closeAction(sender ? sender->self<NSObject>() : nullptr);
+        },
+        UIControlEventTouchUpInside);
     view()->addSubview(closeButton);
 
     setCallSate(1);
@@ -175,7 +187,7 @@ void ThreeSideCallViewController::requestServer() {
             const Json contact = reply && reply->result.is_object() ? jsonValue(reply->result, "contact_info") : Json();
             auto field = [&](const char* key) {
                 return contact.is_object() && contact.contains(key) && contact[key].is_string() ? contact[key].get<std::string>()
-                                                                                                 : std::string();
+                                                                                                : std::string();
             };
             me->imUserName = field("im_user_name");
             me->mobile = field("mobile");

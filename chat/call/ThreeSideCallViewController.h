@@ -19,8 +19,11 @@ class ThreeSideCallViewController : public BaseViewController {
 public:
     ThreeSideCallViewController(std::string name, std::string avatarUrl, std::string number, unsigned long callType,
                                 std::string greenChannel)
-        : name(std::move(name)), avtarUrl(std::move(avatarUrl)), number(std::move(number)),
-          channel(std::move(greenChannel)), callType(callType) {}
+        : name(std::move(name)),
+          avtarUrl(std::move(avatarUrl)),
+          number(std::move(number)),
+          channel(std::move(greenChannel)),
+          callType(callType) {}
     ~ThreeSideCallViewController() override;
 
     const std::string name, avtarUrl, number, channel;

@@ -35,7 +35,8 @@ void VXCardChatCell::didInit() {
     contentLabel->setBackgroundColor(UIColor::clearColor());
     cardImageView = make<UIImageView>(CGRect{10, 10, kCardThumb, kCardThumb});
     cardImageView->setClipsToBounds(true);
-    for (const auto& view : std::vector<Ref<UIView>>{titleLabel, contentLabel, cardImageView}) bubbleContainerView->addSubview(view);
+    for (const auto& view : std::vector<Ref<UIView>>{titleLabel, contentLabel, cardImageView})
+        bubbleContainerView->addSubview(view);
 }
 
 Ref<UIImage> VXCardChatCell::bubbleImage() const {
@@ -54,7 +55,8 @@ void VXCardChatCell::setCellInfo(const Ref<IMMessage>& newMessage, const NSIndex
     contentLabel->setAttributedText(make<NSAttributedString>(IMMessage_ViewModel::cardContent(message), look));
     // A thumbnail a peer sent counts only as a web address.
     if (auto thumb = IMMessage_ViewModel::webAddress(IMMessage_ViewModel::cardThumb(message)))
-        UIImageView_Aliyun::vxck_setAliyunImageWithURL(cardImageView, NSURL::URLWithString(*thumb), nullptr, {kCardThumb, kCardThumb});
+        UIImageView_Aliyun::vxck_setAliyunImageWithURL(cardImageView, NSURL::URLWithString(*thumb), nullptr,
+                                                       {kCardThumb, kCardThumb});
     backImageView->setImage(bubbleImage());
     setNeedsLayout();
     layoutIfNeeded();

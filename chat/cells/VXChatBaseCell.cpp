@@ -51,9 +51,11 @@ void VXChatBaseCell::didInit() {
     retryButton->setImage(UIImage::imageNamed("ic_warn_nor"), UIControlStateNormal);
     retryButton->accessibilityIdentifier = "chat.retry";
     Weak<VXChatBaseCell> weak = me;
-    retryButton->addBlock([weak](NSObject*) {
-        if (auto cell = weak.lock()) cell->retryButtonPressed();
-    }, UIControlEventTouchUpInside);
+    retryButton->addBlock(
+        [weak](NSObject*) {
+            if (auto cell = weak.lock()) cell->retryButtonPressed();
+        },
+        UIControlEventTouchUpInside);
     activityView->addSubview(retryButton);
     contentView()->addSubview(activityView);
 }
@@ -65,7 +67,8 @@ bool VXChatBaseCell::shouldShowNameWithMessage(const Ref<IMMessage>& message) {
 void VXChatBaseCell::setCellInfo(const Ref<IMMessage>& newMessage, const NSIndexPath& path) {
     message = newMessage;
     indexPath = path;
-    UIImageView_WebCache::setImageWithURL(headImageView, headImageURL(message).value_or(""), UIImage::imageNamed("img_head_default"));
+    UIImageView_WebCache::setImageWithURL(headImageView, headImageURL(message).value_or(""),
+                                          UIImage::imageNamed("img_head_default"));
     if (shouldShowName()) {
         nameLabel->setAttributedText(nickNameAttri(message));
         nameLabel->setHidden(false);
@@ -131,8 +134,7 @@ void VXChatBaseCell::layoutSubviews() {
     backImageView->setFrame(bubbleContainerView->bounds());
 }
 
-CGFloat VXChatBaseCell::cellHeightWithInfo(const Ref<IMMessage>& message,
-                                           const std::function<Ref<VXChatBaseCell>()>& create) {
+CGFloat VXChatBaseCell::cellHeightWithInfo(const Ref<IMMessage>& message, const std::function<Ref<VXChatBaseCell>()>& create) {
     if (!message) return 0;
     // One prototype per message type, kept by the factory and laid out again for each message.
     auto& slot = VXChatCellFactory::sharedInstance()->prototypes[message->msg_t];

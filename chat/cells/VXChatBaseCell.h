@@ -43,8 +43,7 @@ public:
     // The row height rule shared by the bubble cells, measured on one prototype per message type.
     static CGFloat cellHeightWithInfo(const Ref<IMMessage>& message, const std::function<Ref<VXChatBaseCell>()>& create);
     // The factory entry of a bubble cell: made by its default constructor, measured by the rule above.
-    template <class Cell>
-    static VXChatCellClass bubbleCellClass(const char* identifier) {
+    template <class Cell> static VXChatCellClass bubbleCellClass(const char* identifier) {
         return {identifier, [] { return std::static_pointer_cast<UITableViewCell>(make<Cell>()); },
                 [](const Ref<IMMessage>& message, const NSIndexPath&) {
                     return cellHeightWithInfo(message, [] { return std::static_pointer_cast<VXChatBaseCell>(make<Cell>()); });

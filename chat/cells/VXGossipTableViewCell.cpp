@@ -32,7 +32,9 @@ std::string gossipContent(const Ref<IMMessage>& message) {
     return "";
 }
 
-CGFloat measuredWidth(const std::string& text, const Ref<UIFont>& font) { return NSString_Drawing::sizeWithFont(text, font).width; }
+CGFloat measuredWidth(const std::string& text, const Ref<UIFont>& font) {
+    return NSString_Drawing::sizeWithFont(text, font).width;
+}
 }  // namespace
 
 VXChatCellClass VXGossipTableViewCell::cellClass() {
@@ -143,7 +145,8 @@ void VXGossipTableViewCell::setCellInfo(const Ref<IMMessage>& newMessage, const 
             u = static_cast<long>(lines.size());
         }
         contentLabel->setText(text);
-        gossipView->setFrame({(contentWidth - (width + 20)) / 2, 10, width + 20, kGossipLineHeight * static_cast<CGFloat>(u) + 15});
+        gossipView->setFrame(
+            {(contentWidth - (width + 20)) / 2, 10, width + 20, kGossipLineHeight * static_cast<CGFloat>(u) + 15});
         contentLabel->setFrame({10, 10, width, kGossipLineHeight * static_cast<CGFloat>(u) - 5});
         gossipView->addSubview(contentLabel);
     }

@@ -30,8 +30,7 @@ public:
 
     // The markup's pieces laid out in lines of at most `maxWidth`; with a cell, its labels are
     // made. The box size: the widest line (or maxWidth once a line broke) + 20 by 17 a line + 32.
-    static CGSize getRichTxtSize(VXGossipTableViewCell* cell, const Ref<MyNode>& root, const Ref<UIFont>& font,
-                                 CGFloat maxWidth);
+    static CGSize getRichTxtSize(VXGossipTableViewCell* cell, const Ref<MyNode>& root, const Ref<UIFont>& font, CGFloat maxWidth);
 
 private:
     void makeBox();

@@ -63,7 +63,8 @@ void VXTextChatCell::setCellInfo(const Ref<IMMessage>& newMessage, const NSIndex
     backImageView->setImage(bubbleImage());
     auto match = UIColor::colorWithRed(0.185, 0.383, 1.0, 1);
     auto normal = IMMessage_ViewModel::isMySend(message) ? UIColor::whiteColor() : UIColor_Util::colorWithHexString("#3c3d3d");
-    auto coloured = XHMessageBubbleHelper::sharedMessageBubbleHelper()->bubbleAttributtedStringWithText(displayText(message), match, normal);
+    auto coloured =
+        XHMessageBubbleHelper::sharedMessageBubbleHelper()->bubbleAttributtedStringWithText(displayText(message), match, normal);
     // The view's font and line spacing over the whole text, under the colours.
     auto shown = make<NSMutableAttributedString>();
     shown->setAttributedString(coloured);
@@ -99,7 +100,8 @@ void VXTextChatCell::bubbleViewLongPressed() { showCopyMenu(); }
 bool VXTextChatCell::textView_shouldInteractWithURL_inRange(const Ref<UITextView>& textView, const std::string&,
                                                             NSRange characterRange) {
     auto text = textView ? textView->attributedText() : nullptr;
-    if (text) textView_clickedOnLink_atIndex(NSString_substringWithRange(text->string(), characterRange), characterRange.location);
+    if (text)
+        textView_clickedOnLink_atIndex(NSString_substringWithRange(text->string(), characterRange), characterRange.location);
     return false;  // the cell has taken the tap; the application opens nothing
 }
 

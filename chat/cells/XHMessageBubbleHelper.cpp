@@ -14,8 +14,8 @@ Ref<XHMessageBubbleHelper> XHMessageBubbleHelper::sharedMessageBubbleHelper() {
 
 void XHMessageBubbleHelper::didInit() {
     NSObject::didInit();
-    detector_ = NSDataDetector::dataDetectorWithTypes(NSTextCheckingTypeDate | NSTextCheckingTypeLink |
-                                                      NSTextCheckingTypePhoneNumber);
+    detector_ =
+        NSDataDetector::dataDetectorWithTypes(NSTextCheckingTypeDate | NSTextCheckingTypeLink | NSTextCheckingTypePhoneNumber);
     NSNotificationCenter::defaultCenter()->addObserver(self<XHMessageBubbleHelper>(), &XHMessageBubbleHelper::memoryWarning,
                                                        UIApplicationDidReceiveMemoryWarningNotification);
 }

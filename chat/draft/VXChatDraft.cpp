@@ -95,8 +95,8 @@ void VXChatDraft::updateContent(const std::string& text) {
 void VXChatDraft::save() {
     // What the draft holds now is what is saved, whenever the queue comes to it; its row, made by
     // the first save, is known to the saves and deletion queued after it.
-    writeDraft([row = rowid_, userId = userId, userRole = userRole, ownerUserId = ownerUserId, ownerUserRole = ownerUserRole, content = content,
-                updateTime = updateTime.timeIntervalSince1970()](SQLite::Database& db) {
+    writeDraft([row = rowid_, userId = userId, userRole = userRole, ownerUserId = ownerUserId, ownerUserRole = ownerUserRole,
+                content = content, updateTime = updateTime.timeIntervalSince1970()](SQLite::Database& db) {
         if (row->load() == 0) {
             SQLite::Statement st(db, "INSERT INTO VXChatDraft VALUES (?, ?, ?, ?, ?, ?)");
             st.bind(1, userId);

@@ -14,9 +14,9 @@
 
 class VXChatDraft : public NSObject {
 public:
-    int64_t userId = 0;        // the partner: a user number, or a group id
-    int32_t userRole = 0;      // -1 for a group
-    int64_t ownerUserId = 0;   // the IM owner
+    int64_t userId = 0;       // the partner: a user number, or a group id
+    int32_t userRole = 0;     // -1 for a group
+    int64_t ownerUserId = 0;  // the IM owner
     long ownerUserRole = 0;
     std::string content;
     NSDate updateTime;

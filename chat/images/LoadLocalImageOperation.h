@@ -14,7 +14,9 @@ class UIImageView;
 class LoadLocalImageOperation : public NSOperation {
 public:
     LoadLocalImageOperation(std::string fileUrl, CGSize size, const Ref<UIImageView>& imageView)
-        : fileUrl(std::move(fileUrl)), size(size), imageView(imageView) {}
+        : fileUrl(std::move(fileUrl)),
+          size(size),
+          imageView(imageView) {}
 
     const std::string fileUrl;
     const CGSize size;

@@ -75,14 +75,13 @@ void VXChatInputBarViewController::recordButtonTouchDown() {
     });
     // Should the recorder stop itself at its limit, the press ends as a release on the button.
     Weak<VXChatInputBarViewController> weak = weakSelf<VXChatInputBarViewController>();
-    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)), dispatch_get_main_queue(),
-                   [weak] {
-                       auto me = weak.lock();
-                       if (!me || !me->recorder_) return;
-                       me->recorder_->finishCallback = [weak](const std::string&, int64_t, bool, bool) {
-                           if (auto bar = weak.lock()) bar->recordButtonTouchUpInside();
-                       };
-                   });
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)), dispatch_get_main_queue(), [weak] {
+        auto me = weak.lock();
+        if (!me || !me->recorder_) return;
+        me->recorder_->finishCallback = [weak](const std::string&, int64_t, bool, bool) {
+            if (auto bar = weak.lock()) bar->recordButtonTouchUpInside();
+        };
+    });
 }
 
 void VXChatInputBarViewController::recordDragOutside() {

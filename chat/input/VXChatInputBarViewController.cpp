@@ -100,15 +100,17 @@ void VXChatInputBarViewController::didInit() {
         button->setImage(UIImage::imageNamed(selected), UIControlStateSelected);
         button->autoresizingMask = mask;
         Weak<UIButton> weakButton = button;
-        button->addBlock([weak, weakButton](NSObject*) {
-            auto me = weak.lock();
-            auto pressedButton = weakButton.lock();
-            if (me && pressedButton) me->buttonAction(pressedButton);
-        }, UIControlEventTouchUpInside);
+        button->addBlock(
+            [weak, weakButton](NSObject*) {
+                auto me = weak.lock();
+                auto pressedButton = weakButton.lock();
+                if (me && pressedButton) me->buttonAction(pressedButton);
+            },
+            UIControlEventTouchUpInside);
         return button;
     };
-    styleChangeButton = toggle(0, 10, "ic_microphone_nor_.png", nullptr, "ic_keyboard_nor_.png",
-                               UIViewAutoresizingFlexibleTopMargin);
+    styleChangeButton =
+        toggle(0, 10, "ic_microphone_nor_.png", nullptr, "ic_keyboard_nor_.png", UIViewAutoresizingFlexibleTopMargin);
     faceButton = toggle(1, W - 88, "ic_expression_normal", "ic_expression_press", "ic_keyboard_nor_",
                         UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleTopMargin);
     moreButton = toggle(2, W - 46, "ic_add_normal", "ic_add_press", "ic_keyboard_nor_",
@@ -126,7 +128,8 @@ void VXChatInputBarViewController::didInit() {
     inputTextView->layer()->cornerRadius = 5;
     inputTextView->accessibilityIdentifier = "chat.input";
     inputTextView->setPlaceHolder("说点什么吧...");
-    inputTextView->setDelegate(Weak<UITextViewDelegate>(std::static_pointer_cast<UITextViewDelegate>(self<VXChatInputBarViewController>())));
+    inputTextView->setDelegate(
+        Weak<UITextViewDelegate>(std::static_pointer_cast<UITextViewDelegate>(self<VXChatInputBarViewController>())));
 
     recordButton = UIButton::buttonWithType(UIButtonTypeCustom);
     recordButton->setFrame({52, kInputTop, W - 146, kInputButtonSize});
@@ -150,10 +153,11 @@ void VXChatInputBarViewController::didInit() {
         toolbarView->addSubview(v);
     previousTextViewContentHeight = getTextViewContentH(inputTextView);
 
-    keyboardObserver_ = NSNotificationCenter::defaultCenter()->addObserverForName(
-        UIKeyboardWillChangeFrameNotification, nullptr, nullptr, [weak](const NSNotification& note) {
-            if (auto me = weak.lock()) me->keyboardWillChangeFrame(note);
-        });
+    keyboardObserver_ = NSNotificationCenter::defaultCenter()->addObserverForName(UIKeyboardWillChangeFrameNotification, nullptr,
+                                                                                  nullptr, [weak](const NSNotification& note) {
+                                                                                      if (auto me = weak.lock())
+                                                                                          me->keyboardWillChangeFrame(note);
+                                                                                  });
     backgroundObserver_ = NSNotificationCenter::defaultCenter()->addObserverForName(
         UIApplicationDidEnterBackgroundNotification, nullptr, nullptr, [weak](const NSNotification&) {
             if (auto me = weak.lock()) {
@@ -174,7 +178,9 @@ void VXChatInputBarViewController::saveToDraftWithContent(const std::string& tex
     const std::string trimmed = trimSpacesAndTabs(text);
     if (!trimmed.empty()) {
         if (draft) draft->updateContent(trimmed);
-        else draft = VXChatDraft::persistNewDraftForUserId(chatInfo->getToId(), static_cast<int32_t>(chatInfo->getToRole()), trimmed);
+        else
+            draft =
+                VXChatDraft::persistNewDraftForUserId(chatInfo->getToId(), static_cast<int32_t>(chatInfo->getToRole()), trimmed);
     } else if (draft) {
         draft->deleteDraft();
         draft = nullptr;
@@ -264,8 +270,7 @@ void VXChatInputBarViewController::willShowBottomHeight(CGFloat height, double d
 }
 
 void VXChatInputBarViewController::keyboardWillChangeFrame(const NSNotification& note) {
-    if (!isAppear || faceButton->isSelected() || moreButton->isSelected() || recordButton->isSelected() || forbidInput_)
-        return;
+    if (!isAppear || faceButton->isSelected() || moreButton->isSelected() || recordButton->isSelected() || forbidInput_) return;
     const CGRect begin = UIKeyboardFrameFromUserInfo(note.userInfo, UIKeyboardFrameBeginUserInfoKey);
     const CGRect end = UIKeyboardFrameFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey);
     const double duration = note.userInfo.is_object() && note.userInfo.contains(UIKeyboardAnimationDurationUserInfoKey) &&
@@ -277,8 +282,7 @@ void VXChatInputBarViewController::keyboardWillChangeFrame(const NSNotification&
         willShowBottomHeight(end.size.height, duration);
         takeSlotViewAway();
         activityButtomView = nullptr;
-    }
-    else if (end.origin.y >= screenBottom) willShowBottomHeight(0, duration);
+    } else if (end.origin.y >= screenBottom) willShowBottomHeight(0, duration);
     else willShowBottomHeight(end.size.height, duration);
 }
 
@@ -378,7 +382,8 @@ void VXChatInputBarViewController::setForbidInput(bool forbid) {
         inputTextView->resignFirstResponder();
         UIView::animateWithDuration(0.1, [overlay] { overlay->setAlpha(1); });
     } else {
-        UIView::animateWithDuration(0.1, [overlay] { overlay->setAlpha(0); }, [overlay](bool) { overlay->removeFromSuperview(); });
+        UIView::animateWithDuration(
+            0.1, [overlay] { overlay->setAlpha(0); }, [overlay](bool) { overlay->removeFromSuperview(); });
     }
 }
 
@@ -395,11 +400,13 @@ Ref<UIView> VXChatInputBarViewController::forbidView() {
     forbidButton_->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
     forbidButton_->setTitle(std::string("  前去咨询老师助理 >"), UIControlStateNormal);
     Weak<VXChatInputBarViewController> weak = weakSelf<VXChatInputBarViewController>();
-    forbidButton_->addBlock([weak](NSObject*) {
-        auto me = weak.lock();
-        if (!me) return;
-        if (auto d = me->delegate.lock()) d->forbidButtonAction(me);
-    }, UIControlEventTouchDown);
+    forbidButton_->addBlock(
+        [weak](NSObject*) {
+            auto me = weak.lock();
+            if (!me) return;
+            if (auto d = me->delegate.lock()) d->forbidButtonAction(me);
+        },
+        UIControlEventTouchDown);
     forbidView_->addSubview(forbidButton_);
     return forbidView_;
 }

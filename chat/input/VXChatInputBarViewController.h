@@ -34,9 +34,9 @@ class VXChatDraft;
 class VXAudioBufferRecorder;
 
 class VXChatInputBarViewController : public VXChatInputBaseViewController,
-                                    public UITextViewDelegate,
-                                    public VXChatInputProtocol,
-                                    public VXRecordViewDelegate {
+                                     public UITextViewDelegate,
+                                     public VXChatInputProtocol,
+                                     public VXRecordViewDelegate {
 public:
     static constexpr CGFloat kMinTextHeight = 36;
     static constexpr unsigned long kMaxTextLength = 2000;

@@ -36,7 +36,7 @@ void VXChatLoadMoreHeadView::scrollViewDidScroll(const Ref<UIScrollView>& scroll
     setFrame(f);
 }
 
-void VXChatLoadMoreHeadView::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) { 
+void VXChatLoadMoreHeadView::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) {
     if (!scrollView || state_ != kStatePulled || scrollView->isTracking() || delegate.expired()) return;
     // The header stays alive until the trigger has run.
     auto me = self<VXChatLoadMoreHeadView>();
@@ -52,8 +52,7 @@ void VXChatLoadMoreHeadView::vxChatLoadMoreHeadViewScrollViewDataSourceDidFinish
         if (canLoadMore) {
             if (scrollView->contentSize().height > scrollView->frame().size.height)
                 UIScrollView_Extension::setContentInsetTop(scrollView, kHeight);
-            else
-                canLoadMore = false;
+            else canLoadMore = false;
         } else {
             UIScrollView_Extension::setContentInsetTop(scrollView, 0);
         }

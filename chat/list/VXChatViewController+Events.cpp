@@ -34,35 +34,35 @@ void VXChatViewController::headTapAction(const Ref<IMMessage>& message) {
     const std::string number = std::to_string(message->sender);
     const std::string mobile = UIApplication_AppConfig::appConfig()->mobileUrl().value_or("");
     switch (message->senderRole) {
-    case 6:
-        view()->endEditing(true);
-        pushChatPage(*this, kBaseWebViewController.make(mobile + "/i/" + number, std::nullopt, false));
-        break;
-    case 2:
-        view()->endEditing(true);
-        pushChatPage(*this, kBaseWebViewController.make(mobile + "/x/" + std::to_string(senderId), std::nullopt, false));
-        break;
-    case 0: {
-        view()->endEditing(true);
-        Weak<VXChatViewController> weak = weakSelf<VXChatViewController>();
-        auto nativePage = [weak, number] {
-            if (auto list = weak.lock()) pushChatPage(*list, kTeacherDetailsAViewController.make(number, 0L));
-        };
-        APIClient::networkGetTeacherDetailUrlWithTeacherNum(
-            Json(number),
-            [weak, nativePage](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
-                auto list = weak.lock();
-                if (!list) return;
-                const std::string url = reply && reply->code == ResponseCodeSuccess
-                                            ? jsonText(reply->result, "teacher_detail_url") : std::string();
-                if (url.empty()) nativePage();
-                else VXSURLScheme::sendTotarget_handleWithUrl(list, url);
-            },
-            [nativePage](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { nativePage(); });
-        break;
-    }
-    default:
-        break;
+        case 6:
+            view()->endEditing(true);
+            pushChatPage(*this, kBaseWebViewController.make(mobile + "/i/" + number, std::nullopt, false));
+            break;
+        case 2:
+            view()->endEditing(true);
+            pushChatPage(*this, kBaseWebViewController.make(mobile + "/x/" + std::to_string(senderId), std::nullopt, false));
+            break;
+        case 0: {
+            view()->endEditing(true);
+            Weak<VXChatViewController> weak = weakSelf<VXChatViewController>();
+            auto nativePage = [weak, number] {
+                if (auto list = weak.lock()) pushChatPage(*list, kTeacherDetailsAViewController.make(number, 0L));
+            };
+            APIClient::networkGetTeacherDetailUrlWithTeacherNum(
+                Json(number),
+                [weak, nativePage](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+                    auto list = weak.lock();
+                    if (!list) return;
+                    const std::string url = reply && reply->code == ResponseCodeSuccess
+                                                ? jsonText(reply->result, "teacher_detail_url")
+                                                : std::string();
+                    if (url.empty()) nativePage();
+                    else VXSURLScheme::sendTotarget_handleWithUrl(list, url);
+                },
+                [nativePage](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { nativePage(); });
+            break;
+        }
+        default: break;
     }
 }
 

@@ -149,10 +149,10 @@ void VXChatViewController::viewDidLoad() {
     auto center = NSNotificationCenter::defaultCenter();
     backgroundObserver_ = center->addObserverForName(UIApplicationDidEnterBackgroundNotification, nullptr, nullptr,
                                                      [](const NSNotification&) { VXIMManager::shareInstance()->stopChat(); });
-    activeObserver_ = center->addObserverForName(UIApplicationDidBecomeActiveNotification, nullptr, nullptr,
-                                                 [weak](const NSNotification&) {
-                                                     if (auto me = weak.lock()) me->markChatOpen();
-                                                 });
+    activeObserver_ =
+        center->addObserverForName(UIApplicationDidBecomeActiveNotification, nullptr, nullptr, [weak](const NSNotification&) {
+            if (auto me = weak.lock()) me->markChatOpen();
+        });
     auto im = VXIMManager::shareInstance();
     auto me = self<VXChatViewController>();
     im->addReceiveNewMessageDelegate(me);
@@ -303,9 +303,9 @@ void VXChatViewController::scrollViewToBottom(bool animated, bool needDelay) {
                                               UITableViewScrollPositionBottom, animated);
     };
     if (needDelay)
-        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)), dispatch_get_main_queue(), step);
-    else
-        step();
+        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                       step);
+    else step();
 }
 
 void VXChatViewController::keyBoardHidden() {
@@ -327,7 +327,7 @@ void VXChatViewController::vxChatLoadMoreHeadViewDidTriggerRefresh(const Ref<VXC
 // --- history
 
 void VXChatViewController::didPreLoadMessages_conversation(const std::vector<Ref<IMMessage>>& messages,
-                                                          const Ref<Conversation>& c) {
+                                                           const Ref<Conversation>& c) {
     if (!belongsHere(c)) return;
     addNewMessages(messages, false);
     scrollViewToBottom(false, false);
@@ -335,7 +335,7 @@ void VXChatViewController::didPreLoadMessages_conversation(const std::vector<Ref
 }
 
 void VXChatViewController::didLoadMessages_conversation_hasMore(const std::vector<Ref<IMMessage>>& messages,
-                                                               const Ref<Conversation>& c, bool hasMore) {
+                                                                const Ref<Conversation>& c, bool hasMore) {
     if (!belongsHere(c) || messages.empty()) return;
     if (hasPreparedMessages_) {
         messageList.clear();
@@ -353,7 +353,8 @@ void VXChatViewController::didLoadMessages_conversation_hasMore(const std::vecto
         }
         if (!older.empty()) {
             const long added = addNewMessages(older, true);
-            if (isLoadMore) tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(added, 0), UITableViewScrollPositionTop, false);
+            if (isLoadMore)
+                tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(added, 0), UITableViewScrollPositionTop, false);
             else scrollViewToBottom(false, false);
         }
     } else {
@@ -404,8 +405,7 @@ void VXChatViewController::willSendMessage(const Ref<IMMessage>& message) {
     bool here = false;
     if (message->chat_t == IMChatTypeSingle)
         here = message->receiver == chatInfo->getToId() && message->receiverRole == chatInfo->getToRole();
-    else if (message->chat_t == IMChatTypeGroup)
-        here = message->receiver == chatInfo->getToId();
+    else if (message->chat_t == IMChatTypeGroup) here = message->receiver == chatInfo->getToId();
     if (!here) return;
     addNewMessages({message}, false);
     scrollViewToBottom(true, true);
@@ -481,11 +481,12 @@ long VXChatViewController::tableView_numberOfRowsInSection(const Ref<UITableView
 }
 
 Ref<UITableViewCell> VXChatViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                          const NSIndexPath& indexPath) {
+                                                                           const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(messageList.size())) return make<UITableViewCell>();
     const Row& row = messageList[static_cast<size_t>(indexPath.row)];
     if (row.isTime()) {
-        auto cell = std::dynamic_pointer_cast<VXChatTimeCell>(table->dequeueReusableCellWithIdentifier(VXChatTimeCell::kIdentifier));
+        auto cell =
+            std::dynamic_pointer_cast<VXChatTimeCell>(table->dequeueReusableCellWithIdentifier(VXChatTimeCell::kIdentifier));
         if (!cell) cell = make<VXChatTimeCell>(UITableViewCellStyleDefault, VXChatTimeCell::kIdentifier);
         cell->updateTime(row.time);
         return cell;
@@ -502,7 +503,7 @@ Ref<UITableViewCell> VXChatViewController::tableView_cellForRowAtIndexPath(const
 }
 
 std::optional<CGFloat> VXChatViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                              const NSIndexPath& indexPath) {
+                                                                               const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(messageList.size())) return 0;
     const Row& row = messageList[static_cast<size_t>(indexPath.row)];
     if (row.isTime()) return VXChatTimeCell::kRowHeight;

@@ -85,8 +85,8 @@ public:
 
     // IM library
     void didReceiveNewMessages(const std::vector<Ref<IMMessage>>& messages) override;
-    void didLoadMessages_conversation_hasMore(const std::vector<Ref<IMMessage>>& messages,
-                                              const Ref<Conversation>& conversation, bool hasMore) override;
+    void didLoadMessages_conversation_hasMore(const std::vector<Ref<IMMessage>>& messages, const Ref<Conversation>& conversation,
+                                              bool hasMore) override;
     void didPreLoadMessages_conversation(const std::vector<Ref<IMMessage>>& messages,
                                          const Ref<Conversation>& conversation) override;
     void willDeliveryMessage(const Ref<IMMessage>& message) override;

@@ -14,8 +14,8 @@ void MyXmlDomParser::flushText() {
     cacheStr.clear();
 }
 
-void MyXmlDomParser::parser_didStartElement(NSXMLParser&, const std::string& elementName, const std::string&,
-                                            const std::string&, const std::map<std::string, std::string>& attributes) {
+void MyXmlDomParser::parser_didStartElement(NSXMLParser&, const std::string& elementName, const std::string&, const std::string&,
+                                            const std::map<std::string, std::string>& attributes) {
     auto node = make<MyNode>();
     node->nodeName = elementName;
     node->nodeAttributes = attributes;

@@ -25,8 +25,7 @@ public:
     Weak<MyNode> cursorNode;
 
     void parser_didStartElement(NSXMLParser& parser, const std::string& elementName, const std::string& namespaceURI,
-                                const std::string& qualifiedName,
-                                const std::map<std::string, std::string>& attributes) override;
+                                const std::string& qualifiedName, const std::map<std::string, std::string>& attributes) override;
     void parser_didEndElement(NSXMLParser& parser, const std::string& elementName, const std::string& namespaceURI,
                               const std::string& qualifiedName) override;
     void parser_foundCharacters(NSXMLParser& parser, const std::string& text) override;

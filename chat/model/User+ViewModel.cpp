@@ -2,9 +2,7 @@
 
 namespace User_ViewModel {
 
-std::string getContactName(const User& user) {
-    return user.remarkName.empty() ? getContactNickName(user) : user.remarkName;
-}
+std::string getContactName(const User& user) { return user.remarkName.empty() ? getContactNickName(user) : user.remarkName; }
 
 std::string getContactAvatar(const User& user) {
     if (user.userRole == 100) return "ic_news_radio_small_n";

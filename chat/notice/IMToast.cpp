@@ -4,9 +4,7 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/text/NSString+Drawing.h"
 
-Ref<IMToast> IMToast::shareInstance() {
-    return Singletons::shared<IMToast>();
-}
+Ref<IMToast> IMToast::shareInstance() { return Singletons::shared<IMToast>(); }
 
 void IMToast::didInit() {
     UIView::didInit();

@@ -49,8 +49,7 @@ Ref<IMMessage> VXSendMessageHelper::sendTextMessage(const std::string& text, con
     return message;
 }
 
-Ref<IMMessage> VXSendMessageHelper::sendAudioMessage(const std::string& path, int64_t duration,
-                                                     const Ref<VXChatInfo>& chatInfo) {
+Ref<IMMessage> VXSendMessageHelper::sendAudioMessage(const std::string& path, int64_t duration, const Ref<VXChatInfo>& chatInfo) {
     namespace fs = std::filesystem;
     const std::string name = fs::path(path).filename().string();
     auto target = VXChatFileCacheManager::audioCachePathWithName(name);
@@ -71,8 +70,7 @@ Ref<IMMessage> VXSendMessageHelper::sendAudioMessage(const std::string& path, in
     return message;
 }
 
-Ref<IMMessage> VXSendMessageHelper::sendImageMessage(const std::string& path, CGSize imageSize,
-                                                     const Ref<VXChatInfo>& chatInfo) {
+Ref<IMMessage> VXSendMessageHelper::sendImageMessage(const std::string& path, CGSize imageSize, const Ref<VXChatInfo>& chatInfo) {
     auto body = make<IMImgMessageBody>();
     body->file = VXChatFileCacheManager::imageCacheRelativePathWithName(std::filesystem::path(path).filename().string());
     body->width = static_cast<long>(imageSize.width);

@@ -31,8 +31,7 @@ public:
     // is gone or a clip of that name is already there (the file then stays where it was).
     static Ref<IMMessage> sendAudioMessage(const std::string& path, int64_t duration, const Ref<VXChatInfo>& chatInfo);
     static Ref<IMMessage> sendImageMessage(const std::string& path, CGSize imageSize, const Ref<VXChatInfo>& chatInfo);
-    static Ref<IMMessage> sendEmojiMessage(const std::string& name, const std::string& content,
-                                           const Ref<VXChatInfo>& chatInfo);
+    static Ref<IMMessage> sendEmojiMessage(const std::string& name, const std::string& content, const Ref<VXChatInfo>& chatInfo);
 
 private:
     std::vector<std::weak_ptr<VXSendMessageProtocol>> weakTable_;

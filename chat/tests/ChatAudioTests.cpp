@@ -62,9 +62,9 @@ TEST_F(ChatAudioTest, OnlyWebAddressesAndTheChatFolderAreRead) {
     std::ofstream(folder + "/b.mp3") << "clip";
     const Case cases[] = {
         {"https://im.example.test/a.mp3", "", false, "https://im.example.test/a.mp3"},
-        {"file:///etc/passwd", "", false, nullptr},            // a peer's file address is never read
-        {"", "/Caches/Chat/Audio/b.mp3", true, "local"},       // the sender's own clip
-        {"", "/../../etc/b.mp3", true, "local"},               // only the name counts, in the chat folder
+        {"file:///etc/passwd", "", false, nullptr},       // a peer's file address is never read
+        {"", "/Caches/Chat/Audio/b.mp3", true, "local"},  // the sender's own clip
+        {"", "/../../etc/b.mp3", true, "local"},          // only the name counts, in the chat folder
         {"", "/Caches/Chat/Audio/gone.mp3", false, nullptr},
     };
     for (const auto& c : cases) {

@@ -87,13 +87,17 @@ TEST_F(ChatBubblePixelTest, TheNameLineAndTheUnplayedDotAreOnlyForOthersMessages
         bool played, nameShown, dotShown;
     };
     const Case cases[] = {
-        {kTeacherId, IMChatTypeGroup, IMMessageTypeText, false, true, false},   {kOwnId, IMChatTypeGroup, IMMessageTypeText, false, false, false},
-        {kTeacherId, IMChatTypeSingle, IMMessageTypeText, false, false, false}, {kTeacherId, IMChatTypeSingle, IMMessageTypeVoice, false, false, true},
-        {kTeacherId, IMChatTypeSingle, IMMessageTypeVoice, true, false, false}, {kOwnId, IMChatTypeSingle, IMMessageTypeVoice, false, false, false},
+        {kTeacherId, IMChatTypeGroup, IMMessageTypeText, false, true, false},
+        {kOwnId, IMChatTypeGroup, IMMessageTypeText, false, false, false},
+        {kTeacherId, IMChatTypeSingle, IMMessageTypeText, false, false, false},
+        {kTeacherId, IMChatTypeSingle, IMMessageTypeVoice, false, false, true},
+        {kTeacherId, IMChatTypeSingle, IMMessageTypeVoice, true, false, false},
+        {kOwnId, IMChatTypeSingle, IMMessageTypeVoice, false, false, false},
         {kOwnId, IMChatTypeGroup, IMMessageTypeVoice, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.sender) + " chat " + std::to_string(c.chatType) + " type " + std::to_string(c.type) + (c.played ? " played" : ""));
+        SCOPED_TRACE(std::to_string(c.sender) + " chat " + std::to_string(c.chatType) + " type " + std::to_string(c.type) +
+                     (c.played ? " played" : ""));
         auto message = bubbleMessage(c.sender, c.chatType, c.type);
         message->played = c.played;
         Ref<VXChatBaseCell> cell;
@@ -124,7 +128,8 @@ TEST_F(ChatBubblePixelTest, AGroupNameLineCarriesItsRoleTagInWhiteOnTheRolesColo
     EXPECT_GT(tag, 60) << "no coloured tag on the name line";
     CGRect tagBox = line;
     tagBox.size.width = 12 * 2;  // two characters of the 12-point font
-    EXPECT_GT(countPixels(picture, tagBox, [](int r, int g, int b) { return r > 235 && g > 225 && b > 215; }), 3) << "the tag's text is not white";
+    EXPECT_GT(countPixels(picture, tagBox, [](int r, int g, int b) { return r > 235 && g > 225 && b > 215; }), 3)
+        << "the tag's text is not white";
     // A sender of a role without a tag gets no colour at all.
     auto plain = bubbleMessage(kTeacherId, IMChatTypeGroup, IMMessageTypeText);
     plain->senderRole = 3;

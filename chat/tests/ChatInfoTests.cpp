@@ -37,7 +37,8 @@ TEST_F(ChatInfoTest, ATargetAnswersAsItsUserOrGroup) {
          "http://img.example/a.png", "W", 2},
         {"the secretary", make<VXChatInfo>(chatInfoUser(100, 100, "secretary")), 100, "secretary", "系统通知", "系统通知",
          "ic_news_radio_small_n", "W", 100},
-        {"the service", make<VXChatInfo>(chatInfoUser(9, 7, "kefu")), 7, "kefu", "Quorvel客服", "Quorvel客服", "ic_cservice_n", "W", 7},
+        {"the service", make<VXChatInfo>(chatInfoUser(9, 7, "kefu")), 7, "kefu", "Quorvel客服", "Quorvel客服", "ic_cservice_n",
+         "W", 7},
         {"a group", make<VXChatInfo>(group), -1, "数学答疑群", "数学答疑群", "", "", "S", 1001},
     };
     for (const auto& c : cases) {

@@ -61,9 +61,9 @@ TEST_F(ChatInputTest, TheSendKeySendsTheEmojiFormAsAnEmojiOnlyWhenItsNameHasAPic
     };
     const Case cases[] = {
         {"(*微笑*)", IMMessageTypeEmoji, "微笑"},
-        {"  (*赞*)  ", IMMessageTypeText, "(*赞*)"},       // five characters: text, though 赞 is an emoji
-        {"(*x赞*)", IMMessageTypeEmoji, "x赞"},            // two between the marks, one a display code
-        {"(*你好*)", IMMessageTypeText, "(*你好*)"},        // no picture for the name
+        {"  (*赞*)  ", IMMessageTypeText, "(*赞*)"},  // five characters: text, though 赞 is an emoji
+        {"(*x赞*)", IMMessageTypeEmoji, "x赞"},       // two between the marks, one a display code
+        {"(*你好*)", IMMessageTypeText, "(*你好*)"},  // no picture for the name
         {"(*微笑", IMMessageTypeText, "(*微笑"},
     };
     for (const auto& c : cases) {
@@ -96,15 +96,15 @@ TEST_F(ChatInputTest, DraftsAreKeptPerPartnerRoleAndOwnerWithoutTheirOuterSpaces
     save(880001, 6, "机构的草稿");  // the same number as an institution
     EXPECT_EQ(shown(880001, 0), "周三下午可以吗");
     EXPECT_EQ(shown(880001, 6), "机构的草稿");
-    save(880001, 0, "改成周四");     // saved again: one draft, the latest text
+    save(880001, 0, "改成周四");  // saved again: one draft, the latest text
     EXPECT_EQ(shown(880001, 0), "改成周四");
 
-    logInAs(1002, 2);                // another student on this phone
+    logInAs(1002, 2);  // another student on this phone
     EXPECT_EQ(shown(880001, 0), "");
     logInAs(1001, 2);
     EXPECT_EQ(shown(880001, 0), "改成周四");
 
-    save(880001, 0, "   ");          // spaces only: the draft goes
+    save(880001, 0, "   ");  // spaces only: the draft goes
     EXPECT_EQ(shown(880001, 0), "");
     EXPECT_FALSE(VXChatDraft::conversationDraftForUserId(880001, 0));
     EXPECT_TRUE(VXChatDraft::conversationDraftForUserId(880001, 6));
@@ -135,7 +135,8 @@ TEST_F(ChatInputTest, DraftSavesQueuedBeforeTheFirstLandsKeepToOneRowInTheirOrde
     EXPECT_EQ(found->content, "第二稿");
     EXPECT_FALSE(VXChatDraft::conversationDraftForUserId(880002, 0));
     long rows = 0;
-    ObjectStore::shared()->performAndWait([&](SQLite::Database* db) { rows = db->execAndGet("SELECT COUNT(*) FROM VXChatDraft").getInt(); });
+    ObjectStore::shared()->performAndWait(
+        [&](SQLite::Database* db) { rows = db->execAndGet("SELECT COUNT(*) FROM VXChatDraft").getInt(); });
     EXPECT_EQ(rows, 1);
 }
 
@@ -166,7 +167,8 @@ TEST_F(ChatInputTest, TheEmojiPanelPagesItsEntriesByEightAndSendsATappedOne) {
     runUntilIdle();
     auto panel = input->emojiViewController();
     EXPECT_EQ(input->activityButtomView, panel->view());
-    EXPECT_EQ(input->view()->frame().size.height, VXChatInputBarViewController::defaultHeight() + VXChatInputEmojiViewController::kHeight);
+    EXPECT_EQ(input->view()->frame().size.height,
+              VXChatInputBarViewController::defaultHeight() + VXChatInputEmojiViewController::kHeight);
     EXPECT_EQ(panel->view()->frame().origin.y, VXChatInputBarViewController::defaultHeight());
 
     auto facial = panel->faceView()->facialView;

@@ -63,10 +63,8 @@ TEST_F(ChatRowsTest, TimeLabelsByDay) {
         const char* text;
     };
     const Case cases[] = {
-        {kStartTime - 9.5 * 3600, "凌晨00:30"},
-        {kStartTime + 2 * 3600, "下午12:00"},
-        {kStartTime + 8 * 3600, "晚上18:00"},
-        {kStartTime - 10 * 3600 - 50 * 60, "昨天 晚上23:10"},
+        {kStartTime - 9.5 * 3600, "凌晨00:30"}, {kStartTime + 2 * 3600, "下午12:00"},
+        {kStartTime + 8 * 3600, "晚上18:00"},   {kStartTime - 10 * 3600 - 50 * 60, "昨天 晚上23:10"},
         {1741309500, "03月07日 上午09:05"},
     };
     for (const auto& c : cases) EXPECT_EQ(VXChatViewController::customformattedTime(NSDate(c.at)), c.text) << c.at;
@@ -81,11 +79,8 @@ TEST(ChatImageSizes, ShownAndFetchedKeepingProportions) {
         CGSize image, shown, fetched;
     };
     const Case cases[] = {
-        {{1000, 500}, {120, 60}, {120, 60}},
-        {{100, 1000}, {100, 240}, {37, 370}},
-        {{1000, 100}, {120, 37}, {370, 37}},
-        {{20, 20}, {37, 37}, {120, 120}},
-        {{0, 300}, {74, 74}, {74, 74}},
+        {{1000, 500}, {120, 60}, {120, 60}}, {{100, 1000}, {100, 240}, {37, 370}}, {{1000, 100}, {120, 37}, {370, 37}},
+        {{20, 20}, {37, 37}, {120, 120}},    {{0, 300}, {74, 74}, {74, 74}},
     };
     for (const auto& c : cases) {
         const CGSize shown = VXImageChatCell::displaySize(c.image), fetched = VXImageChatCell::downloadSize(c.image);

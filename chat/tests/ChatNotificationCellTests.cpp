@@ -47,7 +47,8 @@ TEST(NotificationMarkupTest, BuildsTheTreeInDocumentOrder) {
     struct Case {
         const char* path;
         std::optional<std::string> value;
-    } paths[] = {{"p", "ad"}, {"p.b", "c"}, {"q.b", std::nullopt}, {"p.x", std::nullopt}, {"p.b.c", std::nullopt}, {"", std::nullopt}};
+    } paths[] = {{"p", "ad"},       {"p.b", "c"}, {"q.b", std::nullopt}, {"p.x", std::nullopt}, {"p.b.c", std::nullopt},
+                 {"", std::nullopt}};
     for (const auto& c : paths) EXPECT_EQ(parser->getNodeValueByPath(c.path), c.value) << c.path;
 
     struct Parse {
@@ -55,8 +56,8 @@ TEST(NotificationMarkupTest, BuildsTheTreeInDocumentOrder) {
         bool ok;
         const char* rootValue;
     } parses[] = {
-        {"<p>x<![CDATA[y]]>z</p>", true, "xz"},   // CDATA adds nothing
-        {"<p>a&amp;b&lt;</p>", true, "a&b<"},     // entities read as their characters
+        {"<p>x<![CDATA[y]]>z</p>", true, "xz"},  // CDATA adds nothing
+        {"<p>a&amp;b&lt;</p>", true, "a&b<"},    // entities read as their characters
         {"<p>a", false, ""},
         {"纯文本", false, ""},
         {"<p>a</q>", false, ""},
@@ -64,7 +65,9 @@ TEST(NotificationMarkupTest, BuildsTheTreeInDocumentOrder) {
     for (const auto& c : parses) {
         auto one = make<MyXmlDomParser>();
         EXPECT_EQ(one->parserStr(c.text), c.ok) << c.text;
-        if (c.ok) { EXPECT_EQ(one->getRootNode()->getNodeValue(), c.rootValue) << c.text; }
+        if (c.ok) {
+            EXPECT_EQ(one->getRootNode()->getNodeValue(), c.rootValue) << c.text;
+        }
     }
 }
 
@@ -136,7 +139,9 @@ TEST_F(ChatNotificationCellTest, PlainBoxesAndRowsByLineCount) {
         EXPECT_EQ(cell->frame().size.height, c.row);
         EXPECT_EQ(cell->contentLabel->text(), c.shown);
         CGRect box = cell->gossipView->frame();
-        if (c.boxWidth > 0) { EXPECT_EQ(box.size.width, c.boxWidth); }
+        if (c.boxWidth > 0) {
+            EXPECT_EQ(box.size.width, c.boxWidth);
+        }
         EXPECT_EQ(box.size.height, c.boxHeight);
         EXPECT_NEAR(CGRectGetMidX(box), 375 / 2.0, 0.5);  // centred
         EXPECT_EQ(box.origin.y, 10);
@@ -157,9 +162,12 @@ TEST_F(ChatNotificationCellTest, MarkupPiecesFlowAcrossLinesAndKeepTheirLinks) {
         CGSize box;
         std::vector<Piece> pieces;
     } cases[] = {
-        {"<m>请<a href=\"" + link + "\">点这里</a>查看</m>", {92, 32}, {{"请", false, 10, 10}, {"点这里", true, 22, 10}, {"查看", false, 58, 10}}},
+        {"<m>请<a href=\"" + link + "\">点这里</a>查看</m>",
+         {92, 32},
+         {{"请", false, 10, 10}, {"点这里", true, 22, 10}, {"查看", false, 58, 10}}},
         // a link that does not fit continues on the next line, tappable on both
-        {"<m>" + repeated("字", 24) + "<a href=\"" + link + "\">点这里看看</a></m>", {335, 49},
+        {"<m>" + repeated("字", 24) + "<a href=\"" + link + "\">点这里看看</a></m>",
+         {335, 49},
          {{repeated("字", 24), false, 10, 10}, {"点这", true, 298, 10}, {"里看看", true, 10, 27}}},
         // a piece whose first character does not fit what is left starts a new line
         {"<m>" + repeated("字", 26) + "<b>好</b></m>", {335, 49}, {{repeated("字", 26), false, 10, 10}, {"好", false, 10, 27}}},
@@ -193,9 +201,8 @@ TEST_F(ChatNotificationCellTest, ALinkPieceTakesTouchesEndingNearItAndHandsItsLi
     auto grey = cell->lableArray[0], blue = cell->lableArray[1];
     // The cell hands a hit to the IM library's link handler.
     std::vector<Json> handled;
-    VXIMUrlSchema::shareInstance()->actionManager()->on("course", [&](const Ref<NSObject>&, const std::optional<Json>& data, auto) {
-        handled.push_back(data.value_or(Json()));
-    });
+    VXIMUrlSchema::shareInstance()->actionManager()->on(
+        "course", [&](const Ref<NSObject>&, const std::optional<Json>& data, auto) { handled.push_back(data.value_or(Json())); });
     auto recorder = std::make_shared<LinkHitRecorder>();
     struct Case {
         CGFloat beyondRight;  // where the finger lifts, right of the label's edge
@@ -219,7 +226,8 @@ TEST_F(ChatNotificationCellTest, CardsPutTheirContentBesideOrUnderTheThumbnail) 
         bool mine;
         CGFloat titleX, contentX;
         bool thumbShown;
-    } cases[] = {{"", false, 17, 17, false}, {"http://p.cn/t.png", false, 17, 84, true}, {"http://p.cn/t.png", true, 10, 77, true}};
+    } cases[] = {
+        {"", false, 17, 17, false}, {"http://p.cn/t.png", false, 17, 84, true}, {"http://p.cn/t.png", true, 10, 77, true}};
     for (const auto& c : cases) {
         auto m = make<IMMessage>();
         m->msg_t = IMMessageTypeCard;
@@ -241,7 +249,9 @@ TEST_F(ChatNotificationCellTest, CardsPutTheirContentBesideOrUnderTheThumbnail) 
         EXPECT_EQ(cell->contentLabel->frame().origin.y, CGRectGetMaxY(cell->titleLabel->frame()) + 10);
         EXPECT_EQ(cell->cardImageView->isHidden(), !c.thumbShown);
         const CGFloat bubble = cell->bubbleContainerView->frame().size.height;
-        if (c.thumbShown) { EXPECT_GE(bubble, cell->titleLabel->frame().size.height + 99); }
+        if (c.thumbShown) {
+            EXPECT_GE(bubble, cell->titleLabel->frame().size.height + 99);
+        }
         EXPECT_EQ(cell->bubbleContainerView->frame().size.width, 375 - 135);
     }
 }
@@ -251,10 +261,9 @@ TEST(ChatCellFactoryMap, TypesToCellsWithTheTextCellAsFallback) {
     struct Case {
         long type;
         const char* identifier;
-    } cases[] = {{0, "VXTextChatCell"},         {1, "VXImageChatCell"},       {2, "VXAudioChatCell"},
-                 {3, "VXTextChatCell"},         {4, "VXGossipTableViewCell"}, {5, "VXCardChatCell"},
-                 {6, "VXEmojiChatCell"},        {7, "VXGossipTableViewCell"}, {-100, "VXTextChatCell"},
-                 {42, "VXTextChatCell"}};
+    } cases[] = {{0, "VXTextChatCell"},        {1, "VXImageChatCell"}, {2, "VXAudioChatCell"}, {3, "VXTextChatCell"},
+                 {4, "VXGossipTableViewCell"}, {5, "VXCardChatCell"},  {6, "VXEmojiChatCell"}, {7, "VXGossipTableViewCell"},
+                 {-100, "VXTextChatCell"},     {42, "VXTextChatCell"}};
     for (const auto& c : cases) EXPECT_EQ(factory->cellIdentifierWithMessageType(c.type), c.identifier) << c.type;
     Singletons::resetAll();
 }

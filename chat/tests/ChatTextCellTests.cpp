@@ -68,8 +68,8 @@ protected:
 TEST_F(ChatTextCellTest, LinksAndDigitsOnlyNumbersRaiseEventsOthersAreOnlyColoured) {
     struct Case {
         std::string text;
-        unsigned long tapAt;      // a UTF-16 index inside the detected piece
-        const char* event;        // nullptr: coloured, no event
+        unsigned long tapAt;  // a UTF-16 index inside the detected piece
+        const char* event;    // nullptr: coloured, no event
         std::string eventText;
     } cases[] = {
         {"看 http://a.cn/x 好", 4, kVXRouterEventLinkName, "http://a.cn/x"},

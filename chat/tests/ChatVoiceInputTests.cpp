@@ -85,7 +85,9 @@ protected:
         runUntil([&] { return bar->recorder()->isLameFinish(); }, 5);
         runUntilIdle();
     }
-    bool sentOne() { return runUntil([&] { return !sent->messages.empty(); }, 5) && sent->messages.size() == 1; }
+    bool sentOne() {
+        return runUntil([&] { return !sent->messages.empty(); }, 5) && sent->messages.size() == 1;
+    }
     bool toastShows(const std::string& text) const { return findViewByText(text) != nullptr; }
 
     Ref<VXChatInputBarViewController> bar;
@@ -95,8 +97,8 @@ protected:
 
 TEST_F(ChatVoiceInputTest, PressSequencesSendOnlyClipsOfTwoWholeSecondsReleasedOnTheButton) {
     struct Step {
-        double hold;      // seconds with the finger resting where it is
-        bool outside;     // then the finger is moved outside (true) or back onto the button
+        double hold;   // seconds with the finger resting where it is
+        bool outside;  // then the finger is moved outside (true) or back onto the button
     };
     struct Case {
         const char* name;

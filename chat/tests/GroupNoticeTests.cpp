@@ -104,7 +104,7 @@ TEST_F(GroupNoticeTest, AGroupChatShowsItsNewNoticeOnceAndOnDemandAlways) {
 
     list->didNewGroupNotice();  // shown before: not again on its own
     EXPECT_FALSE(toast->superview());
-    list->showGroupNotice();    // but on demand
+    list->showGroupNotice();  // but on demand
     EXPECT_EQ(toast->contentLArray.front()->text(), "周六上午十点统一答疑");
 
     defaults->removeObjectForKey(key);

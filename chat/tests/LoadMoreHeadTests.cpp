@@ -104,9 +104,9 @@ TEST_F(LoadMoreHeadTest, FinishedLoadingSetsTheInsetByWhatIsLeft) {
         bool canLoadMoreAfter;
     };
     const Case cases[] = {
-        {true, 2000, 0, 40, true},     // more, and the content fills the table
-        {true, 300, 15, 15, false},    // more by the answer, but the content does not fill the table
-        {false, 2000, 40, 0, false},   // nothing more
+        {true, 2000, 0, 40, true},    // more, and the content fills the table
+        {true, 300, 15, 15, false},   // more by the answer, but the content does not fill the table
+        {false, 2000, 40, 0, false},  // nothing more
     };
     for (const auto& c : cases) {
         head->canLoadMore = false;  // no pull while the geometry is set

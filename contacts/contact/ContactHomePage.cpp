@@ -20,14 +20,16 @@ void open(const Ref<UIViewController>& from, long number, long role) {
         auto nativePage = [weak, id] {
             auto me = weak.lock();
             if (!me || !me->navigationController()) return;
-            if (auto page = kTeacherDetailsAViewController.make(id, 0)) me->navigationController()->pushViewController(page, true);
+            if (auto page = kTeacherDetailsAViewController.make(id, 0))
+                me->navigationController()->pushViewController(page, true);
         };
         APIClient::networkGetTeacherDetailUrlWithTeacherNum(
             Json(id),
             [weak, nativePage](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
                 auto me = weak.lock();
                 if (!me) return;
-                const std::string url = reply && reply->code == ResponseCodeSuccess ? jsonString(reply->result, "teacher_detail_url") : "";
+                const std::string url =
+                    reply && reply->code == ResponseCodeSuccess ? jsonString(reply->result, "teacher_detail_url") : "";
                 if (url.empty()) return nativePage();
                 VXSURLScheme::sendTotarget_handleWithUrl(me, url);
             },

@@ -103,16 +103,16 @@ void ContactListViewController::myFollowerBtnPressed() { push(kMyAttentionAndFan
 
 long ContactListViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
     switch (section) {
-    case 0: return static_cast<long>(std::size(kServiceRows));
-    case 1: return static_cast<long>(std::size(kEntryRows));
-    case 2: return isMoreTeacher ? static_cast<long>(myTeacherList.size()) : 0;
-    case 3: return isMoreOrganization ? static_cast<long>(myOrganizationList.size()) : 0;
-    default: return 0;
+        case 0: return static_cast<long>(std::size(kServiceRows));
+        case 1: return static_cast<long>(std::size(kEntryRows));
+        case 2: return isMoreTeacher ? static_cast<long>(myTeacherList.size()) : 0;
+        case 3: return isMoreOrganization ? static_cast<long>(myOrganizationList.size()) : 0;
+        default: return 0;
     }
 }
 
 Ref<UITableViewCell> ContactListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                               const NSIndexPath& indexPath) {
+                                                                                const NSIndexPath& indexPath) {
     auto cell = cast<ContactListCell>(table->dequeueReusableCellWithIdentifier(ContactListCell::kIdentifier));
     if (!cell) cell = make<ContactListCell>(UITableViewCellStyleDefault, std::string(ContactListCell::kIdentifier));
     const auto row = static_cast<size_t>(indexPath.row);
@@ -159,11 +159,13 @@ Ref<UIView> ContactListViewController::sectionHeaderButton(const char* title, bo
     button->setSelected(selected);
     Weak<ContactListViewController> weak = weakSelf<ContactListViewController>();
     Weak<UIButton> weakButton = button;
-    button->addBlock([weak, weakButton, action](NSObject*) {
-        auto me = weak.lock();
-        auto b = weakButton.lock();
-        if (me && b) ((*me).*action)(b);
-    }, UIControlEventTouchUpInside);
+    button->addBlock(
+        [weak, weakButton, action](NSObject*) {
+            auto me = weak.lock();
+            auto b = weakButton.lock();
+            if (me && b) ((*me).*action)(b);
+        },
+        UIControlEventTouchUpInside);
     header->addSubview(button);
     auto line = make<UIView>(CGRect{15, 43.5, W - 15, 0.5});
     line->setBackgroundColor(vx_grey_200());

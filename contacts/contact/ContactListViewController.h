@@ -54,5 +54,6 @@ public:
 
 private:
     void push(const Ref<UIViewController>& page);
-    Ref<UIView> sectionHeaderButton(const char* title, bool selected, void (ContactListViewController::*action)(const Ref<UIButton>&));
+    Ref<UIView> sectionHeaderButton(const char* title, bool selected,
+                                    void (ContactListViewController::*action)(const Ref<UIButton>&));
 };

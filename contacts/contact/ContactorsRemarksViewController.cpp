@@ -16,7 +16,9 @@ namespace {
 constexpr const char* kRemarkCellIdentifier = "cell";
 }
 
-ContactorsRemarksViewController::~ContactorsRemarksViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
+ContactorsRemarksViewController::~ContactorsRemarksViewController() {
+    NSNotificationCenter::defaultCenter()->removeObserver(this);
+}
 
 void ContactorsRemarksViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -86,7 +88,8 @@ void ContactorsRemarksViewController::navigationBarRightBtn() {
                                                     }
                                                     HUDView::showMessage("修改成功", me->view(), 1.0);
                                                     if (auto page = me->supVC.lock()) page->setTitle(text);
-                                                    if (auto nav = me->navigationController()) nav->popViewControllerAnimated(true);
+                                                    if (auto nav = me->navigationController())
+                                                        nav->popViewControllerAnimated(true);
                                                 });
 }
 
@@ -112,7 +115,7 @@ long ContactorsRemarksViewController::tableView_numberOfRowsInSection(const Ref<
 }
 
 Ref<UITableViewCell> ContactorsRemarksViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                     const NSIndexPath& indexPath) {
+                                                                                      const NSIndexPath& indexPath) {
     auto cell = cast<remarksAndReportTableViewCell>(table->dequeueReusableCellWithIdentifier(kRemarkCellIdentifier));
     if (!cell) cell = make<remarksAndReportTableViewCell>(UITableViewCellStyleDefault, std::string(kRemarkCellIdentifier));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -135,7 +138,7 @@ Ref<UITableViewCell> ContactorsRemarksViewController::tableView_cellForRowAtInde
 }
 
 std::optional<CGFloat> ContactorsRemarksViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                         const NSIndexPath&) {
+                                                                                          const NSIndexPath&) {
     return 44;
 }
 

@@ -49,7 +49,8 @@ long ContanctorBlackListViewController::tableView_numberOfRowsInSection(const Re
 
 Ref<UITableViewCell> ContanctorBlackListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                         const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<ContanctorBlackListTableViewCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    auto cell =
+        std::dynamic_pointer_cast<ContanctorBlackListTableViewCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) cell = make<ContanctorBlackListTableViewCell>(UITableViewCellStyleDefault, std::string(kCellIdentifier));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     cell->setData(listArray.at(static_cast<size_t>(indexPath.row)));

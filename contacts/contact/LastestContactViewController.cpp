@@ -19,7 +19,8 @@ void LastestContactViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(std::string("最近联系人"));
     const CGSize size = view()->bounds().size;
-    tableView = make<UIRefreshTableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight}, UITableViewStylePlain);
+    tableView =
+        make<UIRefreshTableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight}, UITableViewStylePlain);
     tableView->setCanEnableRefresh(false);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(UIColor::clearColor());
@@ -63,7 +64,7 @@ long LastestContactViewController::tableView_numberOfRowsInSection(const Ref<UIT
 }
 
 Ref<UITableViewCell> LastestContactViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                  const NSIndexPath& indexPath) {
+                                                                                   const NSIndexPath& indexPath) {
     auto cell = cast<ContactListCell>(table->dequeueReusableCellWithIdentifier(ContactListCell::kIdentifier));
     if (!cell) cell = make<ContactListCell>(UITableViewCellStyleDefault, std::string(ContactListCell::kIdentifier));
     cell->setIsArrow(false);
@@ -72,7 +73,8 @@ Ref<UITableViewCell> LastestContactViewController::tableView_cellForRowAtIndexPa
     return cell;
 }
 
-std::optional<CGFloat> LastestContactViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
+std::optional<CGFloat> LastestContactViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                       const NSIndexPath&) {
     return ContactListCell::kRowHeight;
 }
 std::optional<CGFloat> LastestContactViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
@@ -90,8 +92,8 @@ std::optional<bool> LastestContactViewController::tableView_canEditRowAtIndexPat
 }
 
 void LastestContactViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&,
-                                                                                 UITableViewCellEditingStyle style,
-                                                                                 const NSIndexPath& indexPath) {
+                                                                                  UITableViewCellEditingStyle style,
+                                                                                  const NSIndexPath& indexPath) {
     if (style != UITableViewCellEditingStyleDelete) return;
     const auto row = static_cast<size_t>(indexPath.row);
     if (row >= lastestList.size()) return;
@@ -123,7 +125,8 @@ void LastestContactViewController::tableView_commitEditingStyle_forRowAtIndexPat
         });
 }
 
-void LastestContactViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+void LastestContactViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                     const NSIndexPath& indexPath) {
     const auto row = static_cast<size_t>(indexPath.row);
     if (row < lastestList.size()) {
         const auto& entry = lastestList[row];

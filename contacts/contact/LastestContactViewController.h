@@ -29,8 +29,7 @@ public:
                                                              const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
-    std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                        const NSIndexPath& indexPath) override;
+    std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>& tableView, UITableViewCellEditingStyle style,
                                                         const NSIndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;

@@ -26,9 +26,7 @@ constexpr const char* kContactorsCell = "ContactorsCell";
 constexpr long kDetailRemarkLabelTag = 5301;
 }  // namespace
 
-std::string MyContactorsDetailViewController::titleText() const {
-    return titleLabel ? titleLabel->text() : std::string();
-}
+std::string MyContactorsDetailViewController::titleText() const { return titleLabel ? titleLabel->text() : std::string(); }
 
 void MyContactorsDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -71,7 +69,7 @@ long MyContactorsDetailViewController::numberOfSectionsInTableView(const Ref<UIT
 long MyContactorsDetailViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 1; }
 
 Ref<UITableViewCell> MyContactorsDetailViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                      const NSIndexPath& indexPath) {
+                                                                                       const NSIndexPath& indexPath) {
     auto cell = table->dequeueReusableCellWithIdentifier(kContactorsCell);
     if (!cell) {
         cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kContactorsCell));
@@ -115,7 +113,7 @@ Ref<UITableViewCell> MyContactorsDetailViewController::tableView_cellForRowAtInd
 }
 
 std::optional<CGFloat> MyContactorsDetailViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                          const NSIndexPath&) {
+                                                                                           const NSIndexPath&) {
     return 44;
 }
 std::optional<CGFloat> MyContactorsDetailViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
@@ -125,7 +123,8 @@ std::optional<CGFloat> MyContactorsDetailViewController::tableView_heightForFoot
     return 5;
 }
 
-void MyContactorsDetailViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+void MyContactorsDetailViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                         const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, false);
     const auto section = static_cast<size_t>(indexPath.section);
     if (section >= dataArray.size()) return;

@@ -22,7 +22,9 @@ public:
 class IMActionSheetItem : public UIView {
 public:
     IMActionSheetItem(CGRect frame, std::string content, bool selectState)
-        : UIView(frame), selectState(selectState), content_(std::move(content)) {}
+        : UIView(frame),
+          selectState(selectState),
+          content_(std::move(content)) {}
     void didInit() override;
 
     Weak<IMActionSheetItemDelegate> delegate;

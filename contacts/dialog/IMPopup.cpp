@@ -29,7 +29,8 @@ void IMPopup::detachThen(const std::function<void()>& after) {
     if (after) after();
 }
 
-Ref<UIButton> IMPopup::popupButton(CGRect frame, const std::string& title, const Ref<UIColor>& colour, void (IMPopup::*action)()) {
+Ref<UIButton> IMPopup::popupButton(CGRect frame, const std::string& title, const Ref<UIColor>& colour,
+                                   void (IMPopup::*action)()) {
     auto button = make<UIButton>(frame);
     button->setBackgroundColor(UIColor::clearColor());
     button->setTitle(title, UIControlStateNormal);
@@ -39,17 +40,19 @@ Ref<UIButton> IMPopup::popupButton(CGRect frame, const std::string& title, const
 }
 
 std::pair<Ref<UIButton>, Ref<UIButton>> IMPopup::addCancelAndConfirm(const Ref<UIView>& box, CGFloat boxHeight,
-                                                                    CGFloat buttonsHeight) {
+                                                                     CGFloat buttonsHeight) {
     const CGFloat width = box->bounds().size.width;
     auto colour = UIColor_VXCommon::vx_grey_300();  // #dcddde
-    for (CGRect frame : {CGRect{0, boxHeight - buttonsHeight, width, 0.5}, CGRect{width / 2, boxHeight - buttonsHeight, 0.5, 50}}) {
+    for (CGRect frame :
+         {CGRect{0, boxHeight - buttonsHeight, width, 0.5}, CGRect{width / 2, boxHeight - buttonsHeight, 0.5, 50}}) {
         auto rule = make<UIView>(frame);
         rule->setBackgroundColor(colour);
         box->addSubview(rule);
     }
     const CGFloat top = boxHeight - buttonsHeight;
     auto cancel = popupButton({0, top, width / 2, buttonsHeight}, "取消", UIColor::blackColor(), &IMPopup::cancelBtnAction);
-    auto confirm = popupButton({width / 2, top, width / 2, buttonsHeight}, "确定", UIColor::orangeColor(), &IMPopup::comfireBtnAction);
+    auto confirm =
+        popupButton({width / 2, top, width / 2, buttonsHeight}, "确定", UIColor::orangeColor(), &IMPopup::comfireBtnAction);
     box->addSubview(cancel);
     box->addSubview(confirm);
     return {cancel, confirm};

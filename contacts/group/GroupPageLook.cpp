@@ -67,7 +67,8 @@ bool endedNear(const UITouchSet& touches, const Ref<UIView>& view) {
            p.y <= b.origin.y + b.size.height + 10;
 }
 
-Ref<CustomTableViewController> makeTable(const Ref<UIViewController>& page, const Weak<CustomTableViewControllerDelegate>& delegate) {
+Ref<CustomTableViewController> makeTable(const Ref<UIViewController>& page,
+                                         const Weak<CustomTableViewControllerDelegate>& delegate) {
     auto table = make<CustomTableViewController>(CGRect{0, 0, page->view()->bounds().size.width, tableHeight()});
     table->delegate = delegate;
     page->view()->addSubview(table->view());

@@ -31,7 +31,8 @@ void slideStrip(const Ref<UIView>& strip, double x);
 // A touch that ends on the view, or within 10 points around it, counts as a tap on it.
 bool endedNear(const UITouchSet& touches, const Ref<UIView>& view);
 // A page's cell-mode table: the page's width, the height below the bars, its view on the page.
-Ref<CustomTableViewController> makeTable(const Ref<UIViewController>& page, const Weak<CustomTableViewControllerDelegate>& delegate);
+Ref<CustomTableViewController> makeTable(const Ref<UIViewController>& page,
+                                         const Weak<CustomTableViewControllerDelegate>& delegate);
 // A member's server avatar at 40 × 40 points (times the screen scale) through the image
 // service; none without an avatar.
 Ref<NSURL> memberAvatarURL(const std::optional<std::string>& avatar);

@@ -37,29 +37,23 @@ std::string withoutMarkup(const std::string& text) {
 std::string previewOfMessage(const Ref<IMMessage>& message) {
     const auto& body = message->messageBody;
     switch (message->msg_t) {
-    case IMMessageTypeText:
-        return IMMessage_ViewModel::content(message).value_or("");
-    case IMMessageTypeImage:
-        return "[图片]";
-    case IMMessageTypeVoice:
-        return "[声音]";
-    case IMMessageTypeLocation:
-        return "[位置]";
-    case IMMessageTypeNotification:
-        if (auto n = std::dynamic_pointer_cast<IMNotificationMessageBody>(body)) return withoutMarkup(n->content);
-        return "";
-    case IMMessageTypeCard:
-        if (auto card = std::dynamic_pointer_cast<IMCardMessageBody>(body)) return "[" + card->title + "]";
-        return "";
-    case IMMessageTypeEmoji:
-        return "[" + IMMessage_ViewModel::emojiName(message) + "]";
-    case IMMessageTypeCommand: {
-        auto cmd = std::dynamic_pointer_cast<IMCmdMessageBody>(body);
-        const std::string text = cmd && cmd->payload.is_object() ? jsonString(cmd->payload, "text") : std::string();
-        return text.empty() ? "[消息]" : text;
-    }
-    default:
-        return "";
+        case IMMessageTypeText: return IMMessage_ViewModel::content(message).value_or("");
+        case IMMessageTypeImage: return "[图片]";
+        case IMMessageTypeVoice: return "[声音]";
+        case IMMessageTypeLocation: return "[位置]";
+        case IMMessageTypeNotification:
+            if (auto n = std::dynamic_pointer_cast<IMNotificationMessageBody>(body)) return withoutMarkup(n->content);
+            return "";
+        case IMMessageTypeCard:
+            if (auto card = std::dynamic_pointer_cast<IMCardMessageBody>(body)) return "[" + card->title + "]";
+            return "";
+        case IMMessageTypeEmoji: return "[" + IMMessage_ViewModel::emojiName(message) + "]";
+        case IMMessageTypeCommand: {
+            auto cmd = std::dynamic_pointer_cast<IMCmdMessageBody>(body);
+            const std::string text = cmd && cmd->payload.is_object() ? jsonString(cmd->payload, "text") : std::string();
+            return text.empty() ? "[消息]" : text;
+        }
+        default: return "";
     }
 }
 
@@ -140,7 +134,8 @@ void ChatListCell::loadViewData() {
     const long type = Conversation_ViewModel::getContactType(data);
     if (type == kSecretaryType || type == kServiceType) {
         nameLabel->setText(type == kSecretaryType ? "系统通知" : "Quorvel小秘书");
-        imageView->setImage(type == kSecretaryType ? UIImage::imageNamed("ic_news_radio_n") : UIImage::imageNamed("ic_cservice_big_n"));
+        imageView->setImage(type == kSecretaryType ? UIImage::imageNamed("ic_news_radio_n")
+                                                   : UIImage::imageNamed("ic_cservice_big_n"));
         imageView->layer()->cornerRadius = 0;
     } else {
         auto placeholder = UIImage::imageNamed("ic_my_defaultavatar_n");

@@ -86,7 +86,7 @@ long ChatListViewController::tableView_numberOfRowsInSection(const Ref<UITableVi
 }
 
 Ref<UITableViewCell> ChatListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                            const NSIndexPath& indexPath) {
+                                                                             const NSIndexPath& indexPath) {
     auto cell = cast<ChatListCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier, indexPath));
     if (cell && indexPath.row >= 0 && indexPath.row < static_cast<long>(conversations.size()))
         cell->setData(conversations[static_cast<size_t>(indexPath.row)]);
@@ -102,8 +102,8 @@ std::optional<bool> ChatListViewController::tableView_canEditRowAtIndexPath(cons
 }
 
 void ChatListViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>& table,
-                                                                           UITableViewCellEditingStyle style,
-                                                                           const NSIndexPath& indexPath) {
+                                                                            UITableViewCellEditingStyle style,
+                                                                            const NSIndexPath& indexPath) {
     if (style != UITableViewCellEditingStyleDelete) return;
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(conversations.size())) return;
     auto conversation = conversations[static_cast<size_t>(indexPath.row)];

@@ -38,8 +38,7 @@ public:
                                                          const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                              const NSIndexPath& indexPath) override;
-    std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                        const NSIndexPath& indexPath) override;
+    std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>& tableView, UITableViewCellEditingStyle style,
                                                         const NSIndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;

@@ -14,9 +14,7 @@ constexpr CGFloat kNoticeTimeRight = 12, kNoticeTimeTop = 10;
 constexpr CGFloat kNoticeDetailGap = 8, kNoticeDetailBottom = 10, kNoticeDetailRight = 15;
 constexpr CGFloat kNoticeCardGap = 10;
 
-CGSize noticeLabelSize(const Ref<UILabel>& label, CGFloat width) {
-    return label->sizeThatFits({width, 100000});
-}
+CGSize noticeLabelSize(const Ref<UILabel>& label, CGFloat width) { return label->sizeThatFits({width, 100000}); }
 }  // namespace
 
 void MessageTableViewCell::setUpView() {

@@ -23,9 +23,8 @@ struct NoticeIcon {
     const char* image;
 };
 constexpr NoticeIcon kNoticeIcons[] = {
-    {"系统", "ic_system_s.png"}, {"订单", "ic_order_s.png"},  {"聊天", "ic_chat_s.png"},
-    {"课堂", "ic_course_s.png"}, {"评价", "ic_review_s.png"}, {"支付", "ic_cash_s.png"},
-    {"提现", "ic_cash_s.png"},   {"广播", "ic_system_radio_n.png"},
+    {"系统", "ic_system_s.png"}, {"订单", "ic_order_s.png"}, {"聊天", "ic_chat_s.png"}, {"课堂", "ic_course_s.png"},
+    {"评价", "ic_review_s.png"}, {"支付", "ic_cash_s.png"},  {"提现", "ic_cash_s.png"}, {"广播", "ic_system_radio_n.png"},
 };
 constexpr const char* kNoticeDefaultIcon = "ic_system_s.png";
 }  // namespace
@@ -55,7 +54,8 @@ void MessageTableViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(std::string("系统通知"));
     const CGSize size = view()->bounds().size;
-    tableView = make<UIRefreshTableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight}, UITableViewStylePlain);
+    tableView =
+        make<UIRefreshTableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight}, UITableViewStylePlain);
     tableView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(UIColor::clearColor());
@@ -68,9 +68,8 @@ void MessageTableViewController::viewDidLoad() {
     view()->addSubview(tableView);
     attachList(tableView);
 
-    NSNotificationCenter::defaultCenter()->addObserver(self<MessageTableViewController>(),
-                                                       &MessageTableViewController::handleLoginOutEvent,
-                                                       kAppLoginOutNotification);
+    NSNotificationCenter::defaultCenter()->addObserver(
+        self<MessageTableViewController>(), &MessageTableViewController::handleLoginOutEvent, kAppLoginOutNotification);
     VXIMManager::shareInstance()->addReceiveNewMessageDelegate(self<MessageTableViewController>());
     if (auto c = conversation()) c->resetUnReadNum();
 }
@@ -112,7 +111,8 @@ void MessageTableViewController::getEaseModMessage() {
                                    for (const auto& shown : me->messages) listed.insert(shown->msg_id.value_or(""));
                                    // A later appearance asks again for the page after the last cursor: what is listed stays once.
                                    for (auto& notice : NotifyModel::initWithNSArrayDic(jsonArray(reply->result, "notify_list")))
-                                       if (firstPage || !notice->msg_id || listed.insert(*notice->msg_id).second) me->messages.push_back(notice);
+                                       if (firstPage || !notice->msg_id || listed.insert(*notice->msg_id).second)
+                                           me->messages.push_back(notice);
                                    if (me->messages.empty()) NoRecordView::showRecordViewAddedTo(me->tableView, kNoMessageText);
                                    me->showLoadMore(jsonBool(reply->result, "has_more"));
                                    me->tableView->reloadData();

@@ -130,14 +130,15 @@ void CustomerServiceViewController::addMessage(const Ref<SEMessageModel>& messag
             const long start = static_cast<long>(me->dataSource.size());
             if (timeRow) me->dataSource.emplace_back(NSDate_CategoryExt::chatFormattedTime(NSDate(seconds)));
             me->dataSource.emplace_back(message);
-            for (long row = start; row < static_cast<long>(me->dataSource.size()); ++row) paths.push_back(NSIndexPath::indexPathForRow(row, 0));
+            for (long row = start; row < static_cast<long>(me->dataSource.size()); ++row)
+                paths.push_back(NSIndexPath::indexPathForRow(row, 0));
             me->tableView->insertRowsAtIndexPaths(paths, UITableViewRowAnimationNone);
             auto table = me->tableView;
             if (table->isDragging() || table->isTracking() || table->isDecelerating()) return;
             const NSIndexPath last = paths.back();
             Weak<UITableView> weakTable = table;
-            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kScrollDelaySeconds * NSEC_PER_SEC)), dispatch_get_main_queue(),
-                           [weakTable, last] {
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kScrollDelaySeconds * NSEC_PER_SEC)),
+                           dispatch_get_main_queue(), [weakTable, last] {
                                auto shown = weakTable.lock();
                                if (shown && last.row < shown->numberOfRowsInSection(0))
                                    shown->scrollToRowAtIndexPath(last, UITableViewScrollPositionBottom, true);
@@ -155,14 +156,15 @@ void CustomerServiceViewController::routerEventWithName(const std::string& event
             message->type = SEMessageModel::kTypeText;
             message->setContent(question->title.value_or(""));
             if (!UserDefaultTool::shareInstance()->isAnonymous())
-                if (auto user = UserDefaultTool::shareInstance()->getUserInfoDic()) message->avtorUrl = user->avatar_url.value_or("");
+                if (auto user = UserDefaultTool::shareInstance()->getUserInfoDic())
+                    message->avtorUrl = user->avatar_url.value_or("");
             message->timestamp = nowText();
             addMessage(message);
             loading = true;
             Weak<CustomerServiceViewController> weak = weakSelf<CustomerServiceViewController>();
             const std::optional<std::string> id = question->ID;
-            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kQuestionDelaySeconds * NSEC_PER_SEC)), dispatch_get_main_queue(),
-                           [weak, id] {
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kQuestionDelaySeconds * NSEC_PER_SEC)),
+                           dispatch_get_main_queue(), [weak, id] {
                                if (auto me = weak.lock()) me->requestServerWith(id);
                            });
         } else if (auto entry = std::dynamic_pointer_cast<SEKefuMessageModel>(userInfo.object)) {

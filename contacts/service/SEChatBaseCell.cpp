@@ -3,7 +3,8 @@
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 SEChatBaseCell::SEChatBaseCell(const Ref<SEMessageModel>& model, const std::string& reuseIdentifier)
-    : UITableViewCell(UITableViewCellStyleDefault, reuseIdentifier), initialModel_(model) {}
+    : UITableViewCell(UITableViewCellStyleDefault, reuseIdentifier),
+      initialModel_(model) {}
 
 void SEChatBaseCell::didInit() {
     UITableViewCell::didInit();

@@ -25,7 +25,7 @@ public:
     // sides or kinds never share a reused cell.
     static std::string cellIdentifierForMessageModel(const Ref<SEMessageModel>& model);
     static CGFloat tableView_heightForRowAtIndexPath_withObject(const Ref<UITableView>&, const NSIndexPath&,
-                                                                 const Ref<SEMessageModel>&) {
+                                                                const Ref<SEMessageModel>&) {
         return 56;
     }
 

@@ -123,7 +123,8 @@ void SEChatListBubbleView::loadBtns(const std::vector<Ref<SEChildModel>>& items)
             button->addSubview(label);
         }
         if (i + 1 < total)
-            button->addSubview(UIView_line::lineWithColor(UIColor_VXCommon::vx_grey_100(), CGRect{0, kRowHeight - 0.5, width, 0.5}));
+            button->addSubview(
+                UIView_line::lineWithColor(UIColor_VXCommon::vx_grey_100(), CGRect{0, kRowHeight - 0.5, width, 0.5}));
     }
 }
 

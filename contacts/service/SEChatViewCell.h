@@ -17,7 +17,6 @@ public:
 
     static CGFloat bubbleViewHeightForMessageModel(const Ref<SEMessageModel>& model);
     // The bubble's whole height plus 16 once above 40, else 56.
-    static CGFloat tableView_heightForRowAtIndexPath_withObject(const Ref<UITableView>& tableView,
-                                                                 const NSIndexPath& indexPath,
-                                                                 const Ref<SEMessageModel>& model);
+    static CGFloat tableView_heightForRowAtIndexPath_withObject(const Ref<UITableView>& tableView, const NSIndexPath& indexPath,
+                                                                const Ref<SEMessageModel>& model);
 };

@@ -45,7 +45,8 @@ TEST_F(BlackListTest, ABlackListedTeacherIsListedOpensTheChatAndGoesWhenLifted) 
     ASSERT_TRUE(detail);
     flip(detail, true);
     ASSERT_TRUE(pressAlertButton("确定"));
-    ASSERT_TRUE(runUntil([&] { return findViewByText("加入黑名单成功") != nullptr; })) << "marked in the store once the service agreed";
+    ASSERT_TRUE(runUntil([&] { return findViewByText("加入黑名单成功") != nullptr; }))
+        << "marked in the store once the service agreed";
     nav->popToViewController(list, false);
     runUntilIdle();
 

@@ -128,7 +128,8 @@ TEST_F(CellModeTableTest, RowsAndDialogsFollowTheScreenWidth) {
     longQuestion->cancelBtnAction();
     auto empty = make<IMDialog>();
     bool confirmed = false;
-    empty->showWithContent("", [&] { confirmed = true; }, nullptr);
+    empty->showWithContent(
+        "", [&] { confirmed = true; }, nullptr);
     EXPECT_EQ(empty->contentView->frame().size.height, 64);
     tap(empty->comfireBtn);
     EXPECT_TRUE(confirmed);

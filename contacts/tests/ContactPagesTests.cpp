@@ -80,9 +80,8 @@ TEST_F(ContactPagesTest, TheBlackListSwitchAsksFirstAndRevertsWhenRefused) {
     EXPECT_TRUE(imServer.requests("/dovant/addBlack").empty());
 
     // "确定" with a refusing service: back off, the service's words shown.
-    imServer.route("POST", "/dovant/addBlack", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":30001,"msg":"操作太频繁","ts":0})");
-    });
+    imServer.route("POST", "/dovant/addBlack",
+                   [](const SandboxRequest&) { return SandboxReply::json(R"({"code":30001,"msg":"操作太频繁","ts":0})"); });
     page->switchBtn->setOn(true);
     page->switchBtn->sendActionsForControlEvents(UIControlEventValueChanged);
     runUntilIdle();
@@ -92,9 +91,8 @@ TEST_F(ContactPagesTest, TheBlackListSwitchAsksFirstAndRevertsWhenRefused) {
     EXPECT_EQ(imServer.requests("/dovant/addBlack").size(), 1u);
 
     // Off: sent at once, no question; a refusal puts it back on.
-    imServer.route("POST", "/dovant/removeBlack", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":30002,"msg":"移除失败","ts":0})");
-    });
+    imServer.route("POST", "/dovant/removeBlack",
+                   [](const SandboxRequest&) { return SandboxReply::json(R"({"code":30002,"msg":"移除失败","ts":0})"); });
     page->switchBtn->setOn(false);
     page->switchBtn->sendActionsForControlEvents(UIControlEventValueChanged);
     ASSERT_TRUE(runUntil([&] { return !imServer.requests("/dovant/removeBlack").empty(); }));
@@ -238,9 +236,8 @@ TEST_F(ContactPagesTest, RecentContactsOpenChatsAndGoOnlyWhenTheServerConfirms) 
     layout();
 
     // Removal refused (not in the list any more on the server): the row stays.
-    server.route("POST", "/im/removeRecentContact", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":0,"message":"删除失败","result":{}})");
-    });
+    server.route("POST", "/im/removeRecentContact",
+                 [](const SandboxRequest&) { return SandboxReply::json(R"({"code":0,"message":"删除失败","result":{}})"); });
     ASSERT_TRUE(recent->tableView->userSwipeToDeleteRowAtIndexPath(NSIndexPath::indexPathForRow(2, 0)));
     ASSERT_TRUE(recent->tableView->userTapDeleteConfirmation());
     ASSERT_TRUE(runUntil([&] { return findViewByText("删除失败") != nullptr; }));

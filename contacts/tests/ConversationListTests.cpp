@@ -29,7 +29,8 @@ protected:
     }
     static Ref<ChatListCell> rowNamed(const Ref<ChatListViewController>& list, const std::string& name) {
         for (long i = 0; i < static_cast<long>(list->conversations.size()); ++i)
-            if (auto cell = std::dynamic_pointer_cast<ChatListCell>(list->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(i, 0))))
+            if (auto cell = std::dynamic_pointer_cast<ChatListCell>(
+                    list->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(i, 0))))
                 if (cell->nameLabel->text() == name) return cell;
         return nullptr;
     }

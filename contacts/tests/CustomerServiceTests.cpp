@@ -56,7 +56,8 @@ TEST_F(CustomerServiceTest, TheRootAnswersAndAPickedQuestionIsAskedOnceWhileLoad
     EXPECT_EQ(askedIds(), std::vector<std::string>{""}) << "the root is asked without an id";
     EXPECT_EQ(timeRows(page), 1u);
     ASSERT_TRUE(findViewByText("您好，我是Quorvel客服小助手，请选择您想了解的问题："));
-    for (const char* row : {"如何预约老师上课？", "课程费用怎么退款？", "上课时网络不好怎么办？", "在线客服", "电话咨询", "社区吐槽", "意见反馈"})
+    for (const char* row :
+         {"如何预约老师上课？", "课程费用怎么退款？", "上课时网络不好怎么办？", "在线客服", "电话咨询", "社区吐槽", "意见反馈"})
         EXPECT_TRUE(findViewByText(row)) << row;
 
     ASSERT_TRUE(tapText("课程费用怎么退款？"));
@@ -67,7 +68,7 @@ TEST_F(CustomerServiceTest, TheRootAnswersAndAPickedQuestionIsAskedOnceWhileLoad
     EXPECT_TRUE(page->loading);
     layout();
     EXPECT_TRUE(tapText("上课时网络不好怎么办？"));  // ignored while the answer is on its way
-    advance(0.25);  // the question is asked a quarter second after the pick
+    advance(0.25);                                   // the question is asked a quarter second after the pick
     ASSERT_TRUE(runUntil([&] { return messageCount(page) == 3 && !page->loading; }, 5));
     EXPECT_EQ(askedIds(), (std::vector<std::string>{"", "12"}));
     EXPECT_EQ(timeRows(page), 1u) << "all within five minutes of the first time row";
@@ -116,7 +117,8 @@ TEST_F(CustomerServiceTest, TheFixedRowsOpenTheServiceChatTheForumAndTheFeedback
     advance(1);
     runUntilIdle();
     size_t desks = 0;
-    for (const auto& shown : nav->viewControllers()) desks += std::dynamic_pointer_cast<CustomerServiceViewController>(shown) != nullptr;
+    for (const auto& shown : nav->viewControllers())
+        desks += std::dynamic_pointer_cast<CustomerServiceViewController>(shown) != nullptr;
     EXPECT_EQ(desks, 0u) << "the other copy went with the back, and this one popped";
     EXPECT_EQ(nav->topViewController(), feedback);
 }
@@ -147,8 +149,9 @@ TEST(CustomerServiceCellsTest, IdentifiersAndRowHeightsFollowTheMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SEChatBaseCell::cellIdentifierForMessageModel(c.message), c.identifier);
-        EXPECT_EQ(SEChatViewCell::tableView_heightForRowAtIndexPath_withObject(nullptr, NSIndexPath::indexPathForRow(0, 0), c.message),
-                  c.rowHeight);
+        EXPECT_EQ(
+            SEChatViewCell::tableView_heightForRowAtIndexPath_withObject(nullptr, NSIndexPath::indexPathForRow(0, 0), c.message),
+            c.rowHeight);
     }
     auto entry = make<SEKefuMessageModel>();
     entry->timestamp = "1765000000";

@@ -184,8 +184,12 @@ TEST_F(GroupInfoTest, MemberPagesAskedByOthersLeaveTheListAlone) {
     for (const Ask& ask : {Ask{kOtherGroup, 2, 1}, Ask{kGroup, 0, 1}, Ask{kGroup, 2, 2}}) {
         const size_t asked = imServer.requests("/dovant/getGroupMembers").size();
         manager->getGroupMemberWithGroupId(ask.group, ask.role, ask.page);
-        ASSERT_TRUE(runUntil([&] { return imServer.requests("/dovant/getGroupMembers").size() > asked &&
-                                          HTTPClient::sharedClient()->activeCount() == 0; }, 10));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return imServer.requests("/dovant/getGroupMembers").size() > asked &&
+                       HTTPClient::sharedClient()->activeCount() == 0;
+            },
+            10));
         runUntilIdle();
         EXPECT_EQ(names(list), before) << ask.group << "/" << ask.role << "/" << ask.page;
     }
@@ -245,17 +249,22 @@ TEST_F(GroupInfoTest, TheQuietRowKeepsTheServersModeAndPutsARefusedChangeBack) {
             SandboxFault drop;
             drop.dropConnection = true;
             server.setFault("POST", "/im/setGroupMessageStatus", drop);
-        } else
-            server.routeJSON("POST", "/im/setGroupMessageStatus", R"({"code": 0, "message": "操作太频繁", "result": {}})");
+        } else server.routeJSON("POST", "/im/setGroupMessageStatus", R"({"code": 0, "message": "操作太频繁", "result": {}})");
         const size_t asked = server.requests("/im/setGroupMessageStatus").size();
         tap(quietRow(again)->switch_);
-        ASSERT_TRUE(runUntil([&] { return server.requests("/im/setGroupMessageStatus").size() > asked &&
-                                          HTTPClient::sharedClient()->activeCount() == 0; }, 10));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return server.requests("/im/setGroupMessageStatus").size() > asked &&
+                       HTTPClient::sharedClient()->activeCount() == 0;
+            },
+            10));
         runUntilIdle();
         EXPECT_EQ(server.requests("/im/setGroupMessageStatus").back().field("msg_status"), "0");
         EXPECT_TRUE(quietRow(again)->on());
         EXPECT_TRUE(again->isQuiet());
-        if (!c.dropped) { EXPECT_TRUE(findViewByText("设置失败")); }
+        if (!c.dropped) {
+            EXPECT_TRUE(findViewByText("设置失败"));
+        }
         server.clearFaults();
         advance(3);
         runUntilIdle();

@@ -41,9 +41,12 @@ protected:
         course.id = kCourseGroup;
         course.name = "初三数学冲刺班";
         course.ownerId = kTeacher;
-        course.members = {{kTeacher, 0}, {kStudent, 2}, {710001, 2}, {710002, 2}, {710003, 2}, {710004, 2}, {710009, 2}, {710005, 2}};
+        course.members = {{kTeacher, 0}, {kStudent, 2}, {710001, 2}, {710002, 2},
+                          {710003, 2},   {710004, 2},   {710009, 2}, {710005, 2}};
         course.admins = {{710005, 2}};
-        course.source = {{"course", "初三数学"}, {"course_arrange", "每周六"}, {"order_url", ""},
+        course.source = {{"course", "初三数学"},
+                         {"course_arrange", "每周六"},
+                         {"order_url", ""},
                          {"major_teacher_list", nlohmann::json::array({{{"user_name", "王老师"}}, {{"user_name", "赵老师"}}})}};
         im->addGroup(course);
         IMSandboxService::Group own;
@@ -139,7 +142,7 @@ TEST_F(GroupPagesTest, TheReceiveModeReachesTheServiceByTheStudentsItems) {
     ASSERT_TRUE(tapText("消息接收设置"));
     runUntilIdle();
     auto items = findViewsOfClass<IMActionSheetItem>();
-    ASSERT_EQ(items.size(), 4u);  // a student is offered "只接收老师消息" too
+    ASSERT_EQ(items.size(), 4u);         // a student is offered "只接收老师消息" too
     EXPECT_TRUE(items[0]->selectState);  // the current mode is marked
     EXPECT_FALSE(items[3]->selectState);
     // The current one again sends nothing.
@@ -239,13 +242,13 @@ TEST_F(GroupPagesTest, MenusFollowTheViewersRights) {
         bool admin, major;
         long menu;
     } cases[] = {
-        {false, true, kStudent, false, true, IMGroupUserMenuNone},       // the viewer's own row
-        {false, true, 2, false, false, IMGroupUserMenuDeleteAndMore},    // the owner on a member
-        {false, true, 2, true, false, IMGroupUserMenuDeleteAndMore},     // the owner on an admin
-        {true, false, 2, false, true, IMGroupUserMenuNone},              // an admin on the owner
-        {true, false, 2, true, false, IMGroupUserMenuNone},              // an admin on an admin
-        {true, false, 2, false, false, IMGroupUserMenuDelete},           // an admin on a member
-        {false, false, 2, false, false, IMGroupUserMenuNone},            // a plain member
+        {false, true, kStudent, false, true, IMGroupUserMenuNone},     // the viewer's own row
+        {false, true, 2, false, false, IMGroupUserMenuDeleteAndMore},  // the owner on a member
+        {false, true, 2, true, false, IMGroupUserMenuDeleteAndMore},   // the owner on an admin
+        {true, false, 2, false, true, IMGroupUserMenuNone},            // an admin on the owner
+        {true, false, 2, true, false, IMGroupUserMenuNone},            // an admin on an admin
+        {true, false, 2, false, false, IMGroupUserMenuDelete},         // an admin on a member
+        {false, false, 2, false, false, IMGroupUserMenuNone},          // a plain member
     };
     for (const auto& c : cases) {
         auto row = make<IMGroupUserCellMode>(member(c.id, c.admin, c.major));
@@ -288,7 +291,8 @@ TEST_F(GroupPagesTest, TheOwnerRemovesAndHandsOverThroughTheSwipeMenu) {
     runUntilIdle();
     ASSERT_TRUE(findViewByText("是否移除该成员"));
     ASSERT_TRUE(pressDialog("确定"));
-    ASSERT_TRUE(runUntil([&] { return requestCount("/group/removeMember") == 1 && requestCount("/dovant/getGroupMembers") == 2; }, 5));
+    ASSERT_TRUE(
+        runUntil([&] { return requestCount("/group/removeMember") == 1 && requestCount("/dovant/getGroupMembers") == 2; }, 5));
     EXPECT_EQ(imServer.requests("/group/removeMember")[0].field("user_number"), "710001");
     ASSERT_TRUE(runUntil([&] { return list->groupUserArray->size() == 2; }, 5));
 
@@ -371,10 +375,12 @@ TEST_F(GroupPagesTest, AnnouncementsPageByTheLastIdAndOnlyAnAdminPublishes) {
     editor->releaseAnnouncement();
     editor->releaseAnnouncement();
     // The answer comes, then the dismissal's animation runs its time.
-    ASSERT_TRUE(runUntil([&] {
-        advance(0.1);
-        return !notices->presentedViewController();
-    }, 15));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            advance(0.1);
+            return !notices->presentedViewController();
+        },
+        15));
     EXPECT_EQ(requestCount("/dovant/createGroupNotice"), 1u);
     EXPECT_EQ(imServer.requests("/dovant/createGroupNotice")[0].field("content"), "明天交作业");
 }
@@ -527,7 +533,8 @@ TEST_F(GroupPagesTest, AServersFileTypeNamesNoPathOutsideTheCache) {
     const struct {
         const char* type;
         bool extension;
-    } cases[] = {{"pdf", true}, {"JPG", true}, {"../x", false}, {"a/b", false}, {"", false}, {"abcdefghijk", false}, {"tar.gz", false}};
+    } cases[] = {{"pdf", true}, {"JPG", true},          {"../x", false},  {"a/b", false},
+                 {"", false},   {"abcdefghijk", false}, {"tar.gz", false}};
     const std::string folder = VXChatFileCacheManager::chatGroupFilePath();
     for (const auto& c : cases) {
         auto file = make<GroupFile>();

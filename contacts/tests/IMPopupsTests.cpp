@@ -44,7 +44,13 @@ TEST_F(IMPopupsTest, TheConfirmationShowsAtMostThreeLinesAndClosesBeforeItsClosu
         SCOPED_TRACE(c.name);
         auto dialog = make<IMDialog>();
         bool confirmed = false, attachedWhenRun = true;
-        dialog->showWithContent(c.text, [&] { confirmed = true; attachedWhenRun = onRoot(dialog); }, nullptr);
+        dialog->showWithContent(
+            c.text,
+            [&] {
+                confirmed = true;
+                attachedWhenRun = onRoot(dialog);
+            },
+            nullptr);
         ASSERT_TRUE(onRoot(dialog));
         EXPECT_EQ(dialog->contentView->frame(), CGRectMake(375.0 / 8, (667 - c.boxHeight) / 2, 375 * 0.75, c.boxHeight));
         tap(findViewByText("确定"));
@@ -63,7 +69,8 @@ TEST_F(IMPopupsTest, TheSingleChoiceStartsOnTheFirstAndOnlyTheMarkTakesTaps) {
     showOn("320x568@2");
     auto dialog = make<IMSingleSelectDialog>();
     long chosen = -2;
-    dialog->showWithTitle("请选择将要进行的操作", {"设置该成员为管理员", "移交群给该成员"}, [&](long i) { chosen = i; }, nullptr);
+    dialog->showWithTitle(
+        "请选择将要进行的操作", {"设置该成员为管理员", "移交群给该成员"}, [&](long i) { chosen = i; }, nullptr);
     EXPECT_EQ(dialog->contentView->frame().size.height, 70 + 88);
     EXPECT_TRUE(dialog->selectItemArray[0]->selectState());
     tap(findViewByText("移交群给该成员"));  // the text takes no tap
@@ -84,7 +91,8 @@ TEST_F(IMPopupsTest, TheSingleChoiceStartsOnTheFirstAndOnlyTheMarkTakesTaps) {
     EXPECT_EQ(many->scrollView->contentSize().height, 12 * 35);
     many->cancelBtnAction();
     auto none = make<IMSingleSelectDialog>();
-    none->showWithTitle("选择", {}, [&](long i) { chosen = i; }, nullptr);
+    none->showWithTitle(
+        "选择", {}, [&](long i) { chosen = i; }, nullptr);
     none->comfireBtnAction();
     EXPECT_EQ(chosen, 0);
 }
@@ -99,7 +107,8 @@ TEST_F(IMPopupsTest, TheSheetFitsHalfTheScreenMarksTheCurrentChoiceAndReportsIts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choices);
         auto sheet = make<IMActionSheet>();
-        sheet->showWithTitle("请选择消息接收方式", std::vector<std::string>(c.choices, "接收所有消息并提醒"), 1, nullptr, nullptr);
+        sheet->showWithTitle("请选择消息接收方式", std::vector<std::string>(c.choices, "接收所有消息并提醒"), 1, nullptr,
+                             nullptr);
         EXPECT_EQ(sheet->scrollView->frame().size.height, c.list);
         EXPECT_EQ(sheet->contentView->frame().origin.y, c.panelY);
         EXPECT_EQ(sheet->scrollView->contentSize().height > c.list, c.scrolls);
@@ -108,7 +117,8 @@ TEST_F(IMPopupsTest, TheSheetFitsHalfTheScreenMarksTheCurrentChoiceAndReportsIts
     auto sheet = make<IMActionSheet>();
     long picked = -2;
     bool cancelled = false;
-    sheet->showWithTitle("请选择上传方式", {"从相册选择", "打开相机拍照"}, 1, [&](long i) { picked = i; }, [&] { cancelled = true; });
+    sheet->showWithTitle(
+        "请选择上传方式", {"从相册选择", "打开相机拍照"}, 1, [&](long i) { picked = i; }, [&] { cancelled = true; });
     const auto& current = sheet->selectItemArray[1];
     ASSERT_TRUE(current->flagImageView);
     EXPECT_FALSE(sheet->selectItemArray[0]->flagImageView);
@@ -118,7 +128,8 @@ TEST_F(IMPopupsTest, TheSheetFitsHalfTheScreenMarksTheCurrentChoiceAndReportsIts
     EXPECT_FALSE(cancelled);
     EXPECT_FALSE(onRoot(sheet));
     auto again = make<IMActionSheet>();
-    again->showWithTitle("请选择上传方式", {"从相册选择"}, -1, [&](long i) { picked = i; }, [&] { cancelled = true; });
+    again->showWithTitle(
+        "请选择上传方式", {"从相册选择"}, -1, [&](long i) { picked = i; }, [&] { cancelled = true; });
     EXPECT_FALSE(again->selectItemArray[0]->flagImageView) << "-1 marks none";
     tap(findViewByText("取消"));
     EXPECT_TRUE(cancelled);
@@ -129,7 +140,8 @@ TEST_F(IMPopupsTest, TheNameFieldHandsOnItsTextAsItStands) {
     std::vector<std::string> names;
     for (const char* typed : {"", "讲义.pdf"}) {
         auto dialog = make<IMInputDialog>();
-        dialog->showWithDefaultContent("讲义.pdf", [&](const std::string& t) { names.push_back(t); }, nullptr);
+        dialog->showWithDefaultContent(
+            "讲义.pdf", [&](const std::string& t) { names.push_back(t); }, nullptr);
         EXPECT_EQ(dialog->contentView->frame(), CGRectMake(375 * 0.125, (667 - 100) / 2.0 - 100, 375 * 0.75, 100));
         if (std::string(typed).empty()) dialog->textField->setText("");
         tap(dialog->comfireBtn);

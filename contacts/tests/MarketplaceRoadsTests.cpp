@@ -114,8 +114,10 @@ TEST_F(MarketplaceRoadsTest, EachFanOfAListIsAnIMUserOfThatName) {
 
 TEST_F(MarketplaceRoadsTest, TheTeacherAStudentBuysFromIsTheirTeacherWithTheCallRow) {
     const auto login = signIn();
-    auto made = post("/order/create",
-                     Json{{"teacher_number", std::to_string(kBoughtTeacher)}, {"teacher_name", "钱老师"}, {"course_name", "钢琴一对一"}, {"hours", "4"}});
+    auto made = post("/order/create", Json{{"teacher_number", std::to_string(kBoughtTeacher)},
+                                           {"teacher_name", "钱老师"},
+                                           {"course_name", "钢琴一对一"},
+                                           {"hours", "4"}});
     ASSERT_TRUE(made);
     ASSERT_EQ(made->code, 1);
     ASSERT_TRUE(imLogIn(login.imToken));

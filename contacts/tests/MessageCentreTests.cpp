@@ -73,10 +73,11 @@ TEST_F(MessageCentreTest, IconsFollowTheNoticeType) {
         const char* type;
         const char* image;
     };
-    for (const auto& c : {IconCase{"系统", "ic_system_s.png"}, IconCase{"订单", "ic_order_s.png"}, IconCase{"聊天", "ic_chat_s.png"},
-                          IconCase{"课堂", "ic_course_s.png"}, IconCase{"评价", "ic_review_s.png"}, IconCase{"支付", "ic_cash_s.png"},
-                          IconCase{"提现", "ic_cash_s.png"}, IconCase{"广播", "ic_system_radio_n.png"},
-                          IconCase{"活动", "ic_system_s.png"}, IconCase{"", "ic_system_s.png"}})
+    for (const auto& c :
+         {IconCase{"系统", "ic_system_s.png"}, IconCase{"订单", "ic_order_s.png"}, IconCase{"聊天", "ic_chat_s.png"},
+          IconCase{"课堂", "ic_course_s.png"}, IconCase{"评价", "ic_review_s.png"}, IconCase{"支付", "ic_cash_s.png"},
+          IconCase{"提现", "ic_cash_s.png"}, IconCase{"广播", "ic_system_radio_n.png"}, IconCase{"活动", "ic_system_s.png"},
+          IconCase{"", "ic_system_s.png"}})
         EXPECT_EQ(MessageTableViewController::setIcon(c.type), c.image) << c.type;
 }
 

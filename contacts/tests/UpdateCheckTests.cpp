@@ -25,7 +25,8 @@ protected:
         UIKitTest::TearDown();
     }
     void storeAnswers(const std::string& version) {
-        server.routeJSON("GET", "/lookup", R"({"resultCount":1,"results":[{"version":")" + version + R"(","releaseNotes":"新功能"}]})");
+        server.routeJSON("GET", "/lookup",
+                         R"({"resultCount":1,"results":[{"version":")" + version + R"(","releaseNotes":"新功能"}]})");
     }
     SandboxServer server;
 };

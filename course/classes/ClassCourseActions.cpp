@@ -26,8 +26,8 @@ void openDetailButton(const Ref<UIViewController>& screen, const Ref<ClassCourse
     openDetail(screen, course, course->name);
 }
 
-void apply(const Ref<BaseViewController>& screen, const Ref<ClassCourseModel>& course,
-           const std::optional<std::string>& chatUser, std::function<void()> retry) {
+void apply(const Ref<BaseViewController>& screen, const Ref<ClassCourseModel>& course, const std::optional<std::string>& chatUser,
+           std::function<void()> retry) {
     if (!course || !screen) return;
     if (UserDefaultTool::shareInstance()->isAnonymous()) return screen->loginAction(std::move(retry));
     if (course->applyAction() == 0)

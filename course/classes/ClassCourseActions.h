@@ -21,7 +21,7 @@ void openDetail(const Ref<UIViewController>& screen, const Ref<ClassCourseModel>
 void openDetailButton(const Ref<UIViewController>& screen, const Ref<ClassCourseModel>& course);
 // Anonymous: the login screen, and `retry` after a successful login. Else, button type not 0:
 // the chat with `chatUser` (a teacher); 0: the course's enrol page.
-void apply(const Ref<BaseViewController>& screen, const Ref<ClassCourseModel>& course,
-           const std::optional<std::string>& chatUser, std::function<void()> retry);
+void apply(const Ref<BaseViewController>& screen, const Ref<ClassCourseModel>& course, const std::optional<std::string>& chatUser,
+           std::function<void()> retry);
 
 }  // namespace ClassCourseActions

@@ -130,7 +130,8 @@ void ClassCourseTableViewCell::setData(const Ref<ClassCourseModel>& data) {
         blockView->addSubview(l);
         marketPriceLabel = l;
     };
-    if (promotionState == 2) under(label(12, hex("9c9c9c"), NSTextAlignmentRight), "活动价￥" + marketText(data->market, "price"));
+    if (promotionState == 2)
+        under(label(12, hex("9c9c9c"), NSTextAlignmentRight), "活动价￥" + marketText(data->market, "price"));
     if (promotionState == 3) {
         auto old = make<LineLabel>();
         old->setFont(UIFont::systemFontOfSize(12));

@@ -126,14 +126,14 @@ void ClassCourseViewController::handleReply(long kind, long cursor, const Ref<Re
     if (kind != activeKind()) return;
     if (!reply || reply->code != 1) return stopIndicators();
     const Json& result = reply->result;
-    auto rows = ClassCourseModel::initWithNSArrayDic(result.is_object() && result.contains("class_course_list")
-                                                         ? result["class_course_list"]
-                                                         : Json());
+    auto rows = ClassCourseModel::initWithNSArrayDic(
+        result.is_object() && result.contains("class_course_list") ? result["class_course_list"] : Json());
     // Which page this was is the request's cursor: a pull meanwhile has moved the loader's.
     if (cursor == 1) dataArray.clear();
     dataArray.insert(dataArray.end(), rows.begin(), rows.end());
-    const long next = result.is_object() && result.contains("next_cursor") ? std::strtol(jsonAsText(result["next_cursor"]).value_or("1").c_str(), nullptr, 10)
-                                                                           : this->cursor();
+    const long next = result.is_object() && result.contains("next_cursor")
+                          ? std::strtol(jsonAsText(result["next_cursor"]).value_or("1").c_str(), nullptr, 10)
+                          : this->cursor();
     const bool more = result.is_object() && result.contains("has_more") && jsonAsBool(result["has_more"]).value_or(false);
     takeCursorPage(next, more);
     showLoadMore();
@@ -202,8 +202,7 @@ void ClassCourseViewController::classTableViewCellApplyBtnAction(const Ref<UITab
 void ClassCourseViewController::applyCourse(const Ref<ClassCourseModel>& course) {
     // The same course again after the login (the row may have been reloaded meanwhile).
     auto weak = weakSelf<ClassCourseViewController>();
-    ClassCourseActions::apply(self<BaseViewController>(), course, course ? course->user_number : std::nullopt,
-                              [weak, course] {
-                                  if (auto page = weak.lock()) page->applyCourse(course);
-                              });
+    ClassCourseActions::apply(self<BaseViewController>(), course, course ? course->user_number : std::nullopt, [weak, course] {
+        if (auto page = weak.lock()) page->applyCourse(course);
+    });
 }

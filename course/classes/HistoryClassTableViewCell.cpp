@@ -40,12 +40,14 @@ void HistoryClassTableViewCell::setUpView() {
     detailBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     detailBtn->titleLabel()->setFont(UIFont::systemFontOfSize(13));
     detailBtn->setBackgroundColor(UIColor_Util::colorWithHexString("437cbe"));
-    detailBtn->addTarget(self<HistoryClassTableViewCell>(), &HistoryClassTableViewCell::detailBtnAction, UIControlEventTouchUpInside);
+    detailBtn->addTarget(self<HistoryClassTableViewCell>(), &HistoryClassTableViewCell::detailBtnAction,
+                         UIControlEventTouchUpInside);
     buttonView->addSubview(stateBtn);
     buttonView->addSubview(detailBtn);
     bottomLine = make<UIView>();
     bottomLine->setBackgroundColor(UIColor_Util::colorWithHexString("e5e5e5"));
-    for (const auto& v : std::vector<Ref<UIView>>{nameLabel, priceLabel, signLabel, timeTitleLabel, timeLabel, buttonView, bottomLine})
+    for (const auto& v :
+         std::vector<Ref<UIView>>{nameLabel, priceLabel, signLabel, timeTitleLabel, timeLabel, buttonView, bottomLine})
         contentView()->addSubview(v);
 }
 

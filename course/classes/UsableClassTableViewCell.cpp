@@ -47,7 +47,8 @@ void UsableClassTableViewCell::setUpView() {
     detailBtn->setBackgroundColor(UIColor::whiteColor());
     detailBtn->layer()->borderWidth = 0.5;
     detailBtn->layer()->borderColor = hex("9c9c9c");
-    detailBtn->addTarget(self<UsableClassTableViewCell>(), &UsableClassTableViewCell::detailBtnAction, UIControlEventTouchUpInside);
+    detailBtn->addTarget(self<UsableClassTableViewCell>(), &UsableClassTableViewCell::detailBtnAction,
+                         UIControlEventTouchUpInside);
     applyBtn = roundButton();
     applyBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     applyBtn->setBackgroundColor(hex("fd8c00"));

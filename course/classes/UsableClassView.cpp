@@ -30,8 +30,7 @@ Ref<UITableViewCell> UsableClassView::tableView_cellForRowAtIndexPath(const Ref<
     return cell;
 }
 
-std::optional<CGFloat> UsableClassView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                         const NSIndexPath& indexPath) {
+std::optional<CGFloat> UsableClassView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
     auto row = static_cast<size_t>(indexPath.row);
     return ClassCourseTableViewCell::getCellHeight(row < usableData.size() ? usableData[row] : nullptr);
 }

@@ -29,9 +29,7 @@ std::string CourseArrangementViewController::summaryText(const std::optional<std
     return NSString_substringToIndex(*arrangement, kSummaryLimit) + "...";
 }
 
-bool CourseArrangementViewController::hasFreeText() const {
-    return data && data->other_content && !data->other_content->empty();
-}
+bool CourseArrangementViewController::hasFreeText() const { return data && data->other_content && !data->other_content->empty(); }
 
 void CourseArrangementViewController::setAlert(const Ref<CustomAlertView>& alert) {
     if (!alert) return;

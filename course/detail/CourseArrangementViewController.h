@@ -11,9 +11,7 @@
 
 class CustomAlertView;
 
-class CourseArrangementViewController : public BaseViewController,
-                                        public UITableViewDataSource,
-                                        public UITableViewDelegate {
+class CourseArrangementViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     static constexpr double kWidth = 250;
     static constexpr unsigned long kSummaryLimit = 50;

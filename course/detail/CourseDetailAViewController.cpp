@@ -171,12 +171,12 @@ long CourseDetailAViewController::numberOfSectionsInTableView(const Ref<UITableV
 
 long CourseDetailAViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
     switch (section) {
-    case kBaseInfo: return 1;
-    case kOtherInfo: return model_ && !model_->teachers_info.empty() ? 4 : 3;
-    case kDescription: return descriptionRows();
-    case kEvaluations: return commentRows();
-    case kShare: return 1;
-    default: return 0;
+        case kBaseInfo: return 1;
+        case kOtherInfo: return model_ && !model_->teachers_info.empty() ? 4 : 3;
+        case kDescription: return descriptionRows();
+        case kEvaluations: return commentRows();
+        case kShare: return 1;
+        default: return 0;
     }
 }
 
@@ -185,35 +185,35 @@ Ref<UITableViewCell> CourseDetailAViewController::tableView_cellForRowAtIndexPat
     auto me = self<CourseDetailAViewController>();
     auto row = static_cast<size_t>(indexPath.row);
     switch (indexPath.section) {
-    case kBaseInfo: {
-        auto cell = make<CourseDetailABaseInfoTableViewCell>(UITableViewCellStyleDefault, std::string("BaseInfoCell"));
-        cell->delegate = std::static_pointer_cast<CourseDetailABaseInfoTableViewCellDelegate>(me);
-        if (model_) cell->setData(model_->course_info);
-        return cell;
-    }
-    case kOtherInfo: {
-        if (indexPath.row == kTeachersRow) return customOtherInfoTeachersCellForRowAtIndexPath(indexPath);
-        auto cell = make<CourseDetailAOtherInfoTableViewCell>(UITableViewCellStyleDefault, std::string("OtherInfoCell"));
-        if (!model_) return cell;
-        if (indexPath.row == kLessonWayRow) cell->setData(model_->lesson_way);
-        else if (indexPath.row == kPlanRow) cell->setData(model_->course_plan);
-        else cell->setData(model_->organization);
-        return cell;
-    }
-    case kDescription: {
-        auto cell = make<CourseDetailADescriptTableViewCell>(UITableViewCellStyleDefault, std::string("DescriptCell"));
-        if (static_cast<long>(row) < descriptionRows()) cell->setData(model_->course_dec[row]);
-        return cell;
-    }
-    case kEvaluations: {
-        auto cell = make<TeacherDetailCommentTableViewCell>(UITableViewCellStyleDefault, std::string("CommentCell"));
-        cell->selectionStyle = UITableViewCellSelectionStyleNone;
-        cell->delegate = std::static_pointer_cast<CommentTableViewCellDelegate>(me);
-        if (static_cast<long>(row) < commentRows()) cell->setCommentModel(model_->comments->comment_list[row]);
-        cell->setIsNeedLine(indexPath.row == 0);
-        return cell;
-    }
-    default: return customShareInfoCellForRowAtIndexPath(indexPath);
+        case kBaseInfo: {
+            auto cell = make<CourseDetailABaseInfoTableViewCell>(UITableViewCellStyleDefault, std::string("BaseInfoCell"));
+            cell->delegate = std::static_pointer_cast<CourseDetailABaseInfoTableViewCellDelegate>(me);
+            if (model_) cell->setData(model_->course_info);
+            return cell;
+        }
+        case kOtherInfo: {
+            if (indexPath.row == kTeachersRow) return customOtherInfoTeachersCellForRowAtIndexPath(indexPath);
+            auto cell = make<CourseDetailAOtherInfoTableViewCell>(UITableViewCellStyleDefault, std::string("OtherInfoCell"));
+            if (!model_) return cell;
+            if (indexPath.row == kLessonWayRow) cell->setData(model_->lesson_way);
+            else if (indexPath.row == kPlanRow) cell->setData(model_->course_plan);
+            else cell->setData(model_->organization);
+            return cell;
+        }
+        case kDescription: {
+            auto cell = make<CourseDetailADescriptTableViewCell>(UITableViewCellStyleDefault, std::string("DescriptCell"));
+            if (static_cast<long>(row) < descriptionRows()) cell->setData(model_->course_dec[row]);
+            return cell;
+        }
+        case kEvaluations: {
+            auto cell = make<TeacherDetailCommentTableViewCell>(UITableViewCellStyleDefault, std::string("CommentCell"));
+            cell->selectionStyle = UITableViewCellSelectionStyleNone;
+            cell->delegate = std::static_pointer_cast<CommentTableViewCellDelegate>(me);
+            if (static_cast<long>(row) < commentRows()) cell->setCommentModel(model_->comments->comment_list[row]);
+            cell->setIsNeedLine(indexPath.row == 0);
+            return cell;
+        }
+        default: return customShareInfoCellForRowAtIndexPath(indexPath);
     }
 }
 
@@ -262,26 +262,27 @@ std::optional<CGFloat> CourseDetailAViewController::tableView_heightForRowAtInde
                                                                                       const NSIndexPath& indexPath) {
     auto row = static_cast<size_t>(indexPath.row);
     switch (indexPath.section) {
-    case kBaseInfo: return CourseDetailABaseInfoTableViewCell::heightWithData(model_ ? model_->course_info : nullptr);
-    case kOtherInfo: {
-        if (!model_) return indexPath.row == kOrganizationRow ? 0.0 : kEmptyRowHeight;
-        if (indexPath.row == kTeachersRow) {
-            if (auto live = teachersTableViewCell.lock()) return live->liveHeightWithData(model_->teachers_info);
-            return CourseDetailTecahersTableViewCell::heightWithData(model_->teachers_info);
+        case kBaseInfo: return CourseDetailABaseInfoTableViewCell::heightWithData(model_ ? model_->course_info : nullptr);
+        case kOtherInfo: {
+            if (!model_) return indexPath.row == kOrganizationRow ? 0.0 : kEmptyRowHeight;
+            if (indexPath.row == kTeachersRow) {
+                if (auto live = teachersTableViewCell.lock()) return live->liveHeightWithData(model_->teachers_info);
+                return CourseDetailTecahersTableViewCell::heightWithData(model_->teachers_info);
+            }
+            if (indexPath.row == kOrganizationRow)
+                return CourseDetailAOtherInfoTableViewCell::heightWithData(model_->organization);
+            double h = CourseDetailAOtherInfoTableViewCell::heightWithData(
+                indexPath.row == kLessonWayRow ? Ref<NSObject>(model_->lesson_way) : Ref<NSObject>(model_->course_plan));
+            return h > 0 ? h : kEmptyRowHeight;
         }
-        if (indexPath.row == kOrganizationRow) return CourseDetailAOtherInfoTableViewCell::heightWithData(model_->organization);
-        double h = CourseDetailAOtherInfoTableViewCell::heightWithData(
-            indexPath.row == kLessonWayRow ? Ref<NSObject>(model_->lesson_way) : Ref<NSObject>(model_->course_plan));
-        return h > 0 ? h : kEmptyRowHeight;
-    }
-    case kDescription:
-        if (static_cast<long>(row) >= descriptionRows()) return 0.0;
-        return CourseDetailADescriptTableViewCell::heightWithData_isLast(model_->course_dec[row],
-                                                                         static_cast<long>(row) + 1 == descriptionRows());
-    case kEvaluations:
-        if (static_cast<long>(row) >= commentRows()) return 0.0;
-        return TeacherDetailCommentTableViewCell::getCommentCellHeight(model_->comments->comment_list[row]);
-    default: return CourseDetailShareTableViewCell::kHeight;
+        case kDescription:
+            if (static_cast<long>(row) >= descriptionRows()) return 0.0;
+            return CourseDetailADescriptTableViewCell::heightWithData_isLast(model_->course_dec[row],
+                                                                             static_cast<long>(row) + 1 == descriptionRows());
+        case kEvaluations:
+            if (static_cast<long>(row) >= commentRows()) return 0.0;
+            return TeacherDetailCommentTableViewCell::getCommentCellHeight(model_->comments->comment_list[row]);
+        default: return CourseDetailShareTableViewCell::kHeight;
     }
 }
 
@@ -328,7 +329,8 @@ Ref<UIView> CourseDetailAViewController::tableView_viewForFooterInSection(const 
     button->settitle("全部评价(" + model_->comments->total_number.value_or("") + ")");
     button->setimage(UIImage::imageNamed("ic_arrow_next_gray_n"));
     button->accessibilityIdentifier = "course-all-comments";
-    button->addTarget(self<CourseDetailAViewController>(), &CourseDetailAViewController::moreComment, UIControlEventTouchUpInside);
+    button->addTarget(self<CourseDetailAViewController>(), &CourseDetailAViewController::moreComment,
+                      UIControlEventTouchUpInside);
     footer->addSubview(button);
     auto line = make<UIView>(CGRect{10, 0, w, hairline()});
     line->setBackgroundColor(vx_grey_200());
@@ -337,14 +339,12 @@ Ref<UIView> CourseDetailAViewController::tableView_viewForFooterInSection(const 
     return footer;
 }
 
-void CourseDetailAViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                    const NSIndexPath& indexPath) {
+void CourseDetailAViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.section == kOtherInfo) courseDetailOtherInfoAction(indexPath);
 }
 
-void CourseDetailAViewController::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView,
-                                                                          bool decelerate) {
+void CourseDetailAViewController::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) {
     if (scrollView != tableView_) return;
     double overshoot = scrollView->contentOffset().y - (scrollView->contentSize().height - scrollView->frame().size.height);
     if (overshoot <= 0 || !decelerate) return;
@@ -409,8 +409,7 @@ void CourseDetailAViewController::turnToStudentHomeViewWith(const Ref<UIView>&, 
 }
 
 void CourseDetailAViewController::moreComment(const Ref<NSObject>&) {
-    if (auto page = std::dynamic_pointer_cast<CourseDetailsViewController>(parentViewController()))
-        page->selectedIndex(2, false);
+    if (auto page = std::dynamic_pointer_cast<CourseDetailsViewController>(parentViewController())) page->selectedIndex(2, false);
     logEvent("CoursePage_Course_TotalEvaluateClick", "点击全部评价的次数");
 }
 

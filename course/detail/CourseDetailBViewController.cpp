@@ -120,8 +120,8 @@ void CourseDetailBViewController::requestServer() {
 }
 
 double CourseDetailBViewController::measuredHeight() {
-    return static_cast<double>(std::strtol(webView->stringByEvaluatingJavaScriptFromString(measureScript()).c_str(),
-                                           nullptr, 10));
+    return static_cast<double>(
+        std::strtol(webView->stringByEvaluatingJavaScriptFromString(measureScript()).c_str(), nullptr, 10));
 }
 
 void CourseDetailBViewController::webScrollViewDidLayout() {
@@ -178,7 +178,7 @@ Ref<UITableViewCell> CourseDetailBViewController::tableView_cellForRowAtIndexPat
 }
 
 std::optional<CGFloat> CourseDetailBViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                     const NSIndexPath& indexPath) {
+                                                                                      const NSIndexPath& indexPath) {
     if (indexPath.section == 0) return hasDetailURL() ? webView->frame().size.height : 0;
     if (indexPath.section == 1) {
         if (!isInstitutionCourse() || !hasIntroduction()) return 0;
@@ -193,8 +193,7 @@ Ref<TeacherDetailCourseModel> CourseDetailBViewController::relatedCourse(const N
     return row < model_->other_courses.size() ? model_->other_courses[row] : nullptr;
 }
 
-std::optional<CGFloat> CourseDetailBViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                      long section) {
+std::optional<CGFloat> CourseDetailBViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     if (section == 0) return hasDetailURL() ? 10 : 0.1;
     if (section == 1) return hasIntroduction() ? 10 : 0.1;
     return kRelatedHeaderHeight;
@@ -221,13 +220,11 @@ Ref<UIView> CourseDetailBViewController::tableView_viewForFooterInSection(const 
     return make<UIView>();
 }
 
-std::optional<CGFloat> CourseDetailBViewController::tableView_heightForFooterInSection(const Ref<UITableView>& t,
-                                                                                      long section) {
+std::optional<CGFloat> CourseDetailBViewController::tableView_heightForFooterInSection(const Ref<UITableView>& t, long section) {
     return section < 2 ? tableView_heightForHeaderInSection(t, section) : 10;
 }
 
-void CourseDetailBViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                    const NSIndexPath& indexPath) {
+void CourseDetailBViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.section != kRelatedSection) return;
     logDetailBEvent("CoursePage_Detail_RelatedClick", "详情TAB下相关课程的点击次数");
@@ -237,8 +234,8 @@ void CourseDetailBViewController::tableView_didSelectRowAtIndexPath(const Ref<UI
     if (course->dialog.is_object()) {
         using TeacherDetailViewKit::text;
         const Json& d = course->dialog;
-        auto alert = UIAlertController::alertControllerWithTitle(text(d, "title"), text(d, "message"),
-                                                                 UIAlertControllerStyleAlert);
+        auto alert =
+            UIAlertController::alertControllerWithTitle(text(d, "title"), text(d, "message"), UIAlertControllerStyleAlert);
         Weak<CourseDetailBViewController> weak = me;
         alert->addAction(UIAlertAction::actionWithTitle(text(d, "confirm_text").value_or(""), UIAlertActionStyleDefault,
                                                         [weak, url = text(d, "confirm_url")](const Ref<UIAlertAction>&) {
@@ -285,8 +282,8 @@ void CourseDetailBViewController::pullDownAction() {
 }
 
 bool CourseDetailBViewController::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&,
-                                                                                   const Ref<NSURLRequest>& request,
-                                                                                   UIWebViewNavigationType) {
+                                                                                    const Ref<NSURLRequest>& request,
+                                                                                    UIWebViewNavigationType) {
     // The page's script-bridge messages are not handled here.
     return !(request && request->URL && request->URL->scheme() == WebScriptBridge::kScheme);
 }

@@ -60,9 +60,8 @@ public:
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
     void scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) override;
 
-    bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView,
-                                                          const Ref<NSURLRequest>& request,
-                                                          UIWebViewNavigationType navigationType) override;
+    bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView, const Ref<NSURLRequest>& request,
+                                                           UIWebViewNavigationType navigationType) override;
     void webViewDidStartLoad(const Ref<UIWebView>& webView) override;
     void webViewDidFinishLoad(const Ref<UIWebView>& webView) override;
     void webView_didFailLoadWithError(const Ref<UIWebView>& webView, const Ref<NSError>& error) override;

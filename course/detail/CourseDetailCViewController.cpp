@@ -30,10 +30,15 @@ Ref<UITableViewCell> CourseDetailCViewController::tableView_cellForRowAtIndexPat
     return make<UITableViewCell>(UITableViewCellStyleDefault, std::string("CourseDetailCCell"));
 }
 
-std::optional<CGFloat> CourseDetailCViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
+std::optional<CGFloat> CourseDetailCViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                      const NSIndexPath&) {
     return 60;
 }
 
-std::optional<CGFloat> CourseDetailCViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) { return 1; }
+std::optional<CGFloat> CourseDetailCViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
+    return 1;
+}
 
-std::optional<CGFloat> CourseDetailCViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) { return 1; }
+std::optional<CGFloat> CourseDetailCViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
+    return 1;
+}

@@ -2,7 +2,6 @@
 
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 
-
 namespace {
 constexpr CGFloat kSelectorHeight = 40;
 }  // namespace

@@ -14,7 +14,7 @@ class CourseDetailCommentViewController : public BaseCommentListViewController, 
 public:
     CourseDetailCommentViewController();
 
-    bool needShowTeacherList = false;  // set before the view loads
+    bool needShowTeacherList = false;          // set before the view loads
     std::optional<std::string> teacherNumber;  // none until a teacher is chosen
     Json teachersList = Json::array();         // {number, name} of the first reply's teachers
     Ref<SelectItemControl> selectItemControl;

@@ -5,22 +5,25 @@
 #include "app/Base/NSDictionary+utils.h"
 
 namespace {
-long integerValue(const std::optional<std::string>& text) {
-    return text ? std::strtol(text->c_str(), nullptr, 10) : 0;
-}
+long integerValue(const std::optional<std::string>& text) { return text ? std::strtol(text->c_str(), nullptr, 10) : 0; }
 bool flagValue(const std::optional<std::string>& text) { return text && jsonAsBool(Json(*text)).value_or(false); }
 }  // namespace
 
 void CourseInfoModel::describe(ModelSchema<CourseInfoModel>& s) {
     using M = CourseInfoModel;
-    for (auto [key, member] :
-         {std::pair{"name", &M::name}, {"number", &M::number}, {"price", &M::price},
-          {"original_price", &M::original_price}, {"chaban_price", &M::chaban_price}, {"intro", &M::intro},
-          {"lesson_way", &M::lesson_way}, {"coupon", &M::coupon}, {"show_chaban", &M::show_chaban},
-          {"can_chaban", &M::can_chaban}, {"course_type", &M::course_type}})
+    for (auto [key, member] : {std::pair{"name", &M::name},
+                               {"number", &M::number},
+                               {"price", &M::price},
+                               {"original_price", &M::original_price},
+                               {"chaban_price", &M::chaban_price},
+                               {"intro", &M::intro},
+                               {"lesson_way", &M::lesson_way},
+                               {"coupon", &M::coupon},
+                               {"show_chaban", &M::show_chaban},
+                               {"can_chaban", &M::can_chaban},
+                               {"course_type", &M::course_type}})
         s.text(key, member, true);
-    s.array("photos", &M::photos, true).dictionary("certs", &M::certs, true).dictionary("course_status",
-                                                                                          &M::course_status, true);
+    s.array("photos", &M::photos, true).dictionary("certs", &M::certs, true).dictionary("course_status", &M::course_status, true);
 }
 
 bool CourseInfoModel::isPaid() const { return price && std::strtod(price->c_str(), nullptr) > 0; }
@@ -59,10 +62,14 @@ long LessonWayModel::wayValue() const { return integerValue(way); }
 
 void CourseTeacherModel::describe(ModelSchema<CourseTeacherModel>& s) {
     using M = CourseTeacherModel;
-    for (auto [key, member] :
-         {std::pair{"number", &M::number}, {"avatar", &M::avatar}, {"name", &M::name},
-          {"short_introduce", &M::short_introduce}, {"sex", &M::sex}, {"school_age", &M::school_age},
-          {"url", &M::url}, {"vip", &M::vip}})
+    for (auto [key, member] : {std::pair{"number", &M::number},
+                               {"avatar", &M::avatar},
+                               {"name", &M::name},
+                               {"short_introduce", &M::short_introduce},
+                               {"sex", &M::sex},
+                               {"school_age", &M::school_age},
+                               {"url", &M::url},
+                               {"vip", &M::vip}})
         s.text(key, member, true);
 }
 bool CourseTeacherModel::isMale() const { return integerValue(sex) != 0; }
@@ -81,16 +88,17 @@ void CourseDetailViewModel::describe(ModelSchema<CourseDetailViewModel>& s) {
         .text("org_comment_url", &M::org_comment_url, true)
         .text("favorite_status", &M::favorite_status, true)
         .models("other_courses", &M::other_courses, true);
-    for (auto [key, member] : {std::pair{"button_status", &M::button_status}, {"trial_button", &M::trial_button},
-                               {"im_data", &M::im_data}, {"tel", &M::tel}, {"share", &M::share}})
+    for (auto [key, member] : {std::pair{"button_status", &M::button_status},
+                               {"trial_button", &M::trial_button},
+                               {"im_data", &M::im_data},
+                               {"tel", &M::tel},
+                               {"share", &M::share}})
         s.dictionary(key, member, true);
 }
 
 unsigned long CourseDetailViewModel::courseType() const { return course_info ? course_info->courseType() : 0; }
 long CourseDetailViewModel::commentCount() const { return comments ? integerValue(comments->total_number) : 0; }
-bool CourseDetailViewModel::needLogin() const {
-    return NSDictionary_utils::boolValueForKey(button_status, "need_login", true);
-}
+bool CourseDetailViewModel::needLogin() const { return NSDictionary_utils::boolValueForKey(button_status, "need_login", true); }
 std::string CourseDetailViewModel::buttonURL() const {
     return jsonAsText(NSDictionary_utils::stringValueForKey(button_status, "button_url", "")).value_or("");
 }

@@ -73,10 +73,10 @@ public:
     long commentCount() const;
     bool hasTrialButton() const { return trial_button.is_object(); }
     bool hasButtonStatus() const { return button_status.is_object(); }
-    bool needLogin() const;                // default 1
-    std::string buttonURL() const;         // default empty
+    bool needLogin() const;         // default 1
+    std::string buttonURL() const;  // default empty
     bool isFull() const;
-    bool trialMode() const;                // default false: a consultation message
+    bool trialMode() const;  // default false: a consultation message
     bool isFavorite() const;
     bool isPaid() const;
     long lessonWay() const;

@@ -27,8 +27,7 @@ Ref<UIButton> makeButton(const Look& look) {
     b->setTitle(std::string(look.title), UIControlStateNormal);
     b->titleLabel()->setFont(UIFont::systemFontOfSize(look.fontSize));
     b->setTitleColor(look.light ? UIColor::whiteColor() : UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
-    b->setTitleColor(look.light ? UIColor_VXCommon::vx_grey_50() : UIColor_VXCommon::vx_grey_400(),
-                     UIControlStateDisabled);
+    b->setTitleColor(look.light ? UIColor_VXCommon::vx_grey_50() : UIColor_VXCommon::vx_grey_400(), UIControlStateDisabled);
     if (look.image) b->setImage(UIImage::imageNamed(look.image), UIControlStateNormal);
     return b;
 }
@@ -40,7 +39,8 @@ double onePixel() { return 1 / UIScreen::mainScreen()->scale(); }
 }  // namespace
 
 CourseDetailsBottomControl::CourseDetailsBottomControl(CGRect frame, const Ref<CourseDetailViewModel>& model)
-    : UIView(frame), model_(model) {}
+    : UIView(frame),
+      model_(model) {}
 
 CourseDetailsBottomControl::Style CourseDetailsBottomControl::styleFor(unsigned long courseType, bool hasTrial) {
     if (courseType == 2) return hasTrial ? CourseBottomStyleAll : CourseBottomStyleNonePreListenBtn;
@@ -57,10 +57,10 @@ void CourseDetailsBottomControl::didInit() {
     makeButtons();
     style_ = model_ ? styleFor(model_->courseType(), model_->hasTrialButton()) : CourseBottomStyleAll;
     switch (style_) {
-    case CourseBottomStyleAll: setCourseBottomStyleAll(); break;
-    case CourseBottomStyleNoneCollected: setCourseBottomStyleNoneCollected(); break;
-    case CourseBottomStyleNonePreListenBtn: setCourseBottomStyleNonePreListenBtn(); break;
-    case CourseBottomStyleNonePreListenBtnCollected: setCourseBottomStyleNonePreListenBtnCollected(); break;
+        case CourseBottomStyleAll: setCourseBottomStyleAll(); break;
+        case CourseBottomStyleNoneCollected: setCourseBottomStyleNoneCollected(); break;
+        case CourseBottomStyleNonePreListenBtn: setCourseBottomStyleNonePreListenBtn(); break;
+        case CourseBottomStyleNonePreListenBtnCollected: setCourseBottomStyleNonePreListenBtnCollected(); break;
     }
     addLine({0, 0, frame().size.width, onePixel()}, UIColor_VXCommon::vx_grey_300());
     updateData();
@@ -73,8 +73,7 @@ void CourseDetailsBottomControl::makeButtons() {
     preListenBtn = makeButton(kTrial);
     preListenBtn->setBackgroundImage(rounded(UIColor_VXCommon::vx_blue()), UIControlStateNormal);
     applicateBtn = makeButton(kEnrol);
-    applicateBtn->setBackgroundImage(rounded(UIColor_VXCommon::getColorFromStr(std::string("gray"))),
-                                     UIControlStateNormal);
+    applicateBtn->setBackgroundImage(rounded(UIColor_VXCommon::getColorFromStr(std::string("gray"))), UIControlStateNormal);
 }
 
 void CourseDetailsBottomControl::addLine(CGRect frame, const Ref<UIColor>& colour) {
@@ -145,19 +144,20 @@ void CourseDetailsBottomControl::setCourseDetailViewModel(const Ref<CourseDetail
 void CourseDetailsBottomControl::updateData() {
     if (!model_) return;
     auto colourOf = [](const Json& dictionary) {
-        return UIColor_VXCommon::getColorFromStr(jsonAsText(dictionary.is_object() && dictionary.contains("button_color")
-                                                                 ? dictionary["button_color"]
-                                                                 : Json("orange")));
+        return UIColor_VXCommon::getColorFromStr(jsonAsText(
+            dictionary.is_object() && dictionary.contains("button_color") ? dictionary["button_color"] : Json("orange")));
     };
     if (model_->hasButtonStatus()) {
-        if (auto title = jsonAsText(jsonValue(model_->button_status, "button_name"))) applicateBtn->setTitle(title, UIControlStateNormal);
+        if (auto title = jsonAsText(jsonValue(model_->button_status, "button_name")))
+            applicateBtn->setTitle(title, UIControlStateNormal);
         applicateBtn->setBackgroundImage(rounded(colourOf(model_->button_status)), UIControlStateNormal);
         applicateBtn->userInteractionEnabled = !model_->buttonURL().empty();
     } else {
         applicateBtn->userInteractionEnabled = true;
     }
     if (model_->hasTrialButton()) {
-        if (auto title = jsonAsText(jsonValue(model_->trial_button, "button_name"))) preListenBtn->setTitle(title, UIControlStateNormal);
+        if (auto title = jsonAsText(jsonValue(model_->trial_button, "button_name")))
+            preListenBtn->setTitle(title, UIControlStateNormal);
         preListenBtn->setBackgroundImage(rounded(colourOf(model_->trial_button)), UIControlStateNormal);
     }
     collectedBtn->setSelected(model_->isFavorite());

@@ -42,8 +42,8 @@ constexpr double kNavHeight = 64;
 constexpr double kBarHeight = 50;
 
 void after(double seconds, std::function<void()> work) {
-    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(seconds * NSEC_PER_SEC)),
-                   dispatch_get_main_queue(), std::move(work));
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(seconds * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                   std::move(work));
 }
 
 void logEvent(const std::string& event, const std::optional<std::string>& label) {
@@ -203,8 +203,8 @@ void CourseDetailsViewController::requestServer() {
             if (!page) return;
             CustomProgressHUD::hideViewAboveView(page->scrollView);
             auto b = page->view()->bounds();
-            auto failed = LoadFailedView::showFailedViewAddedTo(page->view(),
-                                                                {0, kNavHeight, b.size.width, b.size.height - kNavHeight});
+            auto failed =
+                LoadFailedView::showFailedViewAddedTo(page->view(), {0, kNavHeight, b.size.width, b.size.height - kNavHeight});
             failed->reloadBlock = [weak] {
                 if (auto p = weak.lock()) p->requestServer();
             };
@@ -258,8 +258,8 @@ void CourseDetailsViewController::placeBottomBar() {
     if (bottomView) return bottomView->setCourseDetailViewModel(courseDetailViewModel);
     if (!courseDetailViewModel) return;
     auto b = view()->bounds();
-    bottomView = make<CourseDetailsBottomControl>(CGRect{0, b.size.height - kBarHeight, b.size.width, kBarHeight},
-                                                  courseDetailViewModel);
+    bottomView =
+        make<CourseDetailsBottomControl>(CGRect{0, b.size.height - kBarHeight, b.size.width, kBarHeight}, courseDetailViewModel);
     auto me = self<CourseDetailsViewController>();
     bottomView->collectedBtn->addTarget(me, &CourseDetailsViewController::collectedBtnAction, UIControlEventTouchUpInside);
     bottomView->contactBtn->addTarget(me, &CourseDetailsViewController::contactBtnPressed, UIControlEventTouchUpInside);
@@ -272,14 +272,17 @@ void CourseDetailsViewController::placeBottomBar() {
     view()->addSubview(bottomView);
     auto weak = weakSelf<CourseDetailsViewController>();
     UIView::animateWithDuration(
-        0.2, [weak, target] { if (auto p = weak.lock()) p->bottomView->setFrame(target); },
+        0.2,
+        [weak, target] {
+            if (auto p = weak.lock()) p->bottomView->setFrame(target);
+        },
         [weak](bool) {
             auto p = weak.lock();
             if (!p) return;
             auto vb = p->view()->bounds();
             p->scrollView->setFrame({0, kNavHeight, vb.size.width, vb.size.height - kNavHeight - kBarHeight});
-            p->scrollView->setContentSize({vb.size.width * static_cast<double>(p->viewControllers.size()),
-                                           p->scrollView->frame().size.height});
+            p->scrollView->setContentSize(
+                {vb.size.width * static_cast<double>(p->viewControllers.size()), p->scrollView->frame().size.height});
         });
 }
 
@@ -330,8 +333,7 @@ void CourseDetailsViewController::viewDidAppear(bool animated) {
     changeCurrentVC(currentVC());
 }
 
-void CourseDetailsViewController::courseDetailAVC_didPull(const Ref<UIViewController>& tab,
-                                                          const Ref<UIScrollView>& s) {
+void CourseDetailsViewController::courseDetailAVC_didPull(const Ref<UIViewController>& tab, const Ref<UIScrollView>& s) {
     preVC = tab;
     scrollView->stopScrolling();
     if (viewControllers.size() < 2) return;
@@ -494,9 +496,11 @@ void CourseDetailsViewController::preListenBtnPressed(const Ref<NSObject>& sende
     auto weak = weakSelf<CourseDetailsViewController>();
     if (UserDefaultTool::shareInstance()->isAnonymous()) {
         Weak<NSObject> s = sender;
-        return repeatAfterLogin([weak, s] {
-            if (auto p = weak.lock()) p->preListenBtnPressed(s.lock());
-        }, kLoginTypeCode);
+        return repeatAfterLogin(
+            [weak, s] {
+                if (auto p = weak.lock()) p->preListenBtnPressed(s.lock());
+            },
+            kLoginTypeCode);
     }
     if (!courseDetailViewModel) return;
     bool mode = courseDetailViewModel->trialMode();
@@ -557,12 +561,12 @@ void CourseDetailsViewController::applicateBtnPressed(const Ref<NSObject>&) {
     in.isShowLoginAlert = isShowLoginAlert;
     auto weak = weakSelf<CourseDetailsViewController>();
     switch (enrolDecision(in)) {
-    case EnrolStep::OpenPurchase: return openPurchaseAddress();
-    case EnrolStep::VisitorPrompt: return buyOnlineLesson();
-    case EnrolStep::LoginAndRepeat:
-        return repeatAfterLogin([weak] {
-            if (auto p = weak.lock()) p->applicateBtnPressed(nullptr);
-        });
+        case EnrolStep::OpenPurchase: return openPurchaseAddress();
+        case EnrolStep::VisitorPrompt: return buyOnlineLesson();
+        case EnrolStep::LoginAndRepeat:
+            return repeatAfterLogin([weak] {
+                if (auto p = weak.lock()) p->applicateBtnPressed(nullptr);
+            });
     }
 }
 
@@ -581,8 +585,8 @@ void CourseDetailsViewController::buyOnlineLesson() {
         textOf(tourist, "title").value_or("以游客身份购买课程，仅限当前设备观看，建议登录Quorvel购买。"), std::nullopt,
         UIAlertControllerStyleAlert);
     auto weak = weakSelf<CourseDetailsViewController>();
-    auto login = UIAlertAction::actionWithTitle(textOf(tourist, "user_mode").value_or("登录Quorvel购买（推荐）"), UIAlertActionStyleDestructive,
-                                                [weak](const Ref<UIAlertAction>&) {
+    auto login = UIAlertAction::actionWithTitle(textOf(tourist, "user_mode").value_or("登录Quorvel购买（推荐）"),
+                                                UIAlertActionStyleDestructive, [weak](const Ref<UIAlertAction>&) {
                                                     if (auto p = weak.lock())
                                                         p->repeatAfterLogin([weak] {
                                                             if (auto again = weak.lock()) again->applicateBtnPressed(nullptr);

@@ -71,8 +71,7 @@ public:
     static EnrolStep enrolDecision(const EnrolInputs& in);
     // "tel:" with the dial characters of the number (digits, +, comma, #, *); none when nothing
     // is left to dial.
-    static std::optional<std::string> telURL(const std::optional<std::string>& main,
-                                             const std::optional<std::string>& extension);
+    static std::optional<std::string> telURL(const std::optional<std::string>& main, const std::optional<std::string>& extension);
 
     void collectedBtnAction(const Ref<NSObject>& sender);
     void contactBtnPressed(const Ref<NSObject>& sender);

@@ -27,8 +27,7 @@ void NavSwithControl::didInit() {
     segmentControl->setEdgeOffset(5);
     segmentControl->setFont(UIFont::systemFontOfSize(15));
     segmentControl->setHiddenbottomLine(true);
-    segmentControl->addTarget(self<NavSwithControl>(), &NavSwithControl::segmentControlChanged,
-                              UIControlEventValueChanged);
+    segmentControl->addTarget(self<NavSwithControl>(), &NavSwithControl::segmentControlChanged, UIControlEventValueChanged);
     containView->addSubview(segmentControl);
     detailLabel = make<UILabel>(CGRect{0, h, w, h});
     detailLabel->setBackgroundColor(UIColor::whiteColor());

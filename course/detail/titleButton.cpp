@@ -23,8 +23,7 @@ void titleButton::didInit() {
 
 void titleButton::settitle(const std::string& title) {
     double w = std::min(kMeasureWidth, NSString_Drawing::sizeWithFont(title, titleLabel()->font(),
-                                                                      {kMeasureWidth, kMeasureHeight},
-                                                                      NSLineBreakByWordWrapping)
+                                                                      {kMeasureWidth, kMeasureHeight}, NSLineBreakByWordWrapping)
                                            .width);
     CGSize size = frame().size;
     double left = (size.width - (w + kIconRoom)) / 2;

@@ -7,8 +7,7 @@ void LocalCourseTableViewCell::didInit() {
     auto b = contentView()->bounds();
     cellContentView = make<LocalCourseContentView>(CGRect{0, kCardTop, b.size.width, b.size.height - kCardTop});
     cellContentView->setBackgroundColor(UIColor::whiteColor());
-    cellContentView->autoresizingMask =
-        UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    cellContentView->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     contentView()->addSubview(cellContentView);
 }
 

@@ -22,8 +22,7 @@ Ref<UITableViewCell> LocalCourseTypeViewController::makeCourseCell(const std::st
     return make<LocalCourseTableViewCell>(UITableViewCellStyleDefault, reuseIdentifier);
 }
 
-void LocalCourseTypeViewController::showCourse(const Ref<UITableViewCell>& cell,
-                                               const Ref<ClassCourseListModel>& course) {
+void LocalCourseTypeViewController::showCourse(const Ref<UITableViewCell>& cell, const Ref<ClassCourseListModel>& course) {
     if (auto card = std::dynamic_pointer_cast<LocalCourseTableViewCell>(cell)) card->setData(course);
 }
 

@@ -46,8 +46,8 @@ void RecommendCustomViewCell::didInit() {
     separatorView = make<UIView>(CGRect{0, 100, W, 10});
     separatorView->setBackgroundColor(vx_grey_100());
     // The tag sits over the title's first line, which starts behind it.
-    for (const auto& v : std::vector<Ref<UIView>>{pictureView, titleLabel, typeLabel, priceLabel, factLabel, detailLabel,
-                                                   separatorView})
+    for (const auto& v :
+         std::vector<Ref<UIView>>{pictureView, titleLabel, typeLabel, priceLabel, factLabel, detailLabel, separatorView})
         contentView()->addSubview(v);
 }
 
@@ -66,17 +66,17 @@ std::string RecommendCustomViewCell::stringWithCourseType(long courseType) {
     factLabel->setText("");
     if (!m) return "";
     switch (courseType) {
-    case 1:
-    case 2: factLabel->setText(rated + "  " + orEmpty(m->address)); return courseType == 1 ? "1对1" : "班课";
-    case 3:
-        detailLabel->setText(orEmpty(m->begin_time));
-        factLabel->setText("已报名" + orEmpty(m->total_pay) + "/" + orEmpty(m->max_student));
-        return "直播";
-    case 4:
-        detailLabel->setText(orEmpty(m->total_pay) + "人正在学习|共" + orEmpty(m->section_count) + "节课");
-        factLabel->setText(rated);
-        return "视频";
-    default: return "";
+        case 1:
+        case 2: factLabel->setText(rated + "  " + orEmpty(m->address)); return courseType == 1 ? "1对1" : "班课";
+        case 3:
+            detailLabel->setText(orEmpty(m->begin_time));
+            factLabel->setText("已报名" + orEmpty(m->total_pay) + "/" + orEmpty(m->max_student));
+            return "直播";
+        case 4:
+            detailLabel->setText(orEmpty(m->total_pay) + "人正在学习|共" + orEmpty(m->section_count) + "节课");
+            factLabel->setText(rated);
+            return "视频";
+        default: return "";
     }
 }
 

@@ -40,11 +40,11 @@ void ClassCategoryTableViewCell::layoutSubviews() {
     const CGRect b = contentView()->bounds();
     const double badgeWidth = isShowBadge ? kBadgeWidth : 0;
     nameLabel_->setFrame(CGRectMake(10, 0, b.size.width - badgeWidth - 10, b.size.height));
-    badge_->setFrame(CGRectMake(b.size.width - kBadgeRight - kBadgeWidth, (b.size.height - kBadgeHeight) / 2, kBadgeWidth,
-                                kBadgeHeight));
+    badge_->setFrame(
+        CGRectMake(b.size.width - kBadgeRight - kBadgeWidth, (b.size.height - kBadgeHeight) / 2, kBadgeWidth, kBadgeHeight));
     const CGSize check = checkMark_->image() ? checkMark_->image()->size() : CGSizeZero;
-    checkMark_->setFrame(CGRectMake(b.size.width - kCheckRight - check.width, (b.size.height - check.height) / 2,
-                                    check.width, check.height));
+    checkMark_->setFrame(
+        CGRectMake(b.size.width - kCheckRight - check.width, (b.size.height - check.height) / 2, check.width, check.height));
     const double pixel = 1.0 / UIScreen::mainScreen()->scale();
     const double inset = isShowBadge ? 0 : 10;
     line_->setFrame(CGRectMake(inset, b.size.height - pixel, b.size.width - 2 * inset, pixel));

@@ -46,9 +46,7 @@ public:
     }
 };
 
-double textWidth(const std::string& text) {
-    return NSString_Drawing::sizeWithFont(text, UIFont::systemFontOfSize(13)).width;
-}
+double textWidth(const std::string& text) { return NSString_Drawing::sizeWithFont(text, UIFont::systemFontOfSize(13)).width; }
 template <class T> Ref<T> at(const std::vector<Ref<T>>& list, long index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
 }
@@ -60,8 +58,7 @@ std::optional<ClassCategoryView::Position> ClassCategoryView::locate(const std::
         if (tree[i]->subject_id == subject_id) return Position{static_cast<long>(i), -1, -1};
     for (size_t i = 0; i < tree.size(); ++i)
         for (size_t j = 0; j < tree[i]->child.size(); ++j)
-            if (tree[i]->child[j]->subject_id == subject_id)
-                return Position{static_cast<long>(i), static_cast<long>(j), -1};
+            if (tree[i]->child[j]->subject_id == subject_id) return Position{static_cast<long>(i), static_cast<long>(j), -1};
     for (size_t i = 0; i < tree.size(); ++i)
         for (size_t j = 0; j < tree[i]->child.size(); ++j)
             for (size_t k = 0; k < tree[i]->child[j]->child.size(); ++k)
@@ -127,10 +124,8 @@ void ClassCategoryView::layoutSubviews() {
     allBtn_->setHidden(isHideAllBtn_);
     allBtn_->setFrame(CGRectMake(0, 0, side, kBarHeight));
     arrowBtn_->setFrame(CGRectMake(w - side, 0, side, kBarHeight));
-    if (isHideAllBtn_)
-        bar_->setFrame(CGRectMake(0, 0, w - side, kBarHeight));
-    else
-        bar_->setFrame(CGRectMake(side, 0, w - 2 * side, kBarHeight));
+    if (isHideAllBtn_) bar_->setFrame(CGRectMake(0, 0, w - side, kBarHeight));
+    else bar_->setFrame(CGRectMake(side, 0, w - 2 * side, kBarHeight));
     const double pixel = 0.5;
     barLine_->setFrame(CGRectMake(0, kBarHeight - pixel, w, pixel));
     leftTable_->setFrame(CGRectMake(0, kBarHeight, w / 2, h - kBarHeight));
@@ -152,8 +147,8 @@ void ClassCategoryView::makeGrid() {
     flow->itemSize = CGSizeMake(kItemWidth, kItemHeight);
     flow->sectionInset = UIEdgeInsetsMake(0, kGridSideInset, 0, kGridSideInset);
     flow->minimumLineSpacing = kGridLineSpacing;
-    flow->minimumInteritemSpacing = std::max(0.0, (w - 2 * kGridSideInset - static_cast<double>(n) * kItemWidth) /
-                                                      static_cast<double>(n - 1));
+    flow->minimumInteritemSpacing =
+        std::max(0.0, (w - 2 * kGridSideInset - static_cast<double>(n) * kItemWidth) / static_cast<double>(n - 1));
     animateBgView_ = make<UIView>();
     animateBgView_->setBackgroundColor(UIColor::clearColor());
     animateBgView_->setClipsToBounds(true);
@@ -183,10 +178,8 @@ void ClassCategoryView::makeGrid() {
 bool ClassCategoryView::isGridOpen() const { return arrowBtn_->isSelected(); }
 
 void ClassCategoryView::arrowBtnPressed(const Ref<UIButton>&) {
-    if (arrowBtn_->isSelected())
-        closeGrid();
-    else
-        openGrid();
+    if (arrowBtn_->isSelected()) closeGrid();
+    else openGrid();
     turnArrow(!arrowBtn_->isSelected());
 }
 
@@ -233,7 +226,7 @@ long ClassCategoryView::collectionView_numberOfItemsInSection(const Ref<UICollec
 }
 
 Ref<UICollectionViewCell> ClassCategoryView::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                                  const NSIndexPath& indexPath) {
+                                                                                   const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<ClassCategoryGridCell>(
         view->dequeueReusableCellWithReuseIdentifier(kGridIdentifier, indexPath));
     auto subject = at(categorysArr_, indexPath.item);
@@ -289,7 +282,8 @@ void ClassCategoryView::setCategorysArr(const std::vector<Ref<SubjectModel>>& tr
         barButtons_.push_back(button);
         x = button->frame().origin.x + button->frame().size.width + kButtonGap;
     }
-    const double lastRight = barButtons_.empty() ? 0 : barButtons_.back()->frame().origin.x + barButtons_.back()->frame().size.width;
+    const double lastRight =
+        barButtons_.empty() ? 0 : barButtons_.back()->frame().origin.x + barButtons_.back()->frame().size.width;
     bar_->setContentSize(CGSizeMake(lastRight + kBarTail, kBarHeight));
 
     NoRecordView::hideRecordViewForView(self<UIView>());
@@ -329,8 +323,7 @@ void ClassCategoryView::setSubject_id(int64_t subject_id) {
     if (subSelectIndex < 0) return;
     const auto second = secondLevel();
     if (static_cast<size_t>(subSelectIndex) >= second.size()) return;
-    leftTable_->selectRowAtIndexPath(NSIndexPath::indexPathForRow(subSelectIndex, 0), false,
-                                     UITableViewScrollPositionMiddle);
+    leftTable_->selectRowAtIndexPath(NSIndexPath::indexPathForRow(subSelectIndex, 0), false, UITableViewScrollPositionMiddle);
     rightTable_->setHidden(false);
     UITableView_Wave::reloadDataAnimateWithWave(rightTable_, 1);
     const auto third = thirdLevel();

@@ -80,7 +80,7 @@ public:
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                          const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                            const NSIndexPath& indexPath) override;
+                                                             const NSIndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
 
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;

@@ -116,15 +116,9 @@ void ClassCategoryViewController::requestServer() {
             };
     };
     switch (type) {
-    case 1:
-        APIClient::networkGetCourseSearchSubjectsWithQ(q ? Json(*q) : Json(), filterDic(), success, failure);
-        break;
-    case 2:
-        APIClient::networkFindTeacherSubjeceListWithSuccess(success, failure);
-        break;
-    default:
-        APIClient::networkSubjectGetAllListSuccess(success, failure);
-        break;
+        case 1: APIClient::networkGetCourseSearchSubjectsWithQ(q ? Json(*q) : Json(), filterDic(), success, failure); break;
+        case 2: APIClient::networkFindTeacherSubjeceListWithSuccess(success, failure); break;
+        default: APIClient::networkSubjectGetAllListSuccess(success, failure); break;
     }
 }
 

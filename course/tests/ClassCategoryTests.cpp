@@ -92,9 +92,17 @@ protected:
 
 TEST(ClassCategoryFreshness, WholeDaysTruncated) {
     const NSDate now(1'000'000);
-    struct Case { std::optional<double> age; bool fresh; };
-    for (auto c : std::vector<Case>{{std::nullopt, false}, {0, true}, {23 * 3600.0, true}, {86399, true},
-                                     {86400, false}, {3 * 86400.0, false}, {-3600, true}}) {
+    struct Case {
+        std::optional<double> age;
+        bool fresh;
+    };
+    for (auto c : std::vector<Case>{{std::nullopt, false},
+                                    {0, true},
+                                    {23 * 3600.0, true},
+                                    {86399, true},
+                                    {86400, false},
+                                    {3 * 86400.0, false},
+                                    {-3600, true}}) {
         std::optional<NSDate> fetched;
         if (c.age) fetched = now.dateByAddingTimeInterval(-*c.age);
         EXPECT_EQ(ClassCategoryViewController::isCacheFresh(fetched, now), c.fresh) << (c.age ? *c.age : -1);
@@ -112,7 +120,10 @@ TEST(ClassCategoryLocate, EachLevelAndMissing) {
 }
 
 TEST(ClassCategoryGrid, ItemsPerRow) {
-    struct Case { double scale, height; long n; };
+    struct Case {
+        double scale, height;
+        long n;
+    };
     for (auto c : std::vector<Case>{{3, 736, 4}, {3, 667, 4}, {2, 667, 4}, {2, 568, 3}, {2, 480, 3}, {1, 667, 3}})
         EXPECT_EQ(ClassCategoryView::gridItemsPerRow(c.scale, c.height), c.n) << c.scale << "@" << c.height;
 }
@@ -184,9 +195,14 @@ TEST_F(ClassCategoryTest, FreshButEmptyCacheRefetchesAndOldEntryIsRemoved) {
 }
 
 TEST_F(ClassCategoryTest, PreselectionOnEachLevel) {
-    struct Case { int64_t id; long first, second; int third; bool rightShown; };
-    for (auto c : std::vector<Case>{{0, 0, -1, -1, false}, {999, 0, -1, -1, false}, {2, 1, -1, -1, false},
-                                     {12, 0, 1, -1, true}, {212, 1, 0, 1, true}}) {
+    struct Case {
+        int64_t id;
+        long first, second;
+        int third;
+        bool rightShown;
+    };
+    for (auto c : std::vector<Case>{
+             {0, 0, -1, -1, false}, {999, 0, -1, -1, false}, {2, 1, -1, -1, false}, {12, 0, 1, -1, true}, {212, 1, 0, 1, true}}) {
         auto picker = open(2, c.id, true);
         ASSERT_TRUE(waitForReply(picker));
         advance(2);  // the right list's wave

@@ -9,7 +9,10 @@ namespace {
 Ref<ClassCourseModel> course(const char* json) { return ClassCourseModel::initWithDic(Json::parse(json)); }
 
 TEST(ClassCourseModel, PromotionStateOnlyFromAFilledMarket) {
-    struct Case { const char* json; long state; };
+    struct Case {
+        const char* json;
+        long state;
+    };
     for (const auto& c : std::vector<Case>{{R"({})", 0},
                                            {R"({"market": {}})", 0},
                                            {R"({"market": {"market_status": 1, "price": "99"}})", 1},
@@ -25,7 +28,13 @@ TEST(ClassCourseModel, PromotionStateOnlyFromAFilledMarket) {
 }
 
 TEST(ClassCourseModel, DerivedValues) {
-    struct Case { const char* json; const char* history; long places; long action; bool joinLate; };
+    struct Case {
+        const char* json;
+        const char* history;
+        long places;
+        long action;
+        bool joinLate;
+    };
     for (const auto& c : std::vector<Case>{
              {R"({"status": "2", "max_student": "20", "total_pay": "5", "show_chaban_price": "1"})", "可报名", 15, 0, true},
              {R"({"status": "3"})", "暂停招生", 0, 0, false},

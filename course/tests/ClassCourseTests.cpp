@@ -65,8 +65,10 @@ TEST(ClassCourseRows, HeightsStripsAndRebuild) {
     const Case cases[] = {
         {R"({"name": "班课"})", 135, 40, false},
         {R"({"market": {"market_status": "1", "start_time": "12月20日", "tag_name": "特惠", "price": "399"}})", 179, 40, true},
-        {R"({"market": {"market_status": 2, "tag_name": "元旦", "countdown_time_str": "10小时", "price": "288"}})", 194, 55, true},
-        {R"({"market": {"market_status": 3, "tag_name": "双十二", "countdown_time_str": "2天", "pre_price": "560"}})", 194, 55, true},
+        {R"({"market": {"market_status": 2, "tag_name": "元旦", "countdown_time_str": "10小时", "price": "288"}})", 194, 55,
+         true},
+        {R"({"market": {"market_status": 3, "tag_name": "双十二", "countdown_time_str": "2天", "pre_price": "560"}})", 194, 55,
+         true},
     };
     auto cell = make<ClassCourseTableViewCell>(UITableViewCellStyleDefault, std::string("cell"));
     for (const auto& c : cases) {
@@ -125,8 +127,8 @@ TEST_F(ClassCourseTest, HistoryFirstThenOpenCoursesPageByCursor) {
     page->refreshViewViewDidStartLoading(page->usableClassView->tableView());
     settle(3);
     EXPECT_EQ(lastAsked(), std::make_pair(std::string("1"), std::string("2")));
-    EXPECT_EQ(names(page->dataArray),
-              (std::vector<std::string>{"初三数学中考冲刺直播班", "初二几何专题提高班", "初一数学思维训练营", "中考数学选填压轴突破"}));
+    EXPECT_EQ(names(page->dataArray), (std::vector<std::string>{"初三数学中考冲刺直播班", "初二几何专题提高班",
+                                                                "初一数学思维训练营", "中考数学选填压轴突破"}));
     EXPECT_FALSE(page->usableClassView->tableView()->canEnableLoadMore());
 
     // A pull-down starts again from the first page.
@@ -303,7 +305,7 @@ TEST_F(ClassCourseRowsTest, FilterBarKeepsItsFirstItemViewAndBuildsNoItems) {
     first->addSubview(make<UIView>());
     auto second = bar->itemView();
     EXPECT_NE(second, first);
-    EXPECT_TRUE(first->subviews().empty());  // the previous item view is emptied
+    EXPECT_TRUE(first->subviews().empty());   // the previous item view is emptied
     EXPECT_EQ(second->superview(), nullptr);  // only the first is in the bar
     bar->setNameArray({"全部", "数学"});
     EXPECT_EQ(bar->nameArray(), (std::vector<std::string>{"全部", "数学"}));

@@ -76,8 +76,9 @@ TEST_F(CourseCommentTabTest, theFirstTeachersPageAsksOnceAndNothingWithoutTeache
         const char* course;
         size_t requests;
     };
-    for (const Case& c : {Case{R"({"course_info": {"number": "C2009"}, "teachers_info": []})", 0},
-                          Case{R"({"course_info": {"number": "C2001"}, "teachers_info": [{"number": "880003", "name": "李"}]})", 1}}) {
+    for (const Case& c :
+         {Case{R"({"course_info": {"number": "C2009"}, "teachers_info": []})", 0},
+          Case{R"({"course_info": {"number": "C2001"}, "teachers_info": [{"number": "880003", "name": "李"}]})", 1}}) {
         SCOPED_TRACE(c.course);
         const size_t before = asked();
         auto tab = make<CourseDetailCommentTeacherViewController>();

@@ -38,11 +38,13 @@ protected:
             commentTeacherList.push_back(teachers);
             return std::static_pointer_cast<UIViewController>(make<CommentTab>());
         });
-        kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields) { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
+        kNewLoginViewController.registerMaker(
+            [](ScreenArgs::LoginFields) { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
         showStack<BaseNavigationController, BaseViewController>();
     }
     void logIn() {
-        UserDefaultTool::shareInstance()->fillInfoToken("tok-c", "im-c", false, Json{{"number", "S1"}, {"mobile", "13800000000"}});
+        UserDefaultTool::shareInstance()->fillInfoToken("tok-c", "im-c", false,
+                                                        Json{{"number", "S1"}, {"mobile", "13800000000"}});
         NSUserDefaults::standardUserDefaults()->setInteger(0, "accountType");
     }
     Ref<CourseDetailsViewController> open(const std::string& number) {

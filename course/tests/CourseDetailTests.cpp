@@ -57,8 +57,10 @@ TEST(CourseDetailModel, DefaultsOfTheReaders) {
         const char* json;
         bool paid;
     };
-    const Price prices[] = {{R"({"course_info": {"price": "0"}})", false}, {R"({"course_info": {"price": "0.00"}})", false},
-                            {R"({"course_info": {}})", false}, {R"({"course_info": {"price": "0.01"}})", true},
+    const Price prices[] = {{R"({"course_info": {"price": "0"}})", false},
+                            {R"({"course_info": {"price": "0.00"}})", false},
+                            {R"({"course_info": {}})", false},
+                            {R"({"course_info": {"price": "0.01"}})", true},
                             {R"({"course_info": {"price": 12}})", true}};
     for (const auto& p : prices) EXPECT_EQ(model(p.json)->isPaid(), p.paid) << p.json;
 }
@@ -96,7 +98,7 @@ TEST(CourseDetailModel, EnrolDecisionTable) {
     };
     const Case cases[] = {
         {false, false, true, 1, 2, true, 1, false, S::OpenPurchase},
-        {true, true, true, 2, 2, true, 1, false, S::LoginAndRepeat},   // a visitor counts as anonymous
+        {true, true, true, 2, 2, true, 1, false, S::LoginAndRepeat},  // a visitor counts as anonymous
         {true, true, false, 0, 2, true, 1, false, S::OpenPurchase},
         {true, false, true, 1, 2, true, 1, false, S::VisitorPrompt},
         {true, false, true, 1, 2, true, 3, false, S::OpenPurchase},
@@ -104,7 +106,7 @@ TEST(CourseDetailModel, EnrolDecisionTable) {
         {true, false, true, 1, 4, true, 1, false, S::LoginAndRepeat},   // offline course
         {true, false, true, 2, 2, false, 2, false, S::VisitorPrompt},   // free too
         {true, false, true, 2, 2, true, 5, false, S::OpenPurchase},
-        {true, false, true, 2, 2, true, 1, true, S::OpenPurchase},      // right after the account was made
+        {true, false, true, 2, 2, true, 1, true, S::OpenPurchase},  // right after the account was made
         {true, false, true, 2, 4, true, 1, false, S::OpenPurchase},
         {true, false, false, 0, 2, true, 1, false, S::OpenPurchase},
         {true, false, false, 9, 2, true, 1, false, S::OpenPurchase},
@@ -120,8 +122,8 @@ TEST(CourseDetailModel, EnrolDecisionTable) {
         in.statusType = c.status;
         in.isShowLoginAlert = c.justMadeVisitor;
         EXPECT_EQ(CourseDetailsViewController::enrolDecision(in), c.step)
-            << c.need << c.normal << c.anonymous << " t" << c.account << " way" << c.way << " paid" << c.paid << " st"
-            << c.status << " alert" << c.justMadeVisitor;
+            << c.need << c.normal << c.anonymous << " t" << c.account << " way" << c.way << " paid" << c.paid << " st" << c.status
+            << " alert" << c.justMadeVisitor;
     }
 }
 
@@ -169,8 +171,7 @@ TEST_F(CourseDetailTest, BottomBarStylesAndWidths) {
         }
     }
     // The server's titles and an empty address: the enrol button shows but takes no touches.
-    auto bar = make<B>(CGRect{0, 0, 320, 50},
-                       model(R"({"course_info": {"course_type": 2}, "favorite_status": "1",
+    auto bar = make<B>(CGRect{0, 0, 320, 50}, model(R"({"course_info": {"course_type": 2}, "favorite_status": "1",
                                  "button_status": {"button_name": "马上抢", "button_color": "violet", "button_url": ""}})"));
     EXPECT_EQ(bar->applicateBtn->titleForState(UIControlStateNormal), "马上抢");
     EXPECT_FALSE(bar->applicateBtn->userInteractionEnabled);

@@ -107,11 +107,11 @@ TEST_F(CourseTabTest, RowHeightsUnderTheFixedAdvanceMeasurer) {
         {"teachers live, two", live->liveHeightWithData(teachers(2)), 178},
         {"teachers live, five folded", folded, 2 * 67 + 88},
         {"teachers live, five unfolded", unfolded, 5 * 67 + 88},
-        {"description with tag", CourseDetailADescriptTableViewCell::heightWithData_isLast(
-                                     Json{{"tag", "适合人群"}, {"content", "初三学生"}}, false),
+        {"description with tag",
+         CourseDetailADescriptTableViewCell::heightWithData_isLast(Json{{"tag", "适合人群"}, {"content", "初三学生"}}, false),
          content14 + 39},
-        {"description without tag, last", CourseDetailADescriptTableViewCell::heightWithData_isLast(
-                                              Json{{"tag", ""}, {"content", "初三学生"}}, true),
+        {"description without tag, last",
+         CourseDetailADescriptTableViewCell::heightWithData_isLast(Json{{"tag", ""}, {"content", "初三学生"}}, true),
          content14 + 17 + 15},
         {"lesson with all parts", CourseArrangementTableViewCell::lessonHeight(lesson), d14 + d13 + d13 + 42},
         {"lesson, teacher only", CourseArrangementTableViewCell::lessonHeight(Json{{"teacher_name", "王老师"}, {"time", "周六"}}),
@@ -139,7 +139,8 @@ TEST_F(CourseTabTest, BaseInfoPricesBadgesAndCoupon) {
     cell->delegate = std::static_pointer_cast<CourseDetailABaseInfoTableViewCellDelegate>(delegate);
     cell->setData(model(R"({"course_info": {"number": "C1", "price": "680", "original_price": "", "chaban_price": "420",
         "show_chaban": "1", "coupon": "qvl://coupons", "certs": {"name": ["随时退", "名师授课"], "url": "qvl://refund"},
-        "course_status": {"status_name": "报名中"}}})")->course_info);
+        "course_status": {"status_name": "报名中"}}})")
+                      ->course_info);
     // Join-late price after the sign; the empty old price strikes the current price through.
     EXPECT_EQ(cell->priceLabel->attributedText()->string(), "￥420");
     EXPECT_FALSE(cell->originalPriceLabel->isHidden());
@@ -211,7 +212,8 @@ TEST_F(CourseTabTest, LessonWayRowOpensTheMapOnlyWithCoordinates) {
     runUntilIdle();
 
     // "lng" 0: the address text is searched instead; no address_url: no arrow, nothing opens.
-    tab->setCourseDetailModel(model(R"({"lesson_way": {"way": 4, "way_detail": "徐汇区", "address_url": {"lng": 0, "lat": 31.2}}})"));
+    tab->setCourseDetailModel(
+        model(R"({"lesson_way": {"way": 4, "way_detail": "徐汇区", "address_url": {"lng": 0, "lat": 31.2}}})"));
     tab->loadViewData();
     tap(rowCell<CourseDetailAOtherInfoTableViewCell>(tab, 1, 0));
     ASSERT_EQ(map.calls().size(), 2u);
@@ -251,8 +253,8 @@ TEST_F(CourseTabTest, PlanRowShowsTheSyllabusPopUp) {
     EXPECT_FALSE(alert->isVisible());
 
     // A free-text plan of empty text: the header and no row; a plan with neither opens nothing.
-    auto freeText = make<CourseArrangementViewController>(
-        model(R"({"course_plan": {"is_other": "1", "other_content": ""}})")->course_plan);
+    auto freeText =
+        make<CourseArrangementViewController>(model(R"({"course_plan": {"is_other": "1", "other_content": ""}})")->course_plan);
     (void)freeText->view();
     EXPECT_EQ(freeText->tableView->numberOfRowsInSection(0), 0);
     EXPECT_DOUBLE_EQ(freeText->tableView->frame().size.height, 200);
@@ -438,8 +440,8 @@ TEST_F(CourseTabTest, DetailsTabRelatedCoursesAsCourseRowsWithTheirDialog) {
     ASSERT_EQ(details->tableView_numberOfRowsInSection(table, 2), 2);
     EXPECT_EQ(eventCount("CoursePage_Detail_RelatedView"), shown + 1);
 
-    auto row = std::dynamic_pointer_cast<TeacherCourseTableViewCell>(
-        details->tableView_cellForRowAtIndexPath(table, NSIndexPath(1, 2)));
+    auto row =
+        std::dynamic_pointer_cast<TeacherCourseTableViewCell>(details->tableView_cellForRowAtIndexPath(table, NSIndexPath(1, 2)));
     ASSERT_TRUE(row && row->courseModel());
     EXPECT_EQ(row->courseModel()->name.value_or(""), "初三物理冲刺班");
     EXPECT_DOUBLE_EQ(details->tableView_heightForRowAtIndexPath(table, NSIndexPath(1, 2)).value_or(0),

@@ -30,7 +30,9 @@ void hairline(const Ref<UIView>& band) {
 }  // namespace
 
 PreListeningActionView::PreListeningActionView(CGRect frame, bool m, std::string t)
-    : UIView(frame), mode(m), title(std::move(t)) {}
+    : UIView(frame),
+      mode(m),
+      title(std::move(t)) {}
 
 void PreListeningActionView::didInit() {
     UIView::didInit();
@@ -41,7 +43,8 @@ void PreListeningActionView::didInit() {
     titleLabel = label({10, 0, w - 20, 40}, 16, UIColor_VXCommon::vx_grey_600(), NSTextAlignmentLeft);
     headView->addSubview(titleLabel);
     hairline(headView);
-    headView->addGestureRecognizer(make<UITapGestureRecognizer>(self<PreListeningActionView>(), &PreListeningActionView::headTapped));
+    headView->addGestureRecognizer(
+        make<UITapGestureRecognizer>(self<PreListeningActionView>(), &PreListeningActionView::headTapped));
     addSubview(headView);
 
     firstCellView = make<UIView>(CGRect{0, 40, w, 32});

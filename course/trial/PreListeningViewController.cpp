@@ -30,8 +30,8 @@ void PreListeningViewController::viewDidLoad() {
     backgroundView->addGestureRecognizer(make<UITapGestureRecognizer>(me, &PreListeningViewController::backgroundTapped));
     view()->addSubview(backgroundView);
     double H = sheetHeight();
-    std::string name = courseDetailViewModel && courseDetailViewModel->course_info
-                           ? courseDetailViewModel->course_info->name.value_or("") : "";
+    std::string name =
+        courseDetailViewModel && courseDetailViewModel->course_info ? courseDetailViewModel->course_info->name.value_or("") : "";
     actionView = make<PreListeningActionView>(CGRect{0, b.size.height - H, b.size.width, H}, mode, name);
     if (courseDetailViewModel && courseDetailViewModel->hasTrialButton())
         actionView->actionBtnTitle = jsonAsText(jsonValue(courseDetailViewModel->trial_button, "button_name"));
@@ -65,10 +65,11 @@ void PreListeningViewController::show() {
     actionView->setFrame(start);
     auto sheet = actionView;
     Weak<UIWindow> window = customWindow;
-    UIView::animateWithDuration(0.25, [sheet, target] { sheet->setFrame(target); },
-                                [window](bool) {
-                                    if (auto w = window.lock()) w->makeKeyWindow();
-                                });
+    UIView::animateWithDuration(
+        0.25, [sheet, target] { sheet->setFrame(target); },
+        [window](bool) {
+            if (auto w = window.lock()) w->makeKeyWindow();
+        });
 }
 
 void PreListeningViewController::hidden() {
@@ -130,8 +131,8 @@ void PreListeningViewController::submit(const std::string& words) {
             if (!reply || reply->code != 1) return HUDView::showMessage(reply ? reply->message : "", p->view());
             HUDView::showMessage(p->mode ? "预约试听成功，请确保电话畅通并耐心等待" : "留言提交成功，请确保电话畅通并耐心等待",
                                  p->view(), 3.0);
-            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(2 * NSEC_PER_SEC)),
-                           dispatch_get_main_queue(), [weak] {
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(2 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                           [weak] {
                                if (auto again = weak.lock()) again->hidden();
                            });
         },

@@ -32,7 +32,8 @@ void PeerAnswerer::didReceiveNewMessages(const std::vector<Ref<IMMessage>>& mess
         auto answer = answerTo(m);
         if (!answer) continue;
         VXIMManager::shareInstance()->sendMessage(answer);
-        std::cout << "answered " << (m->chat_t == IMChatTypeGroup ? "group " + std::to_string(m->receiver) : std::to_string(m->sender))
+        std::cout << "answered "
+                  << (m->chat_t == IMChatTypeGroup ? "group " + std::to_string(m->receiver) : std::to_string(m->sender))
                   << std::endl;
     }
 }

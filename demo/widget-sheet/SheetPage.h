@@ -21,7 +21,7 @@
 
 struct SheetContext {
     Ref<UIWindow> window;
-    Ref<UIView> canvas;  // the page's white 375 × 667 surface, the window's root view
+    Ref<UIView> canvas;       // the page's white 375 × 667 surface, the window's root view
     std::string pictureBase;  // "<sandbox>/pictures/"
     // The address of a picture of sandbox/data/pictures.txt.
     std::string picture(const std::string& name) const { return pictureBase + name; }
@@ -36,5 +36,4 @@ bool registerSheetPage(const std::string& name, SheetBuilder builder);
 
 #define SHEET_PAGE_JOIN2(a, b) a##b
 #define SHEET_PAGE_JOIN(a, b) SHEET_PAGE_JOIN2(a, b)
-#define SHEET_PAGE(name, ...) \
-    static const bool SHEET_PAGE_JOIN(sheetPage_, __LINE__) = registerSheetPage(name, __VA_ARGS__)
+#define SHEET_PAGE(name, ...) static const bool SHEET_PAGE_JOIN(sheetPage_, __LINE__) = registerSheetPage(name, __VA_ARGS__)

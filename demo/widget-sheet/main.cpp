@@ -34,7 +34,9 @@ void settle(double seconds) {
 class SheetDelegate : public UIApplicationDelegate {
 public:
     SheetDelegate(std::string out, std::string only, std::string pictureBase)
-        : out_(std::move(out)), only_(std::move(only)), pictureBase_(std::move(pictureBase)) {}
+        : out_(std::move(out)),
+          only_(std::move(only)),
+          pictureBase_(std::move(pictureBase)) {}
     Ref<UIWindow> window() const override { return window_; }
 
     bool application_didFinishLaunchingWithOptions(const Ref<UIApplication>&, const Json&) override {
@@ -100,9 +102,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto delegate = make<SheetDelegate>(out, only, SandboxPictures::url(server, ""));
-    int result = UIApplicationMain(argc, argv, [delegate] {
-        return std::static_pointer_cast<UIApplicationDelegate>(delegate);
-    });
+    int result = UIApplicationMain(argc, argv, [delegate] { return std::static_pointer_cast<UIApplicationDelegate>(delegate); });
     server.stop();
     return result != 0 ? result : (delegate->failures() ? 1 : 0);
 }

@@ -93,7 +93,8 @@ void BaseCommentListCellContentView::didInit() {
     teacherReplayView->addSubview(teacherCommentLabel);
     zanBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     zanBtn->setImage(UIImage::imageNamed("ic_praise_nor_n"), UIControlStateNormal);
-    for (UIControlState state : {UIControlState(UIControlStateHighlighted), UIControlState(UIControlStateSelected), UIControlState(UIControlStateSelected | UIControlStateHighlighted)}) {
+    for (UIControlState state : {UIControlState(UIControlStateHighlighted), UIControlState(UIControlStateSelected),
+                                 UIControlState(UIControlStateSelected | UIControlStateHighlighted)}) {
         zanBtn->setImage(UIImage::imageNamed("ic_praise_sel_n"), state);
         zanBtn->setTitleColor(vx_orange(), state);
     }
@@ -109,8 +110,8 @@ void BaseCommentListCellContentView::didInit() {
     zanAnimateLabel->setBackgroundColor(UIColor::clearColor());
     zanAnimateLabel->setAlpha(0);
     for (const Ref<UIView>& v : std::initializer_list<Ref<UIView>>{
-             avatarImageView, nameLabel, starLabel, starImageView, defaultCommentLabel, commentLabel, photoWall,
-             timeLabel, commentClassLabel, zhuiCommentView, teacherReplayView, zanBtn, zanAnimateLabel})
+             avatarImageView, nameLabel, starLabel, starImageView, defaultCommentLabel, commentLabel, photoWall, timeLabel,
+             commentClassLabel, zhuiCommentView, teacherReplayView, zanBtn, zanAnimateLabel})
         addSubview(v);
 }
 
@@ -233,7 +234,8 @@ CGFloat BaseCommentListCellContentView::additionsHeight(const CommentModel& m, C
     const auto& extra = m.additional;
     CGFloat h = 0;
     if (extra && hasInfo(extra->student)) h += std::max<CGFloat>(22, wrappedHeight(extra->student->info, s - 2 * margin)) + 30;
-    if (extra && hasInfo(extra->teacher)) h += std::max<CGFloat>(22, wrappedHeight(extra->teacher->info, s - 2 * margin - 20)) + 50;
+    if (extra && hasInfo(extra->teacher))
+        h += std::max<CGFloat>(22, wrappedHeight(extra->teacher->info, s - 2 * margin - 20)) + 50;
     return h;
 }
 

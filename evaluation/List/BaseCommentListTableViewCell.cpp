@@ -16,9 +16,7 @@ std::string otherCountText(const std::optional<std::string>& commentNum, long mi
     return "查看该用户其他" + std::to_string(n) + "条评价";
 }
 
-bool opens(const Ref<CommentModel>& m) {
-    return m && m->can_open && m->other_comment.is_array() && !m->other_comment.empty();
-}
+bool opens(const Ref<CommentModel>& m) { return m && m->can_open && m->other_comment.is_array() && !m->other_comment.empty(); }
 
 Ref<UIView> hairline(CGFloat width) {
     auto line = make<UIView>(CGRect{0, 0, width, 0.5});

@@ -168,7 +168,8 @@ void BaseCommentListViewController::setUpTagView() {
         button->setTitleColor(vx_grey_600(), UIControlStateNormal);
         const bool grey = jsonLong(tag, "type") == 2;
         button->setBackgroundImage(imageWithColor(grey ? vx_grey_100() : vx_orange_50(), 2), UIControlStateNormal);
-        for (UIControlState state : {UIControlState(UIControlStateHighlighted), UIControlState(UIControlStateSelected), UIControlState(UIControlStateSelected | UIControlStateHighlighted)}) {
+        for (UIControlState state : {UIControlState(UIControlStateHighlighted), UIControlState(UIControlStateSelected),
+                                     UIControlState(UIControlStateSelected | UIControlStateHighlighted)}) {
             button->setTitleColor(UIColor::whiteColor(), state);
             button->setBackgroundImage(imageWithColor(vx_orange(), 2), state);
         }
@@ -232,8 +233,8 @@ void BaseCommentListViewController::noCommentData() {
     const CGFloat contentHeight = tableHeight - head > 200 ? tableHeight : head + 200;
     tableView_->setContentSize({tableView_->bounds().size.width, contentHeight});
     if (emptyView) emptyView->removeFromSuperview();
-    emptyView = NoRecordView::showRecordViewAddedTo(tableView_, CGRect{0, head, tableView_->bounds().size.width,
-                                                                       contentHeight - head}, kNoCommentText);
+    emptyView = NoRecordView::showRecordViewAddedTo(
+        tableView_, CGRect{0, head, tableView_->bounds().size.width, contentHeight - head}, kNoCommentText);
 }
 
 void BaseCommentListViewController::updateFailedTableView() {
@@ -256,8 +257,9 @@ long BaseCommentListViewController::tableView_numberOfRowsInSection(const Ref<UI
 }
 
 Ref<UITableViewCell> BaseCommentListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                   const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<BaseCommentListTableViewCell>(table->dequeueReusableCellWithIdentifier(kCellId, indexPath));
+                                                                                    const NSIndexPath& indexPath) {
+    auto cell =
+        std::dynamic_pointer_cast<BaseCommentListTableViewCell>(table->dequeueReusableCellWithIdentifier(kCellId, indexPath));
     if (!cell) return make<UITableViewCell>(UITableViewCellStyleDefault, kCellId);
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     if (indexPath.row >= 0 && static_cast<size_t>(indexPath.row) < commentList.size())
@@ -267,7 +269,7 @@ Ref<UITableViewCell> BaseCommentListViewController::tableView_cellForRowAtIndexP
 }
 
 std::optional<CGFloat> BaseCommentListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                       const NSIndexPath& indexPath) {
+                                                                                        const NSIndexPath& indexPath) {
     if (table != tableView_) return 44;
     if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= commentList.size()) return 0;
     return BaseCommentListTableViewCell::heightWithData(commentList[static_cast<size_t>(indexPath.row)]);
@@ -309,9 +311,7 @@ void BaseCommentListViewController::openWriteCommmentWithModel(const Ref<Comment
     tableView_->reloadData();
 }
 
-void BaseCommentListViewController::setIsPopButton(bool offered) {
-    topButton_.setOffered(offered);
-}
+void BaseCommentListViewController::setIsPopButton(bool offered) { topButton_.setOffered(offered); }
 
 Ref<FlowButton> BaseCommentListViewController::popButton() { return topButton_.button(view(), tableView_); }
 
@@ -346,14 +346,14 @@ void BaseCommentListViewController::commentBtnItemPressed() {
     if (list.empty()) return HUDView::showMessage(kNothingToCommentText, view());
     if (list.size() == 1) return openWriting(list[0]);
     const CGRect b = view()->bounds();
-    popView = make<TeacherDetailSelectCommentPopupView>(
-        self<UIViewController>(), CGPoint{b.size.width - 30, 5}, CGRect{0, 64, b.size.width, b.size.height - 64}, list, 0,
-        [weak](const Json& chosen) {
-            auto me = weak.lock();
-            if (!me || chosen.is_null()) return;
-            AnalyticsSDK::shared()->endEvent("commentClick", "教师评价列表页");
-            me->openWriting(chosen);
-        });
+    popView = make<TeacherDetailSelectCommentPopupView>(self<UIViewController>(), CGPoint{b.size.width - 30, 5},
+                                                        CGRect{0, 64, b.size.width, b.size.height - 64}, list, 0,
+                                                        [weak](const Json& chosen) {
+                                                            auto me = weak.lock();
+                                                            if (!me || chosen.is_null()) return;
+                                                            AnalyticsSDK::shared()->endEvent("commentClick", "教师评价列表页");
+                                                            me->openWriting(chosen);
+                                                        });
     popView->show();
 }
 

@@ -17,8 +17,7 @@ std::string CommentPhotoSet::thumbAddress(const std::string& url) {
     return url + AsynImageView::aliyunSuffix(0, 42 * scale, 36 * scale);
 }
 
-void CommentPhotoSet::open(const Ref<UIView>& card, const Json& photoList, long index,
-                           const Ref<UIViewController>& presenter) {
+void CommentPhotoSet::open(const Ref<UIView>& card, const Json& photoList, long index, const Ref<UIViewController>& presenter) {
     photos.clear();
     thumbs.clear();
     pressedCell = card;
@@ -34,9 +33,7 @@ void CommentPhotoSet::open(const Ref<UIView>& card, const Json& photoList, long 
                           {.delegate = std::shared_ptr<VXPictureBrowserDelegate>(presenter, this), .presentIn = presenter});
 }
 
-std::optional<unsigned long> CommentPhotoSet::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) {
-    return photos.size();
-}
+std::optional<unsigned long> CommentPhotoSet::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) { return photos.size(); }
 
 Ref<VXPicture> CommentPhotoSet::photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
     return index < photos.size() ? photos[index] : nullptr;

@@ -47,7 +47,8 @@ void PersonalValuationSameCourseViewController::requestServer() {
     auto text = [](const std::optional<std::string>& t) { return t ? Json(*t) : Json(); };
     Weak<PersonalValuationSameCourseViewController> weak = weakSelf<PersonalValuationSameCourseViewController>();
     op = APIClient::networkMyGiveCommentListWithUser_id(
-        text(model ? model->user_id : std::nullopt), text(model ? model->course_number : std::nullopt), model && model->anonymous ? 1 : 0, Json(cursor()),
+        text(model ? model->user_id : std::nullopt), text(model ? model->course_number : std::nullopt),
+        model && model->anonymous ? 1 : 0, Json(cursor()),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
@@ -63,8 +64,7 @@ void PersonalValuationSameCourseViewController::requestServer() {
 
 void PersonalValuationSameCourseViewController::handleDataToUpdateView() {
     tableView->scrollEnabled = true;
-    if (isFirstPage())
-        commentArr.clear();
+    if (isFirstPage()) commentArr.clear();
     else footerEndRefreshing(tableView);
     takeCursorPage(resultDic, cursor() + 1);
     auto page = CommentModel::initWithNSArrayDic(jsonArray(resultDic, "comment_list"));
@@ -113,16 +113,19 @@ Ref<UITableViewCell> PersonalValuationSameCourseViewController::tableView_cellFo
     return cell;
 }
 
-std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                                    const NSIndexPath& indexPath) {
+std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heightForRowAtIndexPath(
+    const Ref<UITableView>&, const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= commentArr.size()) return 0;
-    return PersonalValuationTableViewCell::heightForCourseModel(commentArr[static_cast<size_t>(indexPath.row)], indexPath.row > 0);
+    return PersonalValuationTableViewCell::heightForCourseModel(commentArr[static_cast<size_t>(indexPath.row)],
+                                                                indexPath.row > 0);
 }
 
-std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
+std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
+                                                                                                     long) {
     return 10;
 }
 
-std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
+std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
+                                                                                                     long) {
     return !hasMore() && topButton.offered() ? 40 : 10;
 }

@@ -40,11 +40,12 @@ void TeacherCommentListChildViewController::setupHeadContentView() {
     for (const auto& segment : kSegments) {
         auto button = make<commentTypeBtn>(CGRect{0, 0, 100, 40});
         button->setTitle(segment.title, UIControlStateNormal);
-        button->addTarget(self<TeacherCommentListChildViewController>(), &TeacherCommentListChildViewController::commentTypeChange,
-                          UIControlEventTouchUpInside);
+        button->addTarget(self<TeacherCommentListChildViewController>(),
+                          &TeacherCommentListChildViewController::commentTypeChange, UIControlEventTouchUpInside);
         buttons.push_back(button);
     }
-    segmentControl = make<LineSegmentControl>(CGRect{0, hairline->frame().origin.y + hairline->frame().size.height, V, 50}, buttons);
+    segmentControl =
+        make<LineSegmentControl>(CGRect{0, hairline->frame().origin.y + hairline->frame().size.height, V, 50}, buttons);
     segmentControl->setLineWidth(60);
     segmentControl->setLineColor(vx_orange());
     segmentControl->setTitleSelectColor(vx_grey_600());

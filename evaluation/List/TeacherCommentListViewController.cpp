@@ -23,9 +23,11 @@ void TeacherCommentListViewController::viewDidLoad() {
     write->setImage(UIImage::imageNamed("ic_detail_evaluation_orange_n"), UIControlStateNormal);
     write->setTintColor(UIColor_VXCommon::vx_orange());
     Weak<TeacherCommentListViewController> weak = weakSelf<TeacherCommentListViewController>();
-    write->addBlock([weak](NSObject*) {
-        if (auto me = weak.lock()) me->commentBtnPressed();
-    }, UIControlEventTouchUpInside);
+    write->addBlock(
+        [weak](NSObject*) {
+            if (auto me = weak.lock()) me->commentBtnPressed();
+        },
+        UIControlEventTouchUpInside);
     addRightBarButtonItem(make<UIBarButtonItem>(write));
 }
 

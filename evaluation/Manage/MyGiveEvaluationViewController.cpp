@@ -149,7 +149,8 @@ void MyGiveEvaluationViewController::updateHeaderView() {
         const std::string avatar = jsonText(head, "user_avatar");
         const CGFloat scale = UIScreen::mainScreen()->scale();
         if (!avatar.empty())
-            avaterView->setImageWithURL(NSURL::URLWithString(avatar + AsynImageView::aliyunSuffix(0, 35 * scale, 35 * scale)), nullptr);
+            avaterView->setImageWithURL(NSURL::URLWithString(avatar + AsynImageView::aliyunSuffix(0, 35 * scale, 35 * scale)),
+                                        nullptr);
     }
     const CGFloat bottom = infoView->frame().origin.y + infoView->frame().size.height;
     header->setFrame({0, 0, w, bottom + 10});
@@ -353,7 +354,7 @@ void MyGiveEvaluationViewController::textViewDidChange(const Ref<UITextView>& tv
 }
 
 bool MyGiveEvaluationViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>&, NSRange,
-                                                                                     const std::string& text) {
+                                                                                      const std::string& text) {
     return text != "\n";
 }
 

@@ -5,7 +5,8 @@
 
 void ReceiveCommentListViewController::viewDidLoad() {
     StudentCommentListViewController::viewDidLoad();
-    headContentView = make<CommentScoreHeaderView>(CGRect{0, 0, view()->bounds().size.width, CommentScoreHeaderView::kSummaryHeight});
+    headContentView =
+        make<CommentScoreHeaderView>(CGRect{0, 0, view()->bounds().size.width, CommentScoreHeaderView::kSummaryHeight});
     headContentView->rateLabel->setText("共0人评价");
     tableView_->setTableHeaderView(headContentView);
 }

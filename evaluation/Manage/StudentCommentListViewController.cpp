@@ -17,8 +17,8 @@ void StudentCommentListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     if (customNavBar) customNavBar->setHidden(true);
     const CGRect b = view()->bounds();
-    tableView_ = make<UIRefreshTableView>(CGRect{0, kNavBarHeight, b.size.width, b.size.height - kNavBarHeight},
-                                          UITableViewStyleGrouped);
+    tableView_ =
+        make<UIRefreshTableView>(CGRect{0, kNavBarHeight, b.size.width, b.size.height - kNavBarHeight}, UITableViewStyleGrouped);
     tableView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     tableView_->backgroundView = make<UIView>(CGRectZero);
     tableView_->setBackgroundColor(UIColor::clearColor());
@@ -83,8 +83,8 @@ void StudentCommentListViewController::noCommentData() {
     const CGFloat contentHeight = tableHeight - head > 200 ? tableHeight : head + 200;
     tableView_->setContentSize({tableView_->bounds().size.width, contentHeight});
     if (emptyView_) emptyView_->removeFromSuperview();
-    emptyView_ = NoRecordView::showRecordViewAddedTo(tableView_, CGRect{0, head, tableView_->bounds().size.width, contentHeight - head},
-                                                     kNoCommentText);
+    emptyView_ = NoRecordView::showRecordViewAddedTo(
+        tableView_, CGRect{0, head, tableView_->bounds().size.width, contentHeight - head}, kNoCommentText);
 }
 
 Ref<UITableViewCell> StudentCommentListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,

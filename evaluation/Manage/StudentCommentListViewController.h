@@ -43,7 +43,8 @@ public:
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return long(commentArr.size()); }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
+                                                             const NSIndexPath& indexPath) override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
     void fixPhoto(const Ref<UIView>& card, const Json& photos, long index) override;
     void turnToStudentHomeViewWith(const Ref<UIView>& card, const Ref<CommentModel>& model) override;

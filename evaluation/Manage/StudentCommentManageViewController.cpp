@@ -9,8 +9,8 @@ Ref<VXSegmentedControl> StudentCommentManageViewController::segment() {
     if (!segment_) {
         segment_ = make<VXSegmentedControl>(CGRect{0, 0, 180, 29}, std::vector<std::string>{"给出的评价", "收到的评价"});
         segment_->setTintColor(UIColor_VXCommon::vx_grey_500());
-        segment_->addTarget(self<StudentCommentManageViewController>(), &StudentCommentManageViewController::segmentControlChanged,
-                            UIControlEventValueChanged);
+        segment_->addTarget(self<StudentCommentManageViewController>(),
+                            &StudentCommentManageViewController::segmentControlChanged, UIControlEventValueChanged);
         segment_->setSelectedSegmentIndex(0);
     }
     return segment_;

@@ -9,8 +9,9 @@
 void CommentPhotoForm::addPhotos() {
     view()->endEditing(true);
     if (photoCount <= 0) return;
-    auto sheet = make<UIActionSheet>("您还可以上传" + std::to_string(photoCount) + "张图片", weakSelf<UIActionSheetDelegate>().lock(),
-                                     std::string("取消"), std::string("拍照"), std::vector<std::string>{"相册"});
+    auto sheet =
+        make<UIActionSheet>("您还可以上传" + std::to_string(photoCount) + "张图片", weakSelf<UIActionSheetDelegate>().lock(),
+                            std::string("取消"), std::string("拍照"), std::vector<std::string>{"相册"});
     auto nav = navigationController();
     sheet->showInView(nav ? nav->view() : view());
 }
@@ -33,9 +34,10 @@ void CommentPhotoForm::imagePickerController_didFinishPickingMediaWithInfo(const
     Weak<CommentPhotoForm> weak = weakSelf<CommentPhotoForm>();
     auto image = info.originalImage;
     std::string reference = info.referenceURL ? info.referenceURL->absoluteString() : "";
-    if (picker) picker->dismissViewControllerAnimated(true, [weak, image, reference] {
-        if (auto me = weak.lock()) me->openEditor(image, reference);
-    });
+    if (picker)
+        picker->dismissViewControllerAnimated(true, [weak, image, reference] {
+            if (auto me = weak.lock()) me->openEditor(image, reference);
+        });
 }
 
 void CommentPhotoForm::openEditor(const Ref<UIImage>& image, const std::string& referenceURL) {

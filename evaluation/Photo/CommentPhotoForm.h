@@ -25,9 +25,9 @@ public:
     Ref<VXPhotoWall> photoWall;
     Ref<UIButton> photoBtn;
     bool isEditModel = false;
-    long photoCount = VXPhotoWall::kMaxPhotos;  // pictures that may still be added
+    long photoCount = VXPhotoWall::kMaxPhotos;        // pictures that may still be added
     std::vector<std::string> photoImages, imageURLS;  // uploaded pictures, in the wall's order
-    std::vector<Ref<VXPicture>> photos, thumbs;     // what the browser shows
+    std::vector<Ref<VXPicture>> photos, thumbs;       // what the browser shows
     long browserPictureIndex = 0;
 
     void addPhotos();

@@ -90,8 +90,7 @@ void VXPhoto::handleLongPress(const Ref<UILongPressGestureRecognizer>& press) {
             viewMask->setHidden(true);
             if (auto d = delegate.lock()) d->photoMoveFinished(self<VXPhoto>());
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -114,6 +113,6 @@ void VXPhoto::uploadImageViewUploadEnded(const Ref<UploadImageView>&) {
 }
 
 bool VXPhoto::gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(const Ref<UIGestureRecognizer>&,
-                                                                                  const Ref<UIGestureRecognizer>&) {
+                                                                                   const Ref<UIGestureRecognizer>&) {
     return true;  // the tile's tap and its image's tap (open, retry) both act
 }

@@ -20,10 +20,10 @@ struct ScoreBar {
     const char* rate;
 };
 constexpr ScoreBar kScoreBars[] = {{"5星", "five", "five_rate"},
-                         {"4星", "four", "four_rate"},
-                         {"3星", "three", "three_rate"},
-                         {"2星", "two", "two_rate"},
-                         {"1星", "one", "one_rate"}};
+                                   {"4星", "four", "four_rate"},
+                                   {"3星", "three", "three_rate"},
+                                   {"2星", "two", "two_rate"},
+                                   {"1星", "one", "one_rate"}};
 
 CGFloat scoreHeaderBottom(const Ref<UIView>& v) { return v->frame().origin.y + v->frame().size.height; }
 
@@ -111,7 +111,8 @@ void CommentScoreHeaderView::updateWithAdditional(const Json& additional) {
         auto row = bar(i);
         if (!row) continue;
         const ScoreBar& b = kScoreBars[i];
-        row->setStarText(b.text, hasScore ? scoreNumber(jsonValue(score, b.rate)) : 0, hasScore ? jsonText(score, b.count, "0") : "0");
+        row->setStarText(b.text, hasScore ? scoreNumber(jsonValue(score, b.rate)) : 0,
+                         hasScore ? jsonText(score, b.count, "0") : "0");
     }
     const std::string total = jsonText(additional, "user_total_number", "0");
     if (std::atol(total.c_str()) == 0) {

@@ -109,7 +109,8 @@ void SelectItemControl::loadViewData() {
         button->titleLabel()->lineBreakMode = NSLineBreakByTruncatingTail;
         button->setTitleColor(vx_grey_400(), UIControlStateNormal);
         button->setTitleColor(vx_grey_600(), UIControlStateSelected);
-        button->setBackgroundImage(UIImage_utils::imageWithColor(UIColor::clearColor()), UIControlStateSelected | UIControlStateHighlighted);
+        button->setBackgroundImage(UIImage_utils::imageWithColor(UIColor::clearColor()),
+                                   UIControlStateSelected | UIControlStateHighlighted);
         button->addTarget(self<SelectItemControl>(), &SelectItemControl::itemlBtnAction, UIControlEventTouchUpInside);
         scroll->addSubview(button);
         const CGFloat u = std::min(NSString_Drawing::sizeWithFont(titles[i], font).width + 10, itemWidth);

@@ -13,11 +13,14 @@ constexpr const char* kCell = "Cell";
 size_t countOf(const Json& list) { return list.is_array() ? list.size() : 0; }
 }  // namespace
 
-TeacherDetailSelectCommentPopupView::TeacherDetailSelectCommentPopupView(const Ref<UIViewController>& target,
-                                                                         CGPoint position, CGRect frame,
-                                                                         const Json& array, long orient,
+TeacherDetailSelectCommentPopupView::TeacherDetailSelectCommentPopupView(const Ref<UIViewController>& target, CGPoint position,
+                                                                         CGRect frame, const Json& array, long orient,
                                                                          DismissBlock dismissBlock)
-    : UIView(frame), target_(target), position_(position), orient_(orient), disBlock_(std::move(dismissBlock)),
+    : UIView(frame),
+      target_(target),
+      position_(position),
+      orient_(orient),
+      disBlock_(std::move(dismissBlock)),
       list_(array.is_array() ? array : Json::array()) {}
 
 double TeacherDetailSelectCommentPopupView::bubbleHeight(size_t count) {
@@ -111,8 +114,8 @@ long TeacherDetailSelectCommentPopupView::tableView_numberOfRowsInSection(const 
     return static_cast<long>(countOf(list_));
 }
 
-Ref<UITableViewCell> TeacherDetailSelectCommentPopupView::tableView_cellForRowAtIndexPath(
-    const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+Ref<UITableViewCell> TeacherDetailSelectCommentPopupView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                          const NSIndexPath& indexPath) {
     auto cell = table->dequeueReusableCellWithIdentifier(kCell);
     if (!cell) {
         cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kCell));
@@ -136,12 +139,12 @@ Ref<UITableViewCell> TeacherDetailSelectCommentPopupView::tableView_cellForRowAt
 }
 
 std::optional<CGFloat> TeacherDetailSelectCommentPopupView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                            const NSIndexPath&) {
+                                                                                              const NSIndexPath&) {
     return kSelectRowHeight;
 }
 
 void TeacherDetailSelectCommentPopupView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                          const NSIndexPath& indexPath) {
+                                                                            const NSIndexPath& indexPath) {
     currentDic_ = list_[static_cast<size_t>(indexPath.row)];
     dismiss();
 }

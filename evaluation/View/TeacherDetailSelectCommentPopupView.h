@@ -17,8 +17,8 @@ class TeacherDetailSelectCommentPopupView : public UIView, public UITableViewDat
 public:
     using DismissBlock = std::function<void(const Json& chosen)>;  // null when nothing was chosen
 
-    TeacherDetailSelectCommentPopupView(const Ref<UIViewController>& target, CGPoint position, CGRect frame,
-                                        const Json& array, long orient, DismissBlock dismissBlock);
+    TeacherDetailSelectCommentPopupView(const Ref<UIViewController>& target, CGPoint position, CGRect frame, const Json& array,
+                                        long orient, DismissBlock dismissBlock);
     void didInit() override;
 
     bool isShow() const { return isShow_; }

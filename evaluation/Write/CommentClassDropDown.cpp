@@ -57,7 +57,7 @@ void CommentClassDropDown::setDefaultClass(const std::optional<std::string>& tit
 }
 
 Ref<UITableViewCell> CommentClassDropDown::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                         const NSIndexPath& indexPath) {
+                                                                           const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<CommentDropDownCell>(tableView->dequeueReusableCellWithIdentifier(kDropDownCellId));
     if (!cell) cell = make<CommentDropDownCell>(UITableViewCellStyleDefault, kDropDownCellId);
     const size_t row = static_cast<size_t>(indexPath.row);

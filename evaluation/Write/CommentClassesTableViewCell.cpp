@@ -9,7 +9,9 @@
 #include "platform/uikit/UIScreen.h"
 
 namespace {
-Ref<UIColor> commentClassColor(int red, int green, int blue) { return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1); }
+Ref<UIColor> commentClassColor(int red, int green, int blue) {
+    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
+}
 }  // namespace
 
 void CommentClassesTableViewCell::setUpView() {

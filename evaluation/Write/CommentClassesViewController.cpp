@@ -20,8 +20,8 @@ void CommentClassesViewController::viewDidLoad() {
     view()->setBackgroundColor(commentClassesGround());
     commentArray.clear();
     const CGRect b = view()->bounds();
-    tableView = make<UITableView>(CGRect{0, kCommentClassesTop, b.size.width, b.size.height - kCommentClassesTop},
-                                  UITableViewStylePlain);
+    tableView =
+        make<UITableView>(CGRect{0, kCommentClassesTop, b.size.width, b.size.height - kCommentClassesTop}, UITableViewStylePlain);
     tableView->setHidden(true);
     tableView->setBackgroundColor(commentClassesGround());
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
@@ -91,7 +91,7 @@ std::optional<CGFloat> CommentClassesViewController::tableView_heightForRowAtInd
 }
 
 void CommentClassesViewController::pushToCommentTeacherVC_teacherNumber(const Ref<CommentClassesTableViewCell>&,
-                                                                         const std::string& teacherNumber) {
+                                                                        const std::string& teacherNumber) {
     ScreenArgs::NewCommentProperties properties;
     properties.purchase_id = purchase_id;
     properties.teacherNumber = teacherNumber;

@@ -67,7 +67,8 @@ void CommentSuccessShareView::didInit() {
 Ref<UIImageView> CommentSuccessShareView::successIconView() {
     if (!successIconView_) {
         const CGFloat h = screenHeight();
-        successIconView_ = make<UIImageView>(UIImage::imageNamed(h == 480 || h == 568 ? "ic_evaluation_fc_small_n" : "ic_evaluation_fc_n"));
+        successIconView_ =
+            make<UIImageView>(UIImage::imageNamed(h == 480 || h == 568 ? "ic_evaluation_fc_small_n" : "ic_evaluation_fc_n"));
         const CGSize s = successIconView_->frame().size;
         successIconView_->setFrame({(frame().size.width - s.width) / 2, 0, s.width, s.height});
     }
@@ -79,7 +80,8 @@ Ref<UIButton> CommentSuccessShareView::closeBtn() {
         closeBtn_ = UIButton::buttonWithType(UIButtonTypeCustom);
         closeBtn_->setFrame({frame().size.width - 20, 0, 20, 20});
         closeBtn_->setImage(UIImage::imageNamed("ic_evaluation_close_n"), UIControlStateNormal);
-        closeBtn_->addTarget(self<CommentSuccessShareView>(), &CommentSuccessShareView::closeBtnPressed, UIControlEventTouchUpInside);
+        closeBtn_->addTarget(self<CommentSuccessShareView>(), &CommentSuccessShareView::closeBtnPressed,
+                             UIControlEventTouchUpInside);
     }
     return closeBtn_;
 }
@@ -113,12 +115,13 @@ void CommentSuccessShareView::setupSuccessInfoSubView() {
         auto text = make<NSMutableAttributedString>(imported ? imported->string() : std::string());
         if (imported) {
             text->setAttributedString(imported);
-            imported->enumerateAttributesInRange(NSRange{0, imported->length()}, [&](const NSAttributes& a, NSRange range, bool&) {
-                TextAttributes font;
-                const bool bold = a.text.font && boldName(a.text.font->fontName());
-                font.font = bold ? UIFont::boldSystemFontOfSize(16 * s) : UIFont::systemFontOfSize(12 * s);
-                text->addAttributes(font, range);
-            });
+            imported->enumerateAttributesInRange(
+                NSRange{0, imported->length()}, [&](const NSAttributes& a, NSRange range, bool&) {
+                    TextAttributes font;
+                    const bool bold = a.text.font && boldName(a.text.font->fontName());
+                    font.font = bold ? UIFont::boldSystemFontOfSize(16 * s) : UIFont::systemFontOfSize(12 * s);
+                    text->addAttributes(font, range);
+                });
         }
         label->setAttributedText(text);
         const CGFloat h = text->boundingRectWithSize(CGSize{w - 30, 1e6}, NSStringDrawingUsesLineFragmentOrigin).size.height + 2;
@@ -209,8 +212,8 @@ void CommentSuccessShareView::shareAction(const Ref<UIButton>& sender) {
     if (picture && !picture->empty()) images.push_back(ShareImage::imageWithURL(*picture));
     auto content = make<ShareContent>();
     content->addEntry(SharePlatformTypeSinaWeibo, ShareEntry{text + " " + url, "", "", text, images});
-    for (long platform : {long(SharePlatformTypeWechatFriend), long(SharePlatformTypeWechatMoments), long(SharePlatformTypeQQFriend),
-                          long(SharePlatformTypeQZone)})
+    for (long platform : {long(SharePlatformTypeWechatFriend), long(SharePlatformTypeWechatMoments),
+                          long(SharePlatformTypeQQFriend), long(SharePlatformTypeQZone)})
         content->addEntry(platform, ShareEntry{text, title, url, text, images, ShareContentTypeWebPage});
     Weak<CommentSuccessShareView> weak = weakSelf<CommentSuccessShareView>();
     const std::string channel = kTargets[index].channel;
@@ -221,7 +224,8 @@ void CommentSuccessShareView::shareAction(const Ref<UIButton>& sender) {
             if (state != ShareResponseStateSuccess) return;
             if (auto me = weak.lock())
                 if (auto alert = me->alertVC.lock()) alert->dismissWithClickedButtonIndex(-1, true);
-            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, NSEC_PER_SEC), dispatch_get_main_queue(), [] { showNotice("分享成功"); });
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, NSEC_PER_SEC), dispatch_get_main_queue(),
+                           [] { showNotice("分享成功"); });
             APIClient::networkShareStatisticsWithUrl(Json(url), Json(channel), nullptr, nullptr);
         });
 }

@@ -21,8 +21,8 @@ public:
         long platform;
     };
     static const Target kTargets[5];
-    static constexpr const char* kDefaultContent =
-        "Quorvel，全球35万名实名认证的老师等你约课！科目涵盖小学、初中、高中、音乐、舞蹈、出国留学等等……找好老师，上Quorvel！万千名师，下载即得！";
+    static constexpr const char* kDefaultContent = "Quorvel，全球35万名实名认证的老师等你约课！科目涵盖小学、初中、高中、音乐、舞"
+                                                   "蹈、出国留学等等……找好老师，上Quorvel！万千名师，下载即得！";
     static constexpr const char* kDefaultTitle = "【强烈推荐】我发现了一个找好老师神器！";
 
     CommentSuccessShareView(CGRect frame, Json result);

@@ -254,14 +254,11 @@ void InviteCommentViewController::layOutRows(CGFloat firstLabelTop, bool belowWa
     doneBtn->setFrame({10, CGRectGetMaxY(serviceBar->frame()) + 20, w - 20, 44});
 }
 
-void InviteCommentViewController::photoWallResized(bool) {
-    layOutRows(CGRectGetMaxY(photoWall->frame()) + 10, true);
-}
+void InviteCommentViewController::photoWallResized(bool) { layOutRows(CGRectGetMaxY(photoWall->frame()) + 10, true); }
 
 // --- choices
 
-void InviteCommentViewController::showList(const Ref<UIButton>& button, CGFloat rowHeight,
-                                           const std::vector<std::string>& items,
+void InviteCommentViewController::showList(const Ref<UIButton>& button, CGFloat rowHeight, const std::vector<std::string>& items,
                                            std::function<void(long row, const std::string& text)> chosen) {
     if (!dropDown) dropDown = make<DropDown>();
     Weak<InviteCommentViewController> weak = weakSelf<InviteCommentViewController>();
@@ -353,11 +350,11 @@ void InviteCommentViewController::touchesBegan(const UITouchSet& touches, const 
 void InviteCommentViewController::doneBtnPressed(const Ref<NSObject>&) {
     view()->endEditing(true);
     const std::string text = textView->text();
-    const char* missing = courseId_.empty()                ? "请选择教学科目"
-                          : lessonWay_ == 0                 ? "请选择上课方式"
-                          : teacherhours_.empty()           ? "请选择课程时长"
-                          : sumRate_ == 0                   ? "请选择评价"
-                          : text.empty()                    ? "请输入评价信息"
+    const char* missing = courseId_.empty()       ? "请选择教学科目"
+                          : lessonWay_ == 0       ? "请选择上课方式"
+                          : teacherhours_.empty() ? "请选择课程时长"
+                          : sumRate_ == 0         ? "请选择评价"
+                          : text.empty()          ? "请输入评价信息"
                           : descBar->starNumber() == 0 || attitudeBar->starNumber() == 0 || serviceBar->starNumber() == 0
                               ? "请填写评分"
                               : nullptr;

@@ -53,7 +53,7 @@ public:
 
     void textViewDidBeginEditing(const Ref<UITextView>& textView) override;
     bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
-                                                         const std::string& text) override;
+                                                          const std::string& text) override;
     void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
 protected:

@@ -38,16 +38,12 @@ struct StarRow {
 };
 // By star count, 0 to 5.
 constexpr StarRow kStarRows[] = {
-    {"", NewCommentViewController::kDefaultPlaceholder},
-    {"极不满意", "对老师不满意？可以先跟老师沟通一下哦"},
-    {"不满意", "说说老师哪儿可以改进，帮助老师一起进步吧"},
-    {"一般", "说说老师哪儿可以改进，帮助老师一起进步吧"},
-    {"满意", "写点感受吧，对其他同学很有帮助哦~"},
-    {"非常满意", "写点感受吧，对其他同学很有帮助哦~"},
+    {"", NewCommentViewController::kDefaultPlaceholder},    {"极不满意", "对老师不满意？可以先跟老师沟通一下哦"},
+    {"不满意", "说说老师哪儿可以改进，帮助老师一起进步吧"}, {"一般", "说说老师哪儿可以改进，帮助老师一起进步吧"},
+    {"满意", "写点感受吧，对其他同学很有帮助哦~"},          {"非常满意", "写点感受吧，对其他同学很有帮助哦~"},
 };
 
 const StarRow& starRow(long stars) { return kStarRows[std::clamp(stars, 0L, 5L)]; }
-
 
 Ref<UILabel> formLabel(CGRect frame, CGFloat size, const Ref<UIColor>& color, const std::string& text = "") {
     auto label = make<UILabel>(frame);
@@ -174,7 +170,8 @@ void NewCommentViewController::setUpView() {
     anonymityBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     anonymityBtn->setFrame({5, 0, 40, 44});
     anonymityBtn->setImage(UIImage::imageNamed("ic_check_nor_n"), UIControlStateNormal);
-    for (UIControlState state : {UIControlState(UIControlStateSelected), UIControlState(UIControlStateSelected | UIControlStateHighlighted)})
+    for (UIControlState state :
+         {UIControlState(UIControlStateSelected), UIControlState(UIControlStateSelected | UIControlStateHighlighted)})
         anonymityBtn->setImage(UIImage::imageNamed("ic_check_press_n"), state);
     anonymityBtn->addTarget(self<NewCommentViewController>(), &NewCommentViewController::isAnonymityBtnAction,
                             UIControlEventTouchUpInside);
@@ -188,8 +185,7 @@ void NewCommentViewController::setUpView() {
     doneBtn->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     doneBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     doneBtn->setTitleColor(vx_orange_200(), UIControlStateDisabled);
-    doneBtn->addTarget(self<NewCommentViewController>(), &NewCommentViewController::doneBtnPressed,
-                       UIControlEventTouchUpInside);
+    doneBtn->addTarget(self<NewCommentViewController>(), &NewCommentViewController::doneBtnPressed, UIControlEventTouchUpInside);
     bottomView->addSubview(doneBtn);
     view()->addSubview(bottomView);
     layoutContent();
@@ -330,7 +326,7 @@ void NewCommentViewController::textViewDidChange(const Ref<UITextView>& tv) {
 }
 
 bool NewCommentViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& tv, NSRange,
-                                                                               const std::string& text) {
+                                                                                const std::string& text) {
     if (text == "\n") {
         if (tv) tv->resignFirstResponder();
         return false;
@@ -383,7 +379,8 @@ void NewCommentViewController::send() {
             AnalyticsSDK::shared()->event("commentEditDeliverSuccessSummary");
             const Json& share = jsonObject(response->result, "share");
             if (me->isShowSuccessShareView && share.is_object() && !share.empty()) {
-                auto card = make<CommentSuccessShareView>(CGRect{0, 0, me->view()->bounds().size.width - 60, 500}, response->result);
+                auto card =
+                    make<CommentSuccessShareView>(CGRect{0, 0, me->view()->bounds().size.width - 60, 500}, response->result);
                 card->show();
             }
             NSNotificationCenter::defaultCenter()->postNotificationName(kAppOrderVCRefreshNotification, nullptr);

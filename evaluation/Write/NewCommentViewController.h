@@ -77,7 +77,7 @@ public:
     void textViewDidBeginEditing(const Ref<UITextView>& textView) override;
     void textViewDidChange(const Ref<UITextView>& textView) override;
     bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
-                                                         const std::string& text) override;
+                                                          const std::string& text) override;
 
     void photoWallUploadEnded(const Ref<VXPhotoWall>&) override;
 

@@ -142,21 +142,23 @@ TEST_F(CommentListTest, theHostScreenIsMadeByNameAndHostsTheTeachersList) {
 TEST_F(CommentListTest, theScoreHeaderAndTheFixedSegments) {
     struct Case {
         const char* additional;
-        const char* score;       // the average's label ("" when hidden)
-        const char* placeholder; // "" when hidden
+        const char* score;        // the average's label ("" when hidden)
+        const char* placeholder;  // "" when hidden
         bool stars;
         const char* fiveCount;
         double fiveShare;
     } cases[] = {
         {R"({"user_total_number": "12", "average": "4.5",
-             "total_score": {"five": "9", "five_rate": 0.75, "one": "3", "one_rate": 0.25}})", "4.5分", "", true, "9", 0.75},
+             "total_score": {"five": "9", "five_rate": 0.75, "one": "3", "one_rate": 0.25}})",
+         "4.5分", "", true, "9", 0.75},
         {R"({"user_total_number": "12", "average": "0"})", "暂无评分", "", false, "0", 0},
         {R"({"user_total_number": "0", "average": "4.0"})", "", "暂无评分", false, "0", 0},
     };
     std::string additional;
     server.route("POST", "/comment/teacherComment2", [&additional](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":1,"message":"","result":{"comment_list":[],"has_more":0,"next_cursor":2,"additional":)" +
-                                  additional + "}}");
+        return SandboxReply::json(
+            R"({"code":1,"message":"","result":{"comment_list":[],"has_more":0,"next_cursor":2,"additional":)" + additional +
+            "}}");
     });
     size_t sent = 0;
     for (const auto& c : cases) {
@@ -181,7 +183,8 @@ TEST_F(CommentListTest, theScoreHeaderAndTheFixedSegments) {
     }
     EXPECT_FLOAT_EQ(list->rateImgView->score(), 4.5f);  // kept from the reply that had a score
     const auto fields = server.requests("/comment/teacherComment2").back().fields;
-    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.first == "course_number" && f.second.empty(); }));
+    EXPECT_TRUE(
+        std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.first == "course_number" && f.second.empty(); }));
 
     struct Tap {
         long index;
@@ -210,12 +213,15 @@ TEST_F(CommentListTest, aVideoCoursesPageShowsItsSummaryOrItsEmptyState) {
         bool emptyState;
     } cases[] = {{"16030552326", "4.5", "2人评价", 2, false}, {"700", "0.0", "0人评价", 0, true}};
     for (const auto& c : cases) {
-        auto page = kVideoCourseCommentViewController.makeAs<VideoCourseCommentViewController>(std::optional<std::string>(c.number));
+        auto page =
+            kVideoCourseCommentViewController.makeAs<VideoCourseCommentViewController>(std::optional<std::string>(c.number));
         ASSERT_TRUE(page);
         showWindow(page);
         advance(0.2);
-        ASSERT_TRUE(runUntil([&] { return !server.requests("/comment/getTeacherCommentByCourse").empty() &&
-                                          HTTPClient::sharedClient()->activeCount() == 0; }));
+        ASSERT_TRUE(runUntil([&] {
+            return !server.requests("/comment/getTeacherCommentByCourse").empty() &&
+                   HTTPClient::sharedClient()->activeCount() == 0;
+        }));
         runUntilIdle();
         EXPECT_EQ(server.requests("/comment/getTeacherCommentByCourse").back().field("course_number"), c.number);
         EXPECT_EQ(page->averageLabel->text(), c.average);

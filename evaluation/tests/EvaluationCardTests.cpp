@@ -86,9 +86,10 @@ TEST_F(EvaluationCardTest, likeTitlesCountUpTo999) {
     struct Case {
         std::optional<std::string> thumbUp;
         const char* title;
-    } cases[] = {{std::nullopt, "有用"}, {"0", "有用"}, {"-3", "有用"}, {"1", "1"},
-                 {"998", "998"},     {"999", "999"}, {"1000", "999+"}, {"25000", "999+"}};
-    for (const auto& c : cases) EXPECT_EQ(BaseCommentListCellContentView::countTitle(c.thumbUp), c.title) << c.thumbUp.value_or("nil");
+    } cases[] = {{std::nullopt, "有用"}, {"0", "有用"},  {"-3", "有用"},   {"1", "1"},
+                 {"998", "998"},         {"999", "999"}, {"1000", "999+"}, {"25000", "999+"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BaseCommentListCellContentView::countTitle(c.thumbUp), c.title) << c.thumbUp.value_or("nil");
 }
 
 TEST_F(EvaluationCardTest, aRowFoldsTheWritersOtherEvaluationsBehindAStrip) {
@@ -132,7 +133,9 @@ TEST_F(EvaluationCardTest, originMarksReplaceTheStarsAndFivePhotosAtMost) {
         card->layoutIfNeeded();
         EXPECT_EQ(card->defaultCommentLabel->isHidden(), c.mark == nullptr) << c.fr;
         EXPECT_EQ(card->starImageView->isHidden(), c.mark != nullptr) << c.fr;
-        if (c.mark) { EXPECT_EQ(card->defaultCommentLabel->text(), c.mark); }
+        if (c.mark) {
+            EXPECT_EQ(card->defaultCommentLabel->text(), c.mark);
+        }
         ASSERT_EQ(card->photoViews.size(), 5u);
         EXPECT_EQ(card->photoViews[4]->tag, BaseCommentListCellContentView::kFirstPhotoTag + 4);
         EXPECT_DOUBLE_EQ(card->photoViews[4]->frame().origin.x, 52 * 4);

@@ -26,11 +26,11 @@ protected:
         if (HasFatalFailure()) return;
         UserDefaultTool::shareInstance()->fillInfoToken("tok-i", "im-i", false, Json{{"number", "S1"}});
         form = make<InviteCommentViewController>();
-        form->teacherModel = TeacherModel::initWithDic(Json{
-            {"number", "883207"},
-            {"courses", Json::array({Json{{"id", "c1"}, {"subject_all_name", "初中物理"}},
-                                     Json{{"id", "c2"}, {"subject_all_name", "高中物理"}}})},
-            {"lesson_ways", Json{{"online", "在线授课"}, {"student", "老师上门"}, {"later", "以后再说"}}}});
+        form->teacherModel = TeacherModel::initWithDic(
+            Json{{"number", "883207"},
+                 {"courses", Json::array({Json{{"id", "c1"}, {"subject_all_name", "初中物理"}},
+                                          Json{{"id", "c2"}, {"subject_all_name", "高中物理"}}})},
+                 {"lesson_ways", Json{{"online", "在线授课"}, {"student", "老师上门"}, {"later", "以后再说"}}}});
         nav = make<BaseNavigationController>(make<UIViewController>());
         showWindow(nav);
         nav->pushViewController(form, false);
@@ -101,9 +101,9 @@ TEST_F(InviteCommentTest, eachMissingChoiceIsNamedInOrderAndAFullFormIsSent) {
     struct Field {
         const char* name;
         const char* value;
-    } fields[] = {{"teacher_number", "883207"}, {"teacher_course_id", "c2"}, {"teach_hours", "5"}, {"face_type", "3"},
-                  {"desc_match", "4"},          {"teach_result", "5"},       {"service_attitude", "3"},
-                  {"lesson_way", "4"},          {"info", "讲得清楚"},        {"photo_list", ""}};
+    } fields[] = {{"teacher_number", "883207"}, {"teacher_course_id", "c2"}, {"teach_hours", "5"},      {"face_type", "3"},
+                  {"desc_match", "4"},          {"teach_result", "5"},       {"service_attitude", "3"}, {"lesson_way", "4"},
+                  {"info", "讲得清楚"},         {"photo_list", ""}};
     for (const auto& f : fields) EXPECT_EQ(sent[0].field(f.name), f.value) << f.name;
     advance(1);
     EXPECT_EQ(nav->viewControllers().size(), 1u);  // popped on success

@@ -31,7 +31,10 @@ protected:
         UserDefaultTool::shareInstance()->fillInfoToken("tok-m", "im-m", false, Json{{"number", "S1"}});
         registerEvaluationScreens();
     }
-    void releaseScreens() override { nav.reset(); page.reset(); }
+    void releaseScreens() override {
+        nav.reset();
+        page.reset();
+    }
     void settle() {
         waitForRequests();
         advance(0.1);

@@ -52,7 +52,10 @@ protected:
         UserDefaultTool::shareInstance()->fillInfoToken("tok-p", "im-p", false, Json{{"number", "S1"}});
         registerEvaluationScreens();
     }
-    void releaseScreens() override { nav.reset(); wall.reset(); }
+    void releaseScreens() override {
+        nav.reset();
+        wall.reset();
+    }
     // A wall on a shown screen, reporting to `reports`.
     void showWall() {
         auto root = make<UIViewController>();

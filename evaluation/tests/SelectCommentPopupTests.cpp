@@ -28,11 +28,11 @@ protected:
     }
     Ref<TeacherDetailSelectCommentPopupView> picker(size_t n, long orient, std::vector<Json>* told = nullptr) {
         const CGRect b = screen->view()->bounds();
-        return make<TeacherDetailSelectCommentPopupView>(
-            screen, CGPoint{60, orient == 1 ? b.size.height - 49 : 5}, CGRect{0, 0, b.size.width, b.size.height - 44},
-            courses(n), orient, [told](const Json& chosen) {
-                if (told) told->push_back(chosen);
-            });
+        return make<TeacherDetailSelectCommentPopupView>(screen, CGPoint{60, orient == 1 ? b.size.height - 49 : 5},
+                                                         CGRect{0, 0, b.size.width, b.size.height - 44}, courses(n), orient,
+                                                         [told](const Json& chosen) {
+                                                             if (told) told->push_back(chosen);
+                                                         });
     }
     Ref<UIViewController> screen;
 };
@@ -115,10 +115,8 @@ TEST_F(SelectCommentPopupTest, ARowIsToldBeforeTheFadeAndATouchOutsideTellsNothi
         other->show();
         advance(0.4);
         layout();
-        if (onTitle)
-            tap(other->titleLabel);
-        else
-            tapAt({10, 20});
+        if (onTitle) tap(other->titleLabel);
+        else tapAt({10, 20});
         ASSERT_EQ(told.size(), 1u);
         EXPECT_TRUE(told[0].is_null());
         advance(0.3);

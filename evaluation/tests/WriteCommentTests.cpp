@@ -31,9 +31,7 @@ protected:
         registerEvaluationScreens();
     }
     void releaseScreens() override { nav.reset(); }
-    void idle() {
-        waitForRequests();
-    }
+    void idle() { waitForRequests(); }
     // The writing screen as the openers make it, on a navigation stack of its own.
     Ref<NewCommentViewController> open(const std::string& purchase) {
         ScreenArgs::NewCommentProperties properties;

@@ -31,12 +31,13 @@ void TeacherArticlesViewController::viewDidLoad() {
     resetPaging();
     requestServer();
     const CGSize size = view()->bounds().size;
-    tableView = make<UIRefreshTableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight),
-                                         UITableViewStylePlain);
+    tableView =
+        make<UIRefreshTableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight), UITableViewStylePlain);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setDataSource(weakSelf<TeacherArticlesViewController>());
     tableView->setDelegate(self<TeacherArticlesViewController>());
-    tableView->setRefreshDelegate(Weak<RefreshDelegate>(std::static_pointer_cast<RefreshDelegate>(self<TeacherArticlesViewController>())));
+    tableView->setRefreshDelegate(
+        Weak<RefreshDelegate>(std::static_pointer_cast<RefreshDelegate>(self<TeacherArticlesViewController>())));
     tableView->setCanEnableRefresh(false);
     tableView->setCanEnableLoadMore(false);
     view()->addSubview(tableView);
@@ -106,16 +107,18 @@ long TeacherArticlesViewController::tableView_numberOfRowsInSection(const Ref<UI
 }
 
 std::optional<CGFloat> TeacherArticlesViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                       const NSIndexPath& indexPath) {
+                                                                                        const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(articlesList.size())) return 0;
     const auto& article = articlesList[static_cast<size_t>(indexPath.row)];
-    return hasThreeCovers(article) ? ImageNewsTableViewCell::hegihtForObject(article) : NewsTableViewCell::hegihtForObject(article);
+    return hasThreeCovers(article) ? ImageNewsTableViewCell::hegihtForObject(article)
+                                   : NewsTableViewCell::hegihtForObject(article);
 }
 
 Ref<UITableViewCell> TeacherArticlesViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                    const NSIndexPath& indexPath) {
     const long row = indexPath.row;
-    if (row < 0 || row >= static_cast<long>(articlesList.size())) return make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kCell));
+    if (row < 0 || row >= static_cast<long>(articlesList.size()))
+        return make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kCell));
     const auto& article = articlesList[static_cast<size_t>(row)];
     const bool last = row == static_cast<long>(articlesList.size()) - 1;
     if (hasThreeCovers(article)) {

@@ -12,7 +12,10 @@
 #include "ui/base/screens/ListLoader.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 
-class TeacherArticlesViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
+class TeacherArticlesViewController : public BaseViewController,
+                                      public UITableViewDataSource,
+                                      public UITableViewDelegate,
+                                      public ListLoader {
 public:
     static constexpr const char* kFooterTitle = "进入学习头条，查看更多资讯";
 

@@ -57,7 +57,8 @@ void ApplicantListTableViewCell::didInit() {
     introLabel->setFont(UIFont::systemFontOfSize(12));
     introLabel->textColor = vx_grey_400();
     introLabel->setNumberOfLines(2);
-    for (const Ref<UIView>& v : {Ref<UIView>(avatarView), Ref<UIView>(nameLabel), Ref<UIView>(introLabel)}) headerArea->addSubview(v);
+    for (const Ref<UIView>& v : {Ref<UIView>(avatarView), Ref<UIView>(nameLabel), Ref<UIView>(introLabel)})
+        headerArea->addSubview(v);
     courseButton = UIButton::buttonWithType(UIButtonTypeCustom);
     courseButton->titleLabel()->setFont(UIFont::systemFontOfSize(12));
     courseButton->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
@@ -87,9 +88,11 @@ void ApplicantListTableViewCell::didInit() {
     Ref<ApplicantListTableViewCell> me = self<ApplicantListTableViewCell>();
     Weak<ApplicantListTableViewCell> weak = me;
     auto on = [weak](const Ref<UIControl>& control, const char* event) {
-        control->addBlock([weak, event](NSObject*) {
-            if (auto cell = weak.lock()) cell->send(event);
-        }, UIControlEventTouchUpInside);
+        control->addBlock(
+            [weak, event](NSObject*) {
+                if (auto cell = weak.lock()) cell->send(event);
+            },
+            UIControlEventTouchUpInside);
     };
     on(headerArea, kApplicantListTableViewCellTeacherHomePressed);
     on(courseButton, kApplicantListTableViewCellCoursePressed);
@@ -171,8 +174,9 @@ void ApplicantListTableViewCell::layoutSubviews() {
         messageLabel->setText(m.message_txt.value_or(""));
         CGFloat x = CGRectGetMaxX(messageTitle->frame());
         CGFloat w = W - x - 18;
-        messageLabel->setFrame({{x, messageTitle->frame().origin.y - 2},
-                                {w, NSString_utils::stringHeightWithFont(messageLabel->text(), messageLabel->font(), {w, 10000})}});
+        messageLabel->setFrame(
+            {{x, messageTitle->frame().origin.y - 2},
+             {w, NSString_utils::stringHeightWithFont(messageLabel->text(), messageLabel->font(), {w, 10000})}});
     }
 }
 

@@ -32,8 +32,8 @@ void LookingForTeacherCell::didInit() {
     smallImageView = make<UIImageView>();
     lineLabel = make<UIView>();
     lineLabel->setBackgroundColor(vx_grey_200());
-    for (const Ref<UIView>& v : {Ref<UIView>(titleLabel), Ref<UIView>(infoLabel), Ref<UIView>(turnView),
-                                 Ref<UIView>(smallImageView), lineLabel})
+    for (const Ref<UIView>& v :
+         {Ref<UIView>(titleLabel), Ref<UIView>(infoLabel), Ref<UIView>(turnView), Ref<UIView>(smallImageView), lineLabel})
         backView->addSubview(v);
 }
 

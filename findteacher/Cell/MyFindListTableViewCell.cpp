@@ -40,10 +40,8 @@ struct FooterState {
 // The footer per request state; states outside the table show only the arrow.
 const FooterState* footerState(long status) {
     static const FooterState states[] = {
-        {"老师正在响应，请等待...", true, true, false},
-        {"共有%@名老师响应", false, false, true},
-        {"已选择%@名老师", false, false, true},
-        {"抱歉,还没有找到好老师", true, false, false},
+        {"老师正在响应，请等待...", true, true, false}, {"共有%@名老师响应", false, false, true},
+        {"已选择%@名老师", false, false, true},         {"抱歉,还没有找到好老师", true, false, false},
         {"等待课程顾问联系您", true, true, false},
     };
     return status >= 0 && status < 5 ? &states[status] : nullptr;
@@ -144,17 +142,15 @@ std::string MyFindListTableViewCell::priceText(const FindTeacherOrderListModel& 
 }
 
 Ref<NSAttributedString> MyFindListTableViewCell::getAttributeStringWithTitle(const std::string& title,
-                                                                               const std::string& content) {
+                                                                             const std::string& content) {
     auto font = UIFont::systemFontOfSize(14);
     auto text = make<NSMutableAttributedString>(title, textAttributes(font, vx_grey_400()));
-    if (auto length = text->length(); length > 0)
-        {
+    if (auto length = text->length(); length > 0) {
         TextAttributes kern;
         kern.kern = 16;
         text->addAttributes(kern, NSRange{length - 1, 1});
     }
-    text->appendAttributedString(
-        make<NSAttributedString>(content, textAttributes(font, vx_grey_600())));
+    text->appendAttributedString(make<NSAttributedString>(content, textAttributes(font, vx_grey_600())));
     return text;
 }
 
@@ -165,8 +161,7 @@ CGFloat MyFindListTableViewCell::getCellHeight(const Ref<FindTeacherOrderListMod
         height += NSString_utils::stringHeightWithFont(*m->message_txt, UIFont::systemFontOfSize(14),
                                                        {UIScreen::mainScreen()->bounds().size.width - 98, 10000}) +
                   11;
-    else if (myFindPresent(m->message_audio))
-        height += 41;
+    else if (myFindPresent(m->message_audio)) height += 41;
     return height + kFooterHeight;
 }
 
@@ -298,7 +293,8 @@ void MyFindListTableViewCell::voiceBtnPressed() {
         return;
     }
     auto d = delegate.lock();
-    if (d && model_) d->startPlayAudioWith(self<MyFindListTableViewCell>(), playback_->player, model_->message_audio.value_or(""));
+    if (d && model_)
+        d->startPlayAudioWith(self<MyFindListTableViewCell>(), playback_->player, model_->message_audio.value_or(""));
 }
 
 void MyFindListTableViewCell::startPlayAudio() {

@@ -34,10 +34,8 @@ void PhotoMovieCell::setupView() {
     setClipsToBounds(true);
     userInteractionEnabled = true;
     auto placeholder = UIImage::imageNamed("bg_video_default.png");
-    if (url && !url->empty())
-        UIImageView_WebCache::setImageWithURL(me, *url, placeholder);
-    else
-        setImage(placeholder);
+    if (url && !url->empty()) UIImageView_WebCache::setImageWithURL(me, *url, placeholder);
+    else setImage(placeholder);
 }
 
 void PhotoMovieCell::layoutSubviews() {

@@ -22,7 +22,7 @@ public:
 
     Ref<NSObject> model;
     Weak<PhotoMovieCellDelegate> delegate;
-    Ref<UIView> maskView;    // videos only
+    Ref<UIView> maskView;   // videos only
     Ref<UIButton> playBtn;  // videos only
 
     void setupView();

@@ -72,8 +72,8 @@ void TeacherPhotoView::layoutSubviews() {
 
 void TeacherPhotoView::initTimer() {
     stopTimer();
-    timer = VXTimer::scheduledTimerWithTimeInterval(kTickSeconds, self<NSObject>(), &TeacherPhotoView::tick,
-                                                    NSRunLoopCommonModes);
+    timer =
+        VXTimer::scheduledTimerWithTimeInterval(kTickSeconds, self<NSObject>(), &TeacherPhotoView::tick, NSRunLoopCommonModes);
 }
 
 void TeacherPhotoView::stopTimer() {

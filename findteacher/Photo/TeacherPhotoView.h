@@ -18,7 +18,7 @@ public:
     virtual void changeTheView_withIndex(const Ref<TeacherPhotoView>& view, long index) { (void)view, (void)index; }
     virtual void changeTheSLCoverView_withCounts(const Ref<UIView>& view, long counts) { (void)view, (void)counts; }
     virtual void changeTheSLCoverView_withCounts_andScrollView(const Ref<UIView>& view, long counts,
-                                                              const Ref<UIScrollView>& scrollView) {
+                                                               const Ref<UIScrollView>& scrollView) {
         (void)view, (void)counts, (void)scrollView;
     }
 };

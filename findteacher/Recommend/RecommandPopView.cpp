@@ -154,8 +154,8 @@ void RecommandPopView::setUpView() {
     center->addObserver(me, &RecommandPopView::keybordWillHide, UIKeyboardWillHideNotification);
 }
 
-Ref<UITextField> RecommandPopView::makeField(CGRect rect, long tag, const std::string& placeholder,
-                                             const Ref<UIView>& in, bool framed) {
+Ref<UITextField> RecommandPopView::makeField(CGRect rect, long tag, const std::string& placeholder, const Ref<UIView>& in,
+                                             bool framed) {
     auto field = make<UITextField>(rect);
     field->tag = tag;
     field->placeholder = placeholder;
@@ -165,8 +165,8 @@ Ref<UITextField> RecommandPopView::makeField(CGRect rect, long tag, const std::s
     field->leftViewMode = UITextFieldViewModeAlways;
     if (framed) frameBox(field);
     field->delegate = std::static_pointer_cast<UITextFieldDelegate>(self<RecommandPopView>());
-    if (tag != kMethodTag) field->addTarget(self<RecommandPopView>(), &RecommandPopView::textFieldDidChange,
-                                            UIControlEventEditingChanged);
+    if (tag != kMethodTag)
+        field->addTarget(self<RecommandPopView>(), &RecommandPopView::textFieldDidChange, UIControlEventEditingChanged);
     in->addSubview(field);
     return field;
 }

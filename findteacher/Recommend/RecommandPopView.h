@@ -13,10 +13,7 @@ class DropDown;
 class UIGestureRecognizer;
 class UIWebView;
 
-class RecommandPopView : public UIView,
-                         public UITextFieldDelegate,
-                         public SpringAnimationDelegate,
-                         public UIAlertViewDelegate {
+class RecommandPopView : public UIView, public UITextFieldDelegate, public SpringAnimationDelegate, public UIAlertViewDelegate {
 public:
     enum : long { kCourseTag = 11, kMethodTag = 12, kNameTag = 13, kContactTag = 14 };
     enum : long { kCourseLimit = 10, kNameLimit = 8, kContactLimit = 12 };

@@ -62,8 +62,7 @@ CGFloat keyboardRoom(const Json& userInfo, const Ref<UIView>& root, CGFloat marg
 void animationWithUserInfo(const Json& userInfo, std::function<void()> block) {
     const double duration = jsonDouble(userInfo, UIKeyboardAnimationDurationUserInfoKey);
     const long curve = jsonLong(userInfo, UIKeyboardAnimationCurveUserInfoKey);
-    UIView::animateWithDuration(duration, 0, static_cast<UIViewAnimationOptions>(curve) << 16, std::move(block),
-                                nullptr);
+    UIView::animateWithDuration(duration, 0, static_cast<UIViewAnimationOptions>(curve) << 16, std::move(block), nullptr);
 }
 
 }  // namespace RecommendFormSupport

@@ -56,7 +56,8 @@ void RecommendTeacherView::didInit() {
         formView->addSubview(label);
     };
     title("课程信息", kLayout.courseTitleY);
-    subjectField = makeField(CGRectMake(0, kLayout.subjectY, w, kLayout.fieldHeight), kSubjectTag, "输入你想学科目的名称", formView);
+    subjectField =
+        makeField(CGRectMake(0, kLayout.subjectY, w, kLayout.fieldHeight), kSubjectTag, "输入你想学科目的名称", formView);
     recommendFrameBox(subjectField);
     subjectField->returnKeyType = UIReturnKeyNext;
 
@@ -122,8 +123,7 @@ void RecommendTeacherView::didInit() {
     center->addObserver(me, &RecommendTeacherView::TextFieldTextDidChange, UITextFieldTextDidChangeNotification);
 }
 
-Ref<UITextField> RecommendTeacherView::makeField(CGRect rect, long tag, const std::string& placeholder,
-                                                 const Ref<UIView>& in) {
+Ref<UITextField> RecommendTeacherView::makeField(CGRect rect, long tag, const std::string& placeholder, const Ref<UIView>& in) {
     auto field = make<UITextField>(rect);
     field->tag = tag;
     if (!placeholder.empty()) field->placeholder = placeholder;

@@ -35,9 +35,8 @@ Ref<UIColor> text() { return rgb(51, 51, 51); }
 
 CGFloat sideMargin() {
     auto screen = UIScreen::mainScreen();
-    const bool large = screen->scale() == 3 ||
-                       (screen->scale() == 2 &&
-                        std::fabs(screen->bounds().size.height - 667) < std::numeric_limits<double>::epsilon());
+    const bool large = screen->scale() == 3 || (screen->scale() == 2 && std::fabs(screen->bounds().size.height - 667) <
+                                                                            std::numeric_limits<double>::epsilon());
     return large ? 2 : 2.5;
 }
 
@@ -94,8 +93,8 @@ void ScheduleView::didInit() {
 
     const CGFloat c = (W - 2 * m) / 7;
     for (long i = 0; i < 7; ++i) {
-        auto day = label(CGRectMake(m + c * static_cast<CGFloat>(i), kLayout.headHeight, c, kLayout.dayRowHeight), kDays[i],
-                         14, text());
+        auto day =
+            label(CGRectMake(m + c * static_cast<CGFloat>(i), kLayout.headHeight, c, kLayout.dayRowHeight), kDays[i], 14, text());
         day->setBackgroundColor(UIColor::whiteColor());
         addSubview(day);
     }
@@ -126,8 +125,8 @@ void ScheduleView::didInit() {
         dot->layer()->cornerRadius = 5;
         dot->setBackgroundColor(colour);
         legendView->addSubview(dot);
-        auto l = label(CGRectMake(x + 15, 0, NSString_utils::stringLengthWithFont(name, font), kLayout.legendHeight), name,
-                       12, text());
+        auto l = label(CGRectMake(x + 15, 0, NSString_utils::stringLengthWithFont(name, font), kLayout.legendHeight), name, 12,
+                       text());
         legendView->addSubview(l);
         x = CGRectGetMaxX(l->frame()) + 10;
     }
@@ -215,10 +214,8 @@ bool ScheduleView::collectionView_shouldHighlightItemAtIndexPath(const Ref<UICol
 void ScheduleView::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&, const NSIndexPath& p) {
     const Json part = dayPart(p.row);
     const Json& lessons = jsonValue(part, "reserve_info");
-    if (lessons.is_array() && !lessons.empty())
-        setupDetailView_WithTimeStr(lessons, kDayPartNames[((p.row % 3) + 3) % 3]);
-    else
-        hideDetailDetailView();
+    if (lessons.is_array() && !lessons.empty()) setupDetailView_WithTimeStr(lessons, kDayPartNames[((p.row % 3) + 3) % 3]);
+    else hideDetailDetailView();
     if (auto d = delegate.lock()) d->scheduleView_didSelected_weekInfo(self<ScheduleView>(), part, jsonValue(dates, "week_info"));
 }
 
@@ -246,8 +243,7 @@ void ScheduleView::setupDetailView_WithTimeStr(const Json& lessons, const std::s
     constexpr const char* kStamp = "yyyy-MM-dd HH:mm:ss";
     auto time = [&](const Json& lesson, const char* key) { return dateFromStr(jsonOptString(lesson, key), kStamp); };
     std::string day;
-    if (auto first = time(lessons.front(), "start_time"))
-        day = strFromDate(*first, "yyyy年MM月dd日") + " " + weekDayStr(*first);
+    if (auto first = time(lessons.front(), "start_time")) day = strFromDate(*first, "yyyy年MM月dd日") + " " + weekDayStr(*first);
     detailTitleLabel->setText(day + " " + dayPartName);
     std::string lines;
     for (size_t i = 0; i < lessons.size(); ++i) {

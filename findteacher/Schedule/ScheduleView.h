@@ -19,12 +19,10 @@ class ScheduleViewDelegate {
 public:
     virtual ~ScheduleViewDelegate() = default;
     // A bookable day part was selected: its entry of "usabletime" and the reply's "week_info".
-    virtual void scheduleView_didSelected_weekInfo(const Ref<ScheduleView>& view, const Json& dayPart,
-                                                   const Json& weekInfo) {
+    virtual void scheduleView_didSelected_weekInfo(const Ref<ScheduleView>& view, const Json& dayPart, const Json& weekInfo) {
         (void)view, (void)dayPart, (void)weekInfo;
     }
-    virtual void scheduleView_didDeselected_weekInfo(const Ref<ScheduleView>& view, const Json& dayPart,
-                                                     const Json& weekInfo) {
+    virtual void scheduleView_didDeselected_weekInfo(const Ref<ScheduleView>& view, const Json& dayPart, const Json& weekInfo) {
         (void)view, (void)dayPart, (void)weekInfo;
     }
     // "下周" was tapped; the next week has been asked for, its reply has not come yet.

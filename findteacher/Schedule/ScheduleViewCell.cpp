@@ -31,6 +31,5 @@ void ScheduleViewCell::setSelected(bool selected) {
     UICollectionViewCell::setSelected(selected);
     if (!isShowHightLight_) return;
     textLabel->textColor = selected ? textHightLightColor_ : textColor_;
-    textLabel->setBackgroundColor(selected && backgroundHightLightColor_ ? backgroundHightLightColor_
-                                                                         : UIColor::clearColor());
+    textLabel->setBackgroundColor(selected && backgroundHightLightColor_ ? backgroundHightLightColor_ : UIColor::clearColor());
 }

@@ -25,9 +25,8 @@ Ref<UIColor> cellGrey() { return UIColor::colorWithWhite(0.2, 1); }
 
 CGFloat TeacherScheduleCell::sideMargin() {
     auto screen = UIScreen::mainScreen();
-    const bool large = screen->scale() == 3 ||
-                       (screen->scale() == 2 &&
-                        std::fabs(screen->bounds().size.height - 667) < std::numeric_limits<double>::epsilon());
+    const bool large = screen->scale() == 3 || (screen->scale() == 2 && std::fabs(screen->bounds().size.height - 667) <
+                                                                            std::numeric_limits<double>::epsilon());
     return large ? 5.5 : 6;
 }
 

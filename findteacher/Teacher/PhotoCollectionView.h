@@ -11,8 +11,7 @@ class PhotoCollectionView : public BaseView, public UICollectionViewDataSource, 
 public:
     static constexpr const char* kEmptyText = "暂无照片";
 
-    PhotoCollectionView(CGRect frame, CGSize itemSize, UIEdgeInsets insert)
-        : BaseView(frame), size(itemSize), insert(insert) {}
+    PhotoCollectionView(CGRect frame, CGSize itemSize, UIEdgeInsets insert) : BaseView(frame), size(itemSize), insert(insert) {}
 
     CGSize size;
     UIEdgeInsets insert;

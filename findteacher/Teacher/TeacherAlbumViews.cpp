@@ -66,8 +66,8 @@ void TeacherAlbumViewController::viewDidLoad() {
     layout->minimumInteritemSpacing = 2;
     layout->minimumLineSpacing = 2;
     layout->sectionInset = {10, 2, 10, 2};
-    collectionView = make<UIRefreshCollectionView>(
-        CGRect{{0, kNavigationBottom}, {size.width, size.height - kNavigationBottom}}, layout);
+    collectionView =
+        make<UIRefreshCollectionView>(CGRect{{0, kNavigationBottom}, {size.width, size.height - kNavigationBottom}}, layout);
     collectionView->alwaysBounceVertical = true;
     collectionView->setBackgroundColor(UIColor::whiteColor());
     collectionView->setCanEnableRefresh(false);
@@ -128,7 +128,8 @@ void TeacherAlbumViewController::getPhotosAndThumbs() {
 }
 
 void TeacherAlbumViewController::setBrowser(unsigned long index) {
-    browser = kVXPictueBrowser.make({}, {}, index, {.delegate = weakSelf<TeacherAlbumViewController>(), .presentIn = self<UIViewController>()});
+    browser = kVXPictueBrowser.make({}, {}, index,
+                                    {.delegate = weakSelf<TeacherAlbumViewController>(), .presentIn = self<UIViewController>()});
 }
 
 long TeacherAlbumViewController::collectionView_numberOfItemsInSection(const Ref<UICollectionView>&, long) {
@@ -136,7 +137,7 @@ long TeacherAlbumViewController::collectionView_numberOfItemsInSection(const Ref
 }
 
 Ref<UICollectionViewCell> TeacherAlbumViewController::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                                          const NSIndexPath& indexPath) {
+                                                                                            const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<FlowPhotoCollectionViewCell>(
         view->dequeueReusableCellWithReuseIdentifier("FlowPhotoCollectionViewCell", indexPath));
     if (cell && indexPath.row >= 0 && indexPath.row < static_cast<long>(data.size())) {
@@ -147,7 +148,7 @@ Ref<UICollectionViewCell> TeacherAlbumViewController::collectionView_cellForItem
 }
 
 void TeacherAlbumViewController::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&,
-                                                                        const NSIndexPath& indexPath) {
+                                                                         const NSIndexPath& indexPath) {
     if (indexPath.row >= 0) setBrowser(static_cast<unsigned long>(indexPath.row));
 }
 
@@ -164,7 +165,7 @@ Ref<VXPicture> TeacherAlbumViewController::photoBrowser_thumbPhotoAtIndex(const 
 }
 
 Ref<UIImageView> TeacherAlbumViewController::photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&,
-                                                                               unsigned long index) {
+                                                                                unsigned long index) {
     auto cell = std::dynamic_pointer_cast<FlowPhotoCollectionViewCell>(
         collectionView->cellForItemAtIndexPath(NSIndexPath::indexPathForItem(static_cast<long>(index), 0)));
     if (!cell || !cell->imageView()) return nullptr;
@@ -176,7 +177,7 @@ void TeacherAlbumViewController::photoBrowser_didDisplayPhotoAtIndex(const Ref<V
 }
 
 void TeacherAlbumViewController::photoBrowser_photoAtIndex_selectedChanged(const Ref<VXPictueBrowser>&, unsigned long index,
-                                                                          bool selected) {
+                                                                           bool selected) {
     NSLog("Photo at index {} selected {}", index, selected ? "YES" : "NO");
 }
 
@@ -230,7 +231,7 @@ long PhotoCollectionView::collectionView_numberOfItemsInSection(const Ref<UIColl
 }
 
 Ref<UICollectionViewCell> PhotoCollectionView::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                     const NSIndexPath& indexPath) {
     auto cell = view->dequeueReusableCellWithReuseIdentifier("HorizontalCollectionViewCell", indexPath);
     cell->setBackgroundColor(UIColor::clearColor());
     for (auto& sub : std::vector<Ref<UIView>>(cell->contentView()->subviews())) sub->removeFromSuperview();

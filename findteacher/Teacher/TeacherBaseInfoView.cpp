@@ -198,6 +198,5 @@ void TeacherBaseInfoView::layoutSubviews() {
     const CGFloat factsBottom = CGRectGetMaxY(courseContentView->frame());
     line2->setFrame({{10, factsBottom}, {W - 20, 0.5}});
     specicaltyLabel->setFrame({{10, factsBottom}, {200, kCaptionHeight}});
-    specialtyTagView->setFrame(
-        {{10, CGRectGetMaxY(specicaltyLabel->frame())}, {W - 20, specialtyTagView->frame().size.height}});
+    specialtyTagView->setFrame({{10, CGRectGetMaxY(specicaltyLabel->frame())}, {W - 20, specialtyTagView->frame().size.height}});
 }

@@ -34,9 +34,9 @@ long authCode(const std::string& kind) {
     return 0;
 }
 
-constexpr std::pair<unsigned long, const char*> kAwardIcons[] = {
-    {11, "ic_goldmedal"},         {12, "ic_silvermedal"},         {13, "ic_bronzemedal"},
-    {21, "ic_popular_goldmedal"}, {22, "ic_popular_silvermedal"}, {23, "ic_popular_bronzemedal"}};
+constexpr std::pair<unsigned long, const char*> kAwardIcons[] = {{11, "ic_goldmedal"},           {12, "ic_silvermedal"},
+                                                                 {13, "ic_bronzemedal"},         {21, "ic_popular_goldmedal"},
+                                                                 {22, "ic_popular_silvermedal"}, {23, "ic_popular_bronzemedal"}};
 constexpr CGFloat kAwardFont = 10, kAwardWidestTitle = 80, kAwardCutLabel = 85;
 
 }  // namespace

@@ -89,13 +89,13 @@ long TeacherHistoryCourseViewController::tableView_numberOfRowsInSection(const R
 }
 
 std::optional<CGFloat> TeacherHistoryCourseViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                            const NSIndexPath& indexPath) {
+                                                                                             const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(courses.size())) return 0;
     return TeacherCourseTableViewCell::heightForCourseModel(courses[static_cast<size_t>(indexPath.row)]);
 }
 
 Ref<UITableViewCell> TeacherHistoryCourseViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                        const NSIndexPath& indexPath) {
+                                                                                         const NSIndexPath& indexPath) {
     static constexpr const char* kReuse = "TeacherCourseTableViewCell";
     auto cell = cast<TeacherCourseTableViewCell>(table->dequeueReusableCellWithIdentifier(kReuse));
     if (!cell) {
@@ -110,7 +110,7 @@ Ref<UITableViewCell> TeacherHistoryCourseViewController::tableView_cellForRowAtI
 }
 
 void TeacherHistoryCourseViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                          const NSIndexPath& indexPath) {
+                                                                           const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(courses.size())) return;
     const auto& url = courses[static_cast<size_t>(indexPath.row)]->detailUrl;
     if (url && !url->empty()) VXSURLScheme::sendTotarget_handleWithUrl(self(), *url);

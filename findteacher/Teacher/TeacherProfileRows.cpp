@@ -102,11 +102,11 @@ void CaseTableViewCell::setCellStyle(int32_t style) {
     const CGFloat h = frame().size.height;
     CGRect card = backGroundImageView->frame();
     switch (style) {
-    case kSingle: card.origin.y = 0, card.size.height = h; break;
-    case kFirst: card.origin.y = 0, card.size.height = h + kCaseOverlap; break;
-    case kMiddle: card.origin.y = -kCaseOverlap, card.size.height = h + 2 * kCaseOverlap; break;
-    case kLast: card.origin.y = -kCaseOverlap, card.size.height = h + kCaseOverlap; break;
-    default: return;
+        case kSingle: card.origin.y = 0, card.size.height = h; break;
+        case kFirst: card.origin.y = 0, card.size.height = h + kCaseOverlap; break;
+        case kMiddle: card.origin.y = -kCaseOverlap, card.size.height = h + 2 * kCaseOverlap; break;
+        case kLast: card.origin.y = -kCaseOverlap, card.size.height = h + kCaseOverlap; break;
+        default: return;
     }
     BaseTableViewCell::setCellStyle(style);
     backGroundImageView->setFrame(card);
@@ -137,7 +137,8 @@ void CaseTableViewCell::layoutSubviews() {
     }
     // The hairline sits on the bottom edge, centred; the text fills from the heading down.
     lineImageView1->setFrame({{(content.width - (S - 20)) / 2, content.height - 0.5}, {S - 20, 0.5}});
-    desLabel->setFrame({{(content.width - (S - 20)) / 2, kCaseHeading}, {S - 20, std::max<CGFloat>(0, content.height - kCaseHeading)}});
+    desLabel->setFrame(
+        {{(content.width - (S - 20)) / 2, kCaseHeading}, {S - 20, std::max<CGFloat>(0, content.height - kCaseHeading)}});
     desLabel->preferredMaxLayoutWidth = S - 20;
 }
 
@@ -175,7 +176,8 @@ CGFloat TeachingAchievementsTableViewCell::heightWithData(const Ref<CaseModel>& 
     if (!data) return 20;
     auto font = UIFont::systemFontOfSize(kAchievementFont);
     const CGSize wrap{screenWidth() - 40, kProfileUnbounded};
-    return stringHeightWithFont(trimmedContent(data), font, wrap) + stringHeightWithFont(achievementHeading(data), font, wrap) + 20;
+    return stringHeightWithFont(trimmedContent(data), font, wrap) + stringHeightWithFont(achievementHeading(data), font, wrap) +
+           20;
 }
 
 void TeachingAchievementsTableViewCell::layoutSubviews() {
@@ -183,8 +185,7 @@ void TeachingAchievementsTableViewCell::layoutSubviews() {
     const CGSize size = bounds().size;
     allView->setFrame({{10, 0}, {size.width - 20, size.height}});
     const CGFloat cardWidth = size.width - 20, cardHeight = size.height;
-    const CGFloat headingHeight =
-        stringHeightWithFont(dateLabel->text(), dateLabel->font(), {cardWidth - 20, kProfileUnbounded});
+    const CGFloat headingHeight = stringHeightWithFont(dateLabel->text(), dateLabel->font(), {cardWidth - 20, kProfileUnbounded});
     dateLabel->setFrame({{10, 5}, {cardWidth - 20, headingHeight}});
     const CGFloat top = CGRectGetMaxY(dateLabel->frame()) + 5;
     contentLabel->setFrame({{10, top}, {cardWidth - 20, std::max<CGFloat>(0, cardHeight - top)}});
@@ -317,8 +318,8 @@ void HistoryClassesTableViewCell::setUpView() {
     dateLabel = label(UIFont::systemFontOfSize(12), grey(156 / 255.0));
     lineView = make<UIView>();
     lineView->setBackgroundColor(hairlineColor());
-    for (const Ref<UIView>& v : {Ref<UIView>(moneyLabel), Ref<UIView>(classNameLabel), Ref<UIView>(statusLabel),
-                                 Ref<UIView>(dateLabel), lineView})
+    for (const Ref<UIView>& v :
+         {Ref<UIView>(moneyLabel), Ref<UIView>(classNameLabel), Ref<UIView>(statusLabel), Ref<UIView>(dateLabel), lineView})
         allView->addSubview(v);
 }
 

@@ -82,12 +82,13 @@ void TeachingTimeViewController::setUpWeekView() {
             }
         }
     };
-    addRow(0, kLayout.titleRowHeight * k, vx_grey_50(), [](long i) { return std::string(kDays[i]); },
-           [](long i) { return kDayTag - i; });
+    addRow(
+        0, kLayout.titleRowHeight * k, vx_grey_50(), [](long i) { return std::string(kDays[i]); },
+        [](long i) { return kDayTag - i; });
     for (long r = 0; r < 3; ++r)
-        addRow(kLayout.titleRowHeight * k + kLayout.slotRowHeight * k * static_cast<CGFloat>(r), kLayout.slotRowHeight * k,
-               UIColor::whiteColor(), [r](long) { return std::string(kSlots[r]); },
-               [r](long i) { return kSlotTag + 10 * r + i; });
+        addRow(
+            kLayout.titleRowHeight * k + kLayout.slotRowHeight * k * static_cast<CGFloat>(r), kLayout.slotRowHeight * k,
+            UIColor::whiteColor(), [r](long) { return std::string(kSlots[r]); }, [r](long i) { return kSlotTag + 10 * r + i; });
 }
 
 void TeachingTimeViewController::setbottomView() {
@@ -96,8 +97,8 @@ void TeachingTimeViewController::setbottomView() {
     bottomView->setBackgroundColor(UIColor::whiteColor());
     auto font = UIFont::systemFontOfSize(13);
     const std::string caption = "老师留言：";
-    auto label = make<UILabel>(CGRectMake(10, kLayout.messageY, NSString_utils::stringLengthWithFont(caption, font),
-                                          kLayout.messageHeight));
+    auto label = make<UILabel>(
+        CGRectMake(10, kLayout.messageY, NSString_utils::stringLengthWithFont(caption, font), kLayout.messageHeight));
     label->setText(caption);
     label->setFont(font);
     label->textColor = vx_grey_400();

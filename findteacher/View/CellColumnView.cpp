@@ -9,7 +9,9 @@
 #include "ui/widgets/controls/VXButtonControl.h"
 
 CellColumnView::CellColumnView(CGRect frame, std::vector<double> proportion_, long column_)
-    : UIView(frame), column(column_), proportion(std::move(proportion_)) {}
+    : UIView(frame),
+      column(column_),
+      proportion(std::move(proportion_)) {}
 
 void CellColumnView::setData(const Ref<FindTeacherBaseInfoModel>& data) {
     if (!data) return;
@@ -17,9 +19,7 @@ void CellColumnView::setData(const Ref<FindTeacherBaseInfoModel>& data) {
     loadViewData();
 }
 
-long CellColumnView::getColumnMargin(long index) const {
-    return columnWidth(bounds().size.width, proportion, column, index);
-}
+long CellColumnView::getColumnMargin(long index) const { return columnWidth(bounds().size.width, proportion, column, index); }
 
 std::vector<std::string> CellColumnView::columnTexts(const FindTeacherBaseInfoModel& t) {
     std::string distance = t.distance.value_or("0");

@@ -15,7 +15,9 @@ long columnWidth(CGFloat width, const std::vector<double>& proportion, long coun
 }
 
 NameColumnView::NameColumnView(CGRect frame, std::vector<double> proportion_, std::vector<std::string> title_)
-    : UIView(frame), title(std::move(title_)), proportion(std::move(proportion_)) {}
+    : UIView(frame),
+      title(std::move(title_)),
+      proportion(std::move(proportion_)) {}
 
 void NameColumnView::didInit() {
     UIView::didInit();

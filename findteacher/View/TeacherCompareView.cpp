@@ -32,8 +32,7 @@ void TeacherCompareView::showWithData(const std::vector<Ref<FindTeacherBaseInfoM
     auto panel = shareInstance();
     panel->setData(data);
     // An empty comparison must not show the teachers of an earlier request.
-    if (data.empty())
-        UIView_Basic::vxck_removeAllSubviews(panel);
+    if (data.empty()) UIView_Basic::vxck_removeAllSubviews(panel);
     show();
 }
 
@@ -77,9 +76,9 @@ void TeacherCompareView::loadWithData() {
     grid->setColumn(column);
     addSubview(grid);
 
-    auto header = make<NameColumnView>(CGRect{{0, 0}, {W, kHeaderHeight}}, gridHorizontalSpaces,
-                                       std::vector<std::string>{"姓名", "距离\n(km)", "教龄\n(年)", "价格\n(小时)",
-                                                                "好评\n(个)"});
+    auto header =
+        make<NameColumnView>(CGRect{{0, 0}, {W, kHeaderHeight}}, gridHorizontalSpaces,
+                             std::vector<std::string>{"姓名", "距离\n(km)", "教龄\n(年)", "价格\n(小时)", "好评\n(个)"});
     header->setBackgroundColor(vx_grey_200());
     addSubview(header);
 

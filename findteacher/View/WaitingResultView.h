@@ -16,8 +16,8 @@ public:
 
     // The overlay among the view's direct subviews (the first), or a new one covering its
     // bounds; then the type and both texts.
-    static Ref<WaitingResultView> showWaitingResultForView(const Ref<UIView>& view, uint64_t type,
-                                                           const std::string& text, const std::string& info);
+    static Ref<WaitingResultView> showWaitingResultForView(const Ref<UIView>& view, uint64_t type, const std::string& text,
+                                                           const std::string& info);
     // Removes every overlay that is a direct subview of the view.
     static void hideRecordViewForView(const Ref<UIView>& view);
     static std::vector<Ref<WaitingResultView>> allWaitViewForView(const Ref<UIView>& view);

@@ -161,16 +161,42 @@ struct FormCase {
 
 TEST_F(FindTeacherFlowTest, SubmissionSendsTheFieldsOfTheFormState) {
     for (const FormCase& c : {
-             FormCase{"way 1, band 400+", 2, 400, 0, "", false,
-                      {{"lesson_type", "1"}, {"location", ""}, {"pay_low_bound", "400"}, {"message_txt", "想提高成绩"},
-                       {"message_audio", ""}, {"audition", "1"}, {"teacher_sex", "2"}},
+             FormCase{"way 1, band 400+",
+                      2,
+                      400,
+                      0,
+                      "",
+                      false,
+                      {{"lesson_type", "1"},
+                       {"location", ""},
+                       {"pay_low_bound", "400"},
+                       {"message_txt", "想提高成绩"},
+                       {"message_audio", ""},
+                       {"audition", "1"},
+                       {"teacher_sex", "2"}},
                       {"pay_up_bound", "lng", "lat", "audio_length"}},
-             FormCase{"way 4, band 0-100", 1, 0, 100, "朝阳区望京", false,
+             FormCase{"way 4, band 0-100",
+                      1,
+                      0,
+                      100,
+                      "朝阳区望京",
+                      false,
                       {{"lesson_type", "4"}, {"location", "朝阳区望京"}, {"pay_up_bound", "100"}},
                       {"pay_low_bound"}},
-             FormCase{"way 2 drops the suggestion", 3, 0, 0, "朝阳区望京", false, {{"lesson_type", "2"}, {"location", ""}},
+             FormCase{"way 2 drops the suggestion",
+                      3,
+                      0,
+                      0,
+                      "朝阳区望京",
+                      false,
+                      {{"lesson_type", "2"}, {"location", ""}},
                       {"pay_low_bound", "pay_up_bound"}},
-             FormCase{"voice without a clip", 2, 200, 400, "", true,
+             FormCase{"voice without a clip",
+                      2,
+                      200,
+                      400,
+                      "",
+                      true,
                       {{"message_txt", ""}, {"pay_low_bound", "200"}, {"pay_up_bound", "400"}},
                       {"message_audio", "audio_length"}},
          }) {
@@ -273,9 +299,8 @@ TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSu
     form->audio_length = 3;
 
     // Refused upload: no request goes out.
-    server.route("POST", "/storage/uploadAudio", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":0,"result":{},"message":"上传失败"})");
-    });
+    server.route("POST", "/storage/uploadAudio",
+                 [](const SandboxRequest&) { return SandboxReply::json(R"({"code":0,"result":{},"message":"上传失败"})"); });
     form->findButton(nullptr);
     form->shownAlert->pressButtonAtIndex(1);
     ASSERT_TRUE(waitForRequests("/storage/uploadAudio", 1));
@@ -470,8 +495,8 @@ TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) 
 
     const std::string place = "北京市海淀区中关村大街27号";
     std::get<2>(picker.calls()[0])(Json{{"location_addr", place}, {"lng", 116.316}, {"lat", 39.983}});
-    EXPECT_EQ(form->dataArray[1][2], (Json{{"name", "上课地址"}, {"imgName", ""}, {"subText", place},
-                                           {"smallImage", ""}, {"infoColor", "dark"}}));
+    EXPECT_EQ(form->dataArray[1][2],
+              (Json{{"name", "上课地址"}, {"imgName", ""}, {"subText", place}, {"smallImage", ""}, {"infoColor", "dark"}}));
     EXPECT_DOUBLE_EQ(form->lng, 116.316);
 
     // Opened again, it starts from the chosen address and its point.
@@ -513,10 +538,8 @@ TEST_F(FindTeacherFlowTest, OnASmallScreenTheKeyboardLiftsTheFormClearOfTheNoteF
         const CGFloat keyboardTop = UIKeyboard::shared()->frame().origin.y;
         const CGRect field = form->noteField->convertRect(form->noteField->bounds(), nullptr);
         if (CGRectGetMaxY(before) > keyboardTop)
-            EXPECT_DOUBLE_EQ(CGRectGetMaxY(field), keyboardTop - LookingForTeacherViewController::kKeyboardClearance)
-                << screen;
-        else
-            EXPECT_DOUBLE_EQ(form->tableView->frame().origin.y, BaseViewController::kNavBarHeight) << screen;
+            EXPECT_DOUBLE_EQ(CGRectGetMaxY(field), keyboardTop - LookingForTeacherViewController::kKeyboardClearance) << screen;
+        else EXPECT_DOUBLE_EQ(form->tableView->frame().origin.y, BaseViewController::kNavBarHeight) << screen;
         form->noteField->resignFirstResponder();
         advance(1);
         EXPECT_DOUBLE_EQ(form->tableView->frame().origin.y, BaseViewController::kNavBarHeight) << screen;

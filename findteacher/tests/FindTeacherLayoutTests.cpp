@@ -27,8 +27,8 @@ TEST_F(FindTeacherLayoutTest, ComparisonPanelHeightFollowsTheTeacherCount) {
         double height;
     };
     // 70·n scaled by 375/320 on this screen; ≤ 2 teachers get 40 more, ≥ 3 are capped at 667 − 180.
-    for (Case c : {Case{1, 70 * 375.0 / 320 + 40 + 44}, Case{2, 140 * 375.0 / 320 + 40 + 44}, Case{3, 290.09375},
-                   Case{8, 487 + 44}}) {
+    for (Case c :
+         {Case{1, 70 * 375.0 / 320 + 40 + 44}, Case{2, 140 * 375.0 / 320 + 40 + 44}, Case{3, 290.09375}, Case{8, 487 + 44}}) {
         std::vector<Ref<FindTeacherBaseInfoModel>> list;
         for (size_t i = 0; i < c.teachers; ++i) list.push_back(teacher({{"number", std::to_string(8000 + i)}}));
         auto panel = TeacherCompareView::shareInstance();
@@ -73,7 +73,8 @@ TEST_F(FindTeacherLayoutTest, RequestRowHeightsAndTexts) {
              Case{{{"pay_low_bound", "0"}}, 151 + 77, "不限"},
              Case{{{"location", "海淀区中关村"}, {"pay_low_bound", "400"}}, 177 + 77, "￥400及以上"},
              Case{{{"location", ""}, {"message_audio", "http://x/a.mp3"}, {"pay_low_bound", "100"}, {"pay_up_bound", "200"}},
-                  151 + 41 + 77, "￥100 - ￥200"},
+                  151 + 41 + 77,
+                  "￥100 - ￥200"},
          }) {
         auto m = order(c.fields);
         ASSERT_TRUE(m);
@@ -86,9 +87,8 @@ TEST_F(FindTeacherLayoutTest, RequestRowHeightsAndTexts) {
 }
 
 TEST_F(FindTeacherLayoutTest, RequestFooterByStatus) {
-    auto model = order({{"status", "1"},
-                        {"teacher_count", "3"},
-                        {"teacher_list", {{{"number", "1"}}, {{"number", "2"}}, {{"number", "3"}}}}});
+    auto model = order(
+        {{"status", "1"}, {"teacher_count", "3"}, {"teacher_list", {{{"number", "1"}}, {{"number", "2"}}, {{"number", "3"}}}}});
     auto cell = make<MyFindListTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
     cell->setFrame({{0, 0}, {375, MyFindListTableViewCell::getCellHeight(model)}});
     cell->setModel(model);
@@ -115,11 +115,14 @@ TEST_F(FindTeacherLayoutTest, RequestFooterByStatus) {
 }
 
 TEST_F(FindTeacherLayoutTest, ApplicantRowHeightsAndLengthTexts) {
-    EXPECT_EQ(ApplicantListTableViewCell::getCellHeight(teacher({{"number", "1"}, {"message_audio", "http://x/a.mp3"}}), false), 174);
-    EXPECT_EQ(ApplicantListTableViewCell::getCellHeight(teacher({{"number", "1"}, {"message_audio", "http://x/a.mp3"}}), true), 164);
+    EXPECT_EQ(ApplicantListTableViewCell::getCellHeight(teacher({{"number", "1"}, {"message_audio", "http://x/a.mp3"}}), false),
+              174);
+    EXPECT_EQ(ApplicantListTableViewCell::getCellHeight(teacher({{"number", "1"}, {"message_audio", "http://x/a.mp3"}}), true),
+              164);
     auto text = teacher({{"number", "1"}, {"message_txt", "您好"}});
     EXPECT_EQ(ApplicantListTableViewCell::getCellHeight(text, false) - ApplicantListTableViewCell::getCellHeight(text, true), 10);
-    for (auto [seconds, shown] : std::vector<std::pair<long, std::string>>{{0, "0'0''"}, {24, "0'24''"}, {65, "1'5''"}, {3600, "60'0''"}})
+    for (auto [seconds, shown] :
+         std::vector<std::pair<long, std::string>>{{0, "0'0''"}, {24, "0'24''"}, {65, "1'5''"}, {3600, "60'0''"}})
         EXPECT_EQ(AudioPlayButton::lengthText(seconds), shown);
     auto button = make<AudioPlayButton>(CGRect{{0, 0}, {64, 28}});
     button->setImageArray({"ic_findteacher_voice1_n", "", "ic_findteacher_voice_n"});
@@ -136,8 +139,10 @@ TEST_F(FindTeacherLayoutTest, FormRowValueColourFollowsItsInfoColor) {
     struct Case {
         Json infoColor;
         Ref<UIColor> colour;
-    } cases[] = {{"heavy", UIColor_VXCommon::vx_grey_500()}, {"dark", UIColor_VXCommon::vx_grey_600()},
-                 {"light", UIColor_VXCommon::vx_grey_400()}, {Json(), UIColor_VXCommon::vx_grey_400()}};
+    } cases[] = {{"heavy", UIColor_VXCommon::vx_grey_500()},
+                 {"dark", UIColor_VXCommon::vx_grey_600()},
+                 {"light", UIColor_VXCommon::vx_grey_400()},
+                 {Json(), UIColor_VXCommon::vx_grey_400()}};
     for (const auto& c : cases) {
         auto cell = make<LookingForTeacherCell>(UITableViewCellStyleDefault, std::string("cell"));
         cell->setFrame({0, 0, 375, 44});

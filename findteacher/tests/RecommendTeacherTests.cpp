@@ -252,4 +252,4 @@ TEST_F(RecommandPopTest, ThePhoneButtonDialsFromAHiddenWebView) {
     advance(kSettled);
 }
 
-}  // namespace
+}  // namespace recommend_teacher_tests

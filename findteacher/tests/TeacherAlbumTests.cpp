@@ -102,7 +102,8 @@ TEST_F(TeacherAlbumTest, ABadReplyOrATransportFailureOffersAReload) {
         if (c.fault.times != 0) server.setFault("POST", kPath, c.fault);
         auto page = open();
         ASSERT_TRUE(runUntil([&] { return !LoadFailedView::allHUDsForView(page->collectionView).empty(); }));
-        reply({{"code", 1}, {"result", {{"photos", {{{"id", "1"}, {"img", server.baseURL() + "/pictures/photo/classroom.png"}}}}}}});
+        reply({{"code", 1},
+               {"result", {{"photos", {{{"id", "1"}, {"img", server.baseURL() + "/pictures/photo/classroom.png"}}}}}}});
         server.clearFaults();
         tap(LoadFailedView::allHUDsForView(page->collectionView).front()->reloadButton());
         ASSERT_TRUE(runUntil([&] { return page->data.size() == 1; }));

@@ -121,4 +121,4 @@ TEST_F(TeacherArticlesTest, ATeacherWithoutArticlesGetsOnlyTheFooter) {
     EXPECT_EQ(page->tableView->numberOfRowsInSection(0), 0);
 }
 
-}  // namespace
+}  // namespace teacher_articles_tests

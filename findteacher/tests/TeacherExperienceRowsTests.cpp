@@ -19,9 +19,7 @@ constexpr CGFloat kWide = std::numeric_limits<float>::max();
 
 class AuthRecorder : public TeacherAuthTableViewCellDelegate, public NSObject {
 public:
-    void teacherAuthTableViewCell_didSelect(const Ref<TeacherAuthTableViewCell>&, long kind) override {
-        kinds.push_back(kind);
-    }
+    void teacherAuthTableViewCell_didSelect(const Ref<TeacherAuthTableViewCell>&, long kind) override { kinds.push_back(kind); }
     std::vector<long> kinds;
 };
 
@@ -33,7 +31,8 @@ TEST_F(TeacherExperienceRowsTest, AnExperienceShowsItsDatesAndTrimmedTextAndIsSi
         const char* shown;
     };
     for (const Case& c : {Case{"\n  北京四中数学教研组  \n", "北京四中数学教研组"}, Case{" \n\n ", ""}}) {
-        auto model = ExperienceModel::initWithDictionary({{"start_date", "2012.09"}, {"end_date", "2016.07"}, {"content", c.content}});
+        auto model =
+            ExperienceModel::initWithDictionary({{"start_date", "2012.09"}, {"end_date", "2016.07"}, {"content", c.content}});
         auto cell = make<PastExperienceTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
         cell->setExperienceModel(model);
         EXPECT_EQ(cell->dateLabel->text(), "2012.09-2016.07");
@@ -51,8 +50,7 @@ TEST_F(TeacherExperienceRowsTest, CertificationIconsStandInOneLineAndReportTheir
     cell->setFrame(CGRectMake(0, 0, 375, 54));
     auto recorder = make<AuthRecorder>();
     cell->delegate = std::static_pointer_cast<TeacherAuthTableViewCellDelegate>(recorder);
-    cell->setData(std::vector<std::string>{"teacher", "identity", "education", "organization", "professional", "other",
-                                           "award"});
+    cell->setData(std::vector<std::string>{"teacher", "identity", "education", "organization", "professional", "other", "award"});
     cell->layoutIfNeeded();
     auto buttons = cell->contentView()->subviews();
     ASSERT_EQ(buttons.size(), 7u);
@@ -92,4 +90,4 @@ TEST_F(TeacherExperienceRowsTest, AMedalSignSizesItselfToItsTitleAndCutsLongOnes
     EXPECT_EQ(sign->iconView->image(), silver) << "an unknown type keeps the icon";
 }
 
-}  // namespace
+}  // namespace experience_rows_tests

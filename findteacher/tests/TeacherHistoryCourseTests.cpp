@@ -27,8 +27,10 @@ protected:
             int page = std::max(1, std::stoi(r.field("next_cursor").empty() ? "1" : r.field("next_cursor")));
             Json list = Json::array();
             for (int n = (page - 1) * 5 + 1; n <= std::min(12, page * 5); ++n)
-                list.push_back({{"course_number", "6100" + std::to_string(n)}, {"course_type", "class"},
-                                {"headline", "往期课程" + std::to_string(n)}, {"now_price", "300"}});
+                list.push_back({{"course_number", "6100" + std::to_string(n)},
+                                {"course_type", "class"},
+                                {"headline", "往期课程" + std::to_string(n)},
+                                {"now_price", "300"}});
             Json result{{"history_course_list", list}, {"has_more", page * 5 < 12}};
             return SandboxReply::json(Json{{"code", 1}, {"result", result}, {"message", ""}}.dump());
         });
@@ -209,7 +211,8 @@ TEST_F(TeacherHistoryCourseTest, ACourseWithoutALinkOpensNothing) {
     auto page = open();
     ASSERT_TRUE(runUntil([&] { return page->pagesTaken() == 1; }));
     size_t depth = navigation->viewControllers().size();
-    for (long row = 0; row < 2; ++row) page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(row, 0));
+    for (long row = 0; row < 2; ++row)
+        page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(row, 0));
     runUntilIdle();
     EXPECT_EQ(navigation->viewControllers().size(), depth);
 }

@@ -131,4 +131,4 @@ TEST_F(TeacherPhotoSliderTest, PagesReportTheirModelAndPullingStretchesTheShownP
     EXPECT_DOUBLE_EQ(built[0]->frame().size.height, 240);
 }
 
-}  // namespace
+}  // namespace photo_slider_tests

@@ -93,8 +93,10 @@ TEST_F(TeacherProfileRowsTest, ATrialCourseShowsItsPartsByStatus) {
         Ref<UIColor> button;  // nil: the button's own default
     };
     const Case cases[] = {
-        {"2", "green", true, false, vx_green()}, {"1", "orange", true, false, vx_orange()},
-        {"3", "purple", true, false, nullptr},   {"5", "green", false, true, nullptr},
+        {"2", "green", true, false, vx_green()},
+        {"1", "orange", true, false, vx_orange()},
+        {"3", "purple", true, false, nullptr},
+        {"5", "green", false, true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
@@ -103,9 +105,14 @@ TEST_F(TeacherProfileRowsTest, ATrialCourseShowsItsPartsByStatus) {
         EXPECT_TRUE(cell->timeLabel->isHidden());
         cell->setFrame({{0, 0}, {375, 90}});
         auto defaultColor = cell->actionBtn->titleColorForState(UIControlStateNormal);
-        cell->setDemoCourse(TeacherDetailDemoCourseModel::initWithDictionary(
-            {{"headline", "数学试听课"}, {"status", c.status}, {"now_price", "9.9"}, {"button_text", "立即预约"},
-             {"button_color", c.color}, {"tags", {"试听", "一对一"}}, {"subhead", "周六 10:00"}, {"other_subhead", "海淀区中关村"}}));
+        cell->setDemoCourse(TeacherDetailDemoCourseModel::initWithDictionary({{"headline", "数学试听课"},
+                                                                              {"status", c.status},
+                                                                              {"now_price", "9.9"},
+                                                                              {"button_text", "立即预约"},
+                                                                              {"button_color", c.color},
+                                                                              {"tags", {"试听", "一对一"}},
+                                                                              {"subhead", "周六 10:00"},
+                                                                              {"other_subhead", "海淀区中关村"}}));
         cell->layoutIfNeeded();
         EXPECT_EQ(cell->titleLabel->text(), "数学试听课");
         EXPECT_EQ(!cell->priceLabel->isHidden(), c.priceShown);
@@ -132,7 +139,6 @@ TEST_F(TeacherProfileRowsTest, ATrialCourseShowsItsPartsByStatus) {
 
 }  // namespace
 
-
 namespace {
 
 Ref<TeacherModel> teacherOf(const Json& j) { return TeacherModel::initWithDictionary(j); }
@@ -148,7 +154,8 @@ TEST_F(TeacherProfileRowsTest, BaseInfoFactsFromTheTeacher) {
         Json fields;
         std::vector<std::string> values;  // location, subjects, teaching age, ways, range
     };
-    const Json three = Json::array({{{"id", "1"}, {"subject_all_name", "初中数学"}}, {{"id", "2"}, {"subject_all_name", "高中数学"}},
+    const Json three = Json::array({{{"id", "1"}, {"subject_all_name", "初中数学"}},
+                                    {{"id", "2"}, {"subject_all_name", "高中数学"}},
                                     {{"id", "3"}, {"subject_all_name", "初中物理"}}});
     for (const Case& c : {
              Case{{{"number", "1"}, {"school_age", "-1"}}, {"", "\n", "30年以上", "\n", "\n"}},
@@ -165,14 +172,16 @@ TEST_F(TeacherProfileRowsTest, BaseInfoSectionGrowsWithItsTags) {
     view->setData(teacherOf({{"number", "1"}, {"courses", Json::array({{{"id", "1"}, {"subject_all_name", "初中数学"}}})}}));
     EXPECT_EQ(tagTexts(view), std::vector<std::string>{"暂无"});
     const double facts = view->courseContentView->frame().size.height;
-    EXPECT_EQ(view->courseContentView->courseRangeLabel->frame().origin.y + view->courseContentView->courseRangeLabel->frame().size.height + 10,
+    EXPECT_EQ(view->courseContentView->courseRangeLabel->frame().origin.y +
+                  view->courseContentView->courseRangeLabel->frame().size.height + 10,
               facts);
     const double bare = view->frame().size.height;
     EXPECT_DOUBLE_EQ(bare, facts + view->specialtyTagView->frame().size.height + 30 + 40);
 
     std::vector<std::string> many;
     for (int i = 0; i < 12; ++i) many.push_back("耐心细致" + std::to_string(i));
-    view->setData(teacherOf({{"number", "1"}, {"courses", Json::array({{{"id", "1"}, {"subject_all_name", "初中数学"}}})}, {"skill", many}}));
+    view->setData(teacherOf(
+        {{"number", "1"}, {"courses", Json::array({{{"id", "1"}, {"subject_all_name", "初中数学"}}})}, {"skill", many}}));
     EXPECT_EQ(tagTexts(view), many);
     EXPECT_GT(view->frame().size.height, bare);
     EXPECT_EQ(view->specialtyTagView->frame().origin.y, CGRectGetMaxY(view->specicaltyLabel->frame()));
@@ -180,7 +189,6 @@ TEST_F(TeacherProfileRowsTest, BaseInfoSectionGrowsWithItsTags) {
 }
 
 }  // namespace
-
 
 namespace {
 

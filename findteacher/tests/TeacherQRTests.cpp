@@ -35,8 +35,7 @@ protected:
         showWindow(root);
         PermissionProvider::forKind(PermissionKindPhotos)->status = PlatformAuthorizationAuthorized;
     }
-    Ref<TeacherQRViewController> present(Json share, std::optional<std::string> name,
-                                         std::optional<std::string> avatar) {
+    Ref<TeacherQRViewController> present(Json share, std::optional<std::string> name, std::optional<std::string> avatar) {
         auto card = make<TeacherQRViewController>(std::move(share), std::move(name), std::move(avatar));
         alert = TeacherQRViewController::presentCard(card);
         layout();
@@ -101,7 +100,8 @@ TEST_F(TeacherQRTest, TheRenderedCardReadsBackAsTheShareLinkAndAnEmptyLinkGivesN
     auto before = kTeacherQRViewController.make(Json::object(), std::nullopt, std::nullopt);
     EXPECT_FALSE(before);
     registerFindTeacherScreens();
-    auto made = kTeacherQRViewController.makeAs<TeacherQRViewController>(Json{{"url", kShareURL}}, std::string("数学课"), std::nullopt);
+    auto made =
+        kTeacherQRViewController.makeAs<TeacherQRViewController>(Json{{"url", kShareURL}}, std::string("数学课"), std::nullopt);
     ASSERT_TRUE(made);
     alert = TeacherQRViewController::presentCard(made);
     layout();

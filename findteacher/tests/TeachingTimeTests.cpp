@@ -107,7 +107,8 @@ TEST_F(TeachingTimeTest, TheGridScalesWithTheScreenAndTagsNameTheirKeys) {
 }
 
 TEST_F(TeachingTimeTest, ALongMessageGrowsTheBottomViewAndTheScrollArea) {
-    const std::string words = "老师近期在外地培训，每周只接受两次预约，请提前三天联系并说明孩子的年级、教材版本和最近一次考试的成绩，谢谢配合。";
+    const std::string words =
+        "老师近期在外地培训，每周只接受两次预约，请提前三天联系并说明孩子的年级、教材版本和最近一次考试的成绩，谢谢配合。";
     reply({{"code", 1}, {"result", {{"usable_time", Json::object()}, {"leave_words", words}}}, {"message", ""}});
     auto page = open(std::string("80001"));
     ASSERT_TRUE(page);
@@ -128,8 +129,9 @@ TEST_F(TeachingTimeTest, FailuresKeepTheGridEmptyAndTellWhy) {
         bool transport;
         const char* toast;
     };
-    for (const Case& c : {Case{"refused", {{"code", 0}, {"result", Json::object()}, {"message", "老师不存在"}}, false, "老师不存在"},
-                          Case{"transport", Json::object(), true, Page::kFailedText}}) {
+    for (const Case& c :
+         {Case{"refused", {{"code", 0}, {"result", Json::object()}, {"message", "老师不存在"}}, false, "老师不存在"},
+          Case{"transport", Json::object(), true, Page::kFailedText}}) {
         SCOPED_TRACE(c.name);
         server.clearFaults();
         reply(c.body);
@@ -217,7 +219,8 @@ TEST_F(TeacherScheduleTest, TheSummaryMarksTheSlotsOfEachDaysBits) {
     cell->collectView->reloadData();
     layout();
     // Item i stands in column i / 3, row i % 3; on 375 × 667 @2 the margin is 5.5 and a column 52.
-    auto thursdayEvening = cast<ScheduleViewCell>(cell->collectView->cellForItemAtIndexPath(NSIndexPath::indexPathForItem(11, 0)));
+    auto thursdayEvening =
+        cast<ScheduleViewCell>(cell->collectView->cellForItemAtIndexPath(NSIndexPath::indexPathForItem(11, 0)));
     ASSERT_TRUE(thursdayEvening);
     EXPECT_EQ(thursdayEvening->textLabel->text(), "晚");
     EXPECT_DOUBLE_EQ(thursdayEvening->frame().origin.x, 5.5 + 3 * 52);
@@ -315,8 +318,8 @@ TEST_F(TeacherScheduleTest, ADayPartWithLessonsListsThemUnderTheGridAndTheHostHe
     EXPECT_FALSE(grid->detailView->superview());
     EXPECT_DOUBLE_EQ(grid->legendView->frame().origin.y, 0);
     EXPECT_DOUBLE_EQ(grid->frame().size.height, 240);
-    EXPECT_EQ(host->events, (std::vector<std::string>{"select 0 2026-12-14", "deselect 0", "select 16 2026-12-14",
-                                                      "deselect 16", "select 17 2026-12-14"}));
+    EXPECT_EQ(host->events, (std::vector<std::string>{"select 0 2026-12-14", "deselect 0", "select 16 2026-12-14", "deselect 16",
+                                                      "select 17 2026-12-14"}));
 
     // With several selections allowed nothing is deselected by the next tap; a week reply closes
     // an open list, and "下周" is told right after the next week is asked for.
@@ -379,4 +382,4 @@ TEST_F(TeacherScheduleTest, TheFirstWeekIsTheClocksWeekFromItsMonday) {
     }
 }
 
-}  // namespace
+}  // namespace teaching_time_tests

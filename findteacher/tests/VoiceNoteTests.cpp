@@ -140,8 +140,7 @@ TEST_F(VoiceNoteTest, HoldingTheRecordButtonKeepsTheClipAndSlidingOffDropsIt) {
         int64_t stored;  // 0: no clip
         const char* hint;
     };
-    for (const Case& c : {Case{"released inside", 2.1, false, 2, nullptr},
-                          Case{"under a second", 0.5, false, 0, "录音时间太短"},
+    for (const Case& c : {Case{"released inside", 2.1, false, 2, nullptr}, Case{"under a second", 0.5, false, 0, "录音时间太短"},
                           Case{"slid off", 2.1, true, 0, nullptr}}) {
         SCOPED_TRACE(c.name);
         openForm();
@@ -151,12 +150,9 @@ TEST_F(VoiceNoteTest, HoldingTheRecordButtonKeepsTheClipAndSlidingOffDropsIt) {
         const std::string file = form->audioRecorder->recordedTmpFile;
         if (c.slideOff) slide(-300);
         up();
-        if (c.stored > 0)
-            settleUntil([&] { return form->hasClip(); });
-        else if (c.hint)
-            settleUntil([&] { return findViewByText(c.hint) != nullptr; });
-        else
-            settle(false);
+        if (c.stored > 0) settleUntil([&] { return form->hasClip(); });
+        else if (c.hint) settleUntil([&] { return findViewByText(c.hint) != nullptr; });
+        else settle(false);
         EXPECT_EQ(form->audio_length, c.stored);
         EXPECT_EQ(form->hasClip(), c.stored > 0);
         EXPECT_EQ(fs::exists(file), c.stored > 0);
@@ -198,8 +194,8 @@ TEST_F(VoiceNoteTest, HoldingThePlayButtonRecordsAnewAndReplacesOrDropsTheOldCli
         const char* name;
         bool slideOff;
     };
-    for (const Case& c : {Case{"released inside: the new clip replaces the old", false},
-                          Case{"slid off: both are dropped", true}}) {
+    for (const Case& c :
+         {Case{"released inside: the new clip replaces the old", false}, Case{"slid off: both are dropped", true}}) {
         SCOPED_TRACE(c.name);
         openForm();
         const std::string old = storeClip(2.1);
@@ -217,10 +213,8 @@ TEST_F(VoiceNoteTest, HoldingThePlayButtonRecordsAnewAndReplacesOrDropsTheOldCli
         const std::string fresh = form->audioRecorder->recordedTmpFile;
         if (c.slideOff) slide(-300);
         up();
-        if (c.slideOff)
-            settle(false);
-        else
-            settleUntil([&] { return form->audioUrl == fresh; });
+        if (c.slideOff) settle(false);
+        else settleUntil([&] { return form->audioUrl == fresh; });
         EXPECT_FALSE(fs::exists(old));
         if (c.slideOff) {
             EXPECT_FALSE(form->hasClip());

@@ -38,8 +38,10 @@ TEST_F(WaitingResultTest, IconTopAndTurningByType) {
         double top;
         bool turns;
     } cases[] = {
-        {0, "ic_whit_white_n", 174, true},          {3, "ic_emotion_faint_n", 192, false},
-        {6, "ic_recommendation_white_n", 174, false}, {1, "ic_success_white_n", 174, false},
+        {0, "ic_whit_white_n", 174, true},
+        {3, "ic_emotion_faint_n", 192, false},
+        {6, "ic_recommendation_white_n", 174, false},
+        {1, "ic_success_white_n", 174, false},
         {42, "ic_success_white_n", 174, false},
     };
     auto view = host();
@@ -91,7 +93,7 @@ TEST_F(WaitingResultTest, ShowingAgainReusesTheOverlayAndHidingRemovesEveryOne) 
     EXPECT_EQ(second->type(), 3u);
     EXPECT_EQ(second->textLabel->text(), "抱歉，还没有找到好老师");
     EXPECT_EQ(second->infolabel->text(), "再等等");
-    EXPECT_FALSE(turning(second->emptyView));  // 0 → 3 stops the turning ...
+    EXPECT_FALSE(turning(second->emptyView));                         // 0 → 3 stops the turning ...
     EXPECT_DOUBLE_EQ(second->emptyView->frame().origin.y, 174 + 18);  // ... and moves the icon down
 
     // A longer info line grows upwards from its fixed bottom.
@@ -141,10 +143,14 @@ TEST_F(WaitingResultTest, WaitingPageStatesThroughTheRegisteredKey) {
             EXPECT_FALSE(page->emptyView->image());
         }
         EXPECT_EQ(page->textLabel->text(), c.text) << c.type;
-        if (c.info) { EXPECT_EQ(page->infolabel->text(), c.info) << c.type; }
+        if (c.info) {
+            EXPECT_EQ(page->infolabel->text(), c.info) << c.type;
+        }
         EXPECT_EQ(bool(page->emptyView->layer()->animationForKey(WaitingResultView::kRotationKey)), c.turns) << c.type;
         // A one-line info line is centred.
-        if (c.info && *c.info) { EXPECT_EQ(page->infolabel->textAlignment, NSTextAlignmentCenter) << c.type; }
+        if (c.info && *c.info) {
+            EXPECT_EQ(page->infolabel->textAlignment, NSTextAlignmentCenter) << c.type;
+        }
     }
 
     // setType after the view loaded lays it out again; a question tap shows the guide.

@@ -39,8 +39,7 @@ std::string BBSDiskOperateUtil::directoryPath(const std::string& directoryName) 
 bool BBSDiskOperateUtil::saveImageToTempDirectory(const Bytes& data, const std::string& directoryName,
                                                   std::vector<std::string>& imagePaths) {
     // A folder name is one path component: nothing that leaves the temporary directory.
-    if (directoryName.empty() || directoryName.find('/') != std::string::npos || directoryName == "." ||
-        directoryName == "..")
+    if (directoryName.empty() || directoryName.find('/') != std::string::npos || directoryName == "." || directoryName == "..")
         return false;
     auto folder = directoryPath(directoryName);
     std::error_code error;

@@ -43,8 +43,7 @@ BarLook& barLook() {
 
 Ref<BBSFramework> BBSFramework::sharedInstance() { return Singletons::shared<BBSFramework>(); }
 
-template <class Protocol>
-std::shared_ptr<Protocol> BBSFramework::pick(const std::weak_ptr<Protocol>& own) const {
+template <class Protocol> std::shared_ptr<Protocol> BBSFramework::pick(const std::weak_ptr<Protocol>& own) const {
     if (auto delegate = own.lock()) return delegate;
     return uniqueDelegate_.lock();
 }
@@ -73,8 +72,7 @@ void BBSFramework::setupActionsWithAction(const Ref<VXAction>& action) {
     WebPageServices::shareInstance()->extensions.push_back(std::move(events));
 }
 
-void BBSFramework::setupActionsWithScriptBridge(const Ref<WebScriptBridge>& bridge,
-                                                const Ref<UIViewController>& viewController) {
+void BBSFramework::setupActionsWithScriptBridge(const Ref<WebScriptBridge>& bridge, const Ref<UIViewController>& viewController) {
     if (!bridge) return;
     Weak<UIViewController> page = viewController;
     Ref<VXAction> router = BBSURLScheme::shareInstance()->action;
@@ -93,9 +91,7 @@ void BBSFramework::setMessageUnreadCount(long count) {
     NSNotificationCenter::defaultCenter()->postNotificationName(BBSMessageUnreadCountDidChangeNotification, self());
 }
 
-long BBSFramework::messageUnreadCount() const {
-    return NSUserDefaults::standardUserDefaults()->integerForKey(kUnreadCountKey);
-}
+long BBSFramework::messageUnreadCount() const { return NSUserDefaults::standardUserDefaults()->integerForKey(kUnreadCountKey); }
 
 // --- network
 
@@ -126,14 +122,12 @@ void BBSFramework::bbsRequireUserLoginWithCallback(UserCallback callback, const 
     if (auto delegate = pick(userDelegate)) delegate->bbsRequireUserLoginWithCallback(std::move(callback), controller);
 }
 
-void BBSFramework::bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID,
-                                         const std::string& avatarURL, UserCallback callback) {
-    if (auto delegate = pick(userDelegate))
-        delegate->bbsUpdateUserNickname(nickname, avatarID, avatarURL, std::move(callback));
+void BBSFramework::bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID, const std::string& avatarURL,
+                                         UserCallback callback) {
+    if (auto delegate = pick(userDelegate)) delegate->bbsUpdateUserNickname(nickname, avatarID, avatarURL, std::move(callback));
 }
 
-bool BBSFramework::bbsRequireTeacherConfirmationWithCallback(TeacherCallback callback,
-                                                             const Ref<UIViewController>& controller) {
+bool BBSFramework::bbsRequireTeacherConfirmationWithCallback(TeacherCallback callback, const Ref<UIViewController>& controller) {
     auto delegate = pick(userDelegate);
     if (delegate && delegate->answersTeacherConfirmation())
         return delegate->bbsRequireTeacherConfirmationWithCallback(std::move(callback), controller);
@@ -190,8 +184,7 @@ void BBSFramework::endLogPageView(const std::string& page, long navigateType) {
     debugLog(fmt::format("[LOG-PV] endLogPageView:navigateType: {}, {}", page,
                          navigateType == 0 ? "navigate forward" : "navigate backward"));
     auto delegate = pick(logDelegate);
-    if (delegate && delegate->answersLogSelector(BBSLogSelector::endLogPageView))
-        delegate->endLogPageView(page, navigateType);
+    if (delegate && delegate->answersLogSelector(BBSLogSelector::endLogPageView)) delegate->endLogPageView(page, navigateType);
 }
 
 // --- profile flows
@@ -214,8 +207,7 @@ void BBSFramework::showCompletingOverlay(const Ref<BBSUser>& user, const Ref<UIV
     else BBSUserInfoCompletingView::completingViewWithUser(user, over, std::move(callback));
 }
 
-void BBSFramework::bbsRequireUpdateUserInfoFromViewController(const Ref<UIViewController>& controller,
-                                                              UserCallback callback) {
+void BBSFramework::bbsRequireUpdateUserInfoFromViewController(const Ref<UIViewController>& controller, UserCallback callback) {
     Weak<BBSFramework> weak = self<BBSFramework>();
     Weak<UIViewController> asking = controller;
     bbsRequireUserLoginWithCallback(
@@ -231,8 +223,7 @@ void BBSFramework::bbsRequireUpdateUserInfoFromViewController(const Ref<UIViewCo
         controller);
 }
 
-void BBSFramework::bbsRequireModifyNicknameFromViewController(const Ref<UIViewController>& controller,
-                                                              UserCallback callback) {
+void BBSFramework::bbsRequireModifyNicknameFromViewController(const Ref<UIViewController>& controller, UserCallback callback) {
     Weak<BBSFramework> weak = self<BBSFramework>();
     Weak<UIViewController> asking = controller;
     bbsRequireUserLoginWithCallback(
@@ -243,8 +234,7 @@ void BBSFramework::bbsRequireModifyNicknameFromViewController(const Ref<UIViewCo
         controller);
 }
 
-void BBSFramework::bbsRequireModifyAvatarFromViewController(const Ref<UIViewController>& controller,
-                                                            UserCallback callback) {
+void BBSFramework::bbsRequireModifyAvatarFromViewController(const Ref<UIViewController>& controller, UserCallback callback) {
     Weak<BBSFramework> weak = self<BBSFramework>();
     Weak<UIViewController> asking = controller;
     bbsRequireUserLoginWithCallback(

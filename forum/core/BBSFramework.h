@@ -62,8 +62,7 @@ public:
                                UserCallback callback) override;
     bool answersTeacherConfirmation() const override { return true; }
     // A host without it: the callback runs at once with (nil, YES) and the answer is NO.
-    bool bbsRequireTeacherConfirmationWithCallback(TeacherCallback callback,
-                                                   const Ref<UIViewController>& controller) override;
+    bool bbsRequireTeacherConfirmationWithCallback(TeacherCallback callback, const Ref<UIViewController>& controller) override;
     void bbsShareWithDictionary(const Json& content, const Ref<UIViewController>& controller) override;
     void bbsOpenURLString(const std::string& url, const Ref<UIViewController>& controller) override;
     Ref<UIViewController> bbsNavigateToBBSViewControllerFromViewController(const Ref<UIViewController>& from,
@@ -85,20 +84,18 @@ public:
     // The overlay that asks for a nickname and an avatar, shown over the view with the user; it
     // calls the callback when the profile was saved. `BBSUserInfoCompletingView` unless a caller
     // puts another in its place.
-    using CompletingOverlay =
-        std::function<void(const Ref<BBSUser>& user, const Ref<UIView>& superview, UserCallback callback)>;
+    using CompletingOverlay = std::function<void(const Ref<BBSUser>& user, const Ref<UIView>& superview, UserCallback callback)>;
     static CompletingOverlay& completingOverlay();
 
     // --- the forum message switches for the host (BBSFramework+MessageSettings.cpp): a load gives
     // the switches only for code 1 with a mapping result, an update answers with the record sent.
-    using MessageSettingsCallback = std::function<void(const Ref<BBSMessageSettings>& settings, bool succeeded,
-                                                       const std::optional<std::string>& message)>;
+    using MessageSettingsCallback =
+        std::function<void(const Ref<BBSMessageSettings>& settings, bool succeeded, const std::optional<std::string>& message)>;
     void loadMessageSettingsWithCallback(MessageSettingsCallback callback);
     void updateMessageSettings(const Ref<BBSMessageSettings>& settings, MessageSettingsCallback callback);
 
 private:
-    template <class Protocol>
-    std::shared_ptr<Protocol> pick(const std::weak_ptr<Protocol>& own) const;
+    template <class Protocol> std::shared_ptr<Protocol> pick(const std::weak_ptr<Protocol>& own) const;
     void showCompletingOverlay(const Ref<BBSUser>& user, const Ref<UIViewController>& controller, UserCallback callback);
 
     std::weak_ptr<BBSUniqueDelegate> uniqueDelegate_;

@@ -5,8 +5,7 @@
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 
-Ref<BBSGuideView> BBSGuideView::showGuideViewForPersonalButton(const Ref<UIButton>& personal,
-                                                               const Ref<UIButton>& messages,
+Ref<BBSGuideView> BBSGuideView::showGuideViewForPersonalButton(const Ref<UIButton>& personal, const Ref<UIButton>& messages,
                                                                const Ref<UIView>& superview) {
     if (!superview || NSUserDefaults::standardUserDefaults()->boolForKey(kWasShownKey)) return nullptr;
     auto guide = make<BBSGuideView>(personal, messages, superview);
@@ -24,9 +23,9 @@ void BBSGuideView::didInit() {
         const CGRect frame = personal->convertRectToView(personal->bounds(), view);
         personalOnLeft_ = CGRectGetMidX(frame) < CGRectGetMidX(view->bounds());
     }
-    personalImageView = make<UIImageView>(personalOnLeft_
-                                              ? UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("guide/help_four.png")
-                                              : UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("guide/help_four_right.png"));
+    personalImageView =
+        make<UIImageView>(personalOnLeft_ ? UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("guide/help_four.png")
+                                          : UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("guide/help_four_right.png"));
     messagesImageView = make<UIImageView>(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("guide/help_five.png"));
     messagesImageView->setHidden(true);
     addSubview(personalImageView);
@@ -51,8 +50,8 @@ void BBSGuideView::layoutSubviews() {
         const CGRect button = messages->convertRectToView(messages->bounds(), view);
         const CGSize size = messagesImageView->image() ? messagesImageView->image()->size() : CGSize{};
         const CGFloat right = std::min(width - CGRectGetMaxX(button), kGuideMargin);
-        messagesImageView->setFrame({width - right - size.width, std::max(button.origin.y, kGuideMargin), size.width,
-                                     size.height});
+        messagesImageView->setFrame(
+            {width - right - size.width, std::max(button.origin.y, kGuideMargin), size.width, size.height});
     }
 }
 

@@ -14,7 +14,10 @@ public:
     static Ref<BBSGuideView> showGuideViewForPersonalButton(const Ref<UIButton>& personal, const Ref<UIButton>& messages,
                                                             const Ref<UIView>& superview);
     BBSGuideView(const Ref<UIButton>& personal, const Ref<UIButton>& messages, const Ref<UIView>& superview)
-        : UIView(superview ? superview->bounds() : CGRect{}), personal_(personal), messages_(messages), superview_(superview) {}
+        : UIView(superview ? superview->bounds() : CGRect{}),
+          personal_(personal),
+          messages_(messages),
+          superview_(superview) {}
     void didInit() override;
 
     Ref<UIImageView> personalImageView;

@@ -29,10 +29,8 @@ Ref<VXCNRequestParams> BBSNetwork::requestParamsWithAPIPath(const std::string& p
     auto request = make<VXCNRequestParams>(url, httpMethod);
     request->setHttpMethod(httpMethod);
     Json fields = makeParametersWithURLString(url, parameters);
-    if (httpMethod == 1)
-        request->appendPostParams(fields);
-    else
-        request->appendGetParams(fields);
+    if (httpMethod == 1) request->appendPostParams(fields);
+    else request->appendGetParams(fields);
     return request;
 }
 
@@ -47,8 +45,8 @@ Ref<VXCNRequestParams> BBSNetwork::requestParamsWithImageFilePaths(const std::ve
     return request;
 }
 
-Ref<VXCNNetRequestOperation> BBSNetwork::sendRequest(const Ref<VXCNRequestParams>& request, Success success,
-                                                     Failure failure, Progress progress) {
+Ref<VXCNNetRequestOperation> BBSNetwork::sendRequest(const Ref<VXCNRequestParams>& request, Success success, Failure failure,
+                                                     Progress progress) {
     if (!request) return nullptr;
     Failure onFailure = failure ? failure : Failure([](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
     auto onSuccess = [success, onFailure](const Json& reply, const Json& headers, const Ref<VXCNRequestParams>& r) {

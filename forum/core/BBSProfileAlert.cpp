@@ -4,13 +4,13 @@
 #include "forum/core/BBSNetwork.h"
 #include "platform/uikit/alerts/UIAlertController.h"
 
-void BBSProfileAlert::ask(const Ref<UIViewController>& page, long code, std::function<void()> cancel,
-                          std::function<void()> again, const char* nicknameTitle) {
+void BBSProfileAlert::ask(const Ref<UIViewController>& page, long code, std::function<void()> cancel, std::function<void()> again,
+                          const char* nicknameTitle) {
     if (!page) return;
     const bool avatar = code == BBSReplyCode::avatarMissing;
     Weak<UIViewController> weak = page;
-    auto alert = UIAlertController::alertControllerWithTitle(avatar ? "头像未上传，请先上传头像" : nicknameTitle,
-                                                             std::nullopt, UIAlertControllerStyleAlert);
+    auto alert = UIAlertController::alertControllerWithTitle(avatar ? "头像未上传，请先上传头像" : nicknameTitle, std::nullopt,
+                                                             UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, [cancel](auto&&...) {
         if (cancel) cancel();
     }));
@@ -21,10 +21,8 @@ void BBSProfileAlert::ask(const Ref<UIViewController>& page, long code, std::fun
             if (again) again();
         };
         auto forum = BBSFramework::sharedInstance();
-        if (avatar)
-            forum->bbsRequireModifyAvatarFromViewController(me, done);
-        else
-            forum->bbsRequireModifyNicknameFromViewController(me, done);
+        if (avatar) forum->bbsRequireModifyAvatarFromViewController(me, done);
+        else forum->bbsRequireModifyNicknameFromViewController(me, done);
     }));
     page->presentViewController(alert, true);
 }

@@ -46,8 +46,8 @@ template <class M> Ref<M> modelAt(const Json& j, const std::string& key) {
     return value.is_object() ? M::initWithDic(value) : nullptr;
 }
 
-Ref<VXCNNetRequestOperation> sendThreadRequest(BBSThreadAPI::Operation operation, const Json& fields,
-                                               BBSNetwork::Success success, BBSNetwork::Failure failure) {
+Ref<VXCNNetRequestOperation> sendThreadRequest(BBSThreadAPI::Operation operation, const Json& fields, BBSNetwork::Success success,
+                                               BBSNetwork::Failure failure) {
     return BBSNetwork::sharedInstance()->sendRequest(BBSThreadAPI::paramsOf(operation, fields), std::move(success),
                                                      std::move(failure));
 }
@@ -100,8 +100,7 @@ Ref<VXCNNetRequestOperation> BBSThreadAPI::requestTopOneThreadSuccess(TopThread 
 }
 
 Ref<VXCNNetRequestOperation> BBSThreadAPI::requestPostBrowseWithThreadId(int64_t threadId, int64_t cursor,
-                                                                         Reading<BBSPostBrowseResult> success,
-                                                                         Failure failure) {
+                                                                         Reading<BBSPostBrowseResult> success, Failure failure) {
     return sendThreadRequest(
         Operation::postBrowse, Json{{"thread_id", threadId}, {"cursor", cursor}},
         [success](const Json& reply, const Json&, const Ref<VXCNRequestParams>& request, const Failure& failure) {
@@ -138,8 +137,8 @@ Ref<VXCNNetRequestOperation> BBSThreadAPI::requestCommentBrowseWithPostId(int64_
         std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSThreadAPI::threadOperteWithThreadId(int64_t threadId, long operateType, long op,
-                                                                    Success success, Failure failure) {
+Ref<VXCNNetRequestOperation> BBSThreadAPI::threadOperteWithThreadId(int64_t threadId, long operateType, long op, Success success,
+                                                                    Failure failure) {
     Operation operation;
     switch (operateType) {
         case 1: operation = Operation::deleteThread; break;
@@ -158,8 +157,8 @@ Ref<VXCNNetRequestOperation> BBSThreadAPI::requestPraiseThreadWithThreadId(int64
                              std::move(success), std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSThreadAPI::requestcollectThreadOperteWithThreadId(int64_t threadId, long op,
-                                                                                  Success success, Failure failure) {
+Ref<VXCNNetRequestOperation> BBSThreadAPI::requestcollectThreadOperteWithThreadId(int64_t threadId, long op, Success success,
+                                                                                  Failure failure) {
     return sendThreadRequest(Operation::collectThread, Json{{"thread_id", threadId}, {"op", op}}, std::move(success),
                              std::move(failure));
 }
@@ -168,14 +167,15 @@ Ref<VXCNRequestParams> BBSThreadAPI::addThreadParams(long groupId, const std::op
                                                      const std::optional<std::string>& content,
                                                      const std::optional<std::string>& photoList,
                                                      const std::optional<std::string>& cityId) {
-    Json fields{{"forum_group_id", groupId}, {"name", textOrEmpty(name)}, {"content", textOrEmpty(content)},
+    Json fields{{"forum_group_id", groupId},
+                {"name", textOrEmpty(name)},
+                {"content", textOrEmpty(content)},
                 {"city_id", textOrEmpty(cityId)}};
     if (photoList) fields["photo_list"] = *photoList;
     return paramsOf(Operation::addThread, fields);
 }
 
-Ref<VXCNNetRequestOperation> BBSThreadAPI::requestaddThreadWithForumGroupId(long groupId,
-                                                                            const std::optional<std::string>& name,
+Ref<VXCNNetRequestOperation> BBSThreadAPI::requestaddThreadWithForumGroupId(long groupId, const std::optional<std::string>& name,
                                                                             const std::optional<std::string>& content,
                                                                             const std::optional<std::string>& photoList,
                                                                             const std::optional<std::string>& cityId,
@@ -190,13 +190,14 @@ Ref<VXCNNetRequestOperation> BBSThreadAPI::requestVoteThreadWithForumGroupId(lon
                                                                              const std::optional<std::string>& voteData,
                                                                              Success success, Failure failure) {
     return sendThreadRequest(Operation::voteThread,
-                             Json{{"forum_group_id", groupId}, {"city_id", textOrEmpty(cityId)},
-                                  {"thread_type", threadType}, {"vote_data", textOrEmpty(voteData)}},
+                             Json{{"forum_group_id", groupId},
+                                  {"city_id", textOrEmpty(cityId)},
+                                  {"thread_type", threadType},
+                                  {"vote_data", textOrEmpty(voteData)}},
                              std::move(success), std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSThreadAPI::requestaddPostWithThreadId(int64_t threadId,
-                                                                      const std::optional<std::string>& content,
+Ref<VXCNNetRequestOperation> BBSThreadAPI::requestaddPostWithThreadId(int64_t threadId, const std::optional<std::string>& content,
                                                                       const std::optional<std::string>& photoList,
                                                                       Success success, Failure failure) {
     Json fields{{"thread_id", threadId}, {"content", textOrEmpty(content)}};
@@ -205,20 +206,17 @@ Ref<VXCNNetRequestOperation> BBSThreadAPI::requestaddPostWithThreadId(int64_t th
 }
 
 Ref<VXCNNetRequestOperation> BBSThreadAPI::requestaddCommentWithpostid(int64_t postId, int64_t commentId,
-                                                                       const std::optional<std::string>& content,
-                                                                       Success success, Failure failure) {
+                                                                       const std::optional<std::string>& content, Success success,
+                                                                       Failure failure) {
     return sendThreadRequest(Operation::addComment,
                              Json{{"post_id", postId}, {"comment_id", commentId}, {"content", textOrEmpty(content)}},
                              std::move(success), std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSThreadAPI::requestDeletePostWithPostId(int64_t postId, Success success,
-                                                                       Failure failure) {
+Ref<VXCNNetRequestOperation> BBSThreadAPI::requestDeletePostWithPostId(int64_t postId, Success success, Failure failure) {
     return sendThreadRequest(Operation::deletePost, Json{{"post_id", postId}}, std::move(success), std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSThreadAPI::requestaddCommentWithCommentid(int64_t commentId, Success success,
-                                                                          Failure failure) {
-    return sendThreadRequest(Operation::deleteComment, Json{{"comment_id", commentId}}, std::move(success),
-                             std::move(failure));
+Ref<VXCNNetRequestOperation> BBSThreadAPI::requestaddCommentWithCommentid(int64_t commentId, Success success, Failure failure) {
+    return sendThreadRequest(Operation::deleteComment, Json{{"comment_id", commentId}}, std::move(success), std::move(failure));
 }

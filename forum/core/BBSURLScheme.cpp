@@ -54,8 +54,8 @@ Ref<UIViewController> topOf(const Ref<UIViewController>& screen) {
 Ref<BBSURLScheme> BBSURLScheme::shareInstance() { return Singletons::shared<BBSURLScheme>(); }
 
 const std::vector<std::string>& BBSURLScheme::actionNames() {
-    static const std::vector<std::string> names{"sns_moderatorRequest",    "sns_addThread",   "sns_toForumCommentBrowse",
-                                                "sns_toForumMessageList",  "sns_toForumPage", "sns_toThreadBrowse",
+    static const std::vector<std::string> names{"sns_moderatorRequest",   "sns_addThread",   "sns_toForumCommentBrowse",
+                                                "sns_toForumMessageList", "sns_toForumPage", "sns_toThreadBrowse",
                                                 "sns_toThreadInfo"};
     return names;
 }
@@ -68,7 +68,8 @@ void BBSURLScheme::setupURLSchemeWithAction(const Ref<VXAction>& router) {
     Weak<BBSURLScheme> me = self<BBSURLScheme>();
     using Open = void (*)(const Ref<BBSURLScheme>&, const Ref<NSObject>&, const Json&);
     const std::pair<const char*, Open> rows[] = {
-        {"sns_moderatorRequest", [](const Ref<BBSURLScheme>& s, const Ref<NSObject>& t, const Json& p) { s->moderatorRequest(t, p); }},
+        {"sns_moderatorRequest",
+         [](const Ref<BBSURLScheme>& s, const Ref<NSObject>& t, const Json& p) { s->moderatorRequest(t, p); }},
         {"sns_addThread", [](const Ref<BBSURLScheme>& s, const Ref<NSObject>& t, const Json& p) { s->addThread(t, p); }},
         {"sns_toForumCommentBrowse",
          [](const Ref<BBSURLScheme>& s, const Ref<NSObject>& t, const Json& p) {
@@ -138,8 +139,8 @@ void BBSURLScheme::moderatorRequest(const Ref<NSObject>& target, const Json& par
             auto calledBack = std::make_shared<bool>(false);
             auto screen = std::dynamic_pointer_cast<UIViewController>(target);
             bool busy = BBSFramework::sharedInstance()->bbsRequireTeacherConfirmationWithCallback(
-                [weak, weakTarget, params, groupID, userID, userRole, calledBack](
-                    const Ref<BBSTeacherConfirmation>& confirmation, bool goOn) {
+                [weak, weakTarget, params, groupID, userID, userRole, calledBack](const Ref<BBSTeacherConfirmation>& confirmation,
+                                                                                  bool goOn) {
                     *calledBack = true;
                     auto target = weakTarget.lock();
                     showOrHideCustomLoadingViewWithType(1, target);
@@ -165,9 +166,9 @@ void BBSURLScheme::moderatorRequest(const Ref<NSObject>& target, const Json& par
                         [weakTarget](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
                             auto target = weakTarget.lock();
                             showOrHideCustomLoadingViewWithType(1, target);
-                            showPromptViewWithContent(jsonLong(reply, "code") == 1 ? std::string("管理员申请成功")
-                                                                                    : jsonText(reply, "message"),
-                                                      target);
+                            showPromptViewWithContent(
+                                jsonLong(reply, "code") == 1 ? std::string("管理员申请成功") : jsonText(reply, "message"),
+                                target);
                         },
                         [weakTarget](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
                             auto target = weakTarget.lock();
@@ -184,8 +185,8 @@ void BBSURLScheme::moderatorRequest(const Ref<NSObject>& target, const Json& par
 
 // --- opening a screen
 
-void BBSURLScheme::gotoTargetViewControllerFrom(const Ref<NSObject>& target, const Ref<UIViewController>& pushVC,
-                                                bool animated, long /*callBackType*/) {
+void BBSURLScheme::gotoTargetViewControllerFrom(const Ref<NSObject>& target, const Ref<UIViewController>& pushVC, bool animated,
+                                                long /*callBackType*/) {
     if (!pushVC) return;
     if (auto stack = stackOf(target)) {
         for (const auto& screen : stack->viewControllers())
@@ -262,8 +263,8 @@ const std::vector<std::string>& BBSURLScheme::bridgeEventNames() {
 
 std::optional<std::string> BBSURLScheme::bridgeEventURLString(const Ref<VXAction>& router, const std::string& event,
                                                               const Json& payload) {
-    static const NSCharacterSet kUnreserved = NSCharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    static const NSCharacterSet kUnreserved =
+        NSCharacterSet::characterSetWithCharactersInString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
     auto escape = [](const std::string& text) {
         return NSString_stringByAddingPercentEncodingWithAllowedCharacters(text, kUnreserved);
     };

@@ -27,8 +27,8 @@ public:
 
     virtual Ref<BBSUser> bbsGetLoginUser() = 0;
     virtual void bbsRequireUserLoginWithCallback(UserCallback callback, const Ref<UIViewController>& controller) = 0;
-    virtual void bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID,
-                                       const std::string& avatarURL, UserCallback callback) = 0;
+    virtual void bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID, const std::string& avatarURL,
+                                       UserCallback callback) = 0;
     // Optional: a host that answers it overrides both.
     virtual bool answersTeacherConfirmation() const { return false; }
     virtual bool bbsRequireTeacherConfirmationWithCallback(TeacherCallback, const Ref<UIViewController>&) { return false; }

@@ -166,7 +166,7 @@ void BBSViewController::showMessages() {
 }
 
 Ref<UIViewController> BBSViewController::pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&,
-                                                                                      long index) {
+                                                                                       long index) {
     if (auto found = pages_.find(index); found != pages_.end()) return found->second;
     Ref<UIViewController> page;
     if (index == 0) page = make<BBSGroupsTableViewController>();
@@ -180,8 +180,7 @@ std::string BBSViewController::pageViewController_titleForPageIndex(const Ref<VX
 }
 
 void BBSViewController::pageViewController_willDisplayController_forRowAtIndexPath(const Ref<VXPageViewController>&,
-                                                                                   const Ref<UIViewController>&,
-                                                                                   long index) {
+                                                                                   const Ref<UIViewController>&, long index) {
     if (index == lastLoggedPage_ || index < 0 || index >= 2) return;
     lastLoggedPage_ = index;
     VXLogStat::event("BBS_UmengSwitchTab", std::string(kPageTitles[index]), std::nullopt);
@@ -204,10 +203,8 @@ void BBSViewController::resetRootViewController() {
         fresh->setShowInTabBarController(home->showInTabBarController());
         navigation->setViewControllers({fresh}, false);
     };
-    if (presenting)
-        dismissViewControllerAnimated(true, afterDismiss);
-    else
-        afterDismiss();
+    if (presenting) dismissViewControllerAnimated(true, afterDismiss);
+    else afterDismiss();
 }
 
 Ref<BBSViewController> MyBBSViewController::freshHome() const { return make<MyBBSViewController>(); }

@@ -11,9 +11,7 @@
 #include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/VXPageViewController.h"
 
-class BBSViewController : public BaseViewController,
-                          public VXPageViewControllerDataSource,
-                          public VXPageViewControllerDelegate {
+class BBSViewController : public BaseViewController, public VXPageViewControllerDataSource, public VXPageViewControllerDelegate {
 public:
     // The forum's page log reports this screen while it is on.
     bool shouldReportPageStat() const override { return !UIViewController_BBS::bbs_logStatEnabled(); }
@@ -47,8 +45,7 @@ public:
     void resetRootViewController();
 
     long numberOfPages(const Ref<VXPageViewController>&) override { return 2; }
-    Ref<UIViewController> pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&,
-                                                                       long index) override;
+    Ref<UIViewController> pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&, long index) override;
     std::string pageViewController_titleForPageIndex(const Ref<VXPageViewController>&, long index) override;
     void pageViewController_willDisplayController_forRowAtIndexPath(const Ref<VXPageViewController>&,
                                                                     const Ref<UIViewController>&, long index) override;

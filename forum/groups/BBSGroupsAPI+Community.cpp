@@ -5,8 +5,7 @@ namespace {
 Ref<VXCNNetRequestOperation> sendCommunityRequest(const char* path, const Json& fields, BBSNetwork::Success success,
                                                   BBSNetwork::Failure failure) {
     auto network = BBSNetwork::sharedInstance();
-    return network->sendRequest(network->requestParamsWithAPIPath(path, fields, 1), std::move(success),
-                                std::move(failure));
+    return network->sendRequest(network->requestParamsWithAPIPath(path, fields, 1), std::move(success), std::move(failure));
 }
 
 }  // namespace
@@ -34,8 +33,8 @@ Ref<VXCNNetRequestOperation> BBSGroupsAPI::requestMyForumSuccess(MyForum success
         std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSGroupsAPI::requestCollectOrReleaseThreadWithType(long type, long page,
-                                                                                 TopicList success, Failure failure) {
+Ref<VXCNNetRequestOperation> BBSGroupsAPI::requestCollectOrReleaseThreadWithType(long type, long page, TopicList success,
+                                                                                 Failure failure) {
     const char* path = type == 2 ? "/forum/releasePostsList" : "/forum/collectList";
     return sendCommunityRequest(
         path, Json{{"page", std::to_string(page)}},

@@ -19,8 +19,7 @@ Json applicationInteger(const Json& fields, const char* key) {
 Ref<VXCNNetRequestOperation> sendGroupRequest(const char* path, const Json& fields, BBSNetwork::Success success,
                                               BBSNetwork::Failure failure) {
     auto network = BBSNetwork::sharedInstance();
-    return network->sendRequest(network->requestParamsWithAPIPath(path, fields, 1), std::move(success),
-                                std::move(failure));
+    return network->sendRequest(network->requestParamsWithAPIPath(path, fields, 1), std::move(success), std::move(failure));
 }
 
 const Json& objectOrNone(const Json& j, const char* key) {
@@ -49,9 +48,8 @@ Ref<VXCNNetRequestOperation> BBSGroupsAPI::requestHomeGroupsWithPage(long page, 
     return sendGroupRequest("/forum/groupList", Json{{"page", page}}, std::move(success), std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSGroupsAPI::requestGroupThreadBrowseListWithGroupId(int64_t groupId, int64_t cursor,
-                                                                                   long type, ThreadList success,
-                                                                                   Failure failure) {
+Ref<VXCNNetRequestOperation> BBSGroupsAPI::requestGroupThreadBrowseListWithGroupId(int64_t groupId, int64_t cursor, long type,
+                                                                                   ThreadList success, Failure failure) {
     const Json fields{{"forum_group_id", groupId}, {"cursor", cursor}, {"type", type <= 0 ? 1 : type}};
     return sendGroupRequest(
         "/forum/threadBrowse", fields,
@@ -61,25 +59,23 @@ Ref<VXCNNetRequestOperation> BBSGroupsAPI::requestGroupThreadBrowseListWithGroup
         std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSGroupsAPI::joinOrQuitGroupWithGroupId(const std::optional<std::string>& groupId,
-                                                                      bool isJoined, Success success, Failure failure) {
+Ref<VXCNNetRequestOperation> BBSGroupsAPI::joinOrQuitGroupWithGroupId(const std::optional<std::string>& groupId, bool isJoined,
+                                                                      Success success, Failure failure) {
     return sendGroupRequest(isJoined ? "/forum/quitGroup" : "/forum/joinGroup", Json{{"group_id", groupId.value_or("")}},
                             std::move(success), std::move(failure));
 }
 
 Ref<VXCNNetRequestOperation> BBSGroupsAPI::reportThreadWithThreadId(const std::optional<std::string>& threadId,
                                                                     const std::optional<std::string>& postType,
-                                                                    const std::optional<std::string>& reasonType,
-                                                                    Success success, Failure failure) {
-    const Json fields{{"thread_id", threadId.value_or("")},
-                      {"post_type", postType.value_or("")},
-                      {"reason_type", reasonType.value_or("")}};
+                                                                    const std::optional<std::string>& reasonType, Success success,
+                                                                    Failure failure) {
+    const Json fields{
+        {"thread_id", threadId.value_or("")}, {"post_type", postType.value_or("")}, {"reason_type", reasonType.value_or("")}};
     return sendGroupRequest("/forum/reportThread", fields, std::move(success), std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSGroupsAPI::threadOperteWithThreadId(int64_t threadId, long operateType,
-                                                                    const Json& parameter, Success success,
-                                                                    Failure failure) {
+Ref<VXCNNetRequestOperation> BBSGroupsAPI::threadOperteWithThreadId(int64_t threadId, long operateType, const Json& parameter,
+                                                                    Success success, Failure failure) {
     using Op = BBSThreadAPI::Operation;
     static constexpr Op kByType[] = {Op::deleteThread, Op::extractThread, Op::topThread, Op::collectThread};
     if (operateType < 1 || operateType > 4) return nullptr;
@@ -90,21 +86,20 @@ Ref<VXCNNetRequestOperation> BBSGroupsAPI::threadOperteWithThreadId(int64_t thre
         if (!op) return nullptr;
         fields["op"] = *op;
     }
-    return BBSNetwork::sharedInstance()->sendRequest(BBSThreadAPI::paramsOf(kByType[operateType - 1], fields),
-                                                     std::move(success), std::move(failure));
+    return BBSNetwork::sharedInstance()->sendRequest(BBSThreadAPI::paramsOf(kByType[operateType - 1], fields), std::move(success),
+                                                     std::move(failure));
 }
 
 Ref<VXCNNetRequestOperation> BBSGroupsAPI::forbidUserWithUserID(int64_t userId, int64_t groupId, int64_t timeLength,
-                                                                const std::optional<std::string>& reason,
-                                                                Success success, Failure failure) {
+                                                                const std::optional<std::string>& reason, Success success,
+                                                                Failure failure) {
     const Json fields{{"user_id", userId}, {"group_id", groupId}, {"length", timeLength}, {"reason", reason.value_or("")}};
     return sendGroupRequest("/user/ban", fields, std::move(success), std::move(failure));
 }
 
 Ref<VXCNNetRequestOperation> BBSGroupsAPI::uploadImage(const std::string& filePath, Success success, Failure failure) {
     auto network = BBSNetwork::sharedInstance();
-    return network->sendRequest(network->requestParamsWithImageFilePath(filePath), std::move(success),
-                                std::move(failure));
+    return network->sendRequest(network->requestParamsWithImageFilePath(filePath), std::move(success), std::move(failure));
 }
 
 Ref<VXCNNetRequestOperation> BBSGroupsAPI::managerApplication(const Json& fields, Success success, Failure failure) {
@@ -121,6 +116,5 @@ Ref<VXCNNetRequestOperation> BBSGroupsAPI::managerApplication(const Json& fields
 
 Ref<VXCNNetRequestOperation> BBSGroupsAPI::userCheckIn(const std::optional<std::string>& groupId, Success success,
                                                        Failure failure) {
-    return sendGroupRequest("/forum/check_in", Json{{"group_id", groupId.value_or("")}}, std::move(success),
-                            std::move(failure));
+    return sendGroupRequest("/forum/check_in", Json{{"group_id", groupId.value_or("")}}, std::move(success), std::move(failure));
 }

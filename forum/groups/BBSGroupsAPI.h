@@ -38,21 +38,19 @@ public:
     static Ref<VXCNNetRequestOperation> requestHomeGroupsWithPage(long page, Success success, Failure failure);
     // Type 1 all threads, 2 featured; 0 or less goes as 1. Cursor 0 is the first page, then the
     // last listed thread's id.
-    static Ref<VXCNNetRequestOperation> requestGroupThreadBrowseListWithGroupId(int64_t groupId, int64_t cursor,
-                                                                                long type, ThreadList success,
-                                                                                Failure failure);
+    static Ref<VXCNNetRequestOperation> requestGroupThreadBrowseListWithGroupId(int64_t groupId, int64_t cursor, long type,
+                                                                                ThreadList success, Failure failure);
     // A member quits, a non-member joins.
-    static Ref<VXCNNetRequestOperation> joinOrQuitGroupWithGroupId(const std::optional<std::string>& groupId,
-                                                                   bool isJoined, Success success, Failure failure);
+    static Ref<VXCNNetRequestOperation> joinOrQuitGroupWithGroupId(const std::optional<std::string>& groupId, bool isJoined,
+                                                                   Success success, Failure failure);
     static Ref<VXCNNetRequestOperation> reportThreadWithThreadId(const std::optional<std::string>& threadId,
                                                                  const std::optional<std::string>& postType,
-                                                                 const std::optional<std::string>& reasonType,
-                                                                 Success success, Failure failure);
+                                                                 const std::optional<std::string>& reasonType, Success success,
+                                                                 Failure failure);
     // 1 deletes, 2 features, 3 pins, 4 collects; 2 to 4 send the parameter's "op" (1 sets, 0
     // clears). A type outside 1 to 4, or a missing "op", sends nothing and answers nil.
-    static Ref<VXCNNetRequestOperation> threadOperteWithThreadId(int64_t threadId, long operateType,
-                                                                 const Json& parameter, Success success,
-                                                                 Failure failure);
+    static Ref<VXCNNetRequestOperation> threadOperteWithThreadId(int64_t threadId, long operateType, const Json& parameter,
+                                                                 Success success, Failure failure);
     // Length in seconds.
     static Ref<VXCNNetRequestOperation> forbidUserWithUserID(int64_t userId, int64_t groupId, int64_t timeLength,
                                                              const std::optional<std::string>& reason, Success success,
@@ -63,8 +61,7 @@ public:
     // signed 64-bit integer, a missing text as "". Nil, and nothing sent, for a nil or empty
     // dictionary.
     static Ref<VXCNNetRequestOperation> managerApplication(const Json& fields, Success success, Failure failure);
-    static Ref<VXCNNetRequestOperation> userCheckIn(const std::optional<std::string>& groupId, Success success,
-                                                    Failure failure);
+    static Ref<VXCNNetRequestOperation> userCheckIn(const std::optional<std::string>& groupId, Success success, Failure failure);
 
     // The member's own forum (BBSGroupsAPI+Community.cpp): every reply goes to the success handler,
     // read into the page's values. Type 2 lists the published threads, 1 the collected ones; the

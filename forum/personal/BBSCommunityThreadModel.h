@@ -13,7 +13,7 @@ class BBSCommunityPhotoModel : public ServerModel<BBSCommunityPhotoModel> {
 public:
     int64_t communityPhotoId = 0;
     std::optional<std::string> communityPhotoName;
-    std::optional<std::string> communityPhotoUrl;  // without the size suffix
+    std::optional<std::string> communityPhotoUrl;    // without the size suffix
     std::optional<double> communityPhotoCreateTime;  // no server key: stays empty
 
     static void describe(ModelSchema<BBSCommunityPhotoModel>& s) {

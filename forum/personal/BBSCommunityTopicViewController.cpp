@@ -128,27 +128,24 @@ void BBSCommunityTopicViewController::showErrorView() {
                                                 });
 }
 
-double BBSCommunityTopicViewController::titleWidth() {
-    return view()->bounds().size.width - (isPublished() ? 30 : 80);
-}
+double BBSCommunityTopicViewController::titleWidth() { return view()->bounds().size.width - (isPublished() ? 30 : 80); }
 
 double BBSCommunityTopicViewController::rowHeight(const Ref<BBSCommunityTopicModel>& topic) {
     const double title =
-        topic ? NSString_WidthOrHeight::sizeWithFont(topic->threadTitle.value_or(""), UIFont::systemFontOfSize(15),
-                                                     titleWidth())
+        topic ? NSString_WidthOrHeight::sizeWithFont(topic->threadTitle.value_or(""), UIFont::systemFontOfSize(15), titleWidth())
                     .height
               : 0;
     return std::max(title + 40, 60.0) + (isPublished() ? 10 : 0);
 }
 
 std::optional<CGFloat> BBSCommunityTopicViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                         const NSIndexPath& path) {
+                                                                                          const NSIndexPath& path) {
     if (path.row < 0 || path.row >= rowCount()) return 60.0;
     return rowHeight((*topicModelsArray)[path.row]);
 }
 
 Ref<UITableViewCell> BBSCommunityTopicViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                     const NSIndexPath& path) {
+                                                                                      const NSIndexPath& path) {
     const char* identifier = isPublished() ? kCommunityPublishTopicType : kCommunityCollectionTopicType;
     auto cell = std::dynamic_pointer_cast<BBSCommunityTopicCell>(table->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) cell = make<BBSCommunityTopicCell>(UITableViewCellStyleDefault, identifier);
@@ -163,8 +160,8 @@ void BBSCommunityTopicViewController::fillCellInfo(const Ref<BBSCommunityTopicCe
     if (!topic) return;
     if (!isPublished() && cell->headerIconImagView) {
         const double pixels = kTopicAvatarSide * UIScreen::mainScreen()->scale();
-        auto url = topic->avatarUrl ? NSURL::URLWithString(ShowImageView::sizedImageURL(*topic->avatarUrl, 1, pixels, pixels))
-                                    : nullptr;
+        auto url =
+            topic->avatarUrl ? NSURL::URLWithString(ShowImageView::sizedImageURL(*topic->avatarUrl, 1, pixels, pixels)) : nullptr;
         cell->headerIconImagView->contentMode = UIViewContentModeScaleAspectFill;
         cell->headerIconImagView->setClipsToBounds(true);
         cell->headerIconImagView->setImageWithURL(url, UIImage::imageNamed(kTopicAvatarPlaceholder));
@@ -178,8 +175,7 @@ void BBSCommunityTopicViewController::fillCellInfo(const Ref<BBSCommunityTopicCe
         NSString_WidthOrHeight::sizeWithFont(topic->threadTitle.value_or(""), cell->topicLabel->font(), titleWidth()).height;
 }
 
-void BBSCommunityTopicViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                       const NSIndexPath& path) {
+void BBSCommunityTopicViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) {
     Weak<UITableView> weakTable = table;
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(kTopicDeselectDelay * 1e9)), dispatch_get_main_queue(),
                    [weakTable, path] {
@@ -191,14 +187,13 @@ void BBSCommunityTopicViewController::tableView_didSelectRowAtIndexPath(const Re
     if (topic->isDeleted) return showPromptViewWithContent("该贴已经删除");
     auto page = make<BBSArticleDetailsViewController>(UITableViewStyleGrouped);
     page->threadId = topic->threadId;
-    page->delegate =
-        std::static_pointer_cast<BBSArticleDetailsViewControllerDelegate>(self<BBSCommunityTopicViewController>());
+    page->delegate = std::static_pointer_cast<BBSArticleDetailsViewControllerDelegate>(self<BBSCommunityTopicViewController>());
     if (auto navigation = navigationController()) navigation->pushViewController(page, true);
 }
 
 void BBSCommunityTopicViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&,
-                                                                                    UITableViewCellEditingStyle,
-                                                                                    const NSIndexPath& path) {
+                                                                                     UITableViewCellEditingStyle,
+                                                                                     const NSIndexPath& path) {
     // One delete at a time; the row goes only when the server agreed.
     if (threadOperation || path.row < 0 || path.row >= rowCount()) return;
     const auto topic = (*topicModelsArray)[path.row];

@@ -58,9 +58,7 @@ public:
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override { return 0.01; }
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long) override { return 0.01; }
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
-    std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
-        return true;
-    }
+    std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return true; }
     std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
                                                                                        const NSIndexPath&) override {
         return UITableViewCellEditingStyleDelete;
@@ -74,8 +72,9 @@ public:
 
     void articleDetailsViewController_deleteTreadIndexPath(const Ref<BBSArticleDetailsViewController>&,
                                                            const NSIndexPath&) override;
-    void articleDetailsViewController_threadId_isCollection_communityCollectionTopic(
-        const Ref<BBSArticleDetailsViewController>&, int64_t, bool isCollection, const std::string& type) override;
+    void articleDetailsViewController_threadId_isCollection_communityCollectionTopic(const Ref<BBSArticleDetailsViewController>&,
+                                                                                     int64_t, bool isCollection,
+                                                                                     const std::string& type) override;
 
 private:
     long rowCount() const { return topicModelsArray ? static_cast<long>(topicModelsArray->size()) : 0; }

@@ -101,8 +101,7 @@ void BBSCommunityViewController::requestServer() {
             me->requestEnded();
             if (me->nickName.value_or("").empty() && me->collectPostArray.empty() && me->releasePostArray.empty())
                 me->showErrorView();
-            else
-                me->showPromptViewWithContent("网络连接失败");
+            else me->showPromptViewWithContent("网络连接失败");
         });
 }
 
@@ -123,7 +122,8 @@ void BBSCommunityViewController::addOrUpdateView() {
     white.foregroundColor = UIColor::whiteColor();
     experience->addAttributes(white, NSMakeRange(0, 4));
     communityTopView->experienceValueLabel->setAttributedText(experience);
-    auto url = avatarString && !avatarString->empty() ? NSURL::URLWithString(sized(*avatarString, kCommunityAvatarSide)) : nullptr;
+    auto url =
+        avatarString && !avatarString->empty() ? NSURL::URLWithString(sized(*avatarString, kCommunityAvatarSide)) : nullptr;
     communityTopView->headerIconImageview->setImageWithURL(url, UIImage::imageNamed(kCommunityAvatarPlaceholder));
     communityTopView->backgroundView->setImageWithURL(
         url, UIImage_BBSFramework::imageNamedInBBSFrameworkBundle(kBackgroundPlaceholder));
@@ -155,7 +155,7 @@ std::string BBSCommunityViewController::identifierAt(const NSIndexPath& path) co
 }
 
 Ref<UITableViewCell> BBSCommunityViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                const NSIndexPath& path) {
+                                                                                 const NSIndexPath& path) {
     const std::string identifier = identifierAt(path);
     auto cell = std::dynamic_pointer_cast<BBSGroupContentTableviewCell>(table->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) cell = make<BBSGroupContentTableviewCell>(UITableViewCellStyleDefault, identifier);
@@ -218,12 +218,11 @@ void BBSCommunityViewController::fillInfo(const Ref<BBSGroupContentTableviewCell
 }
 
 std::optional<CGFloat> BBSCommunityViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                    const NSIndexPath& path) {
+                                                                                     const NSIndexPath& path) {
     return BBSGroupContentTableviewCell::cellHeightOfTableView(tableView, path, collectPostArray, releasePostArray, 4);
 }
 
-std::optional<CGFloat> BBSCommunityViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                     long section) {
+std::optional<CGFloat> BBSCommunityViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     return section == 1 ? 10.0 : 0.01;
 }
 
@@ -239,8 +238,7 @@ Ref<UIView> BBSCommunityViewController::tableView_viewForFooterInSection(const R
     return make<UIView>(CGRectZero);
 }
 
-void BBSCommunityViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                  const NSIndexPath& path) {
+void BBSCommunityViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) {
     table->deselectRowAtIndexPath(path, true);
     const auto& list = listOf(path.section);
     if (list.empty()) return;
@@ -298,18 +296,16 @@ void BBSCommunityViewController::showErrorView() {
                                                 });
 }
 
-void BBSCommunityViewController::communityTopicController_isDelete(const Ref<BBSCommunityTopicViewController>&,
-                                                                   bool deleted) {
+void BBSCommunityViewController::communityTopicController_isDelete(const Ref<BBSCommunityTopicViewController>&, bool deleted) {
     if (deleted) needRefresh = true;
 }
 
-void BBSCommunityViewController::communityTopicController_contentChange(const Ref<BBSCommunityTopicViewController>&,
-                                                                        bool) {
+void BBSCommunityViewController::communityTopicController_contentChange(const Ref<BBSCommunityTopicViewController>&, bool) {
     needRefresh = true;
 }
 
-void BBSCommunityViewController::articleDetailsViewController_deleteTreadIndexPath(
-    const Ref<BBSArticleDetailsViewController>&, const NSIndexPath&) {
+void BBSCommunityViewController::articleDetailsViewController_deleteTreadIndexPath(const Ref<BBSArticleDetailsViewController>&,
+                                                                                   const NSIndexPath&) {
     needRefresh = true;
 }
 

@@ -65,8 +65,8 @@ public:
     void communityTopicController_contentChange(const Ref<BBSCommunityTopicViewController>&, bool) override;
     void articleDetailsViewController_deleteTreadIndexPath(const Ref<BBSArticleDetailsViewController>&,
                                                            const NSIndexPath&) override;
-    void articleDetailsViewController_threadId_isCollection_communityCollectionTopic(
-        const Ref<BBSArticleDetailsViewController>&, int64_t, bool, const std::string&) override;
+    void articleDetailsViewController_threadId_isCollection_communityCollectionTopic(const Ref<BBSArticleDetailsViewController>&,
+                                                                                     int64_t, bool, const std::string&) override;
 
 private:
     const std::vector<Ref<BBSCommunityThreadModel>>& listOf(long section) const;

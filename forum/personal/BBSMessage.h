@@ -34,20 +34,27 @@ public:
 
     static void describe(ModelSchema<BBSMessage>& s) {
         using M = BBSMessage;
-        for (auto [name, member, key] :
-             {std::tuple{"ID", &M::ID, "msg_id"}, {"type", &M::type, "type"}, {"userID", &M::userID, "user_number"},
-              {"userRole", &M::userRole, "user_role"}, {"groupID", &M::groupID, "forum_group_id"},
-              {"threadID", &M::threadID, "thread_id"}, {"postID", &M::postID, "post_id"},
-              {"commentID", &M::commentID, "comment_id"}, {"recommentID", &M::recommentID, "recomment_id"},
-              {"bannedDays", &M::bannedDays, "banned_days"}})
+        for (auto [name, member, key] : {std::tuple{"ID", &M::ID, "msg_id"},
+                                         {"type", &M::type, "type"},
+                                         {"userID", &M::userID, "user_number"},
+                                         {"userRole", &M::userRole, "user_role"},
+                                         {"groupID", &M::groupID, "forum_group_id"},
+                                         {"threadID", &M::threadID, "thread_id"},
+                                         {"postID", &M::postID, "post_id"},
+                                         {"commentID", &M::commentID, "comment_id"},
+                                         {"recommentID", &M::recommentID, "recomment_id"},
+                                         {"bannedDays", &M::bannedDays, "banned_days"}})
             s.integer(name, member, true, key);
-        for (auto [name, member, key] :
-             {std::tuple{"timestamp", &M::timestamp, "create_time_str"}, {"userName", &M::userName, "user_name"},
-              {"userAvatarURLString", &M::userAvatarURLString, "avatar"}, {"groupName", &M::groupName, "forum_group_name"},
-              {"threadTitle", &M::threadTitle, "thread_title"}, {"postContent", &M::postContent, "post_content"},
-              {"commentContent", &M::commentContent, "comment_content"},
-              {"recommentContent", &M::recommentContent, "recomment_content"}, {"reason", &M::reason, "reason"},
-              {"homePage", &M::homePage, "m_homepage"}})
+        for (auto [name, member, key] : {std::tuple{"timestamp", &M::timestamp, "create_time_str"},
+                                         {"userName", &M::userName, "user_name"},
+                                         {"userAvatarURLString", &M::userAvatarURLString, "avatar"},
+                                         {"groupName", &M::groupName, "forum_group_name"},
+                                         {"threadTitle", &M::threadTitle, "thread_title"},
+                                         {"postContent", &M::postContent, "post_content"},
+                                         {"commentContent", &M::commentContent, "comment_content"},
+                                         {"recommentContent", &M::recommentContent, "recomment_content"},
+                                         {"reason", &M::reason, "reason"},
+                                         {"homePage", &M::homePage, "m_homepage"}})
             s.text(name, member, true, key);
     }
 };

@@ -140,8 +140,8 @@ std::optional<long> BBSMessageCell::rowActionOfType(int64_t type) {
 
 CGSize BBSMessageCell::sizeWithAttributedString(const Ref<NSAttributedString>& text, CGSize size) {
     if (!text || text->length() == 0) return {0, 0};
-    const CGRect r = text->boundingRectWithSize(
-        size, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingTruncatesLastVisibleLine);
+    const CGRect r =
+        text->boundingRectWithSize(size, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingTruncatesLastVisibleLine);
     return {std::ceil(r.size.width), std::ceil(r.size.height)};
 }
 
@@ -155,8 +155,7 @@ CGSize BBSMessageCell::sizeWithString(const std::string& text, CGSize size, cons
 CGFloat BBSMessageCell::cellHeightWithMessage(const Ref<BBSMessage>& message, CGFloat cellWidth) {
     const CGFloat w = cellWidth - 10 - kMessageAvatarSide - 10 - 10;
     const CGSize unbounded{w, 100000};
-    CGFloat height = std::min(sizeWithAttributedString(messageAttributedTextWithMessage(message), unbounded).height,
-                              twoLines()) +
+    CGFloat height = std::min(sizeWithAttributedString(messageAttributedTextWithMessage(message), unbounded).height, twoLines()) +
                      kMessageBaseHeight;
     const std::string quoted = contentTextWithMessage(message).value_or("");
     if (!quoted.empty()) {

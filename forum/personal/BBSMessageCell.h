@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-
 #include "forum/personal/BBSMessage.h"
 #include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/scrolling/NSIndexPath.h"

@@ -3,11 +3,9 @@
 #include "forum/personal/BBSMessageSettings.h"
 #include "platform/foundation/coding/Json.h"
 
-Ref<VXCNNetRequestOperation> BBSMessagesAPI::post(const std::string& path, const Json& fields, Success success,
-                                                  Failure failure) {
+Ref<VXCNNetRequestOperation> BBSMessagesAPI::post(const std::string& path, const Json& fields, Success success, Failure failure) {
     auto network = BBSNetwork::sharedInstance();
-    return network->sendRequest(network->requestParamsWithAPIPath(path, fields, 1), std::move(success),
-                                std::move(failure));
+    return network->sendRequest(network->requestParamsWithAPIPath(path, fields, 1), std::move(success), std::move(failure));
 }
 
 Ref<VXCNNetRequestOperation> BBSMessagesAPI::requestMessagesWithTheLastMessageID(int64_t lastID, Success success,
@@ -19,8 +17,8 @@ Ref<VXCNNetRequestOperation> BBSMessagesAPI::requestToMarkMessagesAsReadSuccess(
     return post("/message/setStatus", Json{{"is_read", 1}}, std::move(success), std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> BBSMessagesAPI::requestToRemoveMessagesWithIDs(const std::vector<int64_t>& ids,
-                                                                            Success success, Failure failure) {
+Ref<VXCNNetRequestOperation> BBSMessagesAPI::requestToRemoveMessagesWithIDs(const std::vector<int64_t>& ids, Success success,
+                                                                            Failure failure) {
     if (ids.empty()) {
         if (failure) failure(nullptr, nullptr);
         return nullptr;

@@ -17,8 +17,7 @@ public:
     using Success = BBSNetwork::Success;
     using Failure = BBSNetwork::Failure;
 
-    static Ref<VXCNNetRequestOperation> requestMessagesWithTheLastMessageID(int64_t lastID, Success success,
-                                                                            Failure failure);
+    static Ref<VXCNNetRequestOperation> requestMessagesWithTheLastMessageID(int64_t lastID, Success success, Failure failure);
     static Ref<VXCNNetRequestOperation> requestToMarkMessagesAsReadSuccess(Success success, Failure failure);
     // An empty list sends nothing: the failure runs at once, without an error.
     static Ref<VXCNNetRequestOperation> requestToRemoveMessagesWithIDs(const std::vector<int64_t>& ids, Success success,
@@ -28,10 +27,9 @@ public:
                                                                             Success success, Failure failure);
     // The switches; the update sends only the master value, for all four fields at once.
     static Ref<VXCNNetRequestOperation> requestMessageSettingsWithSuccess(Success success, Failure failure);
-    static Ref<VXCNNetRequestOperation> requestToUpdateMessageSettings(const Ref<BBSMessageSettings>& settings,
-                                                                       Success success, Failure failure);
+    static Ref<VXCNNetRequestOperation> requestToUpdateMessageSettings(const Ref<BBSMessageSettings>& settings, Success success,
+                                                                       Failure failure);
 
 private:
-    static Ref<VXCNNetRequestOperation> post(const std::string& path, const Json& fields, Success success,
-                                             Failure failure);
+    static Ref<VXCNNetRequestOperation> post(const std::string& path, const Json& fields, Success success, Failure failure);
 };

@@ -174,7 +174,7 @@ Ref<UITableViewCell> BBSMessagesViewController::tableView_cellForRowAtIndexPath(
 }
 
 std::optional<CGFloat> BBSMessagesViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                   const NSIndexPath& path) {
+                                                                                    const NSIndexPath& path) {
     if (path.row < 0 || path.row >= long(messages.size())) return 0;
     return BBSMessageCell::cellHeightWithMessage(messages[size_t(path.row)], table->bounds().size.width);
 }
@@ -213,8 +213,8 @@ void BBSMessagesViewController::removalRefused(bool endEditing) {
 }
 
 void BBSMessagesViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&,
-                                                                             UITableViewCellEditingStyle,
-                                                                             const NSIndexPath& path) {
+                                                                               UITableViewCellEditingStyle,
+                                                                               const NSIndexPath& path) {
     if (path.row < 0 || path.row >= long(messages.size())) return endEditingSoon();
     const int64_t id = messages[size_t(path.row)]->ID;
     BBSViewKit::showProgress(view());
@@ -231,8 +231,8 @@ void BBSMessagesViewController::tableView_commitEditingStyle_forRowAtIndexPath(c
             if (jsonLong(reply, "code") != BBSReplyCode::success) return refused();
             BBSViewKit::hideProgress(me->view());
             // The list may have been reloaded since the swipe: the message goes by its id.
-            auto it = std::find_if(me->messages.begin(), me->messages.end(),
-                                   [id](const Ref<BBSMessage>& m) { return m->ID == id; });
+            auto it =
+                std::find_if(me->messages.begin(), me->messages.end(), [id](const Ref<BBSMessage>& m) { return m->ID == id; });
             if (it != me->messages.end()) {
                 const long row = long(it - me->messages.begin());
                 me->messages.erase(it);
@@ -249,8 +249,8 @@ void BBSMessagesViewController::tableView_commitEditingStyle_forRowAtIndexPath(c
 // --- clearing everything
 
 void BBSMessagesViewController::removeAllMessagesWithBarButtonItem() {
-    auto alert = UIAlertController::alertControllerWithTitle(std::string("是否清空所有消息？"), std::nullopt,
-                                                             UIAlertControllerStyleAlert);
+    auto alert =
+        UIAlertController::alertControllerWithTitle(std::string("是否清空所有消息？"), std::nullopt, UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
     Weak<BBSMessagesViewController> weak = self<BBSMessagesViewController>();
     alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDestructive, [weak](const Ref<UIAlertAction>&) {
@@ -291,7 +291,8 @@ void BBSMessagesViewController::messageCell_didSelectAction(const Ref<BBSMessage
         case BBSMessageCellActionGroup: page = make<BBSGroupTabsViewController>(long(message->groupID), 0L); break;
         case BBSMessageCellActionUserHomePage:
             BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(
-                std::to_string(message->userID), long(message->userRole), message->homePage.value_or(""), self<UIViewController>());
+                std::to_string(message->userID), long(message->userRole), message->homePage.value_or(""),
+                self<UIViewController>());
             return;
         case BBSMessageCellActionThread: {
             auto thread = make<BBSArticleDetailsViewController>(UITableViewStyleGrouped);

@@ -91,7 +91,8 @@ void BBSUserInfoCompletingView::didInit() {
     avatarButton->addTarget(me, &BBSUserInfoCompletingView::chooseAvatar, UIControlEventTouchUpInside);
     contentView->addSubview(avatarButton);
     cameraButton = make<BBSImageButton>();
-    cameraButton->setImage(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("ic_bbs_xuanqutouxiang_n.png"), UIControlStateNormal);
+    cameraButton->setImage(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("ic_bbs_xuanqutouxiang_n.png"),
+                           UIControlStateNormal);
     cameraButton->layer()->cornerRadius = L::badgeSide / 2;
     cameraButton->layer()->borderWidth = 2;
     cameraButton->layer()->borderColor = UIColor::whiteColor();
@@ -131,7 +132,8 @@ void BBSUserInfoCompletingView::didInit() {
     completeButton->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     completeButton->setTitleColor(UIColor_VXCommon::bbs_orange_50(), UIControlStateDisabled);
     completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCommon::bbs_orange()), UIControlStateNormal);
-    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCKUtil::vxck_colorWithHexString("#E58200")), UIControlStateHighlighted);
+    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCKUtil::vxck_colorWithHexString("#E58200")),
+                                       UIControlStateHighlighted);
     completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCommon::bbs_orange_300()), UIControlStateDisabled);
     completeButton->layer()->cornerRadius = L::buttonHeight / 2;
     completeButton->setClipsToBounds(true);
@@ -150,12 +152,13 @@ void BBSUserInfoCompletingView::layoutSubviews() {
     const CGFloat width = b.size.width - 2 * L::cardInset;
     const CGFloat titleHeight = titleLabel->font()->pointSize();
     titleLabel->setFrame({L::titleSide, L::titleTop, width - 2 * L::titleSide, titleHeight});
-    const CGRect avatar{(width - L::avatarSide) / 2, CGRectGetMaxY(titleLabel->frame()) + L::avatarTop, L::avatarSide, L::avatarSide};
+    const CGRect avatar{(width - L::avatarSide) / 2, CGRectGetMaxY(titleLabel->frame()) + L::avatarTop, L::avatarSide,
+                        L::avatarSide};
     avatarView->setFrame(avatar);
     avatarButton->setFrame(avatar);
     avatarProgressView->setFrame(avatarView->bounds());
-    cameraButton->setFrame(
-        {CGRectGetMaxX(avatar) - L::badgeInset - L::badgeSide, CGRectGetMaxY(avatar) - L::badgeInset - L::badgeSide, L::badgeSide, L::badgeSide});
+    cameraButton->setFrame({CGRectGetMaxX(avatar) - L::badgeInset - L::badgeSide,
+                            CGRectGetMaxY(avatar) - L::badgeInset - L::badgeSide, L::badgeSide, L::badgeSide});
     const CGRect box{L::boxSide, CGRectGetMaxY(avatar) + L::boxTop, width - 2 * L::boxSide, L::boxHeight};
     nicknameContainerView->setFrame(box);
     const CGFloat labelWidth = nicknameLabel->sizeThatFits({box.size.width, L::boxHeight}).width;
@@ -195,8 +198,7 @@ void BBSUserInfoCompletingView::fillWithUser(const Ref<BBSUser>& shown) {
     auto placeholder = UIImage::imageNamed(kCompletingPlaceholder);
     if (user && !user->avatarURLString.empty())
         avatarView->setImageWithURL(NSURL::URLWithString(user->avatarURLString), placeholder);
-    else
-        avatarView->setImage(placeholder);
+    else avatarView->setImage(placeholder);
     updateCompleteButtonState();
 }
 
@@ -236,8 +238,8 @@ void BBSUserInfoCompletingView::chooseAvatar() {
     controller->presentViewController(picker, true);
 }
 
-void BBSUserInfoCompletingView::imagePickerController_didFinishPickingMediaWithInfo(
-    const Ref<UIImagePickerController>& picker, const UIImagePickerMediaInfo& info) {
+void BBSUserInfoCompletingView::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
+                                                                                    const UIImagePickerMediaInfo& info) {
     if (auto presenter = picker->presentingViewController()) presenter->dismissViewControllerAnimated(true);
     if (info.originalImage) uploadAvatar(info.originalImage);
 }
@@ -325,8 +327,7 @@ void BBSUserInfoCompletingView::save(const std::string& nickname) {
     const std::string url = avatarID.empty() && user ? user->avatarURLString : avatarURL;
     Weak<BBSUserInfoCompletingView> weak = self<BBSUserInfoCompletingView>();
     BBSFramework::sharedInstance()->bbsUpdateUserNickname(
-        nickname, avatarID, url,
-        [weak](const Ref<BBSUser>& updated, bool success, const std::optional<std::string>& message) {
+        nickname, avatarID, url, [weak](const Ref<BBSUser>& updated, bool success, const std::optional<std::string>& message) {
             auto me = weak.lock();
             if (!me) return;
             me->saving_ = false;

@@ -32,7 +32,8 @@ void BBSMainThreadTitleCell::didInit() {
 void BBSMainThreadTitleCell::titleChanged(const NSNotification&) {
     if (BBSTextLimit::composing(*titleTextField) || TextUTF16::length(titleTextField->text()) <= kLimit) return;
     titleTextField->setText(BBSTextLimit::cutTo(titleTextField->text(), kLimit));
-    if (auto listener = delegate.lock()) listener->mainThreadTitleCell_message(self<BBSMainThreadTitleCell>(), "标题超过24个字的限制");
+    if (auto listener = delegate.lock())
+        listener->mainThreadTitleCell_message(self<BBSMainThreadTitleCell>(), "标题超过24个字的限制");
 }
 
 void BBSMainThreadTitleCell::textFieldDidEndEditing(const Ref<UITextField>& field) {

@@ -63,7 +63,7 @@ void BBSOpenCameraOrImagePicker::showSourceSheet() {
 }
 
 void BBSOpenCameraOrImagePicker::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
-                                                                                    const UIImagePickerMediaInfo& info) {
+                                                                                     const UIImagePickerMediaInfo& info) {
     picker->dismissViewControllerAnimated(true);
     if (!info.originalImage) return;
     if (auto listener = delegate.lock())

@@ -43,8 +43,8 @@ BBSPostTopicViewController::~BBSPostTopicViewController() {
     if (randomNumber != 0) BBSDiskOperateUtil::deleteTargetFile(BBSDiskOperateUtil::directoryPath(folderName()));
 }
 
-Ref<VXCNNetRequestOperation> BBSPostTopicViewController::send(const Ref<VXCNRequestParams>& request,
-                                                              BBSNetwork::Success success, BBSNetwork::Failure failure) {
+Ref<VXCNNetRequestOperation> BBSPostTopicViewController::send(const Ref<VXCNRequestParams>& request, BBSNetwork::Success success,
+                                                              BBSNetwork::Failure failure) {
     if (sender) return sender(request, std::move(success), std::move(failure));
     return BBSNetwork::sharedInstance()->sendRequest(request, std::move(success), std::move(failure));
 }
@@ -59,7 +59,8 @@ void BBSPostTopicViewController::viewDidLoad() {
 
 void BBSPostTopicViewController::setUpView() {
     auto me = self<BBSPostTopicViewController>();
-    navigationItem()->setLeftBarButtonItem(UIViewController_BBS::bbsCustomBackBarButtonItem(me, &BBSPostTopicViewController::backButton));
+    navigationItem()->setLeftBarButtonItem(
+        UIViewController_BBS::bbsCustomBackBarButtonItem(me, &BBSPostTopicViewController::backButton));
     view()->setBackgroundColor(UIColor::whiteColor());
     setTitle("发布帖子");
     sendItem = make<UIBarButtonItem>("发布", UIBarButtonItemStyleDone, me, &BBSPostTopicViewController::sendTopic);
@@ -82,8 +83,7 @@ void BBSPostTopicViewController::setUpView() {
     nameField->delegate = std::static_pointer_cast<UITextFieldDelegate>(me);
     view()->addSubview(nameField);
     auto center = NSNotificationCenter::defaultCenter();
-    center->addObserver(me, &BBSPostTopicViewController::textFiledEditChanged, UITextFieldTextDidChangeNotification,
-                        nameField);
+    center->addObserver(me, &BBSPostTopicViewController::textFiledEditChanged, UITextFieldTextDidChangeNotification, nameField);
 
     middleView = make<UIView>(CGRect{0, top + 40 + 1, width, 0.5});
     middleView->setBackgroundColor(UIColor_VXCommon::bbs_grey_300());
@@ -121,10 +121,8 @@ void BBSPostTopicViewController::viewDidAppear(bool animated) {
     UIViewController::viewDidAppear(animated);
     const CGFloat height = view()->bounds().size.height;
     if (!selectPhotoView) {
-        if (!nameField->text().empty() || !postTopicTextView->text().empty())
-            postTopicTextView->becomeFirstResponder();
-        else
-            nameField->becomeFirstResponder();
+        if (!nameField->text().empty() || !postTopicTextView->text().empty()) postTopicTextView->becomeFirstResponder();
+        else nameField->becomeFirstResponder();
     } else {
         raisePanel();
     }
@@ -147,10 +145,8 @@ void BBSPostTopicViewController::placePanel(CGFloat panelTop, CGFloat bodyHeight
         bodyFrame.size.height = bodyHeight;
         body->setFrame(bodyFrame);
     };
-    if (duration > 0)
-        UIView::animateWithDuration(duration, apply);
-    else
-        apply();
+    if (duration > 0) UIView::animateWithDuration(duration, apply);
+    else apply();
 }
 
 void BBSPostTopicViewController::raisePanel() {
@@ -166,8 +162,7 @@ void BBSPostTopicViewController::backButton() {
         if (navigation) navigation->popViewControllerAnimated(true);
         return;
     }
-    auto alert = UIAlertController::alertControllerWithTitle("您要放弃当前发布内容吗", std::nullopt,
-                                                             UIAlertControllerStyleAlert);
+    auto alert = UIAlertController::alertControllerWithTitle("您要放弃当前发布内容吗", std::nullopt, UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
     Weak<UINavigationController> weakNavigation = navigation;
     alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [weakNavigation](auto&&...) {
@@ -236,8 +231,8 @@ void BBSPostTopicViewController::OpenCancel() {
     if (!selectPhotoView) postTopicTextView->becomeFirstResponder();
 }
 
-void BBSPostTopicViewController::imagePickerController_didFinishPickingMediaWithInfo(
-    const Ref<UIImagePickerController>& picker, const UIImagePickerMediaInfo& info) {
+void BBSPostTopicViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
+                                                                                     const UIImagePickerMediaInfo& info) {
     auto image = info.originalImage;
     (void)picker;
     dismissViewControllerAnimated(true);
@@ -263,21 +258,20 @@ void BBSPostTopicViewController::addPickedImages(const std::vector<Ref<UIImage>>
         if (!image) continue;
         if (selectPhotoView && selectPhotoView->imageCount + static_cast<long>(thumbnails.size()) >= kMostPhotos) break;
         // A photo whose file could not be written is left out, so grid and files stay paired.
-        if (!BBSDiskOperateUtil::saveImageToTempDirectory(UIImageJPEGRepresentation(image, 1.0), folderName(),
-                                                          chosenImages))
+        if (!BBSDiskOperateUtil::saveImageToTempDirectory(UIImageJPEGRepresentation(image, 1.0), folderName(), chosenImages))
             continue;
         thumbnails.push_back(thumbnailWithImage(image, {kThumbnailSide, kThumbnailSide}));
     }
     if (thumbnails.empty()) return;
     if (!selectPhotoView) {
         const CGFloat width = view()->bounds().size.width;
-        selectPhotoView = make<BBSSelectPhotosView>(kThumbnailSide, 40, 50, 15, width, 20,
-                                                    CGRect{0, kToolbarHeight, width, 180}, true);
+        selectPhotoView =
+            make<BBSSelectPhotosView>(kThumbnailSide, 40, 50, 15, width, 20, CGRect{0, kToolbarHeight, width, 180}, true);
         selectPhotoView->addImageButton->accessibilityIdentifier = "forum.photos.add";
         bottomView->addSubview(selectPhotoView);
         selectPhotoView->delegate = std::static_pointer_cast<BBSSelectPhotoDelegate>(self<BBSPostTopicViewController>());
-        selectPhotoView->addImageButton->addTarget(self<BBSPostTopicViewController>(),
-                                                   &BBSPostTopicViewController::selectPicture, UIControlEventTouchUpInside);
+        selectPhotoView->addImageButton->addTarget(self<BBSPostTopicViewController>(), &BBSPostTopicViewController::selectPicture,
+                                                   UIControlEventTouchUpInside);
     }
     selectPhotoView->setupPhoto(thumbnails);
     raisePanel();
@@ -292,10 +286,8 @@ void BBSPostTopicViewController::deleteImage(long index) {
     if (index < 0 || index >= static_cast<long>(chosenImages.size())) return;
     std::map<long, std::string> shifted;
     for (auto& [key, value] : imageDict) {
-        if (key < index)
-            shifted[key] = value;
-        else if (key > index)
-            shifted[key - 1] = value;
+        if (key < index) shifted[key] = value;
+        else if (key > index) shifted[key - 1] = value;
     }
     imageDict = std::move(shifted);
     chosenImages.erase(chosenImages.begin() + index);
@@ -336,10 +328,8 @@ void BBSPostTopicViewController::keyboardWillChangeFrame(const NSNotification& n
     CGFloat viewBottom = window ? view()->convertPoint(CGPoint{0, height}, nullptr).y : height;
     if (keyboardF.origin.y < viewBottom)
         placePanel(height - keyboardF.size.height - kToolbarHeight, height - keyboardF.size.height - kBodyChrome, duration);
-    else if (isshow)
-        placePanel(height - kToolbarHeight, height - kBodyChrome, duration);
-    else
-        placePanel(height - kPanelHeight, height - kPanelHeight - kBodyChrome, duration);
+    else if (isshow) placePanel(height - kToolbarHeight, height - kBodyChrome, duration);
+    else placePanel(height - kPanelHeight, height - kPanelHeight - kBodyChrome, duration);
 }
 
 void BBSPostTopicViewController::handleSwipeFrom() {
@@ -404,10 +394,8 @@ void BBSPostTopicViewController::sendTopic() {
     std::erase_if(imageDict, [](const auto& slot) { return slot.second == kFailedMark || slot.second.empty(); });
     generation_ += 1;
     threadStepRan_ = false;
-    if (imageDict.size() < chosenImages.size())
-        uploadImagesAndSendThread();
-    else
-        sendThread();
+    if (imageDict.size() < chosenImages.size()) uploadImagesAndSendThread();
+    else sendThread();
 }
 
 void BBSPostTopicViewController::uploadImagesAndSendThread() {
@@ -424,8 +412,7 @@ void BBSPostTopicViewController::uploadImagesAndSendThread() {
                 auto me = weak.lock();
                 if (!me) return;
                 // The photo may have moved (or gone) since: the slot follows its file.
-                if (i >= static_cast<long>(me->chosenImages.size()) || me->chosenImages[static_cast<size_t>(i)] != path)
-                    return;
+                if (i >= static_cast<long>(me->chosenImages.size()) || me->chosenImages[static_cast<size_t>(i)] != path) return;
                 long code = jsonAsLong(jsonValue(reply, "code")).value_or(0);
                 std::string id = jsonAsText(jsonValue(jsonValue(reply, "result"), "id")).value_or("");
                 if (generation != me->generation_) {
@@ -467,8 +454,7 @@ void BBSPostTopicViewController::sendThread() {
     const uint64_t generation = generation_;
     send(
         request,
-        [weak, generation](const Json& reply, const Json&, const Ref<VXCNRequestParams>&,
-                           const BBSNetwork::Failure& failure) {
+        [weak, generation](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure& failure) {
             auto me = weak.lock();
             if (!me || generation != me->generation_) return;
             me->handleThreadReply(reply, failure);

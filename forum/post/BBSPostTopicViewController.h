@@ -62,8 +62,8 @@ public:
     CGRect keyboardF{};
 
     // How requests leave (the forum's request layer); a test may route them elsewhere.
-    using Sender = std::function<Ref<VXCNNetRequestOperation>(const Ref<VXCNRequestParams>&, BBSNetwork::Success,
-                                                              BBSNetwork::Failure)>;
+    using Sender =
+        std::function<Ref<VXCNNetRequestOperation>(const Ref<VXCNRequestParams>&, BBSNetwork::Success, BBSNetwork::Failure)>;
     Sender sender;
 
     void viewDidLoad() override;

@@ -7,9 +7,8 @@
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/uikit/images/UIImageView.h"
 
-BBSSelectPhotosView::BBSSelectPhotosView(CGFloat pictureSide, CGFloat topMargin, CGFloat bottomMargin,
-                                         CGFloat middleMargin, CGFloat width, CGFloat iconSide, CGRect frame,
-                                         bool isShowImagenumber)
+BBSSelectPhotosView::BBSSelectPhotosView(CGFloat pictureSide, CGFloat topMargin, CGFloat bottomMargin, CGFloat middleMargin,
+                                         CGFloat width, CGFloat iconSide, CGRect frame, bool isShowImagenumber)
     : UIView(frame),
       pictureSide(pictureSide),
       topMargin(topMargin),

@@ -149,8 +149,8 @@ void BBSValidityViewController::tableView_didSelectRowAtIndexPath(const Ref<UITa
 }
 
 void BBSValidityViewController::selectDate() {
-    auto alert = UIAlertController::alertControllerWithTitle(std::nullopt, std::string("输入自定义天数"),
-                                                             UIAlertControllerStyleAlert);
+    auto alert =
+        UIAlertController::alertControllerWithTitle(std::nullopt, std::string("输入自定义天数"), UIAlertControllerStyleAlert);
     Weak<BBSValidityViewController> weak = self<BBSValidityViewController>();
     alert->addTextFieldWithConfigurationHandler([weak](const Ref<UITextField>& field) {
         field->secureTextEntry = false;
@@ -158,8 +158,7 @@ void BBSValidityViewController::selectDate() {
         field->keyboardType = UIKeyboardTypeNumberPad;
         if (auto me = weak.lock()) me->dateTextField = field;
     });
-    NSNotificationCenter::defaultCenter()->addObserver(self<BBSValidityViewController>(),
-                                                       &BBSValidityViewController::dateSelect,
+    NSNotificationCenter::defaultCenter()->addObserver(self<BBSValidityViewController>(), &BBSValidityViewController::dateSelect,
                                                        UITextFieldTextDidChangeNotification, dateTextField);
     alert->addAction(UIAlertAction::actionWithTitle("返回", UIAlertActionStyleCancel, nullptr));
     alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [weak](const Ref<UIAlertAction>&) {

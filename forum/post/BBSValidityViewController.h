@@ -31,8 +31,7 @@ class BBSValidityCell : public UITableViewCell {
 public:
     static constexpr const char* kPresetIdentifier = "first";
     static constexpr const char* kCustomIdentifier = "seconed";
-    BBSValidityCell(UITableViewCellStyle style, const std::string& reuseIdentifier)
-        : UITableViewCell(style, reuseIdentifier) {}
+    BBSValidityCell(UITableViewCellStyle style, const std::string& reuseIdentifier) : UITableViewCell(style, reuseIdentifier) {}
     void didInit() override;
     Ref<UIImageView> selectImageView, rowImageView;
     Ref<UILabel> timeLabel, validityLabel;
@@ -63,9 +62,7 @@ public:
     long numberOfSectionsInTableView(const Ref<UITableView>&) override { return 2; }
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override { return section == 0 ? 4 : 1; }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
-        return 44;
-    }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return 44; }
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) override;
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long section) override;
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>&, long section) override;

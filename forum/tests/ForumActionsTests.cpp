@@ -122,8 +122,8 @@ TEST_F(ForumActionsTest, EachLinkOpensItsScreenWithItsFieldsOnTheForumsStack) {
         {"sns_moderatorRequest&groupID=11&userID=999&userRole=0&groupName=%E6%95%B0%E5%AD%A6&managerProtocolUrl=x",
          [](const Ref<UIViewController>& s) {
              auto form = std::dynamic_pointer_cast<BBSGroupManagerApplicationViewController>(s);
-             return form && form->groupID == 11 && form->userID == 321 && form->userRole == 2 &&
-                    form->groupName == "数学" && form->protocolUrl == "x";
+             return form && form->groupID == 11 && form->userID == 321 && form->userRole == 2 && form->groupName == "数学" &&
+                    form->protocolUrl == "x";
          },
          true},
     };

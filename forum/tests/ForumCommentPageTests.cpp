@@ -32,8 +32,9 @@ public:
                                                       bool good) override {
         heard.push_back("good " + std::to_string(id) + (good ? " yes" : " no"));
     }
-    void articleDetailsViewController_threadId_isCollection_communityCollectionTopic(
-        const Ref<BBSArticleDetailsViewController>&, int64_t id, bool collected, const std::string& kind) override {
+    void articleDetailsViewController_threadId_isCollection_communityCollectionTopic(const Ref<BBSArticleDetailsViewController>&,
+                                                                                     int64_t id, bool collected,
+                                                                                     const std::string& kind) override {
         heard.push_back("collected " + std::to_string(id) + (collected ? " yes " : " no ") + kind);
     }
 };
@@ -69,7 +70,8 @@ protected:
             bool done = false;
             BBSThreadAPI::requestaddCommentWithpostid(
                 kFirstFloor, 0, "补充" + std::to_string(i + 1),
-                [&](const Json&, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { done = true; }, nullptr);
+                [&](const Json&, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { done = true; },
+                nullptr);
             ASSERT_TRUE(runUntil([&] { return done; }));
         }
     }
@@ -124,7 +126,9 @@ TEST_F(ThreadActionsTest, TheBarsPraiseChangesTheThreadOnlyWhenTheServerTakesIt)
         EXPECT_EQ(page->threadModelData->isZan, c.praised);
         EXPECT_EQ(lastField("/forum/praiseThread", "post_type"), "1");
         EXPECT_EQ(server.requests("/forum/praiseThread").size(), 1u);
-        if (c.shown) { EXPECT_TRUE(findViewByText(c.shown)); }
+        if (c.shown) {
+            EXPECT_TRUE(findViewByText(c.shown));
+        }
         advance(3);
     }
     EXPECT_EQ(praise->titleForState(UIControlStateNormal), BBSWonderfulCommentsTableViewCell::praiseTitle(before));

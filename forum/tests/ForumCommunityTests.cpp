@@ -62,12 +62,11 @@ TEST_F(ForumCommunityTest, TheHomeButtonOpensThePageWithPreviewsCountsAndDeleted
     EXPECT_TRUE(findViewByText("9个帖子"));
     // 120 praises and no replies; five photos give the strip, two the count "2图".
     EXPECT_TRUE(findViewByText("99+"));
-    auto strip = std::dynamic_pointer_cast<BBSGroupContentTableviewCell>(
-        page->tableView->cellForRowAtIndexPath(NSIndexPath(1, 0)));
+    auto strip =
+        std::dynamic_pointer_cast<BBSGroupContentTableviewCell>(page->tableView->cellForRowAtIndexPath(NSIndexPath(1, 0)));
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->layout(), BBSGroupContentTableviewCell::Layout::strip);
-    auto two = std::dynamic_pointer_cast<BBSGroupContentTableviewCell>(
-        page->tableView->cellForRowAtIndexPath(NSIndexPath(2, 0)));
+    auto two = std::dynamic_pointer_cast<BBSGroupContentTableviewCell>(page->tableView->cellForRowAtIndexPath(NSIndexPath(2, 0)));
     ASSERT_TRUE(two);
     EXPECT_EQ(two->layout(), BBSGroupContentTableviewCell::Layout::singlePhoto);
     EXPECT_EQ(two->imageNumberLabel->text(), "2图");

@@ -77,8 +77,8 @@ protected:
 
 TEST_F(ForumFormsTest, TheIdentityCardCheckTakesFifteenOrEighteenCharacters) {
     const std::pair<const char*, bool> cases[] = {
-        {"110105198001011", true},     {"110105198001011234", true}, {"11010519800101123x", true},
-        {"11010519800101123X", true},  {"1101051980010112", false},  {"11010519800101123y", false},
+        {"110105198001011", true},    {"110105198001011234", true},  {"11010519800101123x", true},
+        {"11010519800101123X", true}, {"1101051980010112", false},   {"11010519800101123y", false},
         {"1101051980a101123", false}, {"110105 98001011234", false}, {"", false},
     };
     for (const auto& [text, valid] : cases)
@@ -88,8 +88,8 @@ TEST_F(ForumFormsTest, TheIdentityCardCheckTakesFifteenOrEighteenCharacters) {
 // The form checks in its order and sends nothing until every check passes; the photo goes first
 // and the application carries its storage id; a second application is refused by the server.
 TEST_F(ForumFormsTest, TheModeratorApplicationChecksUploadsThePhotoThenApplies) {
-    auto form = pushLoaded(make<BBSGroupManagerApplicationViewController>(11, 2002, 2, "小学数学交流", "", ""),
-                           [] { return true; });
+    auto form =
+        pushLoaded(make<BBSGroupManagerApplicationViewController>(11, 2002, 2, "小学数学交流", "", ""), [] { return true; });
     EXPECT_TRUE(shows("小学数学交流"));
     EXPECT_TRUE(shows("管理员申请"));
     EXPECT_FALSE(form->pushButton->isEnabled());
@@ -302,12 +302,11 @@ TEST_F(ForumVoteTest, TheMembersPageAndVoteRowsTakeTheirHeights) {
         double height;
     };
     const Case cases[] = {
-        {{0, 0}, 4, 40}, {{0, 1}, 4, 40}, {{1, 1}, 4, 120}, {{1, 0}, 4, 100}, {{2, 0}, 4, 183.7},
-        {{3, 0}, 4, 0},  {{0, 2}, 4, 0},  {{1, 0}, 5, 0},
+        {{0, 0}, 4, 40},    {{0, 1}, 4, 40}, {{1, 1}, 4, 120}, {{1, 0}, 4, 100},
+        {{2, 0}, 4, 183.7}, {{3, 0}, 4, 0},  {{0, 2}, 4, 0},   {{1, 0}, 5, 0},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(BBSGroupContentTableviewCell::cellHeightOfTableView(nullptr, c.path, collected, none, c.type), c.height,
-                    1e-9)
+        EXPECT_NEAR(BBSGroupContentTableviewCell::cellHeightOfTableView(nullptr, c.path, collected, none, c.type), c.height, 1e-9)
             << "row " << c.path.row << " section " << c.path.section << " type " << c.type;
     auto vote = BBSGroupTopicsModel::initWithDic(
         Json{{"thread_id", 9}, {"thread_type", 2}, {"vote_options", Json::array({{{"content", "A"}}, {{"content", "B"}}})}});

@@ -242,8 +242,7 @@ TEST_F(ComposerTest, TheGridPlacesItsAddButtonCountsAndCapsAtNine) {
     auto remove = tile->subviews().back();
     EXPECT_EQ(remove->frame().origin.y, 0);
     EXPECT_EQ(tile->subviews().front()->frame().origin.y, 10);  // the button sticks out by 10
-    composer->addPickedImages({picture(0.4), picture(0.5), picture(0.6), picture(0.7), picture(0.8), picture(0.9),
-                               picture(1.0)});
+    composer->addPickedImages({picture(0.4), picture(0.5), picture(0.6), picture(0.7), picture(0.8), picture(0.9), picture(1.0)});
     EXPECT_EQ(grid->imageCount, 9);  // at most nine
     EXPECT_EQ(composer->chosenImages.size(), 9u);
     EXPECT_TRUE(grid->addImageButton->isHidden());
@@ -256,9 +255,7 @@ TEST_F(ComposerTest, ReplyCodesOfTheThreadRequest) {
     write("物理电学题总是错", "串并联一混就晕");
     struct Recorder : BBSPostTopicViewControllerDelegate {
         std::vector<bool> told;
-        void postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&, bool ok) override {
-            told.push_back(ok);
-        }
+        void postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&, bool ok) override { told.push_back(ok); }
     };
     auto recorder = std::make_shared<Recorder>();
     composer->delegate = recorder;

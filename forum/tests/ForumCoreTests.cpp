@@ -129,8 +129,8 @@ TEST_F(ForumCoreTest, TheUnreadCountIsStoredAndAnnouncedOnEveryWrite) {
     NSUserDefaults::standardUserDefaults()->removeObjectForKey("BBSFramework_messageUnreadCount");
     EXPECT_EQ(forum->messageUnreadCount(), 0);  // a fresh install
     int posts = 0;
-    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
-        BBSMessageUnreadCountDidChangeNotification, nullptr, nullptr, [&](const NSNotification&) { ++posts; });
+    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(BBSMessageUnreadCountDidChangeNotification, nullptr,
+                                                                           nullptr, [&](const NSNotification&) { ++posts; });
     forum->setMessageUnreadCount(120);
     forum->setMessageUnreadCount(120);
     EXPECT_EQ(posts, 2);

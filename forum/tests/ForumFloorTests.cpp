@@ -47,27 +47,36 @@ TEST_F(FloorSandboxTest, EachThreadRequestSendsItsOwnFieldSet) {
         Fields fields;
     };
     const Case cases[] = {
-        {"/forum/deleteThread", [&] { BBSThreadAPI::threadOperteWithThreadId(9000000001, 1, 1, ok, fail); },
+        {"/forum/deleteThread",
+         [&] { BBSThreadAPI::threadOperteWithThreadId(9000000001, 1, 1, ok, fail); },
          {{"thread_id", "9000000001"}}},
-        {"/forum/extractThread", [&] { BBSThreadAPI::threadOperteWithThreadId(7, 2, 0, ok, fail); },
+        {"/forum/extractThread",
+         [&] { BBSThreadAPI::threadOperteWithThreadId(7, 2, 0, ok, fail); },
          {{"thread_id", "7"}, {"op", "0"}}},
-        {"/forum/topThread", [&] { BBSThreadAPI::threadOperteWithThreadId(7, 3, 1, ok, fail); },
+        {"/forum/topThread",
+         [&] { BBSThreadAPI::threadOperteWithThreadId(7, 3, 1, ok, fail); },
          {{"thread_id", "7"}, {"op", "1"}}},
-        {"/forum/praiseThread", [&] { BBSThreadAPI::requestPraiseThreadWithThreadId(90001, 2, 1, ok, fail); },
+        {"/forum/praiseThread",
+         [&] { BBSThreadAPI::requestPraiseThreadWithThreadId(90001, 2, 1, ok, fail); },
          {{"thread_id", "90001"}, {"post_type", "2"}, {"op", "1"}}},
-        {"/forum/collectThread", [&] { BBSThreadAPI::requestcollectThreadOperteWithThreadId(7, 0, ok, fail); },
+        {"/forum/collectThread",
+         [&] { BBSThreadAPI::requestcollectThreadOperteWithThreadId(7, 0, ok, fail); },
          {{"thread_id", "7"}, {"op", "0"}}},
-        {"/forum/addPost", [&] { BBSThreadAPI::requestaddPostWithThreadId(7, std::nullopt, std::nullopt, ok, fail); },
+        {"/forum/addPost",
+         [&] { BBSThreadAPI::requestaddPostWithThreadId(7, std::nullopt, std::nullopt, ok, fail); },
          {{"thread_id", "7"}, {"content", ""}}},
-        {"/forum/addComment", [&] { BBSThreadAPI::requestaddCommentWithpostid(90001, 0, "好", ok, fail); },
+        {"/forum/addComment",
+         [&] { BBSThreadAPI::requestaddCommentWithpostid(90001, 0, "好", ok, fail); },
          {{"post_id", "90001"}, {"comment_id", "0"}, {"content", "好"}}},
         {"/forum/deletePost", [&] { BBSThreadAPI::requestDeletePostWithPostId(90002, ok, fail); }, {{"post_id", "90002"}}},
-        {"/forum/deleteComment", [&] { BBSThreadAPI::requestaddCommentWithCommentid(9000100, ok, fail); },
+        {"/forum/deleteComment",
+         [&] { BBSThreadAPI::requestaddCommentWithCommentid(9000100, ok, fail); },
          {{"comment_id", "9000100"}}},
         {"/forum/commentBrowse",
          [&] { BBSThreadAPI::requestCommentBrowseWithPostId(90001, 9000101, nullptr, fail); },
          {{"post_id", "90001"}, {"cursor", "9000101"}}},
-        {"/forum/postBrowse", [&] { BBSThreadAPI::requestPostBrowseWithThreadId(5003, 0, nullptr, fail); },
+        {"/forum/postBrowse",
+         [&] { BBSThreadAPI::requestPostBrowseWithThreadId(5003, 0, nullptr, fail); },
          {{"thread_id", "5003"}, {"cursor", "0"}}},
         {"/forum/hotThread", [&] { BBSThreadAPI::requestHotThreadWithPage(2, nullptr, fail); }, {{"page", "2"}}},
     };
@@ -99,9 +108,8 @@ TEST_F(FloorSandboxTest, EachThreadRequestSendsItsOwnFieldSet) {
 TEST_F(FloorSandboxTest, ReadingRequestsGiveTheirModelsAndDefaultsForWhatIsMissing) {
     std::optional<BBSPostBrowseResult> thread;
     BBSThreadAPI::requestPostBrowseWithThreadId(
-        5003, 0, [&](const Json&, const BBSPostBrowseResult& r, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
-            thread = r;
-        },
+        5003, 0,
+        [&](const Json&, const BBSPostBrowseResult& r, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { thread = r; },
         nullptr);
     ASSERT_TRUE(runUntil([&] { return thread.has_value(); }));
     ASSERT_TRUE(thread->thread);
@@ -123,9 +131,8 @@ TEST_F(FloorSandboxTest, ReadingRequestsGiveTheirModelsAndDefaultsForWhatIsMissi
     thread.reset();
     std::optional<BBSCommentBrowseResult> floor;
     BBSThreadAPI::requestPostBrowseWithThreadId(
-        1, 0, [&](const Json&, const BBSPostBrowseResult& r, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
-            thread = r;
-        },
+        1, 0,
+        [&](const Json&, const BBSPostBrowseResult& r, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { thread = r; },
         nullptr);
     BBSThreadAPI::requestCommentBrowseWithPostId(
         77, 0,
@@ -189,8 +196,13 @@ TEST(ForumModels, AThreadMapsEveryKeyAndLeavesDefaultsForMissingOrMistypedOnes) 
     EXPECT_EQ(only->threadZans, 0);
     EXPECT_FALSE(only->isCollected);
     EXPECT_TRUE(only->photos.empty()) << "a photo list that is not an array";
-    auto full = BBSThreadModel::initWithDic(Json{{"group_id", 11}, {"posts", 3}, {"zans", "101"}, {"is_collected", 1},
-                                                 {"is_owner", true}, {"is_zan", 1}, {"m_homepage", "h"},
+    auto full = BBSThreadModel::initWithDic(Json{{"group_id", 11},
+                                                 {"posts", 3},
+                                                 {"zans", "101"},
+                                                 {"is_collected", 1},
+                                                 {"is_owner", true},
+                                                 {"is_zan", 1},
+                                                 {"m_homepage", "h"},
                                                  {"photo_list", {{{"id", 7}, {"img", "u"}, {"create_time", 5}}}}});
     ASSERT_TRUE(full);
     EXPECT_EQ(full->threadForumGroupId.value_or(""), "11");
@@ -220,10 +232,11 @@ protected:
 };
 
 TEST_F(FloorCellTest, BadgesAndCountsFollowTheirTables) {
-    const std::pair<int64_t, std::string> floors[] = {{0, "沙发"}, {1, "沙发"}, {2, "板凳"}, {3, "地板"},
+    const std::pair<int64_t, std::string> floors[] = {{0, "沙发"}, {1, "沙发"},  {2, "板凳"},   {3, "地板"},
                                                       {4, "04楼"}, {10, "10楼"}, {123, "123楼"}};
     for (const auto& [floor, title] : floors) EXPECT_EQ(BBSWonderfulCommentsTableViewCell::floorTitle(floor), title);
-    const std::pair<int64_t, std::string> praises[] = {{-1, "赞"}, {0, "赞"}, {1, "1"}, {100, "100"}, {101, "99+"}, {5000, "99+"}};
+    const std::pair<int64_t, std::string> praises[] = {{-1, "赞"},   {0, "赞"},    {1, "1"},
+                                                       {100, "100"}, {101, "99+"}, {5000, "99+"}};
     for (const auto& [zans, title] : praises) EXPECT_EQ(BBSWonderfulCommentsTableViewCell::praiseTitle(zans), title);
     EXPECT_EQ(BBSWonderfulCommentsTableViewCell::replyTitle(0), "回复");
     EXPECT_EQ(BBSWonderfulCommentsTableViewCell::replyTitle(250), "250");
@@ -260,9 +273,18 @@ TEST_F(FloorCellTest, RowHeightsAddTextPhotosAndRepliesAsTheRulesSay) {
     const Case cases[] = {
         {"nothing", Json::object(), true, 95},
         {"one line of text", {{"content", "好"}}, true, 122},
-        {"two replies of five", {{"content", "好"}, {"comments", 5}, {"has_comment", 1}, {"comment_list", {{"list", replies}}}}, true, 227},
-        {"two replies of two", {{"content", "好"}, {"comments", 2}, {"has_comment", 1}, {"comment_list", {{"list", replies}}}}, true, 197},
-        {"replies not shown", {{"content", "好"}, {"comments", 5}, {"has_comment", 1}, {"comment_list", {{"list", replies}}}}, false, 132},
+        {"two replies of five",
+         {{"content", "好"}, {"comments", 5}, {"has_comment", 1}, {"comment_list", {{"list", replies}}}},
+         true,
+         227},
+        {"two replies of two",
+         {{"content", "好"}, {"comments", 2}, {"has_comment", 1}, {"comment_list", {{"list", replies}}}},
+         true,
+         197},
+        {"replies not shown",
+         {{"content", "好"}, {"comments", 5}, {"has_comment", 1}, {"comment_list", {{"list", replies}}}},
+         false,
+         132},
         {"replies without the mark", {{"content", "好"}, {"comments", 5}, {"comment_list", {{"list", replies}}}}, true, 132},
         // 375-point screen: F(64) = 1.21484375, one photo 273.33984375 high.
         {"one photo", {{"content", "好"}, {"photo_list", {{{"img", "u"}}}}}, true, 122 + 273.33984375 + 10},
@@ -276,10 +298,14 @@ TEST_F(FloorCellTest, RowHeightsAddTextPhotosAndRepliesAsTheRulesSay) {
 
 TEST_F(FloorCellTest, ARefillWithAnotherReplyCountRebuildsTheReplyViews) {
     auto cell = make<BBSWonderfulCommentsTableViewCell>(UITableViewCellStyleSubtitle, std::string("x"));
-    auto three = floorWith({{"comments", 5}, {"has_comment", 1}, {"is_owner", 1},
-                            {"comment_list", {{"list", {{{"user_name", "甲"}, {"content", "一"}, {"is_owner", 1}},
-                                                        {{"user_name", "乙"}, {"content", "二"}},
-                                                        {{"user_name", "丙"}, {"content", "三"}}}}}}});
+    auto three = floorWith({{"comments", 5},
+                            {"has_comment", 1},
+                            {"is_owner", 1},
+                            {"comment_list",
+                             {{"list",
+                               {{{"user_name", "甲"}, {"content", "一"}, {"is_owner", 1}},
+                                {{"user_name", "乙"}, {"content", "二"}},
+                                {{"user_name", "丙"}, {"content", "三"}}}}}}});
     cell->setDataWithCellWidth(320, true, three, false, {1, 0}, true);
     cell->setFrame({0, 0, 320, BBSWonderfulCommentsTableViewCell::heightWithCellWidth(320, true, three)});
     cell->layoutSubviews();
@@ -290,8 +316,8 @@ TEST_F(FloorCellTest, ARefillWithAnotherReplyCountRebuildsTheReplyViews) {
     EXPECT_TRUE(cell->managerButton->isHidden());
     EXPECT_EQ(cell->commentViewArray[0]->objcArray.size(), 2u) << "the reader's reply has the delete mark";
     EXPECT_EQ(cell->commentViewArray[1]->objcArray.size(), 1u);
-    auto one = floorWith({{"comments", 1}, {"has_comment", 1},
-                          {"comment_list", {{"list", {{{"user_name", "丁"}, {"content", "四"}}}}}}});
+    auto one = floorWith(
+        {{"comments", 1}, {"has_comment", 1}, {"comment_list", {{"list", {{{"user_name", "丁"}, {"content", "四"}}}}}}});
     cell->setDataWithCellWidth(320, true, one, true, {2, 0}, true);
     cell->layoutSubviews();
     ASSERT_EQ(cell->commentViewArray.size(), 1u);
@@ -307,11 +333,10 @@ class ReplyTouchRecorder : public BBSSingleCommentViewDelegate {
 public:
     std::vector<std::string> heard;
     void BBSSingleCommentView_tapType_postid_commentid_name_indexPath(const Ref<BBSSingleCommentView>&, int32_t type,
-                                                                      int64_t post, int64_t comment,
-                                                                      const std::string& name,
+                                                                      int64_t post, int64_t comment, const std::string& name,
                                                                       const NSIndexPath& path) override {
-        heard.push_back("answer " + std::to_string(type) + " " + std::to_string(post) + " " + std::to_string(comment) +
-                        " " + name + " row " + std::to_string(path.row));
+        heard.push_back("answer " + std::to_string(type) + " " + std::to_string(post) + " " + std::to_string(comment) + " " +
+                        name + " row " + std::to_string(path.row));
     }
     void BBSSingleCommentView_commentdata(const Ref<BBSSingleCommentView>&, const Ref<BBSCommentModel>& c) override {
         heard.push_back("home " + c->threadUserName.value_or(""));
@@ -377,9 +402,8 @@ TEST_F(FloorSandboxTest, TheThreadPageShowsFeaturedAndAllFloorsUnderTheirHeaders
     EXPECT_EQ(cell->praiseButton->titleForState(UIControlStateNormal), "99+");
     EXPECT_EQ(cell->commentViewArray.size(), 2u);
     EXPECT_EQ(cell->commentButton->titleForState(UIControlStateNormal), "更多3条回复");
-    EXPECT_DOUBLE_EQ(cell->frame().size.height,
-                     BBSWonderfulCommentsTableViewCell::heightWithCellWidth(page->view()->bounds().size.width, true,
-                                                                            page->goodPostsModelDataArray[0]));
+    EXPECT_DOUBLE_EQ(cell->frame().size.height, BBSWonderfulCommentsTableViewCell::heightWithCellWidth(
+                                                    page->view()->bounds().size.width, true, page->goodPostsModelDataArray[0]));
     // Equal floors in rows 0 and 1 never share cells.
     auto floor = page->allPostsModelDataArray[3];
     EXPECT_NE(page->reuseIdentifierForFloor(floor, 0), page->reuseIdentifierForFloor(floor, 1));

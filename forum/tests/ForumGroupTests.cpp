@@ -63,25 +63,54 @@ TEST_F(ForumGroupSandboxTest, EachGroupRequestSendsItsPathAndFields) {
     };
     const Case cases[] = {
         {"/forum/groupList", [&] { return BBSGroupsAPI::requestHomeGroupsWithPage(2, none, fail); }, {{"page", "2"}}, {}},
-        {"/forum/threadBrowse", [&] { return BBSGroupsAPI::requestGroupThreadBrowseListWithGroupId(11, 9000000000, 0, list, fail); },
-         {{"forum_group_id", "11"}, {"cursor", "9000000000"}, {"type", "1"}}, {}},
-        {"/forum/threadBrowse", [&] { return BBSGroupsAPI::requestGroupThreadBrowseListWithGroupId(11, 0, 2, list, fail); },
-         {{"type", "2"}, {"cursor", "0"}}, {}},
-        {"/forum/joinGroup", [&] { return BBSGroupsAPI::joinOrQuitGroupWithGroupId(std::nullopt, false, none, fail); },
-         {{"group_id", ""}}, {}},
-        {"/forum/quitGroup", [&] { return BBSGroupsAPI::joinOrQuitGroupWithGroupId("12", true, none, fail); }, {{"group_id", "12"}}, {}},
-        {"/forum/reportThread", [&] { return BBSGroupsAPI::reportThreadWithThreadId("5001", "1", std::nullopt, none, fail); },
-         {{"thread_id", "5001"}, {"post_type", "1"}, {"reason_type", ""}}, {}},
-        {"/forum/deleteThread", [&] { return BBSGroupsAPI::threadOperteWithThreadId(5001, 1, Json{{"op", 1}}, none, fail); },
-         {{"thread_id", "5001"}}, {"op"}},
-        {"/forum/extractThread", [&] { return BBSGroupsAPI::threadOperteWithThreadId(5001, 2, Json{{"op", 0}}, none, fail); },
-         {{"thread_id", "5001"}, {"op", "0"}}, {}},
-        {"/forum/topThread", [&] { return BBSGroupsAPI::threadOperteWithThreadId(5001, 3, Json{{"op", 1}}, none, fail); },
-         {{"op", "1"}}, {}},
-        {"/forum/collectThread", [&] { return BBSGroupsAPI::threadOperteWithThreadId(5001, 4, Json{{"op", 1}}, none, fail); },
-         {{"op", "1"}}, {}},
-        {"/user/ban", [&] { return BBSGroupsAPI::forbidUserWithUserID(2101, 11, 259200, std::nullopt, none, fail); },
-         {{"user_id", "2101"}, {"group_id", "11"}, {"length", "259200"}, {"reason", ""}}, {}},
+        {"/forum/threadBrowse",
+         [&] { return BBSGroupsAPI::requestGroupThreadBrowseListWithGroupId(11, 9000000000, 0, list, fail); },
+         {{"forum_group_id", "11"}, {"cursor", "9000000000"}, {"type", "1"}},
+         {}},
+        {"/forum/threadBrowse",
+         [&] { return BBSGroupsAPI::requestGroupThreadBrowseListWithGroupId(11, 0, 2, list, fail); },
+         {{"type", "2"}, {"cursor", "0"}},
+         {}},
+        {"/forum/joinGroup",
+         [&] { return BBSGroupsAPI::joinOrQuitGroupWithGroupId(std::nullopt, false, none, fail); },
+         {{"group_id", ""}},
+         {}},
+        {"/forum/quitGroup",
+         [&] { return BBSGroupsAPI::joinOrQuitGroupWithGroupId("12", true, none, fail); },
+         {{"group_id", "12"}},
+         {}},
+        {"/forum/reportThread",
+         [&] { return BBSGroupsAPI::reportThreadWithThreadId("5001", "1", std::nullopt, none, fail); },
+         {{"thread_id", "5001"}, {"post_type", "1"}, {"reason_type", ""}},
+         {}},
+        {"/forum/deleteThread",
+         [&] {
+             return BBSGroupsAPI::threadOperteWithThreadId(5001, 1, Json{{"op", 1}}, none, fail);
+         },
+         {{"thread_id", "5001"}},
+         {"op"}},
+        {"/forum/extractThread",
+         [&] {
+             return BBSGroupsAPI::threadOperteWithThreadId(5001, 2, Json{{"op", 0}}, none, fail);
+         },
+         {{"thread_id", "5001"}, {"op", "0"}},
+         {}},
+        {"/forum/topThread",
+         [&] {
+             return BBSGroupsAPI::threadOperteWithThreadId(5001, 3, Json{{"op", 1}}, none, fail);
+         },
+         {{"op", "1"}},
+         {}},
+        {"/forum/collectThread",
+         [&] {
+             return BBSGroupsAPI::threadOperteWithThreadId(5001, 4, Json{{"op", 1}}, none, fail);
+         },
+         {{"op", "1"}},
+         {}},
+        {"/user/ban",
+         [&] { return BBSGroupsAPI::forbidUserWithUserID(2101, 11, 259200, std::nullopt, none, fail); },
+         {{"user_id", "2101"}, {"group_id", "11"}, {"length", "259200"}, {"reason", ""}},
+         {}},
         {"/forum/check_in", [&] { return BBSGroupsAPI::userCheckIn("11", none, fail); }, {{"group_id", "11"}}, {}},
     };
     for (const auto& c : cases) {
@@ -127,9 +156,11 @@ TEST(ForumGroupModels, GroupsAndTheThreadListReadWithTheirDefaults) {
     EXPECT_FALSE(refused.groupModel);
     EXPECT_TRUE(refused.topicModels.empty() && refused.topTopicModels.empty() && refused.bulletinBoardModels.empty());
     EXPECT_EQ(refused.shareInfo, Json::object());
-    auto read = BBSGroupsAPI::threadListResult(Json{{"result", {{"group", {{"group_id", "7"}}}, {"has_more", "1"},
-                                                               {"list", {{{"thread_id", 1}, {"create_time", "昨天"}},
-                                                                         {{"update_time", "刚刚"}, {"create_time", "昨天"}}}}}}});
+    auto read = BBSGroupsAPI::threadListResult(
+        Json{{"result",
+              {{"group", {{"group_id", "7"}}},
+               {"has_more", "1"},
+               {"list", {{{"thread_id", 1}, {"create_time", "昨天"}}, {{"update_time", "刚刚"}, {"create_time", "昨天"}}}}}}});
     ASSERT_TRUE(read.groupModel);
     EXPECT_EQ(read.groupModel->ID, 7);
     EXPECT_TRUE(read.hasMore);
@@ -160,9 +191,8 @@ TEST_F(ForumThreadRowTest, RowHeightsFollowTheCellTypeAndThePhotoCount) {
         double height;
     };
     const Case cases[] = {
-        {5, {0, 0}, 100}, {5, {1, 0}, 100}, {5, {2, 0}, 183.7}, {5, {3, 0}, 0},
-        {6, {5, 0}, 35},  {6, {9, 1}, 35},  {6, {2, 2}, 183.7}, {7, {0, 0}, 100},
-        {3, {0, 0}, 0},   {8, {0, 2}, 0},
+        {5, {0, 0}, 100}, {5, {1, 0}, 100},   {5, {2, 0}, 183.7}, {5, {3, 0}, 0}, {6, {5, 0}, 35},
+        {6, {9, 1}, 35},  {6, {2, 2}, 183.7}, {7, {0, 0}, 100},   {3, {0, 0}, 0}, {8, {0, 2}, 0},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(BBSGroupContentTableviewCell::cellHeightOfTableView(nullptr, c.path, threads, c.type), c.height, 1e-9)
@@ -462,7 +492,9 @@ TEST_F(ForumGroupSandboxTest, TheGroupsListShowsTheJoinAGroupPageReports) {
     layout();
     ASSERT_EQ(list->groups.size(), 4u);
     EXPECT_EQ(list->tableView->tableHeaderView(), list->slideView) << "the banners make the carousel";
-    auto row = [&](long r) { return std::dynamic_pointer_cast<BBSGroupTableViewCell>(list->tableView->cellForRowAtIndexPath({r, 0})); };
+    auto row = [&](long r) {
+        return std::dynamic_pointer_cast<BBSGroupTableViewCell>(list->tableView->cellForRowAtIndexPath({r, 0}));
+    };
     ASSERT_TRUE(row(0) && row(1));
     EXPECT_TRUE(row(0)->topSeparator->isHidden());
     EXPECT_FALSE(row(1)->topSeparator->isHidden());

@@ -134,7 +134,8 @@ TEST_F(ForumMessagesTest, PagesByTheLastIdMarksReadAndClearsTheUnreadCountASecon
     page->tableView->scrollUpToLoadMoreCallback();
     ASSERT_TRUE(idle());
     runUntilIdle();
-    EXPECT_EQ(server.requests("/forum/messageList").back().field("eid"), std::to_string(ForumPersonalRoutes::kFirstMessageId - 9));
+    EXPECT_EQ(server.requests("/forum/messageList").back().field("eid"),
+              std::to_string(ForumPersonalRoutes::kFirstMessageId - 9));
     EXPECT_EQ(page->messages.size(), 17u);
     EXPECT_EQ(page->currentPage, 2);
     EXPECT_FALSE(page->isScrollUpToLoadMoreEnabled());

@@ -28,8 +28,8 @@ std::string completingPhotoFile(const std::string& folder) {
     UIGraphicsEndImageContext();
     auto path = folder + "/avatar.jpg";
     auto bytes = UIImageJPEGRepresentation(image, 0.9);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -191,8 +191,8 @@ TEST_F(CompletingViewTest, TheCardIsLaidOutAsDrawnRisesWithTheKeyboardAndReturnC
 
 TEST_F(CompletingViewTest, ATapOutsideClosesWithoutCallingBackButNotWhileEditing) {
     bool calledBack = false;
-    auto overlay = BBSUserInfoCompletingView::completingViewWithUser(host->user, screen->view(),
-                                                                     [&](auto&&...) { calledBack = true; });
+    auto overlay =
+        BBSUserInfoCompletingView::completingViewWithUser(host->user, screen->view(), [&](auto&&...) { calledBack = true; });
     ASSERT_TRUE(overlay);
     layout();
     overlay->nicknameField->becomeFirstResponder();

@@ -243,8 +243,8 @@ TEST_F(FloorActionsTest, APraiseChangesTheFloorOnlyWhenTheServerTakesIt) {
     layout();
     auto first = std::dynamic_pointer_cast<BBSWonderfulCommentsTableViewCell>(muted->tableView->cellForRowAtIndexPath({0, 1}));
     ASSERT_TRUE(first);
-    muted->cellPraiseButtonClick_button_indexPath_wonderfulCell(muted->allPostsModelDataArray[0], first->praiseButton,
-                                                                {0, 1}, first);
+    muted->cellPraiseButtonClick_button_indexPath_wonderfulCell(muted->allPostsModelDataArray[0], first->praiseButton, {0, 1},
+                                                                first);
     ASSERT_TRUE(runUntil([&] { return findViewByText("您已被禁言") != nullptr; }));
     EXPECT_FALSE(muted->allPostsModelDataArray[0]->isZan);
     EXPECT_EQ(muted->allPostsModelDataArray[0]->threadZans, 0);

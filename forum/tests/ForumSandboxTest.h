@@ -47,13 +47,15 @@ protected:
         navigation = make<UINavigationController>(make<UIViewController>());
         showWindow(navigation);
         navigation->pushViewController(page, false);
-        runUntil([&] {
-            if (page->currentRequestOperation) return false;
-            if (!page->threadModelData) return true;
-            auto body = page->firstView;
-            return body && body->contentWebView && !body->contentWebView->isLoading() &&
-                   body->contentWebView->scrollView()->contentSize().height > 0;
-        }, 30);
+        runUntil(
+            [&] {
+                if (page->currentRequestOperation) return false;
+                if (!page->threadModelData) return true;
+                auto body = page->firstView;
+                return body && body->contentWebView && !body->contentWebView->isLoading() &&
+                       body->contentWebView->scrollView()->contentSize().height > 0;
+            },
+            30);
         runUntilIdle();
         layout();
         return page;

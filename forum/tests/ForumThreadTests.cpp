@@ -73,8 +73,8 @@ TEST_F(ThreadPageTest, TheBodyPageIsMeasuredByItsMarkerAndItsLinkGoesToTheHost) 
     EXPECT_EQ(body->contentNameLabel->text(), "自然拼读入门书单分享");
     EXPECT_TRUE(ThreadBrowseHistoryManager::sharedInstance()->isReadWithItemID(std::string("5003")));
     // The marker sits below the photos; the header holds title, author block and body.
-    const std::string offset = body->contentWebView->stringByEvaluatingJavaScriptFromString(
-        "document.getElementById('bbs_bottom_line').offsetTop");
+    const std::string offset =
+        body->contentWebView->stringByEvaluatingJavaScriptFromString("document.getElementById('bbs_bottom_line').offsetTop");
     EXPECT_EQ(body->webViewHeight, std::stod(offset));
     EXPECT_EQ(page->tableView->tableHeaderView(), body);
     layout();
@@ -134,7 +134,8 @@ TEST_F(ThreadPageTest, OnlyALinkTheReaderTapsLeavesTheBody) {
     auto recorder = std::make_shared<ArticleRecorder>();
     body->delegate = recorder;
     controller->view()->addSubview(body);
-    body->setDataWithCellWidth(375, BBSThreadModel::initWithDic(Json{{"name", "标题"}, {"m_url", base + "/hostile-body"}}), false, {0, 0});
+    body->setDataWithCellWidth(375, BBSThreadModel::initWithDic(Json{{"name", "标题"}, {"m_url", base + "/hostile-body"}}), false,
+                               {0, 0});
     body->setFrame({0, 64, 375, 400});
     layout();
     ASSERT_TRUE(runUntil([&] { return !recorder->heights.empty(); }));
@@ -143,7 +144,8 @@ TEST_F(ThreadPageTest, OnlyALinkTheReaderTapsLeavesTheBody) {
     EXPECT_TRUE(recorder->heard.empty()) << recorder->heard.front();
 
     const std::string box = body->contentWebView->stringByEvaluatingJavaScriptFromString(
-        "(function(){var r=document.getElementById('real').getBoundingClientRect();return (r.left+20)+' '+(r.top+r.height/2);})()");
+        "(function(){var r=document.getElementById('real').getBoundingClientRect();return (r.left+20)+' "
+        "'+(r.top+r.height/2);})()");
     CGPoint inPage{};
     ASSERT_EQ(std::sscanf(box.c_str(), "%lf %lf", &inPage.x, &inPage.y), 2) << box;
     tapAt(body->contentWebView->convertPoint(inPage, nullptr));
@@ -188,8 +190,10 @@ TEST_F(ThreadPageTest, TheMoreButtonDrawsThreeDotsInARow) {
 
 TEST_F(ThreadPageTest, AShortPageKeepsTheLeastHeightWhileTheDelegateHearsTheContentHeight) {
     auto page = openThread(5002);  // a teacher's thread, text only
-    ASSERT_TRUE(runUntil([&] { return page->firstView && !page->firstView->contentWebView->isLoading() &&
-                                      page->firstView->contentWebView->scrollView()->contentSize().height > 0; }));
+    ASSERT_TRUE(runUntil([&] {
+        return page->firstView && !page->firstView->contentWebView->isLoading() &&
+               page->firstView->contentWebView->scrollView()->contentSize().height > 0;
+    }));
     auto body = page->firstView;
     auto recorder = std::make_shared<ArticleRecorder>();
     body->delegate = recorder;
@@ -208,7 +212,8 @@ TEST_F(ThreadPageTest, AShortPageKeepsTheLeastHeightWhileTheDelegateHearsTheCont
     EXPECT_EQ(body->contentWebView->frame().origin.y, CGRectGetMaxY(body->contentNameLabel->frame()) + 10);
 
     // Filling again with another page address loads nothing new.
-    auto other = BBSThreadModel::initWithDic(Json{{"name", "另一个"}, {"m_url", server.baseURL() + "/forum/threadBody?thread_id=5001"}});
+    auto other =
+        BBSThreadModel::initWithDic(Json{{"name", "另一个"}, {"m_url", server.baseURL() + "/forum/threadBody?thread_id=5001"}});
     body->setDataWithCellWidth(375, other, false, {0, 0});
     runUntilIdle();
     EXPECT_NE(body->contentWebView->request()->URL->absoluteString().find("thread_id=5002"), std::string::npos);

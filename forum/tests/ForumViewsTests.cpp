@@ -30,10 +30,10 @@ protected:
         // Pages of twelve hot threads, always with more to come.
         server.route("POST", "/forum/hotThread", [](const SandboxRequest& r) {
             nlohmann::json list = nlohmann::json::array();
-            for (int i = 0; i < 12; ++i) list.push_back({{"thread_id", i + 1}, {"name", "帖子 " + r.field("page") + "-" + std::to_string(i)}});
-            return SandboxReply::json(nlohmann::json{{"code", 1},
-                                                     {"result", {{"thread_list", list}, {"has_more", 1},
-                                                                 {"next_page", std::stol(r.field("page")) + 1}}}}
+            for (int i = 0; i < 12; ++i)
+                list.push_back({{"thread_id", i + 1}, {"name", "帖子 " + r.field("page") + "-" + std::to_string(i)}});
+            return SandboxReply::json(nlohmann::json{
+                {"code", 1}, {"result", {{"thread_list", list}, {"has_more", 1}, {"next_page", std::stol(r.field("page")) + 1}}}}
                                           .dump());
         });
     }
@@ -233,8 +233,8 @@ TEST_F(ForumWidgetTest, TheErrorViewAndTheUploadVeil) {
     auto root = make<UIViewController>();
     showWindow(root);
     int reloads = 0;
-    auto error = BBSErrorView::showErrorViewInViewController(root, BBSErrorView::kEmptyData,
-                                                             [&](const Ref<BBSErrorView>&) { ++reloads; });
+    auto error =
+        BBSErrorView::showErrorViewInViewController(root, BBSErrorView::kEmptyData, [&](const Ref<BBSErrorView>&) { ++reloads; });
     ASSERT_TRUE(error);
     layout();
     EXPECT_TRUE(findViewByText("暂无数据"));

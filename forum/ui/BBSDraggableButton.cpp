@@ -57,8 +57,7 @@ void BBSDraggableButton::buttonTouched() {
     // With a double tap possible the single one waits to see whether a second touch comes.
     if (bbsDraggableButtonTapDoubleTapBlock)
         dispatch_after(dispatch_time(0, static_cast<int64_t>(kDoubleTapWait * 1e9)), dispatch_get_main_queue(), check);
-    else
-        dispatch_async(dispatch_get_main_queue(), check);
+    else dispatch_async(dispatch_get_main_queue(), check);
 }
 
 void BBSDraggableButton::tapCheck() {
@@ -96,7 +95,8 @@ void BBSDraggableButton::touchesMoved(const UITouchSet& touches, const Ref<UIEve
     if (auto container = superview()) {
         const CGSize outer = container->frame().size, own = frame().size;
         centre.x = std::clamp(centre.x, own.width / 2, std::max(own.width / 2, outer.width - own.width / 2));
-        centre.y = std::clamp(centre.y, own.height / 2 + kTopBand, std::max(own.height / 2 + kTopBand, outer.height - own.height / 2));
+        centre.y =
+            std::clamp(centre.y, own.height / 2 + kTopBand, std::max(own.height / 2 + kTopBand, outer.height - own.height / 2));
     }
     setCenter(centre);
     if (bbsDraggableButtonDraggingBlock) bbsDraggableButtonDraggingBlock(self<BBSDraggableButton>());

@@ -48,8 +48,8 @@ void BBSErrorView::layoutSubviews() {
     UIView::layoutSubviews();
     const CGSize size = bounds().size;
     const CGSize picture = image_ ? image_->size() : CGSize{0, 0};
-    imageView->setFrame({(size.width - picture.width) / 2, size.height / 2 - 60 - picture.height / 2, picture.width,
-                         picture.height});
+    imageView->setFrame(
+        {(size.width - picture.width) / 2, size.height / 2 - 60 - picture.height / 2, picture.width, picture.height});
     CGFloat top = CGRectGetMaxY(imageView->frame());
     if (type_ == kNetworkProblem && labels.size() == 3) {
         const CGFloat gaps[] = {13, 10, 40}, least[] = {20, 16, 40};
@@ -74,7 +74,8 @@ Ref<BBSErrorView> BBSErrorView::errorViewOfType(long type, Callback callback) {
                                                                  : UIImage::imageNamed(kErrorFaintImage);
         return make<BBSErrorView>(image, "网络异常", kNetworkProblem, std::move(callback));
     }
-    if (type == kEmptyData) return make<BBSErrorView>(UIImage::imageNamed(kErrorFaintImage), "暂无数据", kEmptyData, std::move(callback));
+    if (type == kEmptyData)
+        return make<BBSErrorView>(UIImage::imageNamed(kErrorFaintImage), "暂无数据", kEmptyData, std::move(callback));
     return nullptr;
 }
 
@@ -101,15 +102,13 @@ void BBSErrorView::showInViewController(const Ref<UIViewController>& screen) {
     showInView(screen->view(), {top, 0, 0, 0});
 }
 
-Ref<BBSErrorView> BBSErrorView::showErrorViewInViewController(const Ref<UIViewController>& screen, long type,
-                                                              Callback callback) {
+Ref<BBSErrorView> BBSErrorView::showErrorViewInViewController(const Ref<UIViewController>& screen, long type, Callback callback) {
     auto view = errorViewOfType(type, std::move(callback));
     if (view) view->showInViewController(screen);
     return view;
 }
 
-Ref<BBSErrorView> BBSErrorView::showErrorViewInView(const Ref<UIView>& view, UIEdgeInsets inset, long type,
-                                                    Callback callback) {
+Ref<BBSErrorView> BBSErrorView::showErrorViewInView(const Ref<UIView>& view, UIEdgeInsets inset, long type, Callback callback) {
     auto error = errorViewOfType(type, std::move(callback));
     if (error) error->showInView(view, inset);
     return error;

@@ -18,7 +18,11 @@ public:
     // One label under the picture; `type` chooses the layout (0 one label, 1 the network texts,
     // other: the picture only).
     BBSErrorView(Ref<UIImage> image, std::string message, long type, Callback callback)
-        : UIView(CGRect{}), callback(std::move(callback)), image_(std::move(image)), message_(std::move(message)), type_(type) {}
+        : UIView(CGRect{}),
+          callback(std::move(callback)),
+          image_(std::move(image)),
+          message_(std::move(message)),
+          type_(type) {}
     void didInit() override;
 
     Callback callback;

@@ -28,10 +28,18 @@ void BBSSlideView::didInit() {
     addSubview(scrollView);
     auto center = NSNotificationCenter::defaultCenter();
     Weak<BBSSlideView> weak = me;
-    center->addObserver(me, [weak](const NSNotification&) { if (auto s = weak.lock()) s->pauseAutoPlaying(); },
-                        UIApplicationDidEnterBackgroundNotification);
-    center->addObserver(me, [weak](const NSNotification&) { if (auto s = weak.lock()) s->resumeAutoPlaying(); },
-                        UIApplicationWillEnterForegroundNotification);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto s = weak.lock()) s->pauseAutoPlaying();
+        },
+        UIApplicationDidEnterBackgroundNotification);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto s = weak.lock()) s->resumeAutoPlaying();
+        },
+        UIApplicationWillEnterForegroundNotification);
 }
 
 // The scroll view fills the carousel; the containers sit side by side at its size.

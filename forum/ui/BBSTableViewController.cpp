@@ -18,10 +18,8 @@ BBSTableViewController::~BBSTableViewController() {
 
 void BBSTableViewController::makeTableView() {
     tableView = make<BBSTableView>(CGRect{}, style_);
-    if (style_ == UITableViewStyleGrouped)
-        tableView->setBackgroundColor(UIColor::whiteColor());
-    else
-        tableView->setTableFooterView(make<UIView>());
+    if (style_ == UITableViewStyleGrouped) tableView->setBackgroundColor(UIColor::whiteColor());
+    else tableView->setTableFooterView(make<UIView>());
     view()->addSubview(tableView);
     UIScrollView_PullToRefresh::addPullToRefreshWithActionHandler(tableView, nullptr);
     refreshHeaderView = make<BBS_BaseRefreshHeaderView>(CGRect{0, 0, view()->bounds().size.width, kForumPullHeight});
@@ -100,7 +98,8 @@ void BBSTableViewController::viewDidLoad() {
     view()->setBackgroundColor(UIColor_VXCommon::bbs_grey_100());
     if (!tableView) makeTableView();
     tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<BBSTableViewController>()));
-    tableView->setDelegate(Weak<UITableViewDelegate>(std::static_pointer_cast<UITableViewDelegate>(self<BBSTableViewController>())));
+    tableView->setDelegate(
+        Weak<UITableViewDelegate>(std::static_pointer_cast<UITableViewDelegate>(self<BBSTableViewController>())));
     if (apiPath().empty()) return;
     Weak<BBSTableViewController> weak = self<BBSTableViewController>();
     UIScrollView_PullToRefresh::addPullToRefreshWithActionHandler(tableView, [weak] {

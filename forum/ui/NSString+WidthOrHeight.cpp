@@ -44,8 +44,7 @@ CGSize boundingRectWithFont(const std::string& text, const Ref<UIFont>& font, do
 
 namespace NSMutableAttributedString_withLinkURL {
 
-void setTextAsLink(const Ref<NSMutableAttributedString>& string, const std::string& textToFind,
-                   const std::string& linkURL) {
+void setTextAsLink(const Ref<NSMutableAttributedString>& string, const std::string& textToFind, const std::string& linkURL) {
     if (!string || textToFind.empty() || linkURL.empty()) return;
     NSRange found = NSString_rangeOfStringCaseInsensitive(string->string(), textToFind);
     if (found.location == NSNotFound) return;

@@ -19,6 +19,5 @@ CGSize boundingRectWithFont(const std::string& text, const Ref<UIFont>& font, do
 
 namespace NSMutableAttributedString_withLinkURL {
 // The first occurrence of the text, in any letter case, becomes a link to the URL.
-void setTextAsLink(const Ref<NSMutableAttributedString>& string, const std::string& textToFind,
-                   const std::string& linkURL);
+void setTextAsLink(const Ref<NSMutableAttributedString>& string, const std::string& textToFind, const std::string& linkURL);
 }  // namespace NSMutableAttributedString_withLinkURL

@@ -122,11 +122,10 @@ void SVScrollToolbar::updateSelectedButtonBackgroundImageAnimated(bool animated)
             const CGRect inner = selected->contentRectForBounds(selected->bounds());
             const bool title = !selected->currentTitle().empty(), image = selected->currentImage() != nullptr;
             if (title && image)
-                content = CGRectUnion(selected->titleRectForContentRect(inner), selected->imageRectForContentRect(inner)).size.width;
-            else if (title)
-                content = selected->titleRectForContentRect(inner).size.width;
-            else if (image)
-                content = selected->imageRectForContentRect(inner).size.width;
+                content =
+                    CGRectUnion(selected->titleRectForContentRect(inner), selected->imageRectForContentRect(inner)).size.width;
+            else if (title) content = selected->titleRectForContentRect(inner).size.width;
+            else if (image) content = selected->imageRectForContentRect(inner).size.width;
         }
         const UIEdgeInsets& in = selectedButtonBackgroundImageInsets;
         frame = {frame.origin.x + in.left, frame.origin.y + in.top, content - (in.left + in.right),
@@ -155,8 +154,8 @@ void SVScrollToolbar::scrollItemToVisibleWithTag(long tag, bool animated) {
     if (!button) return;
     const CGRect f = button->frame();
     CGFloat x = f.origin.x - f.size.width / 2;
-    CGFloat target = contentOffset().x > x ? std::max<CGFloat>(x, 0)
-                                           : std::min(CGRectGetMaxX(f) + f.size.width / 2, contentSize().width) - 1;
+    CGFloat target =
+        contentOffset().x > x ? std::max<CGFloat>(x, 0) : std::min(CGRectGetMaxX(f) + f.size.width / 2, contentSize().width) - 1;
     scrollRectToVisible({target, 0, 1, 1}, animated);
 }
 

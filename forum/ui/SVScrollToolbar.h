@@ -19,9 +19,7 @@ public:
     virtual void scrollToolbar_didGenerateButton_tag(const Ref<SVScrollToolbar>&, const Ref<UIButton>&, long) {}
     virtual void scrollToolbar_updateButton_toSelected(const Ref<SVScrollToolbar>&, const Ref<UIButton>&, bool) {}
     // Unanswered: a tap selects.
-    virtual std::optional<bool> scrollToolbar_shouldSelectItemWithTag(const Ref<SVScrollToolbar>&, long) {
-        return std::nullopt;
-    }
+    virtual std::optional<bool> scrollToolbar_shouldSelectItemWithTag(const Ref<SVScrollToolbar>&, long) { return std::nullopt; }
     virtual void scrollToolbar_willSelectItemWithTag(const Ref<SVScrollToolbar>&, long) {}
     virtual void scrollToolbar_didSelectItemWithTag(const Ref<SVScrollToolbar>&, long) {}
 };
@@ -31,7 +29,8 @@ public:
     static constexpr long kNoTag = std::numeric_limits<long>::max();
 
     explicit SVScrollToolbar(CGRect frame, const Weak<SVScrollToolbarDelegate>& delegate = {})
-        : UIScrollView(frame), initialDelegate_(delegate) {}
+        : UIScrollView(frame),
+          initialDelegate_(delegate) {}
     void didInit() override;
 
     long itemsCount = 0;

@@ -6,6 +6,5 @@
 
 namespace UITableViewCell_BBSLine {
 // One line per cell and edge; calling it again moves and recolours the same line.
-void setSeparatorLine(const Ref<UITableViewCell>& cell, bool bottom, const Ref<UIColor>& color, double leftInset,
-                      CGSize rowSize);
+void setSeparatorLine(const Ref<UITableViewCell>& cell, bool bottom, const Ref<UIColor>& color, double leftInset, CGSize rowSize);
 }  // namespace UITableViewCell_BBSLine

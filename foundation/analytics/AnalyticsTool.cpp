@@ -117,8 +117,8 @@ Ref<UIView> AnalyticsTool::setUpCustomView(const Json& answer) {
     CGFloat innerW = 240 * k - 30;
     TextAttributes attrs;
     attrs.font = notesFont;
-    CGFloat N = NSString_Drawing::boundingRectWithSize(notes, {innerW, FLT_MAX}, NSStringDrawingUsesLineFragmentOrigin,
-                                                       attrs).size.height;
+    CGFloat N = NSString_Drawing::boundingRectWithSize(notes, {innerW, FLT_MAX}, NSStringDrawingUsesLineFragmentOrigin, attrs)
+                    .size.height;
     CGFloat V = std::min<CGFloat>(N, triple ? 140 : 118);
 
     CGFloat headerH = 118 * k;
@@ -146,8 +146,7 @@ Ref<UIView> AnalyticsTool::setUpCustomView(const Json& answer) {
     auto body = make<UIView>(CGRectMake(15, headerH, 240 * k, H - headerH - 30));
     body->setBackgroundColor(UIColor::whiteColor());
     auto version = makeLabel(triple ? CGRectMake(15, 12, innerW, 18) : CGRectMake(15, 15, innerW, 15),
-                             UIFont::systemFontOfSize(triple ? 17 : 14), paletteBlue(),
-                             "版本号：" + textOf(answer, "version"));
+                             UIFont::systemFontOfSize(triple ? 17 : 14), paletteBlue(), "版本号：" + textOf(answer, "version"));
     body->addSubview(version);
     auto scroll = make<UIScrollView>(CGRectMake(15, maxY(version) + 10, innerW, V));
     scroll->setContentSize({innerW, N});

@@ -38,8 +38,7 @@ template <class T> std::vector<T> VXCF_arrayByRemoveObject(const std::vector<T>&
     std::copy_if(list.begin(), list.end(), std::back_inserter(out), [&](const T& e) { return !(e == object); });
     return out;
 }
-template <class T>
-std::vector<T> VXCF_arrayByRemoveObjectsInArray(const std::vector<T>& list, const std::vector<T>& objects) {
+template <class T> std::vector<T> VXCF_arrayByRemoveObjectsInArray(const std::vector<T>& list, const std::vector<T>& objects) {
     std::vector<T> out;
     std::copy_if(list.begin(), list.end(), std::back_inserter(out),
                  [&](const T& e) { return std::find(objects.begin(), objects.end(), e) == objects.end(); });
@@ -65,8 +64,7 @@ template <class T, class U> void VXCF_insertObjectNonNil(std::vector<T>& list, c
     if (NSArray_VXCF::detail::isAbsent(object) || index > list.size()) return;
     list.insert(list.begin() + (long)index, NSArray_VXCF::detail::value(object));
 }
-template <class T, class U>
-bool VXCF_replaceObjectAtIndex(std::vector<T>& list, unsigned long index, const U& object) {
+template <class T, class U> bool VXCF_replaceObjectAtIndex(std::vector<T>& list, unsigned long index, const U& object) {
     if (NSArray_VXCF::detail::isAbsent(object) || index >= list.size()) return false;
     list[index] = NSArray_VXCF::detail::value(object);
     return true;

@@ -7,8 +7,8 @@
 #include "foundation/common/detail/DateToolNames.h"
 #include "foundation/common/detail/DateTools.h"
 
-#define QV_FORWARD(name)                                                                  \
-    template <class... A> auto vxcf_##name(A&&... a) {                                    \
+#define QV_FORWARD(name)                                                                      \
+    template <class... A> auto vxcf_##name(A&&... a) {                                        \
         return ::detail::DateTools<::detail::FoundationDateTag>::name(std::forward<A>(a)...); \
     }
 namespace NSDate_VXCF {
@@ -17,5 +17,5 @@ QV_DATE_OPERATIONS(QV_FORWARD)
 namespace NSDateFormatter_VXCF {
 QV_DATE_FORMATTER_OPERATIONS(QV_FORWARD)
 QV_FORWARD(defaultTimeDateFormatter)
-}
+}  // namespace NSDateFormatter_VXCF
 #undef QV_FORWARD

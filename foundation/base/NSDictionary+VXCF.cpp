@@ -69,9 +69,7 @@ bool textBool(const std::string& text) {
 
 }  // namespace
 
-bool VXCF_isNumberOrString(const Json& object) {
-    return object.is_string() || object.is_number() || object.is_boolean();
-}
+bool VXCF_isNumberOrString(const Json& object) { return object.is_string() || object.is_number() || object.is_boolean(); }
 
 int32_t VXCF_intForKey(const Json& dictionary, const std::string& key, int32_t defaultValue) {
     return (int32_t)readInteger(dictionary, key, defaultValue);

@@ -6,13 +6,9 @@
 
 namespace NSString_VXCF {
 
-bool vxcf_evaluateWithRegex(const std::string& text, const std::string& pattern) {
-    return NSString_matchesRegex(text, pattern);
-}
+bool vxcf_evaluateWithRegex(const std::string& text, const std::string& pattern) { return NSString_matchesRegex(text, pattern); }
 
-bool vxcf_isLegalOwnerId(const std::string& text) {
-    return vxcf_evaluateWithRegex(text, "^[0-9]{14,17}[A-Za-z0-9]$");
-}
+bool vxcf_isLegalOwnerId(const std::string& text) { return vxcf_evaluateWithRegex(text, "^[0-9]{14,17}[A-Za-z0-9]$"); }
 
 bool vxcf_isRepeatNum(const std::string& text, int64_t n) {
     if (n < 2) return false;

@@ -83,20 +83,34 @@ std::string vxcf_platformString() { return Settings::shared()->string("device.ma
 
 std::string vxcf_platformName(const std::string& machine) {
     static const std::map<std::string, std::string> names = {
-        {"iPhone1,1", "iPhone 1G"},        {"iPhone1,2", "iPhone 3G"},
-        {"iPhone2,1", "iPhone 3GS"},       {"iPhone3,1", "iPhone 4"},
-        {"iPhone4,1", "iPhone 4S"},        {"iPhone5,1", "iPhone 5(AT&T)"},
-        {"iPhone5,2", "iPhone 5(GSM/CDMA)"}, {"iPhone3,2", "Verizon iPhone 4"},
-        {"iPod1,1", "iPod Touch 1G"},      {"iPod2,1", "iPod Touch 2G"},
-        {"iPod3,1", "iPod Touch 3G"},      {"iPod4,1", "iPod Touch 4G"},
-        {"iPod5,1", "iPod Touch 5G"},      {"iPad1,1", "iPad"},
-        {"iPad2,1", "iPad 2 (WiFi)"},      {"iPad2,2", "iPad 2 (GSM)"},
-        {"iPad2,3", "iPad 2 (CDMA)"},      {"iPad2,5", "iPad Mini (WiFi)"},
-        {"iPad2,6", "iPad Mini (GSM)"},    {"iPad2,7", "iPad Mini (CDMA)"},
-        {"iPad3,1", "iPad 3 (WiFi)"},      {"iPad3,2", "iPad 3 (GSM)"},
-        {"iPad3,3", "iPad 3 (CDMA)"},      {"iPad3,4", "iPad 4 (WiFi)"},
-        {"iPad3,5", "iPad 4 (GSM)"},       {"iPad3,6", "iPad 4 (CDMA)"},
-        {"i386", "Simulator"},             {"x86_64", "Simulator"},
+        {"iPhone1,1", "iPhone 1G"},
+        {"iPhone1,2", "iPhone 3G"},
+        {"iPhone2,1", "iPhone 3GS"},
+        {"iPhone3,1", "iPhone 4"},
+        {"iPhone4,1", "iPhone 4S"},
+        {"iPhone5,1", "iPhone 5(AT&T)"},
+        {"iPhone5,2", "iPhone 5(GSM/CDMA)"},
+        {"iPhone3,2", "Verizon iPhone 4"},
+        {"iPod1,1", "iPod Touch 1G"},
+        {"iPod2,1", "iPod Touch 2G"},
+        {"iPod3,1", "iPod Touch 3G"},
+        {"iPod4,1", "iPod Touch 4G"},
+        {"iPod5,1", "iPod Touch 5G"},
+        {"iPad1,1", "iPad"},
+        {"iPad2,1", "iPad 2 (WiFi)"},
+        {"iPad2,2", "iPad 2 (GSM)"},
+        {"iPad2,3", "iPad 2 (CDMA)"},
+        {"iPad2,5", "iPad Mini (WiFi)"},
+        {"iPad2,6", "iPad Mini (GSM)"},
+        {"iPad2,7", "iPad Mini (CDMA)"},
+        {"iPad3,1", "iPad 3 (WiFi)"},
+        {"iPad3,2", "iPad 3 (GSM)"},
+        {"iPad3,3", "iPad 3 (CDMA)"},
+        {"iPad3,4", "iPad 4 (WiFi)"},
+        {"iPad3,5", "iPad 4 (GSM)"},
+        {"iPad3,6", "iPad 4 (CDMA)"},
+        {"i386", "Simulator"},
+        {"x86_64", "Simulator"},
     };
     auto it = names.find(machine);
     return it == names.end() ? "unknow" : it->second;
@@ -104,10 +118,9 @@ std::string vxcf_platformName(const std::string& machine) {
 std::string vxcf_platformName() { return vxcf_platformName(vxcf_platformString()); }
 
 bool vxcf_isLowDevice(const std::string& machine) {
-    static const std::set<std::string> low = {"iPhone1,1", "iPhone1,2", "iPhone2,1", "iPhone3,1", "iPhone3,2",
-                                              "iPod1,1",   "iPod2,1",   "iPod3,1",   "iPod4,1",   "iPad1,1",
-                                              "iPad2,1",   "iPad2,2",   "iPad2,3",   "iPad3,1",   "iPad3,2",
-                                              "iPad3,3"};
+    static const std::set<std::string> low = {"iPhone1,1", "iPhone1,2", "iPhone2,1", "iPhone3,1", "iPhone3,2", "iPod1,1",
+                                              "iPod2,1",   "iPod3,1",   "iPod4,1",   "iPad1,1",   "iPad2,1",   "iPad2,2",
+                                              "iPad2,3",   "iPad3,1",   "iPad3,2",   "iPad3,3"};
     return low.count(machine) > 0;
 }
 bool vxcf_isLowDevice() { return vxcf_isLowDevice(vxcf_platformString()); }

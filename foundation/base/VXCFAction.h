@@ -7,8 +7,8 @@
 #include "foundation/common/detail/ActionRouter.h"
 
 using VXCFActionCallback = std::function<void(const std::optional<Json>& reply)>;
-using VXCFActionHandler = std::function<void(const Ref<NSObject>& target, const std::optional<Json>& data,
-                                             const VXCFActionCallback& callback)>;
+using VXCFActionHandler =
+    std::function<void(const Ref<NSObject>& target, const std::optional<Json>& data, const VXCFActionCallback& callback)>;
 
 class VXCFAction : public ::detail::ActionRouter<VXCFAction, VXCFActionHandler> {
 public:

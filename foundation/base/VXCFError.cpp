@@ -6,8 +6,8 @@
 
 Ref<VXCFErrorConfig> VXCFErrorConfig::sharedInstance() { return Singletons::shared<VXCFErrorConfig>(); }
 
-void VXCFError::configDefaultWithDomain(const std::string& domain, const std::string& query,
-                                        const std::string& subsystem, const std::string& platform) {
+void VXCFError::configDefaultWithDomain(const std::string& domain, const std::string& query, const std::string& subsystem,
+                                        const std::string& platform) {
     auto config = VXCFErrorConfig::sharedInstance();
     config->domain = domain;
     config->query = query;

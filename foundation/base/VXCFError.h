@@ -16,8 +16,8 @@ public:
     int64_t originalCode = 0;
     std::optional<std::string> originalReason;
 
-    static void configDefaultWithDomain(const std::string& domain, const std::string& query,
-                                        const std::string& subsystem, const std::string& platform);
+    static void configDefaultWithDomain(const std::string& domain, const std::string& query, const std::string& subsystem,
+                                        const std::string& platform);
     static Ref<VXCFError> errorWithDomain(const std::optional<std::string>& domain, int64_t code,
                                           const std::optional<std::string>& reason);
     // The config's domain; the code is kept as given.

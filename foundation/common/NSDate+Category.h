@@ -6,8 +6,8 @@
 #include "foundation/common/detail/DateToolNames.h"
 #include "foundation/common/detail/DateTools.h"
 
-#define QV_FORWARD(name)                                                              \
-    template <class... A> auto name(A&&... a) {                                       \
+#define QV_FORWARD(name)                                                                  \
+    template <class... A> auto name(A&&... a) {                                           \
         return ::detail::DateTools<::detail::CommonDateTag>::name(std::forward<A>(a)...); \
     }
 namespace NSDate_Category {

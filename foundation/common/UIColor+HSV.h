@@ -7,7 +7,9 @@ namespace UIColor_HSV {
 inline Ref<UIColor> colorWithHue(CGFloat hue, CGFloat saturation, CGFloat value, CGFloat alpha) {
     return ::detail::colorWithHSV(hue, saturation, value, alpha);
 }
-inline Ref<UIColor> multiplyHue(const Ref<UIColor>& c, CGFloat h, CGFloat s, CGFloat v) { return ::detail::multiplyHSV(c, h, s, v); }
+inline Ref<UIColor> multiplyHue(const Ref<UIColor>& c, CGFloat h, CGFloat s, CGFloat v) {
+    return ::detail::multiplyHSV(c, h, s, v);
+}
 inline Ref<UIColor> addHue(const Ref<UIColor>& c, CGFloat h, CGFloat s, CGFloat v) { return ::detail::addHSV(c, h, s, v); }
 inline Ref<UIColor> copyWithAlpha(const Ref<UIColor>& c, CGFloat alpha) {
     return UIColor::colorWithRed(c->red(), c->green(), c->blue(), alpha);

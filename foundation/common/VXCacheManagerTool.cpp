@@ -53,8 +53,7 @@ void VXCacheManagerTool::clearCacheWithSuccess(std::function<void()> success) {
 }
 
 double VXCacheManagerTool::getCacheFileSize() {
-    return (double)VXFileManagerTool::folderSizeAtPath(videosDir()) +
-           (double)VXFileManagerTool::folderSizeAtPath(audiosDir()) +
+    return (double)VXFileManagerTool::folderSizeAtPath(videosDir()) + (double)VXFileManagerTool::folderSizeAtPath(audiosDir()) +
            (double)ImageCache::sharedImageCache()->getSize() / 1048576.0;
 }
 

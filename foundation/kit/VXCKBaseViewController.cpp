@@ -73,6 +73,4 @@ void VXCKBaseViewController::setTitle(const std::string& title) {
     UIViewController_VXCKNaviItem::VXCK_setNaviTitle(self<UIViewController>(), title);
 }
 
-bool VXCKBaseViewController::computedHidesBottomBarWhenPushed() const {
-    return isPushedScreen(this, navigationController());
-}
+bool VXCKBaseViewController::computedHidesBottomBarWhenPushed() const { return isPushedScreen(this, navigationController()); }

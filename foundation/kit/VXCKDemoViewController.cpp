@@ -9,8 +9,7 @@ constexpr const char* kCellIdentifier = "cell";
 constexpr CGFloat kRowHeight = 50;
 }  // namespace
 
-Ref<VXCKDemoItem> VXCKDemoItem::itemWithName(const std::string& name, const std::string& desc,
-                                             std::function<void()> callback) {
+Ref<VXCKDemoItem> VXCKDemoItem::itemWithName(const std::string& name, const std::string& desc, std::function<void()> callback) {
     auto item = make<VXCKDemoItem>();
     item->name = name;
     item->desc = desc;
@@ -34,7 +33,7 @@ long VXCKDemoViewController::tableView_numberOfRowsInSection(const Ref<UITableVi
 }
 
 Ref<UITableViewCell> VXCKDemoViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                            const NSIndexPath& indexPath) {
+                                                                             const NSIndexPath& indexPath) {
     auto cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (!cell) cell = make<UITableViewCell>(UITableViewCellStyleSubtitle, std::string(kCellIdentifier));
     if (indexPath.row >= 0 && indexPath.row < static_cast<long>(items_.size())) {
@@ -45,8 +44,7 @@ Ref<UITableViewCell> VXCKDemoViewController::tableView_cellForRowAtIndexPath(con
     return cell;
 }
 
-void VXCKDemoViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                              const NSIndexPath& indexPath) {
+void VXCKDemoViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(items_.size())) return;
     auto item = items_[static_cast<size_t>(indexPath.row)];

@@ -9,8 +9,7 @@
 
 class VXCKDemoItem : public NSObject {
 public:
-    static Ref<VXCKDemoItem> itemWithName(const std::string& name, const std::string& desc,
-                                          std::function<void()> callback);
+    static Ref<VXCKDemoItem> itemWithName(const std::string& name, const std::string& desc, std::function<void()> callback);
     std::string name;
     std::string desc;
     std::function<void()> handleBlock;

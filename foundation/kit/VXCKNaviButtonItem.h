@@ -15,8 +15,7 @@ public:
     static Ref<VXCKNaviButtonItem> naviItemWithView(const Ref<UIView>& view);
     static Ref<VXCKNaviButtonItem> naviItemWithTitle(const std::string& title, SelBlock block);
     static Ref<VXCKNaviButtonItem> naviItemWithImage(const Ref<UIImage>& image, SelBlock block);
-    static Ref<VXCKNaviButtonItem> naviItemWithTitle(const std::string& title, const Ref<UIImage>& image,
-                                                     SelBlock block);
+    static Ref<VXCKNaviButtonItem> naviItemWithTitle(const std::string& title, const Ref<UIImage>& image, SelBlock block);
 
     std::optional<std::string> title;
     Ref<UIImage> image;

@@ -38,15 +38,17 @@ void VXCKNavigationController::pushViewController(const Ref<UIViewController>& c
     UINavigationController::pushViewController(controller, animated);
 }
 
-void VXCKNavigationController::navigationController_willShowViewController_animated(
-    const Ref<UINavigationController>& nav, const Ref<UIViewController>& controller, bool) {
+void VXCKNavigationController::navigationController_willShowViewController_animated(const Ref<UINavigationController>& nav,
+                                                                                    const Ref<UIViewController>& controller,
+                                                                                    bool) {
     if (!controller || std::dynamic_pointer_cast<VXCKBaseViewController>(controller)) return;
     if (auto hiding = std::dynamic_pointer_cast<VXCKNavigationBarHiding>(controller))
         nav->setNavigationBarHidden(hiding->hidesNavigationBarWhenPushed(), true);
 }
 
-void VXCKNavigationController::navigationController_didShowViewController_animated(
-    const Ref<UINavigationController>& nav, const Ref<UIViewController>& controller, bool) {
+void VXCKNavigationController::navigationController_didShowViewController_animated(const Ref<UINavigationController>& nav,
+                                                                                   const Ref<UIViewController>& controller,
+                                                                                   bool) {
     if (auto pop = interactivePopGestureRecognizer()) pop->enabled = true;
     std::vector<Ref<UIViewController>> stack = nav->viewControllers();
     for (auto it = stack.begin(); it != stack.end(); ++it) {

@@ -19,11 +19,9 @@ public:
     UIStatusBarStyle preferredStatusBarStyle() const override;
 
     void navigationController_willShowViewController_animated(const Ref<UINavigationController>& nav,
-                                                              const Ref<UIViewController>& controller,
-                                                              bool animated) override;
+                                                              const Ref<UIViewController>& controller, bool animated) override;
     void navigationController_didShowViewController_animated(const Ref<UINavigationController>& nav,
-                                                             const Ref<UIViewController>& controller,
-                                                             bool animated) override;
+                                                             const Ref<UIViewController>& controller, bool animated) override;
     bool gestureRecognizerShouldBegin(const Ref<UIGestureRecognizer>& recognizer) override;
 };
 

@@ -5,8 +5,8 @@
 #include "platform/foundation/storage/NSBundle.h"
 
 void JLLocationPermission::authorize(AuthorizationHandler handler) {
-    authorizeWithTitle("\"" + appName() + "\" 想要访问您的位置", defaultMessage(), defaultCancelTitle(),
-                       defaultGrantTitle(), std::move(handler));
+    authorizeWithTitle("\"" + appName() + "\" 想要访问您的位置", defaultMessage(), defaultCancelTitle(), defaultGrantTitle(),
+                       std::move(handler));
 }
 
 void JLLocationPermission::actuallyAuthorize() {
@@ -42,7 +42,6 @@ void JLLocationPermission::locationManager_didChangeAuthorizationStatus(Platform
             locationManager = false;
             complete(true, nullptr);
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -31,9 +31,8 @@ JLAuthorizationStatus JLMicrophonePermission::authorizationStatus() {
 }
 
 void JLMicrophonePermission::authorizeWithTitle(const std::optional<std::string>& title,
-                                                const std::optional<std::string>& message,
-                                                const std::string& cancelTitle, const std::string& grantTitle,
-                                                AuthorizationHandler handler) {
+                                                const std::optional<std::string>& message, const std::string& cancelTitle,
+                                                const std::string& grantTitle, AuthorizationHandler handler) {
     auto p = provider();
     if (!p->hasStatusQuery) {
         completion = std::move(handler);

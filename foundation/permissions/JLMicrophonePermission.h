@@ -11,8 +11,7 @@ public:
     JLPermissionType permissionType() const override { return JLPermissionMicrophone; }
     JLAuthorizationStatus authorizationStatus() override;
     void authorizeWithTitle(const std::optional<std::string>& title, const std::optional<std::string>& message,
-                            const std::string& cancelTitle, const std::string& grantTitle,
-                            AuthorizationHandler handler) override;
+                            const std::string& cancelTitle, const std::string& grantTitle, AuthorizationHandler handler) override;
 
 protected:
     PermissionKind kind() const override { return PermissionKindMicrophone; }

@@ -34,14 +34,14 @@ JLAuthorizationStatus JLNotificationPermission::authorizationStatus() {
 }
 
 void JLNotificationPermission::authorize(NotificationAuthorizationHandler handler) {
-    authorizeWithTitle("\"" + appName() + "\" 想要给你发送通知", std::string("通知可能包含提醒，声音，标记. 这些可以在设置进行配置."),
-                       defaultCancelTitle(), defaultGrantTitle(), std::move(handler));
+    authorizeWithTitle("\"" + appName() + "\" 想要给你发送通知",
+                       std::string("通知可能包含提醒，声音，标记. 这些可以在设置进行配置."), defaultCancelTitle(),
+                       defaultGrantTitle(), std::move(handler));
 }
 
 void JLNotificationPermission::authorizeWithTitle(const std::optional<std::string>& title,
-                                                  const std::optional<std::string>& message,
-                                                  const std::string& cancelTitle, const std::string& grantTitle,
-                                                  NotificationAuthorizationHandler handler) {
+                                                  const std::optional<std::string>& message, const std::string& cancelTitle,
+                                                  const std::string& grantTitle, NotificationAuthorizationHandler handler) {
     auto defaults = NSUserDefaults::standardUserDefaults();
     if (auto token = defaults->stringForKey(kJLDeviceToken)) {
         if (handler) handler(token, nullptr);

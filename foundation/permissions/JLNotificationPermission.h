@@ -36,7 +36,7 @@ public:
     void unauthorize();
 
     NotificationAuthorizationHandler notificationCompletion;
-    Json userNotificationSettings;         // null: badge, sound and alert
+    Json userNotificationSettings;  // null: badge, sound and alert
     unsigned long remoteNotificationType = 0;
 
 protected:

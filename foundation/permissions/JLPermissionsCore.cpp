@@ -19,8 +19,8 @@ void JLPermissionsCore::actuallyAuthorize() { mustOverride("actuallyAuthorize");
 void JLPermissionsCore::canceledAuthorization(const Ref<NSError>&) { mustOverride("canceledAuthorization:"); }
 
 void JLPermissionsCore::authorize(AuthorizationHandler handler) {
-    authorizeWithTitle(defaultTitle(permissionName().value_or("")), defaultMessage(), defaultCancelTitle(),
-                       defaultGrantTitle(), std::move(handler));
+    authorizeWithTitle(defaultTitle(permissionName().value_or("")), defaultMessage(), defaultCancelTitle(), defaultGrantTitle(),
+                       std::move(handler));
 }
 
 void JLPermissionsCore::authorizeWithTitle(const std::optional<std::string>& title, const std::optional<std::string>& message,
@@ -51,8 +51,8 @@ void JLPermissionsCore::requestWithPrompt(JLAuthorizationStatus status, const st
 void JLPermissionsCore::displayReenableAlert() {
     std::string message = "请到 设置 -> 隐私 -> " + permissionName().value_or("") + " 重新启用 " + appName() + " 访问.";
     if (canDisplaySystemSettings()) {
-        auto alert = make<UIAlertView>("", message, self<JLPermissionsCore>(), std::string("取消"),
-                                       std::vector<std::string>{"跳转"});
+        auto alert =
+            make<UIAlertView>("", message, self<JLPermissionsCore>(), std::string("取消"), std::vector<std::string>{"跳转"});
         alert->tag = kReenableAlertTag;
         showAlert(alert);
     } else {
@@ -70,8 +70,8 @@ std::string JLPermissionsCore::appName() {
 }
 
 std::optional<std::string> JLPermissionsCore::permissionName() const {
-    static const char* const kNames[] = {"日历", "相机", "通讯录", "Facebook", "健康", "位置",
-                                         "麦克风", "通知", "照片", "提醒", "Twitter"};
+    static const char* const kNames[] = {"日历",   "相机", "通讯录", "Facebook", "健康",   "位置",
+                                         "麦克风", "通知", "照片",   "提醒",     "Twitter"};
     long type = permissionType();
     if (type < 0 || type > 10) return std::nullopt;
     return kNames[type];

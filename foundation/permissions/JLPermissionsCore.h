@@ -37,7 +37,8 @@ enum JLAuthorizationStatus : long {
 class JLPermissionError : public NSError {
 public:
     JLPermissionError(std::string domain, long code, Json userInfo)
-        : NSError(std::move(domain), code, ""), userInfo(std::move(userInfo)) {}
+        : NSError(std::move(domain), code, ""),
+          userInfo(std::move(userInfo)) {}
     Json userInfo;
 };
 
@@ -56,8 +57,7 @@ public:
 
     virtual void authorize(AuthorizationHandler handler);
     virtual void authorizeWithTitle(const std::optional<std::string>& title, const std::optional<std::string>& message,
-                                    const std::string& cancelTitle, const std::string& grantTitle,
-                                    AuthorizationHandler handler);
+                                    const std::string& cancelTitle, const std::string& grantTitle, AuthorizationHandler handler);
     virtual void displayReenableAlert();
 
     std::string defaultTitle(const std::string& permissionName) const;

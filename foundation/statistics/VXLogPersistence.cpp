@@ -122,8 +122,7 @@ std::vector<Ref<VXLogMessage>> VXLogPersistence::select(const std::string& sql, 
             m->user_latitude = st.getColumn(18).getDouble();
             out.push_back(m);
         }
-    } catch (const SQLite::Exception&) {
-    }
+    } catch (const SQLite::Exception&) {}
     return out;
 }
 

@@ -54,10 +54,8 @@ void VXLogReportManager::startNotifier() {
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self<VXLogReportManager>();
     center->removeObserver(this);
-    center->addObserver(me, &VXLogReportManager::appDidFinishLaunchingNotification,
-                        UIApplicationDidFinishLaunchingNotification);
-    center->addObserver(me, &VXLogReportManager::appDidEnterBackgroundNotification,
-                        UIApplicationDidEnterBackgroundNotification);
+    center->addObserver(me, &VXLogReportManager::appDidFinishLaunchingNotification, UIApplicationDidFinishLaunchingNotification);
+    center->addObserver(me, &VXLogReportManager::appDidEnterBackgroundNotification, UIApplicationDidEnterBackgroundNotification);
     if (timer) timer->invalidate();
     Weak<VXLogReportManager> weak = me;
     timer = NSTimer::scheduledTimerWithTimeInterval(reportTimeInterval, true, [weak](const Ref<NSTimer>&) {

@@ -48,8 +48,8 @@ void VXLogStat::event(const std::string& name, const std::optional<Json>& attrib
 void VXLogStat::event(const std::string& name, const std::optional<std::string>& tag, const std::optional<Json>& attributes) {
     event(name, tag, std::nullopt, attributes);
 }
-void VXLogStat::event(const std::string& name, const std::optional<std::string>& tag,
-                      const std::optional<std::string>& className, const std::optional<Json>& attributes) {
+void VXLogStat::event(const std::string& name, const std::optional<std::string>& tag, const std::optional<std::string>& className,
+                      const std::optional<Json>& attributes) {
     Json attr = Json::object();
     attr["click_id"] = name;
     if (tag) attr["click_sub_tag"] = *tag;

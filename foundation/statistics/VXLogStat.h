@@ -12,7 +12,6 @@
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
-
 class VXLogStat : public NSObject {
 public:
     static Ref<VXLogStat> shareInstance();
@@ -48,8 +47,8 @@ public:
     // Click events.
     static void event(const std::string& name, const std::optional<Json>& attributes);
     static void event(const std::string& name, const std::optional<std::string>& tag, const std::optional<Json>& attributes);
-    static void event(const std::string& name, const std::optional<std::string>& tag,
-                      const std::optional<std::string>& className, const std::optional<Json>& attributes);
+    static void event(const std::string& name, const std::optional<std::string>& tag, const std::optional<std::string>& className,
+                      const std::optional<Json>& attributes);
     static void populateMessageInfo(const Ref<VXLogMessage>& message);
 
     // Page views.

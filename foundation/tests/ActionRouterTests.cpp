@@ -14,15 +14,15 @@ struct QueryCase {
 TEST(RouterQuery, ParsesPiecesAsTheRouterReadsThem) {
     const QueryCase cases[] = {
         {"a=topic&id=7", Json{{"a", "topic"}, {"id", "7"}}},
-        {"flag", Json{{"flag", nullptr}}},                       // no "=": the null marker
-        {"k=", Json{{"k", nullptr}}},                            // empty value: the null marker
-        {"k=a=b&x=1", Json{{"x", "1"}}},                         // two "=": dropped
-        {"p=1%2B1&q=1+1", Json{{"p", "1+1"}, {"q", "1+1"}}},     // "+" stays "+"
+        {"flag", Json{{"flag", nullptr}}},                    // no "=": the null marker
+        {"k=", Json{{"k", nullptr}}},                         // empty value: the null marker
+        {"k=a=b&x=1", Json{{"x", "1"}}},                      // two "=": dropped
+        {"p=1%2B1&q=1+1", Json{{"p", "1+1"}, {"q", "1+1"}}},  // "+" stays "+"
         {"n=%E4%B8%AD", Json{{"n", "中"}}},
-        {"bad=%E4%B8&ok=1", Json{{"bad", nullptr}, {"ok", "1"}}}, // undecodable value
-        {"%ZZ=1&ok=2", Json{{"ok", "2"}}},                       // undecodable key: dropped
-        {"k=1&k=2", Json{{"k", "2"}}},                           // the later piece wins
-        {"a=b=c", Json()},                                       // nothing taken
+        {"bad=%E4%B8&ok=1", Json{{"bad", nullptr}, {"ok", "1"}}},  // undecodable value
+        {"%ZZ=1&ok=2", Json{{"ok", "2"}}},                         // undecodable key: dropped
+        {"k=1&k=2", Json{{"k", "2"}}},                             // the later piece wins
+        {"a=b=c", Json()},                                         // nothing taken
     };
     for (const auto& c : cases) {
         auto parsed = ::detail::parseRouterQuery(c.query);
@@ -49,8 +49,8 @@ protected:
     }
     bool send(const char* scheme, const char* host, const char* path, const char* query) {
         ::detail::RouterURL url{scheme ? std::optional<std::string>(scheme) : std::nullopt,
-                              host ? std::optional<std::string>(host) : std::nullopt, path,
-                              query ? std::optional<std::string>(query) : std::nullopt};
+                                host ? std::optional<std::string>(host) : std::nullopt, path,
+                                query ? std::optional<std::string>(query) : std::nullopt};
         return router->dispatch(nullptr, url);
     }
     Ref<VXAction> router;

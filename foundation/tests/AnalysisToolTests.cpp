@@ -31,8 +31,8 @@ TEST_F(AnalysisToolTest, PolicyOneCollectsEachIdOnce) {
     for (const char* id : {"a", "b", "a", "c"}) VXAnalysisTool::pushAnalysis(std::string(id));
     auto tool = VXAnalysisTool::shareInstance();
     EXPECT_EQ(tool->getValueFormFileWithKey("PushKey"), (Json::array({"a", "b", "c"})));
-    auto file = NSPropertyListSerialization::propertyListWithContentsOfFile(VXFileManagerTool::cachesDir() +
-                                                                           "/analysis/analy.plist");
+    auto file =
+        NSPropertyListSerialization::propertyListWithContentsOfFile(VXFileManagerTool::cachesDir() + "/analysis/analy.plist");
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ((*file)["PushKey"], (Json::array({"a", "b", "c"})));
     EXPECT_TRUE(reports.empty());

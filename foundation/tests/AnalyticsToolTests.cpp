@@ -24,8 +24,7 @@ Json answer(const std::string& notes = "修复了一些问题") {
 CGFloat measured(const std::string& text, CGFloat fontSize, CGFloat width) {
     TextAttributes a;
     a.font = UIFont::systemFontOfSize(fontSize);
-    return NSString_Drawing::boundingRectWithSize(text, {width, 1e9}, NSStringDrawingUsesLineFragmentOrigin, a)
-        .size.height;
+    return NSString_Drawing::boundingRectWithSize(text, {width, 1e9}, NSStringDrawingUsesLineFragmentOrigin, a).size.height;
 }
 }  // namespace
 
@@ -47,8 +46,15 @@ protected:
 };
 
 TEST_F(AnalyticsToolTest, VersionsCompareAsNumbers) {
-    struct Case { const char* a; const char* b; bool less; } cases[] = {
-        {"2.3.0", "2.10.0", true}, {"2.3.0", "2.3.0", false}, {"1.9", "1.10", true}, {"2.10.0", "2.3.0", false},
+    struct Case {
+        const char* a;
+        const char* b;
+        bool less;
+    } cases[] = {
+        {"2.3.0", "2.10.0", true},
+        {"2.3.0", "2.3.0", false},
+        {"1.9", "1.10", true},
+        {"2.10.0", "2.3.0", false},
     };
     for (const auto& c : cases) EXPECT_EQ(AnalyticsTool::version_lessthan(c.a, c.b), c.less) << c.a << " " << c.b;
 }
@@ -68,8 +74,14 @@ TEST_F(AnalyticsToolTest, StartsTheSDKWithKeyPolicyChannelAndVersion) {
 }
 
 TEST_F(AnalyticsToolTest, MinimumLevelDecidesForcedUpdateAndTheCloseButton) {
-    struct Case { std::optional<std::string> minLevel; bool forced; } cases[] = {
-        {"5.10.0", true}, {kRunningVersion, false}, {"", false}, {std::nullopt, false},
+    struct Case {
+        std::optional<std::string> minLevel;
+        bool forced;
+    } cases[] = {
+        {"5.10.0", true},
+        {kRunningVersion, false},
+        {"", false},
+        {std::nullopt, false},
     };
     for (const auto& c : cases) {
         auto tool = AnalyticsTool::shareInstance();

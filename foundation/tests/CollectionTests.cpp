@@ -36,9 +36,8 @@ TEST(NilSafeList, JoiningSkipsOtherKindsWithoutTheirSeparator) {
 }
 
 TEST(TypedReads, ConvertOnlyTextsAndNumbers) {
-    Json d = {{"t", "12abc"},  {"null", nullptr}, {"dict", Json::object()}, {"no", "no"},
-              {"true", "true"}, {"empty", ""},    {"three", 3},             {"neg", " -007"},
-              {"zeroY", "00y"}, {"f", 2.75}};
+    Json d = {{"t", "12abc"}, {"null", nullptr}, {"dict", Json::object()}, {"no", "no"},     {"true", "true"},
+              {"empty", ""},  {"three", 3},      {"neg", " -007"},         {"zeroY", "00y"}, {"f", 2.75}};
     EXPECT_EQ(VXCF_intForKey(d, "t"), 12);
     EXPECT_EQ(VXCF_intForKey(d, "null"), 0);
     EXPECT_EQ(VXCF_intForKey(d, "dict", 5), 5);

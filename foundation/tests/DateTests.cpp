@@ -34,7 +34,7 @@ TEST_F(DateTest, CoarseTimeSinceLabels) {
         double secondsAgo;
         const char* expected;
     } cases[] = {
-        {59, "1分钟内"},        {60, "1分钟前"},        {150 * 60, "2小时前"},  // 2.5 hours: ties to even
+        {59, "1分钟内"},         {60, "1分钟前"},        {150 * 60, "2小时前"},  // 2.5 hours: ties to even
         {40 * 86400, "1月21日"}, {400 * 86400, "1年前"}, {-86400, "1分钟内"},
     };
     for (const auto& c : cases) EXPECT_EQ(timeIntervalDescription(ago(c.secondsAgo)), c.expected) << c.secondsAgo;
@@ -54,10 +54,10 @@ TEST_F(DateTest, ClockLabelsAroundToday) {
         bool twelveHour;
         const char* expected;
     } cases[] = {
-        {"2026-03-02 00:00:00", true, "凌晨12:00"},  {"2026-03-02 06:00:00", true, "凌晨06:00"},
-        {"2026-03-02 06:00:01", true, "上午06:00"},  {"2026-03-02 12:00:00", true, "上午12:00"},
-        {"2026-03-02 12:00:01", true, "下午12:00"},  {"2026-03-02 23:59:00", false, "23:59"},
-        {"2026-03-01 00:00:00", true, "昨天00:00"},  {"2026-03-03 00:30:00", false, "2026-03-03"},
+        {"2026-03-02 00:00:00", true, "凌晨12:00"},   {"2026-03-02 06:00:00", true, "凌晨06:00"},
+        {"2026-03-02 06:00:01", true, "上午06:00"},   {"2026-03-02 12:00:00", true, "上午12:00"},
+        {"2026-03-02 12:00:01", true, "下午12:00"},   {"2026-03-02 23:59:00", false, "23:59"},
+        {"2026-03-01 00:00:00", true, "昨天00:00"},   {"2026-03-03 00:30:00", false, "2026-03-03"},
         {"2026-02-28 23:00:00", false, "2026-02-28"},
     };
     for (const auto& c : cases) EXPECT_EQ(formattedTimeWithAMPM(local(c.when), c.twelveHour), c.expected) << c.when;
@@ -95,7 +95,8 @@ TEST_F(DateTest, WeekAndMonthEdges) {
 }
 
 TEST_F(DateTest, MillisecondsAndFixedPatterns) {
-    EXPECT_EQ(dateWithTimeIntervalInMilliSecondSince1970(1500000000000.0), dateWithTimeIntervalInMilliSecondSince1970(1500000000.0));
+    EXPECT_EQ(dateWithTimeIntervalInMilliSecondSince1970(1500000000000.0),
+              dateWithTimeIntervalInMilliSecondSince1970(1500000000.0));
     EXPECT_EQ(NSDateFormatter_Category::defaultOnlyHourDateFormatter()->stringFromDate(local("2016-03-07 14:05:00")), "07");
     auto first = NSDateFormatter_Category::defaultDateFormatter();
     auto second = NSDateFormatter_Category::dateFormatterWithFormat("yyyy");

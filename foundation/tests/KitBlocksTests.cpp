@@ -68,7 +68,10 @@ TEST_F(KitBlocksTest, AlertWithoutClosureKeepsItsDelegateAndShows) {
 }
 
 TEST_F(KitBlocksTest, FirstOtherButtonNeedsTextOnlyForPlainTextInput) {
-    struct Case { UIAlertViewStyle style; bool enabledWhenEmpty; } cases[] = {
+    struct Case {
+        UIAlertViewStyle style;
+        bool enabledWhenEmpty;
+    } cases[] = {
         {UIAlertViewStylePlainTextInput, false},
         {UIAlertViewStyleSecureTextInput, true},
         {UIAlertViewStyleLoginAndPasswordInput, true},
@@ -93,8 +96,8 @@ TEST_F(KitBlocksTest, SheetShowsTenOtherTitlesAndReportsTaps) {
     std::vector<std::string> titles;
     for (int i = 0; i < 12; ++i) titles.push_back("选项" + std::to_string(i));
     long tapped = -9;
-    auto sheet = UIActionSheet_VXCKBlocks::vxck_showInView(root->view(), "标题", std::string("取消"), std::nullopt,
-                                                          titles, [&](const Ref<UIActionSheet>&, long i) { tapped = i; });
+    auto sheet = UIActionSheet_VXCKBlocks::vxck_showInView(root->view(), "标题", std::string("取消"), std::nullopt, titles,
+                                                           [&](const Ref<UIActionSheet>&, long i) { tapped = i; });
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->numberOfButtons(), 11);  // ten others and the cancel button
     EXPECT_EQ(sheet->buttonTitleAtIndex(sheet->firstOtherButtonIndex() + 9), "选项9");
@@ -109,8 +112,7 @@ TEST_F(KitBlocksTest, ClosuresRunBeforeTheEarlierDelegateWhichStaysTheSame) {
     auto sheet = make<UIActionSheet>("标题", earlier, std::string("取消"), std::nullopt, std::vector<std::string>{"A"});
     using namespace UIActionSheet_VXCKBlocks;
     setVxck_tapBlock(sheet, [&](const Ref<UIActionSheet>&, long i) { log.push_back("tap:" + std::to_string(i)); });
-    setVxck_didDismissBlock(sheet,
-                            [&](const Ref<UIActionSheet>&, long i) { log.push_back("dismissed:" + std::to_string(i)); });
+    setVxck_didDismissBlock(sheet, [&](const Ref<UIActionSheet>&, long i) { log.push_back("dismissed:" + std::to_string(i)); });
     EXPECT_EQ(vxck_earlierDelegate(sheet), earlier);
     EXPECT_EQ(sheet->delegate.lock().get(), static_cast<UIActionSheetDelegate*>(vxck_proxy(sheet).get()));
     sheet->showInView(root->view());
@@ -123,8 +125,8 @@ TEST_F(KitBlocksTest, ClosuresRunBeforeTheEarlierDelegateWhichStaysTheSame) {
 }
 
 TEST_F(KitBlocksTest, SheetWithoutClosuresNeverGetsTheProxy) {
-    auto sheet = UIActionSheet_VXCKBlocks::vxck_showInView(root->view(), "标题", std::string("取消"), std::nullopt,
-                                                          {"A"}, nullptr);
+    auto sheet =
+        UIActionSheet_VXCKBlocks::vxck_showInView(root->view(), "标题", std::string("取消"), std::nullopt, {"A"}, nullptr);
     EXPECT_EQ(sheet->delegate.lock(), nullptr);
     pressActionSheetButton(0);
     EXPECT_FALSE(sheet->isVisible());

@@ -19,7 +19,11 @@ protected:
 
 TEST_F(KitImageTest, ImageServiceURLPlacesTheSuffixBeforeExtensionOrQuery) {
     const std::string base = "http://img.example.com/p/";
-    struct Case { std::string url; bool cut; std::string expected; } cases[] = {
+    struct Case {
+        std::string url;
+        bool cut;
+        std::string expected;
+    } cases[] = {
         {base + "a.jpg", false, base + "a.jpg@100w_50h_1o_2x.jpg"},
         {base + "a.jpg", true, base + "a.jpg@100w_50h_1o_2x_1e_1c.jpg"},
         {base + "a.jpg?v=1", false, base + "a.jpg@100w_50h_1o_2x.jpg?v=1"},
@@ -43,7 +47,10 @@ TEST_F(KitImageTest, NoURLShowsThePlaceholder) {
 }
 
 TEST_F(KitImageTest, EdgeInsetsMoveByTheOffsetInEachDirection) {
-    struct Case { long direction; UIEdgeInsets insets; } cases[] = {
+    struct Case {
+        long direction;
+        UIEdgeInsets insets;
+    } cases[] = {
         {0, {-10, 0, 10, 0}}, {1, {10, 0, -10, 0}}, {2, {0, -10, 0, 10}}, {3, {0, 10, 0, -10}}, {7, {0, 0, 0, 0}},
     };
     for (const auto& c : cases)
@@ -98,10 +105,8 @@ TEST_F(KitImageTest, GreyCopyIsOpaqueGreyWithTheSourceScale) {
 
 TEST_F(KitImageTest, RenderingModesAndMissingKitImages) {
     auto image = UIImage::imageWithSize({2, 2}, 1, 0xFF000000);
-    EXPECT_EQ(UIImage_VXCKUitls::vxck_imageWithRenderingOriginal(image)->renderingMode(),
-              UIImageRenderingModeAlwaysOriginal);
-    EXPECT_EQ(UIImage_VXCKUitls::vxck_imageWithRenderingTemplate(image)->renderingMode(),
-              UIImageRenderingModeAlwaysTemplate);
+    EXPECT_EQ(UIImage_VXCKUitls::vxck_imageWithRenderingOriginal(image)->renderingMode(), UIImageRenderingModeAlwaysOriginal);
+    EXPECT_EQ(UIImage_VXCKUitls::vxck_imageWithRenderingTemplate(image)->renderingMode(), UIImageRenderingModeAlwaysTemplate);
     EXPECT_EQ(UIImage_vxck::vxck_imageNamed("no_such_kit_image"), nullptr);
 }
 
@@ -124,8 +129,7 @@ TEST_F(KitImageTest, ViewKeyIsKeptByTheViewAndReleasedWithIt) {
 TEST_F(KitImageTest, RemoteLoadsAskTheDownloaderForTheSuffixedURL) {
     auto view = make<UIImageView>(CGRectMake(0, 0, 100, 50));
     auto placeholder = UIImage::imageWithSize({4, 4}, 1, 0xFF0000FF);
-    ::detail::setImageServiceImage(view, NSURL::URLWithString("http://127.0.0.1:9/p/a.jpg?v=1"), placeholder, {100, 50},
-                                 true);
+    ::detail::setImageServiceImage(view, NSURL::URLWithString("http://127.0.0.1:9/p/a.jpg?v=1"), placeholder, {100, 50}, true);
     const std::string expected = "http://127.0.0.1:9/p/a.jpg@100w_50h_1o_2x_1e_1c.jpg?v=1";
     EXPECT_EQ(UIImageView_WebCache::imageURL(view), expected);
     EXPECT_EQ(view->image(), placeholder);

@@ -39,8 +39,14 @@ protected:
 };
 
 TEST_F(KitKeyboardTest, BottomInsetIsTheKeyboardPartCoveringTheView) {
-    struct Case { CGFloat gapBelow; CGFloat keyboard; CGFloat bottom; } cases[] = {
-        {0, 216, 216}, {50, 216, 166}, {300, 216, -84},
+    struct Case {
+        CGFloat gapBelow;
+        CGFloat keyboard;
+        CGFloat bottom;
+    } cases[] = {
+        {0, 216, 216},
+        {50, 216, 166},
+        {300, 216, -84},
     };
     for (const auto& c : cases) {
         auto scroll = scrollViewEndingAbove(c.gapBelow);

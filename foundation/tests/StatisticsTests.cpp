@@ -145,8 +145,13 @@ TEST_F(StatisticsTest, PageChainNamesThePreviousPage) {
     drain();
     auto attrs = storedAttributes();
     ASSERT_EQ(attrs.size(), 3u);
-    EXPECT_EQ(attrs[0], (Json{{"access_type", "forward"}, {"page_type", ""}, {"class", "A"}, {"rpage_type", ""},
-                              {"rclass", ""}, {"sku_id", ""}, {"page_url", ""}}));
+    EXPECT_EQ(attrs[0], (Json{{"access_type", "forward"},
+                              {"page_type", ""},
+                              {"class", "A"},
+                              {"rpage_type", ""},
+                              {"rclass", ""},
+                              {"sku_id", ""},
+                              {"page_url", ""}}));
     EXPECT_EQ(attrs[1]["rclass"], "A");
     EXPECT_EQ(attrs[1]["access_type"], "backward");
     EXPECT_EQ(attrs[1]["sku_id"], "9");
@@ -395,8 +400,8 @@ protected:
     std::vector<Json> sentRecords(const SandboxRequest& request) {
         std::vector<Json> out;
         for (const auto& item : Json::parse(request.body)) {
-            auto plain = NSData_AES128::AES128DecryptWithKey(
-                NSData_initWithBase64EncodedString(item.get<std::string>()).value(), Settings::shared()->string("statistics.aesKey"));
+            auto plain = NSData_AES128::AES128DecryptWithKey(NSData_initWithBase64EncodedString(item.get<std::string>()).value(),
+                                                             Settings::shared()->string("statistics.aesKey"));
             out.push_back(Json::parse(std::string(plain->begin(), plain->end())));
         }
         return out;

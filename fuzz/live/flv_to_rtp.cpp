@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t n = size_t(data[pos + 1]) << 8 | data[pos + 2];
         pos += 3;
         if (n > size - pos) break;
-        const auto packet = isVideo ? RTCPacketizeVideoTag(video, data + pos, n, timestamp)
-                                    : RTCPacketizeAudioTag(audio, data + pos, n);
+        const auto packet =
+            isVideo ? RTCPacketizeVideoTag(video, data + pos, n, timestamp) : RTCPacketizeAudioTag(audio, data + pos, n);
         // What comes out is one RTP packet: version 2, the marker set, audio within capacity.
         if (!packet.empty() && (packet.size() < 12 || packet[0] != 0x80 || !(packet[1] & 0x80))) __builtin_trap();
         if (!isVideo && packet.size() > size_t(audio.capacity)) __builtin_trap();

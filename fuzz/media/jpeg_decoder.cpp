@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto image = UIImage::imageWithData(bytes);
         if (!image) continue;
         auto bitmap = image->bitmap();
-        if (!bitmap || long(bitmap->width) * bitmap->height > UIImage::kPixelBudget || bitmap->pixels.size() != size_t(bitmap->width) * size_t(bitmap->height))
+        if (!bitmap || long(bitmap->width) * bitmap->height > UIImage::kPixelBudget ||
+            bitmap->pixels.size() != size_t(bitmap->width) * size_t(bitmap->height))
             __builtin_trap();
         ImageMetadata::uprightImage(image);
     }

@@ -8,12 +8,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A PNG as the client tells one: the decoder is reached only past its signature.
     static const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes bytes;
-    if (size < sizeof signature || !std::equal(signature, signature + sizeof signature, data)) bytes.assign(std::begin(signature), std::end(signature));
+    if (size < sizeof signature || !std::equal(signature, signature + sizeof signature, data))
+        bytes.assign(std::begin(signature), std::end(signature));
     bytes.insert(bytes.end(), data, data + size);
     auto image = UIImage::imageWithData(bytes);
     if (image) {
         auto bitmap = image->bitmap();
-        if (!bitmap || long(bitmap->width) * bitmap->height > UIImage::kPixelBudget || bitmap->pixels.size() != size_t(bitmap->width) * size_t(bitmap->height))
+        if (!bitmap || long(bitmap->width) * bitmap->height > UIImage::kPixelBudget ||
+            bitmap->pixels.size() != size_t(bitmap->width) * size_t(bitmap->height))
             __builtin_trap();
         // Premultiplied: no colour above its alpha.
         for (uint32_t px : bitmap->pixels) {

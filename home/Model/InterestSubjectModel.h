@@ -12,7 +12,6 @@ public:
     std::optional<std::string> title;
 
     static void describe(ModelSchema<InterestSubjectModel>& s) {
-        s.text("url", &InterestSubjectModel::url, true)
-            .text("title", &InterestSubjectModel::title, true);
+        s.text("url", &InterestSubjectModel::url, true).text("title", &InterestSubjectModel::title, true);
     }
 };

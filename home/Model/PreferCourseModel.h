@@ -10,8 +10,8 @@
 class PreferCourseModel : public ServerModel<PreferCourseModel> {
 public:
     std::optional<std::string> a_type, qid, class_course_number, detail_url, teacher_number, number;
-    std::optional<std::string> photo_url, name, doc_type, lesson_way, total_pay, info, teacher_name, school_age,
-        area_name, course_type, price;
+    std::optional<std::string> photo_url, name, doc_type, lesson_way, total_pay, info, teacher_name, school_age, area_name,
+        course_type, price;
     Json tags;
 
     static void describe(ModelSchema<PreferCourseModel>& s) {

@@ -10,8 +10,8 @@
 
 class PreviousRecordModel : public ServerModel<PreviousRecordModel> {
 public:
-    std::optional<std::string> has_banner, daily_master_id, title, thumb, thumb_square, daily_number, letv_id,
-        user_name, user_tag, user_number, avatar_url, updatetime, url;
+    std::optional<std::string> has_banner, daily_master_id, title, thumb, thumb_square, daily_number, letv_id, user_name,
+        user_tag, user_number, avatar_url, updatetime, url;
     Ref<Video> video;
 
     static void describe(ModelSchema<PreviousRecordModel>& s) {

@@ -8,12 +8,8 @@
 namespace {
 struct FocusRecorder : QVLBannerFocusViewDelegate {
     std::vector<unsigned long> shown, taps;
-    void focusView_didShowImageAtIndex(const Ref<QVLBannerFocusView>&, unsigned long index) override {
-        shown.push_back(index);
-    }
-    void focusView_didTapImageAtIndex(const Ref<QVLBannerFocusView>&, unsigned long index) override {
-        taps.push_back(index);
-    }
+    void focusView_didShowImageAtIndex(const Ref<QVLBannerFocusView>&, unsigned long index) override { shown.push_back(index); }
+    void focusView_didTapImageAtIndex(const Ref<QVLBannerFocusView>&, unsigned long index) override { taps.push_back(index); }
 };
 
 class BannerFocusViewTest : public UIKitTest {

@@ -38,8 +38,10 @@ TEST_F(DiscoverTabTest, RowsFollowTheReplyAndOpeningTheHeadlinesStoresTheirTips)
     EXPECT_EQ(page->dataArr[2][0]["info"], "今日未签到");
     layout();
     EXPECT_EQ(findViewsOfClass<DiscoverTableViewCell>().size(), 6u);
-    auto community = std::dynamic_pointer_cast<DiscoverTableViewCell>(page->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
-    auto headlines = std::dynamic_pointer_cast<DiscoverTableViewCell>(page->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
+    auto community = std::dynamic_pointer_cast<DiscoverTableViewCell>(
+        page->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+    auto headlines = std::dynamic_pointer_cast<DiscoverTableViewCell>(
+        page->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
     ASSERT_TRUE(community && headlines);
     EXPECT_FALSE(community->noticeImageView->isHidden());
     EXPECT_TRUE(headlines->noticeImageView->isHidden());

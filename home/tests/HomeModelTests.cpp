@@ -26,7 +26,7 @@ TEST_F(HomeModelTest, BlocksKeepOnlyKnownThemesWithFourItems) {
         const char* theme;
         size_t count;
         size_t kept;  // items of the block, 0 when it is left out
-    } cases[] = {{"rich", 3, 0}, {"rich", 4, 4}, {"text", 10, 10}, {"card", 4, 4},
+    } cases[] = {{"rich", 3, 0},     {"rich", 4, 4},  {"text", 10, 10}, {"card", 4, 4},
                  {"activity", 5, 5}, {"video", 8, 0}, {"text", 0, 0}};
     for (const auto& c : cases) {
         Json block{{"name", "块"}, {"theme", c.theme}, {"list", items(c.count)}};
@@ -41,7 +41,9 @@ TEST_F(HomeModelTest, BlocksKeepOnlyKnownThemesWithFourItems) {
 TEST_F(HomeModelTest, ItemsAreModelsOfTheBlockKindAndRequiredFieldsHold) {
     Json blocks = Json::array({
         Json{{"theme", "text"}, {"list", items(4)}},  // no name: left out
-        Json{{"name", "老师"}, {"theme", "card"}, {"more", {{"tag", "更多"}, {"url", "u"}}},
+        Json{{"name", "老师"},
+             {"theme", "card"},
+             {"more", {{"tag", "更多"}, {"url", "u"}}},
              {"list", items(4, Json{{"title", "王老师"}, {"primary_tag", "教龄8年"}, {"second_tag", "数学"}})}},
         Json{{"name", "活动"}, {"theme", "activity"}, {"list", items(4, Json{{"title", "夏令营"}, {"thumb", "t"}})}},
         Json{{"name", "兴趣"}, {"theme", "text"}, {"list", items(4)}},
@@ -62,7 +64,8 @@ TEST_F(HomeModelTest, ItemsAreModelsOfTheBlockKindAndRequiredFieldsHold) {
 }
 
 TEST_F(HomeModelTest, VideoItemsReadNestedKeysAndStyleTheSecondTag) {
-    Json html{{"url", "u"}, {"data", {{"title", "函数专题"}, {"avatar", "a"}, {"video_icon", "p"}}},
+    Json html{{"url", "u"},
+              {"data", {{"title", "函数专题"}, {"avatar", "a"}, {"video_icon", "p"}}},
               {"second_tag", "<b>¥99</b> 共12节"}};
     auto styled = VideoClassModel::initWithDic(html);
     ASSERT_TRUE(styled);
@@ -98,9 +101,9 @@ TEST_F(HomeModelTest, TheCacheKeepsTheStampAsADate) {
 }
 // An earlier daily record: its id arrives under "id", its video is a nested object.
 TEST_F(HomeModelTest, PreviousRecordsReadTheirIdAndOptionalVideo) {
-    auto list = PreviousRecordModel::initWithNSArrayDic(Json::array(
-        {Json{{"id", "88"}, {"title", "王老师讲分数"}, {"video", {{"id", "v1"}, {"name", "分数"}}}},
-         Json{{"id", "89"}, {"daily_number", "12"}}, Json(3)}));
+    auto list = PreviousRecordModel::initWithNSArrayDic(
+        Json::array({Json{{"id", "88"}, {"title", "王老师讲分数"}, {"video", {{"id", "v1"}, {"name", "分数"}}}},
+                     Json{{"id", "89"}, {"daily_number", "12"}}, Json(3)}));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->daily_master_id, "88");
     ASSERT_TRUE(list[0]->video);

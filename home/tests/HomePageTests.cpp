@@ -50,7 +50,8 @@ protected:
         return page;
     }
     bool waitForReply(size_t requests) {
-        return runUntil([&] { return server.requests("/student_center/index4").size() >= requests && page->customizeCells.size() == 7; });
+        return runUntil(
+            [&] { return server.requests("/student_center/index4").size() >= requests && page->customizeCells.size() == 7; });
     }
 
     Ref<HomeViewController> page;

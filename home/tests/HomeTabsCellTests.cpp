@@ -63,7 +63,9 @@ TEST_F(HomeTabsCellTest, TileGeometry) {
         if (c.frame.origin.x < 0) EXPECT_DOUBLE_EQ(f.origin.x + f.size.width / 2, 187.5 / 2) << c.view->className();
         else EXPECT_DOUBLE_EQ(f.origin.x, c.frame.origin.x) << c.view->className();
         EXPECT_DOUBLE_EQ(f.origin.y, c.frame.origin.y) << c.view->className();
-        if (c.frame.size.width >= 0) { EXPECT_DOUBLE_EQ(f.size.width, c.frame.size.width) << c.view->className(); }
+        if (c.frame.size.width >= 0) {
+            EXPECT_DOUBLE_EQ(f.size.width, c.frame.size.width) << c.view->className();
+        }
         EXPECT_DOUBLE_EQ(f.size.height, c.frame.size.height) << c.view->className();
     }
     // The texts are as wide as the tile they were made in, less their margins.
@@ -116,12 +118,12 @@ TEST_F(HomeTabsCellTest, TabsPerTileAndWhatATapReports) {
 }
 
 TEST_F(HomeTabsCellTest, FocusBlockModels) {
-    auto focus = HomeFocusListModel::initWithDic(Json{
-        {"logo_url", "diziruzeziv://o.c?a=news"},
-        {"image", "http://x/logo.png"},
-        {"interval", 3000},
-        {"list", Json::array({Json{{"tag", "热"}, {"title", "期中复习攻略"}, {"url", "http://x/1"}},
-                              Json{{"title", "没有标签的头条"}}})}});
+    auto focus = HomeFocusListModel::initWithDic(
+        Json{{"logo_url", "diziruzeziv://o.c?a=news"},
+             {"image", "http://x/logo.png"},
+             {"interval", 3000},
+             {"list", Json::array({Json{{"tag", "热"}, {"title", "期中复习攻略"}, {"url", "http://x/1"}},
+                                   Json{{"title", "没有标签的头条"}}})}});
     ASSERT_TRUE(focus);
     EXPECT_EQ(focus->logo_url, "diziruzeziv://o.c?a=news");
     EXPECT_EQ(focus->interval, "3000");  // a number reads as its text

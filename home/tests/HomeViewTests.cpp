@@ -199,7 +199,8 @@ TEST_F(HomeViewTest, PreferCourseDetailLineFollowsTheKindOfItem) {
         {{{"doc_type", "2"}, {"total_pay", "0"}, {"area_name", "朝阳区"}}, "", false},
         {{{"doc_type", "2"}, {"total_pay", "860"}}, "860人在学习", false},
         {{{"doc_type", "1"}, {"lesson_way", "2"}, {"total_pay", "5"}, {"info", "周六上课"}, {"area_name", "海淀区"}},
-         "已报5人 | 周六上课", false},
+         "已报5人 | 周六上课",
+         false},
         {{{"doc_type", "1"}, {"lesson_way", "2"}, {"total_pay", "0"}, {"info", "周六上课"}}, "周六上课", false},
         {{{"doc_type", "1"}, {"lesson_way", "1"}, {"total_pay", "0"}, {"area_name", "东城区"}}, "\xEF\xBF\xBC东城区", true},
         {{{"doc_type", "0"}, {"teacher", {{"name", "王老师"}}}, {"area_name", "朝阳区"}}, "王老师   \xEF\xBF\xBC朝阳区", true},
@@ -253,8 +254,10 @@ TEST_F(HomeViewTest, InterestCellDrawsTwelveDistinctSubjectsAndFillsOnlyWhatItHa
     for (auto& item : cell->interestSubjectView->items()) titles.insert(*item->subjectModel->title);
     EXPECT_EQ(titles.size(), 12u);
 
-    auto small = HomeThemeModel::initWithDic(Json{{"name", "兴趣"}, {"theme", "text"}, {"list", Json::array({
-        Json{{"title", "甲"}}, Json{{"title", "乙"}}, Json{{"title", "丙"}}, Json{{"title", "丁"}}})}});
+    auto small = HomeThemeModel::initWithDic(Json{
+        {"name", "兴趣"},
+        {"theme", "text"},
+        {"list", Json::array({Json{{"title", "甲"}}, Json{{"title", "乙"}}, Json{{"title", "丙"}}, Json{{"title", "丁"}}})}});
     cell->setThemeModel(small);
     EXPECT_EQ(cell->interestSubjectView->items().size(), 4u);
     EXPECT_FALSE(cell->interestSubjectView->btnAtIndex(4)->isEnabled());
@@ -280,7 +283,8 @@ TEST_F(HomeViewTest, VideoTilesShowTheirOwnBlocksCoursesOnlyWhenReused) {
         Ref<HomeThemeModel> theme;
         const char* prefix;
         size_t shown;
-    } cases[] = {{block("a", Json{{"url", "a3"}}), "a", 4}, {block("b", Json("unreadable")), "b", 3},
+    } cases[] = {{block("a", Json{{"url", "a3"}}), "a", 4},
+                 {block("b", Json("unreadable")), "b", 3},
                  {block("c", Json{{"url", "c3"}}), "c", 4}};
     for (const auto& c : cases) {
         cell->setThemeModel(c.theme);
@@ -289,7 +293,9 @@ TEST_F(HomeViewTest, VideoTilesShowTheirOwnBlocksCoursesOnlyWhenReused) {
             const bool shown = static_cast<size_t>(o) < c.shown;
             EXPECT_EQ(tile(o)->isHidden(), !shown);
             ASSERT_EQ(static_cast<bool>(tile(o)->data), shown);
-            if (shown) { EXPECT_EQ(*tile(o)->data->url, std::string(c.prefix) + std::to_string(o)); }
+            if (shown) {
+                EXPECT_EQ(*tile(o)->data->url, std::string(c.prefix) + std::to_string(o));
+            }
         }
     }
 }

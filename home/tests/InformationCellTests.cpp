@@ -20,7 +20,10 @@ protected:
         UIKitTest::TearDown();
     }
     static Ref<NewsModel> article(const std::string& headline, const char* cover = nullptr, const char* number = "A1") {
-        Json d{{"article_number", number}, {"headline", headline}, {"subhead", "王晓明老师"}, {"create_at", "12-16"},
+        Json d{{"article_number", number},
+               {"headline", headline},
+               {"subhead", "王晓明老师"},
+               {"create_at", "12-16"},
                {"like_times", "8"}};
         if (cover) d["cover"] = cover;
         return NewsModel::initWithDic(d);
@@ -44,8 +47,11 @@ TEST_F(InformationCellTest, EachTypeShowsItsBodyAndBarWhereTheTitleLeavesRoom) {
         CGFloat barY;
     };
     const Case cases[] = {
-        {0, oneLine, true, true, 65},  {1, oneLine, false, true, 45}, {1, "中考数学压轴题的三种破题思路与常见误区分析总结一篇", false, true, 65},
-        {2, oneLine, true, false, 65}, {3, twoLines, false, false, 45},
+        {0, oneLine, true, true, 65},
+        {1, oneLine, false, true, 45},
+        {1, "中考数学压轴题的三种破题思路与常见误区分析总结一篇", false, true, 65},
+        {2, oneLine, true, false, 65},
+        {3, twoLines, false, false, 45},
     };
     for (const auto& c : cases) {
         auto v = cell(c.type, article(c.title, "http://img.test/a.png"));
@@ -84,9 +90,12 @@ TEST_F(InformationCellTest, RowHeightFollowsTheCoverAndTheMeasuredTitle) {
         CGFloat height;
     };
     const Case cases[] = {
-        {article("短", "http://img.test/a.png"), false, 90}, {article(longTitle, "http://img.test/a.png"), true, 90},
-        {article(longTitle), false, 70},                     {article("中考数学"), true, 70},
-        {article(longTitle), true, 90},                      {article("中考", ""), true, 70},
+        {article("短", "http://img.test/a.png"), false, 90},
+        {article(longTitle, "http://img.test/a.png"), true, 90},
+        {article(longTitle), false, 70},
+        {article("中考数学"), true, 70},
+        {article(longTitle), true, 90},
+        {article("中考", ""), true, 70},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InformationTableViewCell::hegihtForObject(c.model, c.flag), c.height) << *c.model->headline << c.flag;

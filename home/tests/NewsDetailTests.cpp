@@ -51,7 +51,8 @@ TEST_F(NewsDetailTest, ThePageFillsTheToolbarAndNothingGoesToTheNavigationBar) {
         bool hidden;
         const char* text;
     };
-    const Case cases[] = {{Json{{"comment_num", 0}}, true, ""}, {Json::object(), true, ""}, {Json{{"comment_num", "3"}}, false, "3"}};
+    const Case cases[] = {
+        {Json{{"comment_num", 0}}, true, ""}, {Json::object(), true, ""}, {Json{{"comment_num", "3"}}, false, "3"}};
     for (const auto& c : cases) {
         page->setBadgeNum(c.payload);
         EXPECT_EQ(page->badgeLabel->isHidden(), c.hidden) << c.payload.dump();

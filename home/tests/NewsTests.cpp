@@ -51,7 +51,8 @@ protected:
         int n = 0;
         for (const char* t : titles)
             articles.push_back({{"article_number", std::string("p") + std::to_string(next) + "-" + std::to_string(n++)},
-                                {"headline", t}, {"url", "http://mnews.quorvel.com/a"}});
+                                {"headline", t},
+                                {"url", "http://mnews.quorvel.com/a"}});
         Json result{{"article_list", articles}, {"has_more", hasMore}, {"next_cursor", next}};
         if (banners) result["banner_list"] = Json::array({{{"imgUrl", "http://x/b.png"}, {"webUrl", "http://x/"}}});
         return Json{{"code", 1}, {"message", ""}, {"result", result}};
@@ -302,8 +303,8 @@ protected:
         return out;
     }
     // The editor on screen, presented over a plain page as the pager presents it.
-    Ref<NewsEditChannelsViewController> presentEditor(std::vector<Ref<ChannelModel>> mine,
-                                                      std::vector<Ref<ChannelModel>> others, long selected) {
+    Ref<NewsEditChannelsViewController> presentEditor(std::vector<Ref<ChannelModel>> mine, std::vector<Ref<ChannelModel>> others,
+                                                      long selected) {
         auto editor = make<NewsEditChannelsViewController>(std::move(mine), std::move(others));
         editor->delegate = std::static_pointer_cast<NewsEditChannelsViewControllerDelegate>(report);
         editor->setSelectedIndex(selected);
@@ -361,12 +362,13 @@ TEST_F(NewsPagerTest, TheFirstOpeningBuildsTabsFromTheReplyAndCachesTheHeader) {
     EXPECT_EQ(news->otherChannelArrays.size(), 3u);
     EXPECT_EQ(news->pageViewController_titleForPageIndex(news->pageVC, 1), "中考");
     EXPECT_EQ(events("articleChannel", std::string("推荐")), 1u);
-    ASSERT_TRUE(runUntil([] { return KeyValueCache::sharedCache()->objectForKey(NewsViewController::kHeaderCacheKey).is_object(); }));
+    ASSERT_TRUE(
+        runUntil([] { return KeyValueCache::sharedCache()->objectForKey(NewsViewController::kHeaderCacheKey).is_object(); }));
 
     // An edit: the new order is kept, cached with exactly the two lists and sent as ids.
     auto edited = channels({"1", "5", "3"});
-    news->newsEditChannelsViewController_didUpdateChannelsWithAddedChannels_channelsToAdd_selectedIndex(
-        nullptr, edited, channels({"7"}), 2);
+    news->newsEditChannelsViewController_didUpdateChannelsWithAddedChannels_channelsToAdd_selectedIndex(nullptr, edited,
+                                                                                                        channels({"7"}), 2);
     EXPECT_EQ(news->controllArrays.size(), 3u);
     EXPECT_EQ(news->controllArrays[2]->categoryID, "3");
     ASSERT_TRUE(runUntil([&] { return !server.requests("/news/customChannel").empty(); }));
@@ -442,8 +444,7 @@ TEST_F(NewsPagerTest, ALongPressEntersEditModeAndDragsReorderMyChannelsBehindThe
     // In edit mode a pan drags at once; nothing goes before the fixed channel.
     drag(centreOf(editor, 0, 2), centreOf(editor, 0, 0));
     advance(0.3);
-    EXPECT_EQ(ids(editor->channels[0]), (std::vector<std::string>{"1", "5", "7", "3"}))
-        << "it stops behind the fixed channel";
+    EXPECT_EQ(ids(editor->channels[0]), (std::vector<std::string>{"1", "5", "7", "3"})) << "it stops behind the fixed channel";
     // A channel to add dragged in is added and highlighted; one of mine never leaves.
     drag(centreOf(editor, 1, 1), centreOf(editor, 0, 2));
     advance(0.3);

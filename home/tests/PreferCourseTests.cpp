@@ -25,9 +25,8 @@ protected:
         return page;
     }
     bool firstPageShown(size_t requests = 1) {
-        return runUntil([&] {
-            return server.requests("/teacher/coursePrefer").size() >= requests && !page->op() && !page->courses.empty();
-        });
+        return runUntil(
+            [&] { return server.requests("/teacher/coursePrefer").size() >= requests && !page->op() && !page->courses.empty(); });
     }
     size_t later() const { return server.requests("/recommend/coursePrefer").size(); }
 
@@ -166,9 +165,9 @@ TEST_F(PreferCourseTest, AnEmptyFirstPageShowsTheFailedViewAndItsReloadStartsThe
 // The teacher's name and number sit in the nested "teacher" object; elements that are not
 // dictionaries are left out, in order.
 TEST(PreferCourseModelTest, TeacherFieldsComeFromTheNestedTeacherAndBadElementsAreSkipped) {
-    auto list = PreferCourseModel::initWithNSArrayDic(Json::array(
-        {Json{{"number", "1"}, {"teacher", {{"name", "王老师"}, {"number", "100"}}}}, Json("not a course"),
-         Json{{"number", "3"}, {"teacher_name", "flat"}}}));
+    auto list = PreferCourseModel::initWithNSArrayDic(
+        Json::array({Json{{"number", "1"}, {"teacher", {{"name", "王老师"}, {"number", "100"}}}}, Json("not a course"),
+                     Json{{"number", "3"}, {"teacher_name", "flat"}}}));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->teacher_name, "王老师");
     EXPECT_EQ(list[0]->teacher_number, "100");

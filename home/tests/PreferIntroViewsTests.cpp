@@ -104,8 +104,7 @@ TEST_F(PreferIntroViewsTest, TagsFollowTheStaggeredRowsScaledToTheScreen) {
         CGFloat x, y;  // before r
     };
     const Case cases[] = {
-        {12, 0, 48, 0}, {12, 2, 5, 45}, {12, 11, 48 + 86, 180},
-        {13, 0, 5, 0},  {13, 3, 48, 45}, {13, 12, 5 + 2 * 86, 180},
+        {12, 0, 48, 0}, {12, 2, 5, 45}, {12, 11, 48 + 86, 180}, {13, 0, 5, 0}, {13, 3, 48, 45}, {13, 12, 5 + 2 * 86, 180},
     };
     for (const auto& c : cases) {
         auto page = make<PreferPageView>(CGRect{0, 0, 258 * r, 250 * r});

@@ -19,7 +19,8 @@
 namespace {
 std::vector<Ref<SubjectModel>> subjects(int n) {
     std::vector<Ref<SubjectModel>> out;
-    for (int i = 0; i < n; ++i) out.push_back(SubjectModel::initWithDic(Json{{"id", i + 1}, {"name", "科目" + std::to_string(i)}}));
+    for (int i = 0; i < n; ++i)
+        out.push_back(SubjectModel::initWithDic(Json{{"id", i + 1}, {"name", "科目" + std::to_string(i)}}));
     return out;
 }
 
@@ -97,7 +98,8 @@ TEST_F(SubjectsTabTest, FirstReplyShowsExpandedFirstSubjectAndIsCachedWithItsMar
 }
 
 TEST_F(SubjectsTabTest, CachedTreeShowsFirstAndTheServersWaitsForTheNextStart) {
-    Json stale = Json::array({Json{{"id", 9}, {"name", "旧科目"}, {"child", Json::array({Json{{"id", 91}, {"name", "旧分类"}}})}}});
+    Json stale =
+        Json::array({Json{{"id", 9}, {"name", "旧科目"}, {"child", Json::array({Json{{"id", 91}, {"name", "旧分类"}}})}}});
     KeyValueCache::sharedCache()->setObject(stale, CategoriesViewController::kCacheKey);
     auto page = showTab();
     ASSERT_EQ(page->subjectDataArray.size(), 1u);
@@ -133,12 +135,13 @@ TEST_F(SubjectsTabTest, EachTopSubjectShowsItsOwnBanner) {
     struct Case {
         long row;
         const char* picture;  // nullptr: no banner
-    } cases[] = {{3, "/pictures/banner/piano-teacher.png"}, {1, "/pictures/banner/exam-sprint.png"}, {5, nullptr},
+    } cases[] = {{3, "/pictures/banner/piano-teacher.png"},
+                 {1, "/pictures/banner/exam-sprint.png"},
+                 {5, nullptr},
                  {0, "/pictures/banner/spring-math.png"}};
     for (const auto& c : cases) {
         const size_t asked = server.requests("/search/getcategorybanner").size();
-        page->leftTableView->selectRowAtIndexPath(NSIndexPath::indexPathForRow(c.row, 0), false,
-                                                  UITableViewScrollPositionNone);
+        page->leftTableView->selectRowAtIndexPath(NSIndexPath::indexPathForRow(c.row, 0), false, UITableViewScrollPositionNone);
         page->tableView_didSelectRowAtIndexPath(page->leftTableView, NSIndexPath::indexPathForRow(c.row, 0));
         const int64_t id = page->subjectDataArray[static_cast<size_t>(c.row)]->subject_id;
         if (!page->banners.count(id)) {

@@ -31,7 +31,9 @@ struct Client : IMReceiveNewMessageDelegate, IMDeliveredMessageDelegate, IMDisco
     std::vector<Ref<IMMessage>> received;
     std::vector<std::pair<Ref<IMMessage>, long>> delivered;
     std::vector<long> disconnections;
-    void didReceiveNewMessages(const std::vector<Ref<IMMessage>>& l) override { received.insert(received.end(), l.begin(), l.end()); }
+    void didReceiveNewMessages(const std::vector<Ref<IMMessage>>& l) override {
+        received.insert(received.end(), l.begin(), l.end());
+    }
     void didDeliveredMessage_errorCode_error(const Ref<IMMessage>& m, long code, const std::optional<std::string>&) override {
         delivered.push_back({m, code});
     }
@@ -48,7 +50,6 @@ Ref<IMMessage> text(long to, long toRole, const std::string& content) {
     m->messageBody = body;
     return m;
 }
-
 
 // The signs of the send requests that reached the sandbox, over the socket and over HTTP.
 std::map<std::string, std::pair<int, int>> sendsBySign(const SandboxServer& server) {
@@ -271,9 +272,12 @@ TEST_F(IMEngineTest, UploadsReadOnlyInsideTheChatFolder) {
     struct Case {
         const char* path;
         bool allowed;
-    } cases[] = {{"/Caches/Chat/Images/a.jpg", true}, {"Caches/Chat/Images/a.jpg", true},
-                 {"/Caches/Chat/../../Preferences/x.plist", false}, {"../../etc/passwd", false},
-                 {"/Caches/Other/a.jpg", false}, {"", false}};
+    } cases[] = {{"/Caches/Chat/Images/a.jpg", true},
+                 {"Caches/Chat/Images/a.jpg", true},
+                 {"/Caches/Chat/../../Preferences/x.plist", false},
+                 {"../../etc/passwd", false},
+                 {"/Caches/Other/a.jpg", false},
+                 {"", false}};
     for (const auto& c : cases) EXPECT_EQ(NetWorkTool::chatFilePath(c.path).has_value(), c.allowed) << c.path;
 
     service()->setImEngine(make<VXIMHttpEngine>());
@@ -517,13 +521,18 @@ TEST_F(IMEngineTest, PollingScheduleTable) {
     auto env = IMEnvironment::shareInstance();
     // What happens before the clock moves on from a second.
     std::map<int, std::function<void()>> events{
-        {35, [&] { im->inject({0, kB.id, kB.role, kA.id, kA.role, 0, 0, 0, R"({"content":"x"})", "", "p1"}); }},
-        {42, [&] {
+        {35,
+         [&] {
+             im->inject({0, kB.id, kB.role, kA.id, kA.role, 0, 0, 0, R"({"content":"x"})", "", "p1"});
+         }},
+        {42,
+         [&] {
              env->currentChatToUserId = kB.id;
              env->currentChatToUserRole = kB.role;
          }},
         {48, [&] { env->currentChatToUserId = 0; }},
-        {51, [&] {
+        {51,
+         [&] {
              SandboxFault slow;
              slow.delaySeconds = 0.5;
              slow.times = 1;

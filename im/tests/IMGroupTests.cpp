@@ -23,8 +23,10 @@ constexpr long kGroup = 50;
 std::string code(const Ref<NSError>& e) { return e ? std::to_string(e->code) : "ok"; }
 
 // Every group result and change notification, in arrival order.
-struct GroupRecorder : IMGroupManagerResultDelegate, IMConversationChangedDelegate, IMContactsChangedDelegate,
-                  IMGroupProfileChangedDelegate {
+struct GroupRecorder : IMGroupManagerResultDelegate,
+                       IMConversationChangedDelegate,
+                       IMContactsChangedDelegate,
+                       IMGroupProfileChangedDelegate {
     std::vector<std::string> log;
     Ref<GroupMemberListData> lastPage;
     Ref<NSError> lastError;
@@ -49,7 +51,9 @@ struct GroupRecorder : IMGroupManagerResultDelegate, IMConversationChangedDelega
         lastPage = l;
         note(e, "role:" + code(e) + ":" + std::to_string(role) + ":" + std::to_string(page) + ":" + std::to_string(id));
     }
-    void onLeaveGroupResult_groupId(const Ref<NSError>& e, long id) override { note(e, "leave:" + code(e) + ":" + std::to_string(id)); }
+    void onLeaveGroupResult_groupId(const Ref<NSError>& e, long id) override {
+        note(e, "leave:" + code(e) + ":" + std::to_string(id));
+    }
     void onDisbandGroupResult_groupId(const Ref<NSError>& e, long id) override {
         note(e, "disband:" + code(e) + ":" + std::to_string(id));
     }
@@ -111,7 +115,8 @@ protected:
         return storage()->conversationDao->loadWithOwnerId(kA.id, kA.role, kGroup, 0, 1);
     }
     long memberRows(long groupId) {
-        return static_cast<long>(storage()->dbHelperInfo->query("SELECT rowid FROM GROUPMEMBER WHERE groupId = ?", {groupId}).size());
+        return static_cast<long>(
+            storage()->dbHelperInfo->query("SELECT rowid FROM GROUPMEMBER WHERE groupId = ?", {groupId}).size());
     }
     Ref<VXIMManager> manager() { return VXIMManager::shareInstance(); }
     std::shared_ptr<GroupRecorder> rec;
@@ -151,11 +156,14 @@ TEST_F(IMGroupTest, CallsWhileLoggedOutReportTheLoginErrorAndSendNothing) {
         return [&heard, name](const Ref<NSError>& e) { heard.push_back(name + ":" + code(e)); };
     };
     auto upload = [&](const std::string& name) {
-        return [&heard, name](const Ref<NSError>& e, long, const std::optional<std::string>&) { heard.push_back(name + ":" + code(e)); };
+        return [&heard, name](const Ref<NSError>& e, long, const std::optional<std::string>&) {
+            heard.push_back(name + ":" + code(e));
+        };
     };
     std::vector<Ref<HTTPTask>> handles;
     m->getGroupDetail(5, [&](const Ref<NSError>& e, const Ref<GroupDetail>&) { heard.push_back("detail:" + code(e)); });
-    m->getGroupMembers(5, 1, 100, [&](const Ref<NSError>& e, const auto&, bool, bool, bool) { heard.push_back("members:" + code(e)); });
+    m->getGroupMembers(5, 1, 100,
+                       [&](const Ref<NSError>& e, const auto&, bool, bool, bool) { heard.push_back("members:" + code(e)); });
     m->transferGroup(5, 2, 0, errorBlock("transfer"));
     m->setGroupAvatar(5, 9, errorBlock("avatar"));
     m->setGroupNameAvatar(5, "n", 9, errorBlock("nameAvatar"));
@@ -167,7 +175,8 @@ TEST_F(IMGroupTest, CallsWhileLoggedOutReportTheLoginErrorAndSendNothing) {
     m->getGroupFiles(5, 0, [&](const Ref<NSError>& e, const auto&) { heard.push_back("files:" + code(e)); });
     handles.push_back(m->uploadGroupFile("pdf", "/tmp/x.pdf", "x.pdf", upload("uploadFile"), nullptr));
     m->addGroupFile(5, 9, "x", [&](const Ref<NSError>& e, const Ref<GroupFile>&) { heard.push_back("addFile:" + code(e)); });
-    handles.push_back(m->downloadGroupFile(server->baseURL() + "/files/1", NSTemporaryDirectory() + "/x", errorBlock("download"), nullptr));
+    handles.push_back(
+        m->downloadGroupFile(server->baseURL() + "/files/1", NSTemporaryDirectory() + "/x", errorBlock("download"), nullptr));
     m->previewGroupFile(5, 1, [&](const Ref<NSError>& e, const auto&) { heard.push_back("preview:" + code(e)); });
     m->deleteGroupFile(5, 1, errorBlock("deleteFile"));
     handles.push_back(m->uploadImageFile("a.jpg", "/tmp/a.jpg", upload("uploadImage")));
@@ -175,9 +184,9 @@ TEST_F(IMGroupTest, CallsWhileLoggedOutReportTheLoginErrorAndSendNothing) {
     m->getGroupNotice(5, 0, 10, [&](const Ref<NSError>& e, bool, const auto&, bool) { heard.push_back("notices:" + code(e)); });
     m->removeGroupNotice(1, 5, errorBlock("removeNotice"));
     std::vector<std::string> expected;
-    for (const char* name : {"detail", "members", "transfer", "avatar", "nameAvatar", "admin", "remove", "msgStatus", "leave",
-                             "disband", "files", "uploadFile", "addFile", "download", "preview", "deleteFile", "uploadImage",
-                             "createNotice", "notices", "removeNotice"})
+    for (const char* name : {"detail",    "members",    "transfer",    "avatar",       "nameAvatar", "admin",       "remove",
+                             "msgStatus", "leave",      "disband",     "files",        "uploadFile", "addFile",     "download",
+                             "preview",   "deleteFile", "uploadImage", "createNotice", "notices",    "removeNotice"})
         expected.push_back(std::string(name) + ":-1");
     EXPECT_EQ(heard, expected);
     for (const auto& h : handles) EXPECT_EQ(h, nullptr);
@@ -315,8 +324,9 @@ TEST_F(IMGroupTest, CompletionRoadReplyRules) {
     }
 
     // A detail whose nested values have the wrong types keeps its plain fields.
-    server->routeJSON("POST", "/dovant/getGroupProfile2",
-                      R"({"code":0,"data":{"group_name":"G","member_list":{},"group_source":[],"notice":{"id":4,"content":"hi"}}})");
+    server->routeJSON(
+        "POST", "/dovant/getGroupProfile2",
+        R"({"code":0,"data":{"group_name":"G","member_list":{},"group_source":[],"notice":{"id":4,"content":"hi"}}})");
     Ref<GroupDetail> detail;
     m->getGroupDetail(kGroup, [&](const Ref<NSError>&, const Ref<GroupDetail>& d) { detail = d; });
     ASSERT_TRUE(waitFor([&] { return detail != nullptr; }));
@@ -409,8 +419,9 @@ TEST_F(IMGroupTest, GroupFilesTravelThroughTheSandbox) {
     server->clearRequests();
     std::optional<std::string> result;
     int64_t progressed = 0;
-    m->downloadGroupFile(added->file_url, dest, [&](const Ref<NSError>& e) { result = code(e); },
-                         [&](unsigned long, int64_t sofar, int64_t) { progressed = sofar; });
+    m->downloadGroupFile(
+        added->file_url, dest, [&](const Ref<NSError>& e) { result = code(e); },
+        [&](unsigned long, int64_t sofar, int64_t) { progressed = sofar; });
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     EXPECT_EQ(*result, "ok");
     EXPECT_EQ(readFile(dest), std::string(200000, 'n'));
@@ -438,10 +449,29 @@ TEST_F(IMGroupTest, AFailedOrCancelledDownloadLeavesNothingPartial) {
         bool cancel;
         std::string before;  // what the destination held ("" for nothing)
     } cases[] = {
-        {"404 over an old file", [] { SandboxFault f; f.status = 404; return f; }(), false, "old"},
-        {"connection dropped mid-body", [] { SandboxFault f; f.dropConnection = true; f.dropAfterBytes = 1000; return f; }(), false, ""},
+        {"404 over an old file",
+         [] {
+             SandboxFault f;
+             f.status = 404;
+             return f;
+         }(),
+         false, "old"},
+        {"connection dropped mid-body",
+         [] {
+             SandboxFault f;
+             f.dropConnection = true;
+             f.dropAfterBytes = 1000;
+             return f;
+         }(),
+         false, ""},
         // Cancelled before the reply: a cancel that comes after the body may rightly complete.
-        {"cancelled in flight", [] { SandboxFault f; f.delaySeconds = 1; return f; }(), true, "old"},
+        {"cancelled in flight",
+         [] {
+             SandboxFault f;
+             f.delaySeconds = 1;
+             return f;
+         }(),
+         true, "old"},
     };
     for (const auto& c : cases) {
         server->clearFaults();
@@ -450,7 +480,8 @@ TEST_F(IMGroupTest, AFailedOrCancelledDownloadLeavesNothingPartial) {
         fs::remove(dest);
         if (!c.before.empty()) std::ofstream(dest) << c.before;
         std::optional<std::string> result;
-        auto handle = manager()->downloadGroupFile(url, dest, [&](const Ref<NSError>& e) { result = code(e); }, nullptr);
+        auto handle = manager()->downloadGroupFile(
+            url, dest, [&](const Ref<NSError>& e) { result = code(e); }, nullptr);
         ASSERT_TRUE(handle) << c.name;
         if (c.cancel) {
             handle->cancel();
@@ -512,7 +543,8 @@ TEST_F(IMGroupTest, BlackListIsMarkedOnlyWhenTheServerAgrees) {
             server->setFault("POST", "/dovant/addBlack", f);
         }
         std::optional<std::string> heard;
-        manager()->addBlackContactId(kB.id, kB.role, [&](const Ref<BaseResponse>& r) { heard = r ? std::to_string(r->code) : "nil"; });
+        manager()->addBlackContactId(kB.id, kB.role,
+                                     [&](const Ref<BaseResponse>& r) { heard = r ? std::to_string(r->code) : "nil"; });
         ASSERT_TRUE(waitFor([&] { return heard.has_value(); })) << c.name;
         EXPECT_EQ(*heard, c.heard) << c.name;
         bool black = false;

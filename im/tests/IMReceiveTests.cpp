@@ -10,8 +10,13 @@
 #include "im/tests/IMTestSupport.h"
 
 namespace {
-struct Recorder : IMConversationChangedDelegate, IMReceiveNewMessageDelegate, IMCmdMessageDelegate,
-                  IMUnReadNumChangedDelegate, IMLoadMessageDelegate, IMContactsChangedDelegate, IMNewGRoupNoticeDelegate {
+struct Recorder : IMConversationChangedDelegate,
+                  IMReceiveNewMessageDelegate,
+                  IMCmdMessageDelegate,
+                  IMUnReadNumChangedDelegate,
+                  IMLoadMessageDelegate,
+                  IMContactsChangedDelegate,
+                  IMNewGRoupNoticeDelegate {
     int conversationChanged = 0, contactsChanged = 0, groupNotices = 0;
     std::vector<std::vector<Ref<IMMessage>>> newMessages, commands, loaded, preloaded;
     std::vector<bool> hasMore;
@@ -33,7 +38,8 @@ struct Recorder : IMConversationChangedDelegate, IMReceiveNewMessageDelegate, IM
         unread.push_back({a, b});
         order.push_back("unread");
     }
-    void didLoadMessages_conversation_hasMore(const std::vector<Ref<IMMessage>>& l, const Ref<Conversation>&, bool more) override {
+    void didLoadMessages_conversation_hasMore(const std::vector<Ref<IMMessage>>& l, const Ref<Conversation>&,
+                                              bool more) override {
         loaded.push_back(l);
         hasMore.push_back(more);
     }
@@ -47,8 +53,14 @@ struct Recorder : IMConversationChangedDelegate, IMReceiveNewMessageDelegate, IM
 Json user(long id, long role, const char* name = "u") { return {{"user_number", id}, {"user_role", role}, {"user_name", name}}; }
 Json msg(long id, long sender, long senderRole, long receiver, long receiverRole, long msgType = 0, long chat = 0,
          const std::string& body = R"({"type":0,"content":"x"})") {
-    return {{"msg_id", id},         {"sender", sender}, {"sender_r", senderRole}, {"receiver", receiver},
-            {"receiver_r", receiverRole}, {"msg_t", msgType}, {"chat_t", chat},     {"body", body}};
+    return {{"msg_id", id},
+            {"sender", sender},
+            {"sender_r", senderRole},
+            {"receiver", receiver},
+            {"receiver_r", receiverRole},
+            {"msg_t", msgType},
+            {"chat_t", chat},
+            {"body", body}};
 }
 // A message the owner (1, 2) sent, as the store holds it.
 Ref<IMMessage> ownMessage(const std::string& id, long receiver, long chat = 0, long status = 0) {
@@ -166,9 +178,18 @@ TEST_F(IMReceiveTest, BatchHandlingTable) {
         {"a new message is stored, told and counted", {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2)}}}, 1, 1, nullptr},
         {"the same batch again tells nothing", {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2)}}}, 0, 1, nullptr},
         {"a notification is told, never counted", {{"users", {user(7, 0)}}, {"msgs", {msg(102, 7, 0, 1, 2, 4)}}}, 1, 1, nullptr},
-        {"a message of the open chat leaves the count", {{"users", {user(7, 0)}}, {"msgs", {msg(103, 7, 0, 1, 2)}}}, 1, 1,
-         [&] { VXIMManager::shareInstance()->startChatToUserId(7, 0); chatOpen = 1; }},
-        {"the owner's own message is stored, not told", {{"users", {user(9, 0)}}, {"msgs", {msg(104, 1, 2, 9, 0)}}}, 0, 1,
+        {"a message of the open chat leaves the count",
+         {{"users", {user(7, 0)}}, {"msgs", {msg(103, 7, 0, 1, 2)}}},
+         1,
+         1,
+         [&] {
+             VXIMManager::shareInstance()->startChatToUserId(7, 0);
+             chatOpen = 1;
+         }},
+        {"the owner's own message is stored, not told",
+         {{"users", {user(9, 0)}}, {"msgs", {msg(104, 1, 2, 9, 0)}}},
+         0,
+         1,
          [&] { VXIMManager::shareInstance()->stopChat(); }},
     };
     for (auto& c : cases) {
@@ -201,7 +222,8 @@ TEST_F(IMReceiveTest, RemovedConversationComesBackByPollingOnly) {
     auto c = storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0);
     service()->deleteConversation(c, owner);
     auto get = service()->operation<HandleGetMsgOperation>();
-    get->model = PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(150, 7, 0, 1, 2)}}, {"info", {{"fid", 150}}}});
+    get->model =
+        PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(150, 7, 0, 1, 2)}}, {"info", {{"fid", 150}}}});
     get->userId = 7;
     get->userRole = 0;
     service()->receiveMessageOperationQueue()->addOperation(get);
@@ -218,8 +240,9 @@ TEST_F(IMReceiveTest, CommandsOnlyFromTheSystemSender) {
         Json body = {{"type", type}, {"payload", {{"action", action}, {"count", 3}}}};
         return msg(id, sender, role, 1, 2, 7, 0, body.dump());
     };
-    receive({{"msgs", {cmd(300, 100000100, 100, 0, "contact_info_change"), cmd(301, 555, 0, 0, "update_contact"),
-                       cmd(302, 555, 0, 3, "forum")}}});
+    receive({{"msgs",
+              {cmd(300, 100000100, 100, 0, "contact_info_change"), cmd(301, 555, 0, 0, "update_contact"),
+               cmd(302, 555, 0, 3, "forum")}}});
     ASSERT_EQ(rec->commands.size(), 1u);
     ASSERT_EQ(rec->commands[0].size(), 1u);  // only the app's own command reaches the app
     EXPECT_EQ(rec->commands[0][0]->msgId, "00000000302");
@@ -285,9 +308,8 @@ TEST_F(IMReceiveTest, LoadOlderDecisionTable) {
     } cases[] = {
         {70, 0, false, false, true, false, 0, false},   // no conversation: ask the server
         {71, 12, true, false, false, true, 12, false},  // the store reaches the start
-        {72, 30, true, false, false, true, 30, false},
-        {73, 31, true, false, false, true, 30, true},
-        {74, 12, false, true, true, false, 12, true},   // first message unknown: pre-load and ask
+        {72, 30, true, false, false, true, 30, false}, {73, 31, true, false, false, true, 30, true},
+        {74, 12, false, true, true, false, 12, true},  // first message unknown: pre-load and ask
     };
     for (const auto& c : cases) {
         if (c.stored) fill(c.partner, c.stored, c.knowsFirst);
@@ -319,7 +341,9 @@ TEST_F(IMReceiveTest, ContactSyncReplacesTheLists) {
     };
     Json teachers = Json::array();
     for (int i = 0; i < 95; ++i) teachers.push_back(user(1000 + i, 0));
-    sync({{"teacher_list", teachers}, {"student_list", {user(50, 2)}}, {"black_list", {user(1000, 0), user(60, 6)}},
+    sync({{"teacher_list", teachers},
+          {"student_list", {user(50, 2)}},
+          {"black_list", {user(1000, 0), user(60, 6)}},
           {"group_list", {{{"group_id", 30}, {"push_status", 1}}}}});
     auto s = storage();
     EXPECT_EQ(s->contactsDao->loadAll(owner, 0).size(), 95u);
@@ -346,16 +370,18 @@ TEST_F(IMReceiveTest, AMessageThatCannotBeStoredWholeComesAgainWithTheNextPoll) 
         Json batch;
         bool told;
     } cases[] = {
-        {"incoming, its new conversation refused", "CONVERSATION",
-         {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2), systemCmd}}}, true},
+        {"incoming, its new conversation refused",
+         "CONVERSATION",
+         {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2), systemCmd}}},
+         true},
         {"incoming, the message row refused", "IMMESSAGE", {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2)}}}, true},
-        {"own from another device, the message row refused", "IMMESSAGE",
-         {{"users", {user(9, 0)}}, {"msgs", {msg(104, 1, 2, 9, 0), systemCmd}}}, false},
+        {"own from another device, the message row refused",
+         "IMMESSAGE",
+         {{"users", {user(9, 0)}}, {"msgs", {msg(104, 1, 2, 9, 0), systemCmd}}},
+         false},
     };
     auto db = storage()->dbHelper;
-    auto count = [&](const char* table) {
-        return std::get<long>(db->scalar(std::string("SELECT COUNT(*) FROM ") + table));
-    };
+    auto count = [&](const char* table) { return std::get<long>(db->scalar(std::string("SELECT COUNT(*) FROM ") + table)); };
     for (const auto& c : cases) {
         db->execute("DELETE FROM IMMESSAGE");
         db->execute("DELETE FROM CONVERSATION");
@@ -376,8 +402,9 @@ TEST_F(IMReceiveTest, AMessageThatCannotBeStoredWholeComesAgainWithTheNextPoll) 
         receive(c.batch);
         EXPECT_EQ(count("IMMESSAGE"), 1) << c.name;
         ASSERT_EQ(count("CONVERSATION"), 1) << c.name;
-        auto rows = db->query("SELECT m.rowid FROM IMMESSAGE m JOIN CONVERSATION c ON m.conversationId = c.rowid "
-                              "WHERE c.ownerId = 1 AND c.ownerRole = 2");
+        auto rows = db->query(
+            "SELECT m.rowid FROM IMMESSAGE m JOIN CONVERSATION c ON m.conversationId = c.rowid "
+            "WHERE c.ownerId = 1 AND c.ownerRole = 2");
         EXPECT_EQ(rows.size(), 1u) << c.name;  // the message lies in a page of its conversation
         EXPECT_EQ(rec->newMessages.size(), toldBefore + (c.told ? 1 : 0)) << c.name;
         if (c.batch["msgs"].size() > 1) {
@@ -393,12 +420,14 @@ TEST_F(IMReceiveTest, MessagesOfAnOlderFileAreNotStoredTwice) {
     IMDatabase::closeAll();
     {
         SQLite::Database old(VXIMStorage::databasePath("vexo-dovant-db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        old.exec("CREATE TABLE CONVERSATION (ownerId INTEGER, ownerRole INTEGER, toId INTEGER, toRole INTEGER, "
-                 "lastMessageId TEXT, chat_t INTEGER, unReadNum INTEGER, status INTEGER, firstMsgId TEXT, relation INTEGER)");
+        old.exec(
+            "CREATE TABLE CONVERSATION (ownerId INTEGER, ownerRole INTEGER, toId INTEGER, toRole INTEGER, "
+            "lastMessageId TEXT, chat_t INTEGER, unReadNum INTEGER, status INTEGER, firstMsgId TEXT, relation INTEGER)");
         old.exec("INSERT INTO CONVERSATION VALUES (1, 2, 7, 0, '00000000101', 0, 1, 0, '', 0)");
-        old.exec("CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, senderRole INTEGER, receiver INTEGER, receiverRole INTEGER, "
-                 "ext TEXT, createAt INTEGER, chat_t INTEGER, msg_t INTEGER, status INTEGER, read INTEGER, played INTEGER, "
-                 "sign TEXT, conversationId INTEGER, messageBody TEXT)");
+        old.exec(
+            "CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, senderRole INTEGER, receiver INTEGER, receiverRole INTEGER, "
+            "ext TEXT, createAt INTEGER, chat_t INTEGER, msg_t INTEGER, status INTEGER, read INTEGER, played INTEGER, "
+            "sign TEXT, conversationId INTEGER, messageBody TEXT)");
         old.exec("INSERT INTO IMMESSAGE VALUES ('00000000101', 7, 0, 1, 2, '', 0, 0, 0, 2, 0, 0, 's', 1, '')");
     }
     wire();
@@ -475,7 +504,8 @@ TEST_F(IMReceiveTest, AnAnswerThatCameWithTheFirstPageIsShownAndStaysTheLastMess
     ASSERT_TRUE(load->needGetMsg);
     // The server's newest page: its copy of the sent message, then the answer.
     auto page = service()->operation<HandleGetMsgOperation>();
-    page->model = PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(1001, 1, 2, 7, 0), msg(1002, 7, 0, 1, 2)}}});
+    page->model =
+        PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(1001, 1, 2, 7, 0), msg(1002, 7, 0, 1, 2)}}});
     page->minMsgId = load->minMsgId.value_or("");
     page->userId = 7;
     page->isFirstGetMsg = true;

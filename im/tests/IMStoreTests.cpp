@@ -265,8 +265,9 @@ TEST_F(IMStoreTest, AnOlderFileGainsTheNewColumns) {
     std::string path = VXIMStorage::databasePath("vexo-dovant-db");
     {
         SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, receiver INTEGER, chat_t INTEGER, msg_t INTEGER, "
-                "status INTEGER, conversationId INTEGER)");
+        db.exec(
+            "CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, receiver INTEGER, chat_t INTEGER, msg_t INTEGER, "
+            "status INTEGER, conversationId INTEGER)");
         db.exec("INSERT INTO IMMESSAGE VALUES ('123', 7, 1, 0, 0, 1, 3)");
         db.exec("INSERT INTO IMMESSAGE VALUES ('00000000123', 7, 1, 0, 0, 2, 3)");
         db.exec("INSERT INTO IMMESSAGE VALUES ('45', 7, 1, 0, 0, 1, 3)");
@@ -276,9 +277,10 @@ TEST_F(IMStoreTest, AnOlderFileGainsTheNewColumns) {
     loginOwner(1, 2);
     auto op = service()->operation<ResetMsgIdOperation>();
     op->doOperationOnBackground();
-    auto rows = storage()->dbHelper->query("SELECT rowid, msgId, status, signed FROM (SELECT rowid, msgId, status, sign AS "
-                                           "signed FROM IMMESSAGE) ORDER BY msgId",
-                                           {});
+    auto rows = storage()->dbHelper->query(
+        "SELECT rowid, msgId, status, signed FROM (SELECT rowid, msgId, status, sign AS "
+        "signed FROM IMMESSAGE) ORDER BY msgId",
+        {});
     ASSERT_EQ(rows.size(), 2u);  // "123" met its padded twin and went
     EXPECT_EQ(rows[0].text(0), "00000000045");
     EXPECT_EQ(rows[0].integer(1), 3);  // was sending at the last stop
@@ -296,15 +298,18 @@ TEST_F(IMStoreTest, LegacyContactTablesMoveIntoTheInfoDatabase) {
         SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec("CREATE TABLE USERS (userId INTEGER, userRole INTEGER, name TEXT, avatar TEXT, nameHeader TEXT)");
         db.exec("INSERT INTO USERS VALUES (50, 0, 'T', 'a', 'T'), (60, 2, 'S', NULL, 'S')");
-        db.exec("CREATE TABLE INSTITUTIONCONTACTS (userId INTEGER, contactId INTEGER, contactRole INTEGER, createTime TEXT, "
-                "remarkName TEXT, remarkHeader TEXT)");
+        db.exec(
+            "CREATE TABLE INSTITUTIONCONTACTS (userId INTEGER, contactId INTEGER, contactRole INTEGER, createTime TEXT, "
+            "remarkName TEXT, remarkHeader TEXT)");
         db.exec("INSERT INTO INSTITUTIONCONTACTS VALUES (1, 50, 0, '2016-01-02 03:04:05', NULL, NULL)");
-        db.exec("CREATE TABLE STUDENTCONTACTS (userId INTEGER, contactId INTEGER, contactRole INTEGER, createTime TEXT, "
-                "remarkName TEXT, remarkHeader TEXT)");
+        db.exec(
+            "CREATE TABLE STUDENTCONTACTS (userId INTEGER, contactId INTEGER, contactRole INTEGER, createTime TEXT, "
+            "remarkName TEXT, remarkHeader TEXT)");
         db.exec("INSERT INTO STUDENTCONTACTS VALUES (1, 60, 2, '2016-01-02 03:04:05', 'Sam', 'S')");
-        db.exec("CREATE TABLE IMGROUPS (groupId INTEGER, groupName TEXT, avatar TEXT, descript TEXT, isPublic INTEGER, "
-                "maxusers INTEGER, approval INTEGER, ownerId INTEGER, ownerRole INTEGER, memberCount INTEGER, status INTEGER, "
-                "createTime INTEGER, nameHeader TEXT, isAdmin INTEGER)");
+        db.exec(
+            "CREATE TABLE IMGROUPS (groupId INTEGER, groupName TEXT, avatar TEXT, descript TEXT, isPublic INTEGER, "
+            "maxusers INTEGER, approval INTEGER, ownerId INTEGER, ownerRole INTEGER, memberCount INTEGER, status INTEGER, "
+            "createTime INTEGER, nameHeader TEXT, isAdmin INTEGER)");
         db.exec("INSERT INTO IMGROUPS VALUES (30, 'G', '', '', 0, 100, 0, 50, 0, 3, 0, 0, 'G', 0)");
     }
     struct Case {
@@ -424,10 +429,12 @@ TEST_F(IMStoreTest, LookupsUseIndexesOnOlderFilesToo) {
         {"page", messages, "SELECT rowid FROM IMMESSAGE WHERE conversationId = 1 AND msgId < '1' ORDER BY msgId DESC LIMIT 30"},
         {"fake id", messages, "SELECT msgId FROM IMMESSAGE WHERE 1 = 1 ORDER BY msgId DESC LIMIT 1"},
         {"duplicate check", messages, "SELECT rowid FROM IMMESSAGE WHERE msgId = 'x' AND ownerId = 1 AND ownerRole = 2 LIMIT 1"},
-        {"watermark", messages, "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 1 AND receiverRole = 2 "
-                      "AND chat_t = 0 ORDER BY msgId DESC LIMIT 1"},
-        {"group watermark", messages, "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 30 AND sender != 1 "
-                            "ORDER BY msgId DESC LIMIT 1"},
+        {"watermark", messages,
+         "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 1 AND receiverRole = 2 "
+         "AND chat_t = 0 ORDER BY msgId DESC LIMIT 1"},
+        {"group watermark", messages,
+         "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 30 AND sender != 1 "
+         "ORDER BY msgId DESC LIMIT 1"},
         {"conversation", messages,
          "SELECT rowid FROM CONVERSATION WHERE ownerId = 1 AND ownerRole = 2 AND toId = 7 AND chat_t = 0 AND toRole = 0 LIMIT 1"},
         {"user", info, "SELECT rowid FROM USERS WHERE userId = 1 AND userRole = 2 LIMIT 1"},

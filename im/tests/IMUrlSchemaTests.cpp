@@ -36,11 +36,11 @@ TEST_F(IMUrlSchemaTest, LinksReachTheActionsNamedByTheirQuery) {
     EXPECT_EQ(matchFailures(), 0u);
 
     std::vector<Json> calls;
-    handler->actionManager()->on("open", [&](const Ref<NSObject>& target, const std::optional<Json>& data,
-                                             const VXCFActionCallback&) {
-        EXPECT_EQ(target, nullptr);
-        calls.push_back(data.value_or(Json()));
-    });
+    handler->actionManager()->on("open",
+                                 [&](const Ref<NSObject>& target, const std::optional<Json>& data, const VXCFActionCallback&) {
+                                     EXPECT_EQ(target, nullptr);
+                                     calls.push_back(data.value_or(Json()));
+                                 });
     struct Row {
         const char* link;
         size_t calls, failures;

@@ -34,10 +34,10 @@ const AudioCodecInfo* AudioCodecByName(const std::string& name, int rate) {
 
 int AudioDecoderSampleRate(int type) {
     switch (type) {
-    case kDecoderSpeexNarrow: return 8000;
-    case kDecoderSpeexWide: return 16000;
-    case kDecoderAac: return 48000;
-    default: return -1;
+        case kDecoderSpeexNarrow: return 8000;
+        case kDecoderSpeexWide: return 16000;
+        case kDecoderAac: return 48000;
+        default: return -1;
     }
 }
 
@@ -296,7 +296,8 @@ private:
                 float v;
                 if (frame_->format == AV_SAMPLE_FMT_FLTP) v = reinterpret_cast<const float*>(frame_->extended_data[c])[i];
                 else if (frame_->format == AV_SAMPLE_FMT_FLT) v = reinterpret_cast<const float*>(frame_->data[0])[i * ch + c];
-                else if (frame_->format == AV_SAMPLE_FMT_S16P) v = reinterpret_cast<const int16_t*>(frame_->extended_data[c])[i] / 32768.f;
+                else if (frame_->format == AV_SAMPLE_FMT_S16P)
+                    v = reinterpret_cast<const int16_t*>(frame_->extended_data[c])[i] / 32768.f;
                 else v = 0;
                 float s = v * 32768.f;
                 if (s > 32767.f) s = 32767.f;
@@ -339,9 +340,9 @@ std::unique_ptr<AudioDecoder> CreateAacDecoder(const uint8_t* asc, size_t length
 
 std::unique_ptr<AudioDecoder> CreateAudioDecoder(int type) {
     switch (type) {
-    case kDecoderSpeexNarrow: return CreateSpeexDecoder(8000);
-    case kDecoderSpeexWide: return CreateSpeexDecoder(16000);
-    case kDecoderAac: return CreateAacDecoder(nullptr, 0);
-    default: return nullptr;
+        case kDecoderSpeexNarrow: return CreateSpeexDecoder(8000);
+        case kDecoderSpeexWide: return CreateSpeexDecoder(16000);
+        case kDecoderAac: return CreateAacDecoder(nullptr, 0);
+        default: return nullptr;
     }
 }

@@ -12,10 +12,22 @@ std::string g_recording, g_playout;
 constexpr double kSpeakerAhead = 0.1;  // seconds queued on the desktop's sound output at most
 }  // namespace
 
-void AudioDeviceFiles::setRecordingFile(const std::string& p) { std::lock_guard<std::mutex> l(g_filesMutex); g_recording = p; }
-void AudioDeviceFiles::setPlayoutFile(const std::string& p) { std::lock_guard<std::mutex> l(g_filesMutex); g_playout = p; }
-std::string AudioDeviceFiles::recordingFile() { std::lock_guard<std::mutex> l(g_filesMutex); return g_recording; }
-std::string AudioDeviceFiles::playoutFile() { std::lock_guard<std::mutex> l(g_filesMutex); return g_playout; }
+void AudioDeviceFiles::setRecordingFile(const std::string& p) {
+    std::lock_guard<std::mutex> l(g_filesMutex);
+    g_recording = p;
+}
+void AudioDeviceFiles::setPlayoutFile(const std::string& p) {
+    std::lock_guard<std::mutex> l(g_filesMutex);
+    g_playout = p;
+}
+std::string AudioDeviceFiles::recordingFile() {
+    std::lock_guard<std::mutex> l(g_filesMutex);
+    return g_recording;
+}
+std::string AudioDeviceFiles::playoutFile() {
+    std::lock_guard<std::mutex> l(g_filesMutex);
+    return g_playout;
+}
 
 bool WriteWavFile(const std::string& path, const std::vector<int16_t>& samples, int rate, int channels) {
     return WavFile::write(path, samples, rate, channels);
@@ -73,8 +85,8 @@ bool AudioCaptureDevice::start(Sink sink) {
     sink_ = std::move(sink);
     // The platform's microphone stand-in: the file (mixed to mono, at the capture rate,
     // looping), or silence without one.
-    microphone_ = std::make_unique<MicrophoneSource>(kCaptureRate, AudioDeviceFiles::recordingFile(),
-                                                     MicrophoneSource::Tone{0, 0});
+    microphone_ =
+        std::make_unique<MicrophoneSource>(kCaptureRate, AudioDeviceFiles::recordingFile(), MicrophoneSource::Tone{0, 0});
     if (!microphone_->error().empty()) fprintf(stderr, "AudioCaptureDevice: %s\n", microphone_->error().c_str());
     running_ = true;
     thread_ = std::thread([this] {

@@ -43,7 +43,7 @@ public:
     enum class Action { Render, Hold, Drop };
     struct Decision {
         Action action = Action::Render;
-        int64_t dueMs = 0;       // local time at which the frame is to be handed to the renderer
+        int64_t dueMs = 0;          // local time at which the frame is to be handed to the renderer
         bool againstAudio = false;  // timed by the audio clock rather than by the target delay
     };
 

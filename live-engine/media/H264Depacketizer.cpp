@@ -59,10 +59,16 @@ bool H264Depacketizer::push(const uint8_t* p, size_t n, uint16_t sequence, uint3
         } else if (type == 24) {  // STAP-A
             size_t pos = 1;
             while (pos < n) {
-                if (pos + 2 > n) { ok = false; break; }
+                if (pos + 2 > n) {
+                    ok = false;
+                    break;
+                }
                 size_t len = size_t(p[pos]) << 8 | p[pos + 1];
                 pos += 2;
-                if (len == 0 || pos + len > n) { ok = false; break; }
+                if (len == 0 || pos + len > n) {
+                    ok = false;
+                    break;
+                }
                 appendNal(p + pos, len);
                 pos += len;
             }

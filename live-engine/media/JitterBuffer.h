@@ -30,7 +30,9 @@ public:
     void setInitialDelay(int ms) { initialMs_ = ms < 0 ? 0 : ms; }
     void setMinimumDelay(int ms) { minimumMs_ = ms < 0 ? 0 : ms; }
     void setMaximumDelay(int ms) { maximumMs_ = ms < 0 ? 0 : ms; }
-    void setClockRate(int rate) { if (rate > 0) clockRate_ = rate; }
+    void setClockRate(int rate) {
+        if (rate > 0) clockRate_ = rate;
+    }
     // False when the packet is a duplicate, already played out, or the buffer is full.
     bool insert(JitterPacket packet);
     // The next packet whose delay has passed; *missing counts lost packets before it.

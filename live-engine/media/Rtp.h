@@ -39,8 +39,15 @@ bool RtpParse(const uint8_t* data, size_t length, RtpHeader* header);
 std::vector<uint8_t> RtpBuild(uint8_t payloadType, bool marker, uint16_t sequence, uint32_t timestamp, uint32_t ssrc,
                               const uint8_t* payload, size_t length);
 
-enum RtcpType : uint8_t { kRtcpSr = 200, kRtcpRr = 201, kRtcpSdes = 202, kRtcpBye = 203, kRtcpApp = 204,
-                          kRtcpRtpfb = 205, kRtcpPsfb = 206 };
+enum RtcpType : uint8_t {
+    kRtcpSr = 200,
+    kRtcpRr = 201,
+    kRtcpSdes = 202,
+    kRtcpBye = 203,
+    kRtcpApp = 204,
+    kRtcpRtpfb = 205,
+    kRtcpPsfb = 206
+};
 
 // Length >= 4, version 2 and an RTCP packet type in byte 1.
 bool RtcpLooksLike(const uint8_t* data, size_t length);

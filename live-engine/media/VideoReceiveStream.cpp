@@ -16,7 +16,8 @@ constexpr int kRecheckMs = 100;
 }  // namespace
 
 VideoReceiveStream::VideoReceiveStream(VideoReceiveStreamConfig config)
-    : config_(std::move(config)), sync_(config_.renderDelayMs, config_.targetDelayMs) {
+    : config_(std::move(config)),
+      sync_(config_.renderDelayMs, config_.targetDelayMs) {
     senderClock_.clockRate = config_.rtpClockRate;
     updateNackWait();
     decoder_.InitDecode();
@@ -204,8 +205,8 @@ void VideoReceiveStream::renderLoop() {
         stats_.framesRendered++;
         if (d.againstAudio) stats_.framesRenderedAgainstAudio++;
         if (shownAtMs_ > 0) {
-            const int64_t step =
-                int64_t(uint64_t(frame.frame.timestamp - shownTimestamp_) * 1000 / uint64_t(config_.rtpClockRate > 0 ? config_.rtpClockRate : 90000));
+            const int64_t step = int64_t(uint64_t(frame.frame.timestamp - shownTimestamp_) * 1000 /
+                                         uint64_t(config_.rtpClockRate > 0 ? config_.rtpClockRate : 90000));
             if (step > 0 && step <= kMaxFrameIntervalMs) frameIntervalMs_ = step;
         }
         shownTimestamp_ = frame.frame.timestamp;

@@ -31,8 +31,8 @@ public:
             AVChannelLayout inLayout, outLayout;
             av_->av_channel_layout_default(&inLayout, channels);
             av_->av_channel_layout_default(&outLayout, kPlayoutChannels);
-            if (av_->swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_S16, kPlayoutRate, &inLayout, AV_SAMPLE_FMT_S16, rate, 0,
-                                         nullptr) < 0 ||
+            if (av_->swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_S16, kPlayoutRate, &inLayout, AV_SAMPLE_FMT_S16, rate,
+                                         0, nullptr) < 0 ||
                 av_->swr_init(swr_) < 0) {
                 av_->swr_free(&swr_);
                 return false;
@@ -103,7 +103,7 @@ public:
         const AudioCodecInfo* info = AudioCodecByPayloadType(pt);
         if (!info) return nullptr;
         std::unique_ptr<AudioDecoder> d = info->decoderType == kDecoderAac ? CreateAacDecoder(aacConfig.data(), aacConfig.size())
-                                                                 : CreateAudioDecoder(info->decoderType);
+                                                                           : CreateAudioDecoder(info->decoderType);
         if (!d) return nullptr;
         AudioDecoder* raw = d.get();
         decoders[pt] = std::move(d);
@@ -118,7 +118,8 @@ public:
         jitter.setClockRate(info->clockRate);
         if (nack && haveSequence && transport && rtcp) {
             std::vector<uint16_t> lost;
-            for (uint16_t s = uint16_t(highestSequence + 1); s != h.sequence && int(lost.size()) < nackMax; ++s) lost.push_back(s);
+            for (uint16_t s = uint16_t(highestSequence + 1); s != h.sequence && int(lost.size()) < nackMax; ++s)
+                lost.push_back(s);
             if (!lost.empty() && uint16_t(h.sequence - highestSequence) < 1000) {
                 auto p = RtcpBuildNack(localSsrc, remoteSsrc ? remoteSsrc : h.ssrc, lost);
                 transport->SendRtcp(p.data(), p.size());
@@ -211,7 +212,8 @@ public:
         AudioEncoder::Result r = encoder->encode(sendTimestamp, samples, count);
         sendTimestamp += uint32_t(count);
         if (r.bytes.empty() || !transport) return;
-        auto packet = RtpBuild(uint8_t(r.payloadType), false, sendSequence++, r.timestamp, localSsrc, r.bytes.data(), r.bytes.size());
+        auto packet =
+            RtpBuild(uint8_t(r.payloadType), false, sendSequence++, r.timestamp, localSsrc, r.bytes.data(), r.bytes.size());
         transport->SendRtp(packet.data(), packet.size());
         stats.packetsSent++;
     }
@@ -258,11 +260,11 @@ int VoiceEngine::DeleteChannel(int channel) {
     return 0;
 }
 
-#define WITH_CHANNEL(body)                                   \
-    auto c = find(channel);                                  \
-    if (!c) return -1;                                       \
-    std::lock_guard<std::mutex> lock(c->mutex);              \
-    body;                                                    \
+#define WITH_CHANNEL(body)                      \
+    auto c = find(channel);                     \
+    if (!c) return -1;                          \
+    std::lock_guard<std::mutex> lock(c->mutex); \
+    body;                                       \
     return 0;
 
 int VoiceEngine::StartReceive(int channel) { WITH_CHANNEL(c->receiving = true) }
@@ -273,7 +275,9 @@ int VoiceEngine::RegisterExternalTransport(int channel, Transport* t) { WITH_CHA
 int VoiceEngine::DeRegisterExternalTransport(int channel) { WITH_CHANNEL(c->transport = nullptr) }
 int VoiceEngine::SetRTCPStatus(int channel, bool on) { WITH_CHANNEL(c->rtcp = on) }
 int VoiceEngine::SetNACKStatus(int channel, bool on, int maxPackets) { WITH_CHANNEL(c->nack = on; c->nackMax = maxPackets) }
-int VoiceEngine::SetSsrcs(int channel, uint32_t local, uint32_t remote) { WITH_CHANNEL(c->localSsrc = local; c->remoteSsrc = remote) }
+int VoiceEngine::SetSsrcs(int channel, uint32_t local, uint32_t remote) {
+    WITH_CHANNEL(c->localSsrc = local; c->remoteSsrc = remote)
+}
 int VoiceEngine::SetInitialPlayoutDelay(int channel, int ms) { WITH_CHANNEL(c->jitter.setInitialDelay(ms)) }
 int VoiceEngine::SetMinimumPlayoutDelay(int channel, int ms) { WITH_CHANNEL(c->jitter.setMinimumDelay(ms)) }
 int VoiceEngine::SetMaximumPlayoutDelay(int channel, int ms) { WITH_CHANNEL(c->jitter.setMaximumDelay(ms)) }

@@ -19,15 +19,15 @@ class VoiceChannel;
 struct VoiceChannelStatistics {
     uint64_t packetsReceived = 0;
     uint64_t packetsLost = 0;
-    uint64_t samplesDecoded = 0;     // per channel of the decoder's own rate
+    uint64_t samplesDecoded = 0;  // per channel of the decoder's own rate
     uint64_t samplesConcealed = 0;
-    uint64_t decodeErrors = 0;       // packets the decoder refused
-    uint64_t framesPlayed = 0;       // 10 ms frames mixed into the playout
+    uint64_t decodeErrors = 0;  // packets the decoder refused
+    uint64_t framesPlayed = 0;  // 10 ms frames mixed into the playout
     uint64_t packetsSent = 0;
     int decoderRate = 0;
     int decoderChannels = 0;
     int currentBufferMs = 0;
-    uint32_t playoutTimestamp = 0;   // RTP timestamp of the audio last played out
+    uint32_t playoutTimestamp = 0;  // RTP timestamp of the audio last played out
 };
 
 class VoiceEngine {

@@ -132,7 +132,8 @@ bool RtmpServerSide::accept(const char* command, const char* status) {
                AmfObjectValue({AmfStringValue("NetConnection.Connect.Success", "code")})}))
         return false;
     if (!readUntil("createStream", &values)) return false;
-    if (!send({AmfStringValue("_result"), AmfNumberValue(AMF_PropertyAt(values, "", 1).number), AmfNullValue(), AmfNumberValue(1)}))
+    if (!send(
+            {AmfStringValue("_result"), AmfNumberValue(AMF_PropertyAt(values, "", 1).number), AmfNullValue(), AmfNumberValue(1)}))
         return false;
     if (!readUntil(command, &values)) return false;
     return send({AmfStringValue("onStatus"), AmfNumberValue(0), AmfNullValue(),
@@ -179,8 +180,18 @@ int ProcessThreadCount() {
 namespace {
 // A chunk header (type 0) announcing a body of `size` bytes of that message type.
 std::vector<uint8_t> chunkHeader(uint8_t csid, uint32_t size, uint8_t type, uint32_t stream) {
-    return {csid, 0, 0, 0, uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size), type,
-            uint8_t(stream), uint8_t(stream >> 8), uint8_t(stream >> 16), uint8_t(stream >> 24)};
+    return {csid,
+            0,
+            0,
+            0,
+            uint8_t(size >> 16),
+            uint8_t(size >> 8),
+            uint8_t(size),
+            type,
+            uint8_t(stream),
+            uint8_t(stream >> 8),
+            uint8_t(stream >> 16),
+            uint8_t(stream >> 24)};
 }
 
 void sendRaw(int client, std::vector<uint8_t> bytes, size_t extra) {

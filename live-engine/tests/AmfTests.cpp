@@ -57,29 +57,25 @@ Bytes nested(int depth) {
     return b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AmfDecode, ::testing::Values(
-    DecodeCase{"number", kNumberOne, 9, AMF_NUMBER},
-    DecodeCase{"truncated number", {0x00, 1, 2, 3}, -1, 0},
-    DecodeCase{"boolean", {0x01, 0x01}, 2, AMF_BOOLEAN},
-    DecodeCase{"string", str("play"), 7, AMF_STRING},
-    DecodeCase{"string longer than data", {0x02, 0x00, 0x09, 'a'}, -1, 0},
-    DecodeCase{"null", {0x05}, 1, AMF_NULL},
-    DecodeCase{"undefined stored as null", {0x06}, 1, AMF_NULL},
-    DecodeCase{"object", cat({{0x03}, name("code"), str("x"), kEnd}), 14, AMF_OBJECT},
-    DecodeCase{"object running to the end of the data", cat({{0x03}, name("code"), str("x")}), 11, AMF_OBJECT},
-    DecodeCase{"ecma array", cat({{0x08, 0, 0, 0, 1}, name("n"), kNumberOne, kEnd}), 20, AMF_ECMA_ARRAY},
-    DecodeCase{"strict array", cat({{0x0A, 0, 0, 0, 2}, kNumberOne, {0x05}}), 15, AMF_STRICT_ARRAY},
-    DecodeCase{"strict array count beyond data", {0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 0x05}, -1, 0},
-    DecodeCase{"date", {0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 11, AMF_DATE},
-    DecodeCase{"long string", {0x0C, 0, 0, 0, 2, 'h', 'i'}, 7, AMF_STRING},
-    DecodeCase{"long string past the end", {0x0C, 0, 0x10, 0, 0, 'h'}, -1, 0},
-    DecodeCase{"reference refused", {0x07, 0, 1}, -1, 0},
-    DecodeCase{"typed object refused", {0x10, 0, 1, 'a'}, -1, 0},
-    DecodeCase{"object end alone", {0x09}, -1, 0},
-    DecodeCase{"unknown marker", {0x13}, -1, 0},
-    DecodeCase{"empty", {}, -1, 0},
-    DecodeCase{"nesting within bound", nested(20), int(nested(20).size()), AMF_OBJECT},
-    DecodeCase{"nesting beyond bound", nested(200), -1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AmfDecode,
+    ::testing::Values(DecodeCase{"number", kNumberOne, 9, AMF_NUMBER}, DecodeCase{"truncated number", {0x00, 1, 2, 3}, -1, 0},
+                      DecodeCase{"boolean", {0x01, 0x01}, 2, AMF_BOOLEAN}, DecodeCase{"string", str("play"), 7, AMF_STRING},
+                      DecodeCase{"string longer than data", {0x02, 0x00, 0x09, 'a'}, -1, 0},
+                      DecodeCase{"null", {0x05}, 1, AMF_NULL}, DecodeCase{"undefined stored as null", {0x06}, 1, AMF_NULL},
+                      DecodeCase{"object", cat({{0x03}, name("code"), str("x"), kEnd}), 14, AMF_OBJECT},
+                      DecodeCase{"object running to the end of the data", cat({{0x03}, name("code"), str("x")}), 11, AMF_OBJECT},
+                      DecodeCase{"ecma array", cat({{0x08, 0, 0, 0, 1}, name("n"), kNumberOne, kEnd}), 20, AMF_ECMA_ARRAY},
+                      DecodeCase{"strict array", cat({{0x0A, 0, 0, 0, 2}, kNumberOne, {0x05}}), 15, AMF_STRICT_ARRAY},
+                      DecodeCase{"strict array count beyond data", {0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 0x05}, -1, 0},
+                      DecodeCase{"date", {0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 11, AMF_DATE},
+                      DecodeCase{"long string", {0x0C, 0, 0, 0, 2, 'h', 'i'}, 7, AMF_STRING},
+                      DecodeCase{"long string past the end", {0x0C, 0, 0x10, 0, 0, 'h'}, -1, 0},
+                      DecodeCase{"reference refused", {0x07, 0, 1}, -1, 0},
+                      DecodeCase{"typed object refused", {0x10, 0, 1, 'a'}, -1, 0}, DecodeCase{"object end alone", {0x09}, -1, 0},
+                      DecodeCase{"unknown marker", {0x13}, -1, 0}, DecodeCase{"empty", {}, -1, 0},
+                      DecodeCase{"nesting within bound", nested(20), int(nested(20).size()), AMF_OBJECT},
+                      DecodeCase{"nesting beyond bound", nested(200), -1, 0}));
 
 int g_errorLines = 0;
 void countErrors(int level, const char*, va_list) {
@@ -183,8 +179,12 @@ TEST(AmfDump, EveryKindOfPropertyAndNestedMembers) {
     AmfProperty date = dumpProp("when", AMF_DATE, 1500.5);
     date.utcOffset = -480;
     AmfObject obj;
-    obj.props = {dumpProp("duration", AMF_NUMBER, 12.345), dumpProp("stereo", AMF_BOOLEAN, 1),
-                 dumpProp("", AMF_STRING, 0, "onMetaData"), date, dumpProp("x", AMF_NULL), dumpProp("y", AMF_UNDEFINED),
+    obj.props = {dumpProp("duration", AMF_NUMBER, 12.345),
+                 dumpProp("stereo", AMF_BOOLEAN, 1),
+                 dumpProp("", AMF_STRING, 0, "onMetaData"),
+                 date,
+                 dumpProp("x", AMF_NULL),
+                 dumpProp("y", AMF_UNDEFINED),
                  meta};
     g_dumpLines.clear();
     RTMP_TraceSetOutput(collectDumpLines);

@@ -146,16 +146,17 @@ TEST_P(RtmpPlayTest, DecodesEveryFrameFfprobeCountsAndRendersThem) {
 
     RTCStreamInfo info;
     memset(&info, 0, sizeof info);
-    EXPECT_TRUE(runUntil([&] {
-        RTCEngine_GetStreamInfo(engine, id, &info);
-        return info.maxBytesPerSecond > 0;
-    }, 5));
+    EXPECT_TRUE(runUntil(
+        [&] {
+            RTCEngine_GetStreamInfo(engine, id, &info);
+            return info.maxBytesPerSecond > 0;
+        },
+        5));
     EXPECT_EQ(info.bufferTimeMax, 200u);
     EXPECT_EQ(RTCEngine_Destroy(engine), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AudioCodecs, RtmpPlayTest,
-                         ::testing::Values(PlayCase{"aac", 44100, 2}, PlayCase{"libspeex", 16000, 1}),
+INSTANTIATE_TEST_SUITE_P(AudioCodecs, RtmpPlayTest, ::testing::Values(PlayCase{"aac", 44100, 2}, PlayCase{"libspeex", 16000, 1}),
                          [](const auto& info) { return std::string(info.param.audioCodec); });
 
 // Stalls as a classroom sees them: a live test pattern from ffmpeg through nginx, played in
@@ -181,13 +182,14 @@ protected:
     // Publishes a live pattern (with a tone unless `videoOnly`) and plays it until it started.
     void publishAndPlay(bool videoOnly, int seconds) {
         const std::string t = std::to_string(seconds);
-        std::vector<std::string> argv = {"ffmpeg", "-v", "error", "-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=" + t};
-        if (!videoOnly) argv.insert(argv.end(), {"-re", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + t});
-        argv.insert(argv.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p"});
-        if (videoOnly)
-            argv.push_back("-an");
-        else
-            argv.insert(argv.end(), {"-c:a", "aac", "-ac", "2"});
+        std::vector<std::string> argv = {"ffmpeg", "-v",    "error", "-re",
+                                         "-f",     "lavfi", "-i",    "testsrc=size=320x240:rate=25:duration=" + t};
+        if (!videoOnly)
+            argv.insert(argv.end(), {"-re", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + t});
+        argv.insert(argv.end(),
+                    {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p"});
+        if (videoOnly) argv.push_back("-an");
+        else argv.insert(argv.end(), {"-c:a", "aac", "-ac", "2"});
         argv.insert(argv.end(), {"-f", "flv", rtmpUrl("lesson")});
         ASSERT_TRUE(publisher.start(argv));
         id = RTCEngine_PlayAV(engine, rtmpUrl("lesson").c_str(), 3, 0, "", 0);
@@ -239,8 +241,8 @@ TEST_F(RtmpPublishTest, MicrophoneFromWavIsReadBackAsSpeex) {
 
     const std::string recorded = tempDir() + "/recorded.flv";
     ChildProcess recorder;
-    ASSERT_TRUE(recorder.start({"ffmpeg", "-v", "error", "-y", "-analyzeduration", "1000000", "-i", rtmpUrl("mic"), "-t",
-                                "1.5", "-c", "copy", "-f", "flv", recorded}));
+    ASSERT_TRUE(recorder.start({"ffmpeg", "-v", "error", "-y", "-analyzeduration", "1000000", "-i", rtmpUrl("mic"), "-t", "1.5",
+                                "-c", "copy", "-f", "flv", recorded}));
     Messages messages;
     void* engine = RTCEngine_Create();
     ASSERT_NE(engine, nullptr);
@@ -411,7 +413,8 @@ private:
         const std::string head = in.substr(0, end);
         size_t length = 0;
         for (size_t at = head.find("\r\n"); at != std::string::npos; at = head.find("\r\n", at + 2))
-            if (strncasecmp(head.c_str() + at + 2, "content-length:", 15) == 0) length = strtoul(head.c_str() + at + 17, nullptr, 10);
+            if (strncasecmp(head.c_str() + at + 2, "content-length:", 15) == 0)
+                length = strtoul(head.c_str() + at + 17, nullptr, 10);
         while (in.size() < end + 4 + length)
             if (!more(fd, in)) return false;
         const size_t slash = head.find('/');
@@ -433,8 +436,9 @@ private:
         return false;
     }
     void reply(int fd, const std::string& body) {
-        const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/x-fcs\r\nContent-Length: " +
-                                 std::to_string(body.size()) + "\r\nConnection: Keep-Alive\r\n\r\n";
+        const std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/x-fcs\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: Keep-Alive\r\n\r\n";
         send(fd, head.data(), head.size(), MSG_NOSIGNAL);
         send(fd, body.data(), body.size(), MSG_NOSIGNAL);
     }
@@ -515,7 +519,8 @@ public:
     enum Medium { kVideo = 0, kAudio = 1 };
     // dropIndex: the n-th packet (from 1) of a medium is not forwarded the first time; 0 keeps all.
     explicit LoopbackMediaServer(uint32_t answerName, int dropVideo = 0, int dropAudio = 0)
-        : answerName_(answerName), drop_{dropVideo, dropAudio} {
+        : answerName_(answerName),
+          drop_{dropVideo, dropAudio} {
         signal_ = BindLoopback(SOCK_DGRAM, &port);
         for (int m = 0; m < 2; ++m) {
             ingest_[m] = BindLoopback(SOCK_DGRAM, &ingestPort[m]);
@@ -542,22 +547,24 @@ public:
 
 private:
     static constexpr size_t kHistory = 2048;
-    void toClient(const uint8_t* p, size_t n) {
-        sendto(signal_, p, n, 0, reinterpret_cast<sockaddr*>(&client_), sizeof client_);
-    }
+    void toClient(const uint8_t* p, size_t n) { sendto(signal_, p, n, 0, reinterpret_cast<sockaddr*>(&client_), sizeof client_); }
     void reply(uint8_t subtype, uint32_t name, const uint8_t* data, size_t n) {
         auto p = RtcpBuildApp(subtype, 1, name, data, n);
         toClient(p.data(), p.size());
     }
     static void putSsrc(uint8_t* p, uint32_t ssrc) {
-        p[0] = uint8_t(ssrc >> 24); p[1] = uint8_t(ssrc >> 16); p[2] = uint8_t(ssrc >> 8); p[3] = uint8_t(ssrc);
+        p[0] = uint8_t(ssrc >> 24);
+        p[1] = uint8_t(ssrc >> 16);
+        p[2] = uint8_t(ssrc >> 8);
+        p[3] = uint8_t(ssrc);
     }
     void fromClient(const uint8_t* buf, size_t n, const sockaddr_in& from) {
         RtcpApp app;
         if (RtcpParseApp(buf, n, &app) && app.dataLength >= 8) {
             client_ = from;
             haveClient_ = true;
-            uint32_t remote = uint32_t(app.data[0]) << 24 | uint32_t(app.data[1]) << 16 | uint32_t(app.data[2]) << 8 | app.data[3];
+            uint32_t remote =
+                uint32_t(app.data[0]) << 24 | uint32_t(app.data[1]) << 16 | uint32_t(app.data[2]) << 8 | app.data[3];
             if (app.subtype == 2) {
                 ssrc_[app.name ? kVideo : kAudio] = remote;
                 subscriptions++;
@@ -594,8 +601,11 @@ private:
     void run() {
         uint8_t buf[65536];
         while (running_) {
-            pollfd fds[5] = {{signal_, POLLIN, 0},       {ingest_[0], POLLIN, 0},     {ingest_[1], POLLIN, 0},
-                             {ingestRtcp_[0], POLLIN, 0}, {ingestRtcp_[1], POLLIN, 0}};
+            pollfd fds[5] = {{signal_, POLLIN, 0},
+                             {ingest_[0], POLLIN, 0},
+                             {ingest_[1], POLLIN, 0},
+                             {ingestRtcp_[0], POLLIN, 0},
+                             {ingestRtcp_[1], POLLIN, 0}};
             if (poll(fds, 5, 50) <= 0) continue;
             if (fds[0].revents & POLLIN) {
                 sockaddr_in from{};
@@ -646,10 +656,38 @@ protected:
     }
     // ffmpeg sends the video and a Speex tone, both in real time, to the server's ingest ports.
     bool startFeeder(ChildProcess& feeder, const LoopbackMediaServer& server) {
-        return feeder.start({"ffmpeg", "-v", "error", "-re", "-i", h264_, "-re", "-f", "lavfi", "-i",
-                             "sine=frequency=440:sample_rate=16000:duration=2", "-map", "0:v", "-c:v", "copy", "-f", "rtp",
-                             "-payload_type", "127", server.ingestUrl(LoopbackMediaServer::kVideo), "-map", "1:a", "-c:a",
-                             "libspeex", "-ar", "16000", "-ac", "1", "-f", "rtp", "-payload_type", "84",
+        return feeder.start({"ffmpeg",
+                             "-v",
+                             "error",
+                             "-re",
+                             "-i",
+                             h264_,
+                             "-re",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "sine=frequency=440:sample_rate=16000:duration=2",
+                             "-map",
+                             "0:v",
+                             "-c:v",
+                             "copy",
+                             "-f",
+                             "rtp",
+                             "-payload_type",
+                             "127",
+                             server.ingestUrl(LoopbackMediaServer::kVideo),
+                             "-map",
+                             "1:a",
+                             "-c:a",
+                             "libspeex",
+                             "-ar",
+                             "16000",
+                             "-ac",
+                             "1",
+                             "-f",
+                             "rtp",
+                             "-payload_type",
+                             "84",
                              server.ingestUrl(LoopbackMediaServer::kAudio)});
     }
     int32_t play(void* engine, const LoopbackMediaServer& server) {
@@ -710,15 +748,19 @@ TEST_F(RtpPathTest, RecoversLostPacketsAndHoldsVideoAgainstAudio) {
     // While it plays, the held video and audio show in the stream's buffer lengths.
     RTCStreamInfo info;
     memset(&info, 0, sizeof info);
-    EXPECT_TRUE(runUntil([&] {
-        RTCEngine_GetStreamInfo(engine, id, &info);
-        return info.videoBufferLength >= 500 && info.audioBufferLength >= 500;
-    }, 10));
+    EXPECT_TRUE(runUntil(
+        [&] {
+            RTCEngine_GetStreamInfo(engine, id, &info);
+            return info.videoBufferLength >= 500 && info.audioBufferLength >= 500;
+        },
+        10));
     EXPECT_EQ(info.bufferTimeMax, 1000u);
-    EXPECT_TRUE(runUntil([&] {
-        const RTCEngineMediaStatistics s = media(engine, id);
-        return s.videoFramesRendered + s.videoFramesDroppedLate >= uint64_t(frames_);
-    }, 20));
+    EXPECT_TRUE(runUntil(
+        [&] {
+            const RTCEngineMediaStatistics s = media(engine, id);
+            return s.videoFramesRendered + s.videoFramesDroppedLate >= uint64_t(frames_);
+        },
+        20));
     runUntil([&] { return feeder.exited(); }, 10);
     const RTCEngineMediaStatistics s = media(engine, id);
     EXPECT_GE(server.retransmitted[LoopbackMediaServer::kVideo], 1);

@@ -51,7 +51,7 @@ TEST(KernelStop, DestroyReturnsWithinASecondWhereverThePeerStalls) {
         const auto start = Clock::now();
         EXPECT_EQ(RTCEngine_Destroy(engine), 0);
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));  // a hang guard: the peer never answers
-        EXPECT_EQ(ProcessThreadCount(), threadsBefore);  // every engine thread joined
+        EXPECT_EQ(ProcessThreadCount(), threadsBefore);             // every engine thread joined
     }
 }
 
@@ -107,11 +107,13 @@ TEST(KernelStop, ReconnectsDoNotPileUpThreads) {
     const int tasksBefore = ProcessThreadCount();
     size_t mostHeld = 0;
     int mostTasks = 0;
-    EXPECT_TRUE(waitFor([&] {
-        mostHeld = std::max(mostHeld, threads->size());
-        mostTasks = std::max(mostTasks, ProcessThreadCount());
-        return peer.sessions >= 51;
-    }, 60));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            mostHeld = std::max(mostHeld, threads->size());
+            mostTasks = std::max(mostTasks, ProcessThreadCount());
+            return peer.sessions >= 51;
+        },
+        60));
     // Each reconnect ends one read thread: joined as it finishes, not kept until the end.
     EXPECT_LE(mostHeld, 2u);
     EXPECT_LE(mostTasks, tasksBefore + 2);
@@ -171,8 +173,9 @@ TEST(SecureToken, ConnectResultIsAnsweredWithTheDecryptedToken) {
             if (!server.handshake() || !server.readUntil("connect", &values)) return;
             // Nested inside the information object, as servers send it.
             server.send({AmfStringValue("_result"), AmfNumberValue(AMF_PropertyAt(values, "", 1).number), AmfNullValue(),
-                         AmfObjectValue({AmfStringValue("NetConnection.Connect.Success", "code"),
-                                         AmfObjectValue({AmfStringValue(secureToken(plain, "k3y-0f-sixteen16"), "secureToken")}, "data")})});
+                         AmfObjectValue(
+                             {AmfStringValue("NetConnection.Connect.Success", "code"),
+                              AmfObjectValue({AmfStringValue(secureToken(plain, "k3y-0f-sixteen16"), "secureToken")}, "data")})});
             while (server.readCommand(&values)) {
                 const std::string name = AMF_PropertyAt(values, "", 0).string;
                 std::lock_guard<std::mutex> lock(mutex);
@@ -192,15 +195,17 @@ TEST(SecureToken, ConnectResultIsAnsweredWithTheDecryptedToken) {
                                     : "rtmp://localhost:" + std::to_string(peer.port) + "/zazuveru/lesson";
         ASSERT_EQ(RTMP_SetupFromUrl(r, url.c_str()), 1);
         ASSERT_EQ(RTMP_Open(r), 1);
-        EXPECT_TRUE(waitFor([&] {
-            RtmpPacket packet;
-            if (RTMP_IsOpen(r) && RTMP_ReadPacket(r, &packet) && packet.body) {
-                RTMP_ClientPacket(r, &packet);
-                RTMPPacket_FreeBody(&packet);
-            }
-            std::lock_guard<std::mutex> lock(mutex);
-            return !afterConnect.empty() && afterConnect.back() == "createStream";
-        }, 10));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                RtmpPacket packet;
+                if (RTMP_IsOpen(r) && RTMP_ReadPacket(r, &packet) && packet.body) {
+                    RTMP_ClientPacket(r, &packet);
+                    RTMPPacket_FreeBody(&packet);
+                }
+                std::lock_guard<std::mutex> lock(mutex);
+                return !afterConnect.empty() && afterConnect.back() == "createStream";
+            },
+            10));
         std::lock_guard<std::mutex> lock(mutex);
         ASSERT_FALSE(afterConnect.empty());
         EXPECT_EQ(afterConnect.front(), c.answered ? "secureTokenResponse" : "createStream");

@@ -38,7 +38,11 @@ TEST(NetworkKernel, IdsComeFromOneSequenceAndNullKernelsTakeNone) {
 }
 
 TEST(AsyncWaitTimer, RepeatCountsAndStop) {
-    struct Case { int32_t repeat; int32_t interval; std::vector<int32_t> runs; };
+    struct Case {
+        int32_t repeat;
+        int32_t interval;
+        std::vector<int32_t> runs;
+    };
     const Case cases[] = {{0, 1, {0}}, {3, 1, {0, 1, 2}}, {3, 0, {}}};
     for (const auto& c : cases) {
         boost::asio::io_context ios;
@@ -68,8 +72,17 @@ TEST(AsyncWaitTimer, RepeatCountsAndStop) {
 }
 
 Bytes tag(uint8_t type, const Bytes& data, uint32_t ts) {
-    Bytes b = {type, uint8_t(data.size() >> 16), uint8_t(data.size() >> 8), uint8_t(data.size()), uint8_t(ts >> 16),
-               uint8_t(ts >> 8), uint8_t(ts), uint8_t(ts >> 24), 0, 0, 0};
+    Bytes b = {type,
+               uint8_t(data.size() >> 16),
+               uint8_t(data.size() >> 8),
+               uint8_t(data.size()),
+               uint8_t(ts >> 16),
+               uint8_t(ts >> 8),
+               uint8_t(ts),
+               uint8_t(ts >> 24),
+               0,
+               0,
+               0};
     b.insert(b.end(), data.begin(), data.end());
     const uint32_t prev = uint32_t(data.size() + 11);
     b.insert(b.end(), {uint8_t(prev >> 24), uint8_t(prev >> 16), uint8_t(prev >> 8), uint8_t(prev)});
@@ -216,7 +229,10 @@ TEST(EngineInterface, NullHandlesAndModes) {
     RTCEngine_GetStreamInfo(engine, id, &info);
     EXPECT_EQ(info.connectStatus, 0u);
     EXPECT_EQ(info.bufferTimeMax, 200u);
-    struct Case { int32_t set; uint32_t max; };
+    struct Case {
+        int32_t set;
+        uint32_t max;
+    };
     for (const Case c : {Case{301, 301}, Case{300, 200}, Case{6000, 6000}}) {
         RTCEngine_SetAVBufferTime(engine, c.set);
         RTCEngine_GetStreamInfo(engine, id, &info);

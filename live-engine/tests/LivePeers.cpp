@@ -27,11 +27,31 @@ bool LivePeerTest::startNginx() {
 std::string LivePeerTest::makeTestFile(const std::string& name, const std::string& audioCodec, double seconds) {
     const std::string path = tempDir() + "/" + name;
     const std::string t = std::to_string(seconds);
-    std::vector<std::string> argv = {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=" + t,
-                                     "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=" +
-                                     std::string(audioCodec == "libspeex" ? "16000" : "44100") + ":duration=" + t,
-                                     "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p",
-                                     "-c:a", audioCodec};
+    std::vector<std::string> argv = {
+        "ffmpeg",
+        "-v",
+        "error",
+        "-y",
+        "-f",
+        "lavfi",
+        "-i",
+        "testsrc=size=320x240:rate=25:duration=" + t,
+        "-f",
+        "lavfi",
+        "-i",
+        "sine=frequency=440:sample_rate=" + std::string(audioCodec == "libspeex" ? "16000" : "44100") + ":duration=" + t,
+        "-c:v",
+        "libx264",
+        "-preset",
+        "ultrafast",
+        "-tune",
+        "zerolatency",
+        "-g",
+        "25",
+        "-pix_fmt",
+        "yuv420p",
+        "-c:a",
+        audioCodec};
     if (audioCodec == "libspeex") argv.insert(argv.end(), {"-ar", "16000", "-ac", "1"});
     else argv.insert(argv.end(), {"-ac", "2"});
     argv.insert(argv.end(), {"-f", "flv", path});
@@ -67,8 +87,8 @@ std::string LivePeerTest::probeAudioCodec(const std::string& path, int* rate) {
 }
 
 bool LivePeerTest::probeAudioSamples(const std::string& path, uint64_t* samples, int* rate) {
-    std::string out = RunAndCapture({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries", "frame=nb_samples",
-                                     "-of", "csv=p=0", path});
+    std::string out = RunAndCapture(
+        {"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries", "frame=nb_samples", "-of", "csv=p=0", path});
     std::istringstream in(out);
     std::string line;
     *samples = 0;

@@ -42,10 +42,14 @@ TEST(Rtp, ParseTable) {
     Bytes padLong = {0xA0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 40};
     Bytes v1 = base;
     v1[0] = 0x40;
-    const RtpCase cases[] = {{"plain", base, true, 2},       {"one csrc", csrc, true, 0},
-                             {"csrc past end", csrcShort, false, 0}, {"extension", ext, true, 1},
-                             {"extension past end", extLong, false, 0}, {"padding", pad, true, 1},
-                             {"padding past end", padLong, false, 0},   {"version 1", v1, false, 0},
+    const RtpCase cases[] = {{"plain", base, true, 2},
+                             {"one csrc", csrc, true, 0},
+                             {"csrc past end", csrcShort, false, 0},
+                             {"extension", ext, true, 1},
+                             {"extension past end", extLong, false, 0},
+                             {"padding", pad, true, 1},
+                             {"padding past end", padLong, false, 0},
+                             {"version 1", v1, false, 0},
                              {"short", Bytes(11, 0x80), false, 0}};
     for (const auto& c : cases) {
         RtpHeader h;
@@ -124,7 +128,6 @@ TEST(H264Depacketizer, SingleStapFuAndBrokenFrames) {
     EXPECT_EQ(frames.size(), 3u);
     EXPECT_EQ(losses, 3);
 }
-
 
 TEST(RtmpBridge, AudioTagsToRtp) {
     RTCPacketizer p;
@@ -238,7 +241,10 @@ TEST(AudioCodecs, TableFactoryAndSpeexRates) {
     EXPECT_EQ(AudioDecoderSampleRate(29), 48000);
     EXPECT_EQ(AudioDecoderSampleRate(30), -1);
     EXPECT_EQ(CreateSpeechEncoder("opus-x", 16000), nullptr);
-    struct Case { int rate; size_t frame; };
+    struct Case {
+        int rate;
+        size_t frame;
+    };
     for (const Case c : {Case{16000, 320}, Case{8000, 160}}) {
         auto enc = CreateSpeechEncoder(c.rate == 16000 ? "SPEEX" : "speex", c.rate);
         ASSERT_NE(enc, nullptr);
@@ -269,8 +275,13 @@ std::string adtsFile(const std::vector<Bytes>& units) {
     std::string out;
     for (const Bytes& u : units) {
         const size_t length = u.size() + 7;
-        const uint8_t header[7] = {0xFF, 0xF1, uint8_t(1 << 6 | 3 << 2), uint8_t(2 << 6 | length >> 11),
-                                   uint8_t(length >> 3), uint8_t((length & 7) << 5 | 0x1F), 0xFC};
+        const uint8_t header[7] = {0xFF,
+                                   0xF1,
+                                   uint8_t(1 << 6 | 3 << 2),
+                                   uint8_t(2 << 6 | length >> 11),
+                                   uint8_t(length >> 3),
+                                   uint8_t((length & 7) << 5 | 0x1F),
+                                   0xFC};
         out.append(reinterpret_cast<const char*>(header), sizeof header);
         out.append(u.begin(), u.end());
     }
@@ -299,7 +310,7 @@ TEST_F(AacEncoderTest, SineFromWavIsReadBackByFfprobe) {
     EXPECT_EQ(encoder->maxEncodedBytes(), 420u);
     std::vector<Bytes> units;
     std::vector<uint32_t> stamps;
-    size_t fedBeforeFirst = 0;  // samples per channel in when the first frame came out
+    size_t fedBeforeFirst = 0;     // samples per channel in when the first frame came out
     const size_t block = 480 * 2;  // 10 ms of stereo
     for (size_t at = 0; at + block <= samples.size(); at += block) {
         AudioEncoder::Result r = encoder->encode(uint32_t(at / 2), samples.data() + at, block);
@@ -339,7 +350,11 @@ TEST_F(AacEncoderTest, SineFromWavIsReadBackByFfprobe) {
 }
 
 TEST(Render, OutputRectangleAndCoordinates) {
-    struct Case { RenderRect view; int fw, fh, mode; RenderRect out; };
+    struct Case {
+        RenderRect view;
+        int fw, fh, mode;
+        RenderRect out;
+    };
     const Case cases[] = {{{0, 0, 320, 320}, 640, 480, 0, {0, 40, 320, 240}},
                           {{0, 0, 320, 320}, 480, 640, 0, {40, 0, 240, 320}},
                           {{0, 0, 320, 320}, 640, 480, 1, {0, 0, 320, 320}},
@@ -368,8 +383,8 @@ TEST(Render, OutputRectangleAndCoordinates) {
     renderer.RenderFrame(frame, 0);
     EXPECT_EQ(renderer.outputRect(), (RenderRect{0, 40, 320, 240}));
     const std::vector<uint8_t> fb = view->framebuffer();
-    EXPECT_EQ(fb[(20 * 320 + 100) * 4], 0);        // above the picture: black bar
-    EXPECT_EQ(fb[(160 * 320 + 100) * 4], 255);     // inside: white
+    EXPECT_EQ(fb[(20 * 320 + 100) * 4], 0);     // above the picture: black bar
+    EXPECT_EQ(fb[(160 * 320 + 100) * 4], 255);  // inside: white
     view->setLocked(true);
     renderer.RenderFrame(frame, 0);
     EXPECT_EQ(view->framesDrawn(), 1u);

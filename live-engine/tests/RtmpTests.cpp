@@ -46,18 +46,18 @@ TEST_P(RtmpUrl, SetsUpTheLink) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RtmpUrl, ::testing::Values(
-    UrlCase{"rtmp://h:1935/zazuveru/s1", 1, 0, "h", 1935, "zazuveru", "s1", "rtmp://h:1935/zazuveru"},
-    UrlCase{"rtmp://h/app/inst/x/y/z.mp4", 1, 0, "h", 1935, "app/inst/x", "mp4:y/z", nullptr},
-    UrlCase{"rtmp://h/ondemand/a/b", 1, 0, "h", 1935, "ondemand", "a/b", nullptr},
-    UrlCase{"RTMPT://h/app/s", 1, 1, "h", 80, "app", "s", nullptr},
-    UrlCase{"rtmpts://h/app/s", 1, 5, "h", 443, "app", "s", nullptr},
-    UrlCase{"rtmp://h:70000/app/s", 1, 0, "h", 1935, "app", "s", nullptr},
-    UrlCase{"rtmp://h/app/s%41.flv", 1, 0, "h", 1935, "app", "sA", nullptr},
-    UrlCase{"no-scheme/app", 0, 0, "", 0, "", "", nullptr},
-    UrlCase{"rtmp://", 0, 0, "", 0, "", "", nullptr},
-    UrlCase{"rtmp://h/app/s live=no", 1, 0, "h", 1935, "app", "s", nullptr},
-    UrlCase{"rtmp://h/app/s bogus=1", 0, 0, "", 0, "", "", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtmpUrl,
+    ::testing::Values(UrlCase{"rtmp://h:1935/zazuveru/s1", 1, 0, "h", 1935, "zazuveru", "s1", "rtmp://h:1935/zazuveru"},
+                      UrlCase{"rtmp://h/app/inst/x/y/z.mp4", 1, 0, "h", 1935, "app/inst/x", "mp4:y/z", nullptr},
+                      UrlCase{"rtmp://h/ondemand/a/b", 1, 0, "h", 1935, "ondemand", "a/b", nullptr},
+                      UrlCase{"RTMPT://h/app/s", 1, 1, "h", 80, "app", "s", nullptr},
+                      UrlCase{"rtmpts://h/app/s", 1, 5, "h", 443, "app", "s", nullptr},
+                      UrlCase{"rtmp://h:70000/app/s", 1, 0, "h", 1935, "app", "s", nullptr},
+                      UrlCase{"rtmp://h/app/s%41.flv", 1, 0, "h", 1935, "app", "sA", nullptr},
+                      UrlCase{"no-scheme/app", 0, 0, "", 0, "", "", nullptr}, UrlCase{"rtmp://", 0, 0, "", 0, "", "", nullptr},
+                      UrlCase{"rtmp://h/app/s live=no", 1, 0, "h", 1935, "app", "s", nullptr},
+                      UrlCase{"rtmp://h/app/s bogus=1", 0, 0, "", 0, "", "", nullptr}));
 
 TEST(RtmpUrlSafety, RefusesBlanksControlsAndOverlongUrls) {
     EXPECT_TRUE(RTMP_IsSafeUrl("rtmp://127.0.0.1:1935/zazuveru/s1"));
@@ -104,8 +104,9 @@ protected:
 };
 
 Bytes header0(uint8_t csid, uint32_t ts, uint32_t size, uint8_t type, uint32_t stream) {
-    return {uint8_t(csid), uint8_t(ts >> 16), uint8_t(ts >> 8), uint8_t(ts), uint8_t(size >> 16), uint8_t(size >> 8),
-            uint8_t(size), type, uint8_t(stream), uint8_t(stream >> 8), uint8_t(stream >> 16), uint8_t(stream >> 24)};
+    return {uint8_t(csid),       uint8_t(ts >> 16),    uint8_t(ts >> 8),      uint8_t(ts),
+            uint8_t(size >> 16), uint8_t(size >> 8),   uint8_t(size),         type,
+            uint8_t(stream),     uint8_t(stream >> 8), uint8_t(stream >> 16), uint8_t(stream >> 24)};
 }
 
 struct TunnelReplyCase {
@@ -128,7 +129,10 @@ TEST_F(ChunkStream, TunnelRepliesAreCheckedBeforeUse) {
         {"no length", "", ok + "Server: x\r\n\r\nabc", -1, "", 0, 0},
         {"session id with a line break", "", ok + "Content-Length: 5\r\n\r\na\r\nb\n", -1, "", 0, 0},
         {"session id beyond the buffer", "", ok + "Content-Length: 20000\r\n\r\nabc", -1, "", 0, 0},
-        {"data", "/s", ok + "content-length: 4\r\n\r\n\x01" "abc", 0, "/s", 3, 3},
+        {"data", "/s",
+         ok + "content-length: 4\r\n\r\n\x01"
+              "abc",
+         0, "/s", 3, 3},
         {"data, first byte so far", "/s", ok + "Content-Length: 4\r\n\r\n\x01", 0, "/s", 3, 0},
         {"empty body", "/s", ok + "Content-Length: 0\r\n\r\n", -1, "/s", 0, 0},
     };
@@ -152,7 +156,10 @@ TEST_F(ChunkStream, TunnelRepliesAreCheckedBeforeUse) {
 }
 
 TEST_F(ChunkStream, BasicHeaderSizesAndChunkedBodies) {
-    struct Case { Bytes basic; int csid; };
+    struct Case {
+        Bytes basic;
+        int csid;
+    };
     const Case cases[] = {{{0x05}, 5}, {{0x00, 0x00}, 64}, {{0x00, 0xFF}, 319}, {{0x01, 0x00, 0x01}, 320}};
     for (const auto& c : cases) {
         Bytes msg = c.basic;
@@ -287,9 +294,7 @@ public:
         static std::vector<std::string> l;
         return l;
     }
-    bool has(const std::string& line) const {
-        return std::find(lines().begin(), lines().end(), line) != lines().end();
-    }
+    bool has(const std::string& line) const { return std::find(lines().begin(), lines().end(), line) != lines().end(); }
 
 private:
     static void record(int level, const char* format, va_list args) {
@@ -314,10 +319,10 @@ TEST_F(ChunkStream, MetadataIsDumpedLineByLine) {
     flag.name = "stereo";
     flag.type = AMF_BOOLEAN;
     flag.number = 1;
-    const Bytes body = encoded({AmfStringValue("onMetaData"),
-                                AmfObjectValue({AmfNumberValue(320, "width"), AmfStringValue("Lavf59\n", "encoder"), flag,
-                                                AmfStringValue("", "title"),
-                                                AmfObjectValue({AmfNumberValue(10, "videocodecid")}, "trackinfo")})});
+    const Bytes body = encoded(
+        {AmfStringValue("onMetaData"),
+         AmfObjectValue({AmfNumberValue(320, "width"), AmfStringValue("Lavf59\n", "encoder"), flag, AmfStringValue("", "title"),
+                         AmfObjectValue({AmfNumberValue(10, "videocodecid")}, "trackinfo")})});
     EXPECT_EQ(HandleMetadata(&r_, body.data(), uint32_t(body.size())), 1);
     EXPECT_EQ(r_.read.dataType, 0x01);  // "videocodecid", nested, counts; no audio property
     const std::vector<std::string> expected = {"INFO: Metadata:",
@@ -336,21 +341,26 @@ TEST_F(ChunkStream, ServerStatisticsCallsSaturateAndDefault) {
     LogLines log;
     EXPECT_EQ(r_.iUpKbits, 22u);
     Bytes body = amfString("_453");
-    for (const Bytes& v : {amfNumber(0), Bytes{0x05}, amfNumber(1000), amfNumber(7.9)}) body.insert(body.end(), v.begin(), v.end());
+    for (const Bytes& v : {amfNumber(0), Bytes{0x05}, amfNumber(1000), amfNumber(7.9)})
+        body.insert(body.end(), v.begin(), v.end());
     HandleInvoke(&r_, body.data(), uint32_t(body.size()));
     EXPECT_EQ(r_.totalBytes, 1000u);
     EXPECT_EQ(r_.dropedBytes, 7u);
     EXPECT_EQ(r_.iUpKbits, 0u);  // missing value
     body = amfString("stream_stat");
-    for (const Bytes& v : {amfNumber(0), Bytes{0x05}, amfNumber(-1), amfNumber(5e10), amfNumber(3), amfNumber(4),
-                           amfNumber(5), amfNumber(6)})
+    for (const Bytes& v :
+         {amfNumber(0), Bytes{0x05}, amfNumber(-1), amfNumber(5e10), amfNumber(3), amfNumber(4), amfNumber(5), amfNumber(6)})
         body.insert(body.end(), v.begin(), v.end());
     HandleInvoke(&r_, body.data(), uint32_t(body.size()));
     EXPECT_EQ(r_.audio_total_bytes, 0u);
     EXPECT_EQ(r_.audio_dropped_bytes, 4294967295u);
     EXPECT_EQ(r_.video_in_kbits, 6u);
-    EXPECT_TRUE(log.has("DEBUG: HandleInvoke, audio_total_bytes = 0,audio_dropped_bytes = -1 ,audio_in_kbits = 3 , server invoking <stream_stat>"));
-    EXPECT_TRUE(log.has("DEBUG: HandleInvoke, video_total_bytes = 4,video_dropped_bytes = 5 ,video_in_kbits = 6 , server invoking <stream_stat>"));
+    EXPECT_TRUE(
+        log.has("DEBUG: HandleInvoke, audio_total_bytes = 0,audio_dropped_bytes = -1 ,audio_in_kbits = 3 , server invoking "
+                "<stream_stat>"));
+    EXPECT_TRUE(
+        log.has("DEBUG: HandleInvoke, video_total_bytes = 4,video_dropped_bytes = 5 ,video_in_kbits = 6 , server invoking "
+                "<stream_stat>"));
     RTMP_Shutdown(&r_);
     EXPECT_EQ(r_.iUpKbits, 22u);
     EXPECT_EQ(r_.video_in_kbits, 22u);

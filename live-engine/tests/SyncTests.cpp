@@ -38,8 +38,8 @@ TEST(AudioVideoSync, HoldsRendersOrDropsAgainstTheAudioClock) {
         {"audio clock runs on between reports", videoAt(51300), videoClock(), true, 2000, 1500, 2300, Action::Render, 2290, true},
         {"behind but still shown", videoAt(50600), videoClock(), true, 2000, 1500, 2000, Action::Render, 1590, true},
         {"too far behind is dropped", videoAt(50499), videoClock(), true, 2000, 1500, 2000, Action::Drop, 1489, true},
-        {"video timestamps across the wrap", 9000, videoClock(uint32_t(-9000), 51000), true, 2000, 1500, 2000, Action::Hold,
-         2190, true},
+        {"video timestamps across the wrap", 9000, videoClock(uint32_t(-9000), 51000), true, 2000, 1500, 2000, Action::Hold, 2190,
+         true},
         {"no video report: target delay", videoAt(51000), SenderClock(), true, 2000, 1500, 2000, Action::Hold, 2490, false},
         {"no audio: target delay", videoAt(51000), videoClock(), false, 0, 900, 2000, Action::Render, 1890, false},
         {"audio stopped playing: target delay", videoAt(51000), videoClock(), true, 2000, 1500, 3001, Action::Render, 2490,
@@ -66,7 +66,8 @@ TEST(AudioVideoSync, SenderReportTimesAndRates) {
     EXPECT_EQ(NtpToMs(3, 0x80000000u), 3500);
 
     // A compound of sender report and SDES, as senders send it.
-    std::vector<uint8_t> sr = {0x80, 200, 0, 6, 0x80, 0, 0, 7, 0, 0, 0, 3, 0x40, 0, 0, 0, 0, 1, 0x5F, 0x90, 0, 0, 0, 9, 0, 0, 0, 1};
+    std::vector<uint8_t> sr = {0x80, 200, 0, 6, 0x80, 0,    0, 7, 0, 0, 0, 3, 0x40, 0,
+                               0,    0,   0, 1, 0x5F, 0x90, 0, 0, 0, 9, 0, 0, 0,    1};
     const std::vector<uint8_t> sdes = {0x81, 202, 0, 1, 0x80, 0, 0, 7};
     sr.insert(sr.end(), sdes.begin(), sdes.end());
     std::vector<RtcpPacketView> packets;
@@ -99,16 +100,27 @@ struct ReorderCase {
 TEST(RtpReorderBuffer, AsksAgainWaitsAndGivesUp) {
     const ReorderCase cases[] = {
         {"in order", 100, 64, {{1, 0, {1}, {}}, {2, 0, {2}, {}}}, {}},
-        {"a lost packet comes back", 100, 64, {{1, 0, {1}, {}}, {2, 0, {2}, {}}, {4, 0, {}, {3}}, {3, 5, {3, 4}, {}}},
+        {"a lost packet comes back",
+         100,
+         64,
+         {{1, 0, {1}, {}}, {2, 0, {2}, {}}, {4, 0, {}, {3}}, {3, 5, {3, 4}, {}}},
          {1, 0, 0, 1}},
-        {"asked again, then given up", 90, 64,
+        {"asked again, then given up",
+         90,
+         64,
          {{1, 0, {1}, {}}, {3, 0, {}, {2}}, {4, 30, {}, {2}}, {5, 95, {3, 4, 5}, {}}, {2, 96, {}, {}}},
          {0, 1, 1, 2}},
-        {"across the sequence wrap", 100, 64, {{65534, 0, {65534}, {}}, {65535, 0, {65535}, {}}, {1, 0, {}, {0}}, {0, 1, {0, 1}, {}}},
+        {"across the sequence wrap",
+         100,
+         64,
+         {{65534, 0, {65534}, {}}, {65535, 0, {65535}, {}}, {1, 0, {}, {0}}, {0, 1, {0, 1}, {}}},
          {1, 0, 0, 1}},
         {"without waiting nothing is asked", 0, 64, {{1, 0, {1}, {}}, {3, 0, {3}, {}}, {2, 1, {}, {}}}, {0, 1, 1, 0}},
         {"duplicate", 100, 64, {{1, 0, {1}, {}}, {1, 0, {}, {}}}, {0, 0, 1, 0}},
-        {"too much behind a gap", 1000, 3, {{1, 0, {1}, {}}, {3, 0, {}, {2}}, {4, 0, {}, {}}, {5, 0, {3, 4, 5}, {}}},
+        {"too much behind a gap",
+         1000,
+         3,
+         {{1, 0, {1}, {}}, {3, 0, {}, {2}}, {4, 0, {}, {}}, {5, 0, {3, 4, 5}, {}}},
          {0, 1, 0, 1}},
         {"a jump starts over", 100, 64, {{1, 0, {1}, {}}, {3, 0, {}, {2}}, {3000, 0, {3, 3000}, {}}}, {0, 1, 0, 1}},
     };

@@ -19,9 +19,8 @@ void OnlineLiveBridge::messageCallback(void* userData, int32_t message, int32_t 
     if (!target) return;
     Ref<OnlineLiveBridge> owner = target->bridge.lock();
     if (!owner) return;
-    dispatch_async(dispatch_get_main_queue(), [owner, message, param1, param2] {
-        owner->player_get_message_send_to_ui(message, param1, param2);
-    });
+    dispatch_async(dispatch_get_main_queue(),
+                   [owner, message, param1, param2] { owner->player_get_message_send_to_ui(message, param1, param2); });
 }
 
 void OnlineLiveBridge::player_get_message_send_to_ui(int32_t message, int32_t param1, int32_t param2) {
@@ -85,8 +84,7 @@ void OnlineLiveBridge::audioSessionInterruptionNotification(const NSNotification
 
 void OnlineLiveBridge::resumeFromAudioInterrupt() {
     auto state = OnlineLiveState::shareInstance();
-    if (UIApplication::sharedApplication()->applicationState() != UIApplicationStateActive || !state->audioInterrupted)
-        return;
+    if (UIApplication::sharedApplication()->applicationState() != UIApplicationStateActive || !state->audioInterrupted) return;
     state->audioInterrupted = false;
     std::lock_guard lock(lock_);
     if (!liveIds_.is_object()) return;

@@ -42,8 +42,8 @@ void OnlineLiveBridge::initPlayerView(CGRect rect) {
     }
     const bool existed = rtcView_->videoView != nullptr;
     auto state = OnlineLiveState::shareInstance();
-    rtcView_->setFrame(static_cast<int>(rect.size.width), static_cast<int>(rect.size.height),
-                       &OnlineLiveBridge::messageCallback, state->videoPlayId, target_.get(), engine_);
+    rtcView_->setFrame(static_cast<int>(rect.size.width), static_cast<int>(rect.size.height), &OnlineLiveBridge::messageCallback,
+                       state->videoPlayId, target_.get(), engine_);
     if (!existed || !videoView_ || videoView_->renderView() != rtcView_->videoView) {
         if (videoView_) videoView_->removeFromSuperview();
         videoView_ = make<LiveVideoView>(rtcView_->videoView);
@@ -79,10 +79,9 @@ void OnlineLiveBridge::uninitPlayerView() {
 CGRect OnlineLiveBridge::smallRect(int32_t corner) const {
     auto s = OnlineLiveState::shareInstance();
     if (corner >= 6)
-        return OnlineLiveGeometry::smallLandscape(s->landscapeWidth, s->landscapeHeight, s->landscapeRatio,
-                                                  kOnlineLiveTopInset, corner);
-    return OnlineLiveGeometry::smallPortrait(s->portraitWidth, s->portraitHeight, s->windowRatio, kOnlineLiveTopInset,
-                                             corner);
+        return OnlineLiveGeometry::smallLandscape(s->landscapeWidth, s->landscapeHeight, s->landscapeRatio, kOnlineLiveTopInset,
+                                                  corner);
+    return OnlineLiveGeometry::smallPortrait(s->portraitWidth, s->portraitHeight, s->windowRatio, kOnlineLiveTopInset, corner);
 }
 
 void OnlineLiveBridge::animateTo(CGRect rect, std::function<void()> completion) {

@@ -70,8 +70,7 @@ bool isLiveLesson(const Ref<BaseWebViewController>& page) {
 }
 
 std::string rtmpPublishURL(const Json& record) {
-    return OnlineLiveValues::format("rtmp://%@:%@/zazuveru/%@", {jsonValue(record, "publishIp"),
-                                                                 jsonValue(record, "publishPort"),
+    return OnlineLiveValues::format("rtmp://%@:%@/zazuveru/%@", {jsonValue(record, "publishIp"), jsonValue(record, "publishPort"),
                                                                  jsonValue(record, "streamName")});
 }
 
@@ -146,7 +145,8 @@ void OnlineLiveBridge::addOnlineLiveJSListener(const Ref<WebScriptBridge>& bridg
     if (isLiveLesson(page) && !orientationObserved_) {
         hideNavBar(true);
         auto center = NSNotificationCenter::defaultCenter();
-        center->addObserver(me, [](const NSNotification&) {}, UIApplicationWillChangeStatusBarOrientationNotification);
+        center->addObserver(
+            me, [](const NSNotification&) {}, UIApplicationWillChangeStatusBarOrientationNotification);
         center->addObserver(me, &OnlineLiveBridge::applicationDidChangeStatusBarOrientationNotification,
                             UIApplicationDidChangeStatusBarOrientationNotification);
         orientationObserved_ = true;
@@ -203,10 +203,8 @@ void OnlineLiveBridge::observeEngineNotifications() {
     auto me = self<OnlineLiveBridge>();
     center->addObserver(me, &OnlineLiveBridge::applicationWillResignActiveNotification,
                         UIApplicationWillResignActiveNotification);
-    center->addObserver(me, &OnlineLiveBridge::applicationDidBecomeActiveNotification,
-                        UIApplicationDidBecomeActiveNotification);
-    center->addObserver(me, &OnlineLiveBridge::audioSessionInterruptionNotification,
-                        AVAudioSessionInterruptionNotification);
+    center->addObserver(me, &OnlineLiveBridge::applicationDidBecomeActiveNotification, UIApplicationDidBecomeActiveNotification);
+    center->addObserver(me, &OnlineLiveBridge::audioSessionInterruptionNotification, AVAudioSessionInterruptionNotification);
     center->addObserver(me, &OnlineLiveBridge::handleKeyboardWillShow, UIKeyboardWillShowNotification);
     center->addObserver(me, &OnlineLiveBridge::handleKeyboardDidHide, UIKeyboardDidHideNotification);
 }
@@ -248,9 +246,9 @@ void OnlineLiveBridge::uninitPlayer() {
     toWebViewScrollOn();
     toWebViewSlideSwipeOn();
     auto center = NSNotificationCenter::defaultCenter();
-    for (const char* name : {UIApplicationWillResignActiveNotification, UIApplicationDidBecomeActiveNotification,
-                             AVAudioSessionInterruptionNotification, UIKeyboardWillShowNotification,
-                             UIKeyboardDidHideNotification})
+    for (const char* name :
+         {UIApplicationWillResignActiveNotification, UIApplicationDidBecomeActiveNotification,
+          AVAudioSessionInterruptionNotification, UIKeyboardWillShowNotification, UIKeyboardDidHideNotification})
         center->removeObserver(this, name);
 }
 
@@ -305,10 +303,9 @@ void OnlineLiveBridge::toShare(const Json&) {
 }
 
 void OnlineLiveBridge::toSetSwitchConfig(const Json& payload) {
-    RTCEngine_SetSwitchConfig(engine_, OnlineLiveValues::int32(payload, "firstSwitchLimit"),
-                              OnlineLiveValues::int32(payload, "firstSwitchOffset"),
-                              OnlineLiveValues::int32(payload, "playSwitchLimit"),
-                              OnlineLiveValues::int32(payload, "playSwitchOffset"));
+    RTCEngine_SetSwitchConfig(
+        engine_, OnlineLiveValues::int32(payload, "firstSwitchLimit"), OnlineLiveValues::int32(payload, "firstSwitchOffset"),
+        OnlineLiveValues::int32(payload, "playSwitchLimit"), OnlineLiveValues::int32(payload, "playSwitchOffset"));
 }
 
 void OnlineLiveBridge::toSetAVBufferTime(const Json& payload) {
@@ -334,8 +331,7 @@ void OnlineLiveBridge::toPlayAV(const Json& payload) {
         CGRect rect;
         const bool modeOne = state->videoSizeMode == OnlineLiveVideoLargePortrait;
         const bool singleKnown = state->singleMode == 0 || state->singleMode == 1;
-        if ((!modeOne || singleKnown) &&
-            OnlineLiveGeometry::rectForState(*state, UIScreen::mainScreen()->bounds(), &rect))
+        if ((!modeOne || singleKnown) && OnlineLiveGeometry::rectForState(*state, UIScreen::mainScreen()->bounds(), &rect))
             initPlayerView(rect);
         if (name) setObjectForKey(*name, "videoStreamName");
     }

@@ -56,16 +56,12 @@ bool rectForState(const OnlineLiveState& s, CGRect screenBounds, CGRect* out) {
         return false;
     };
     switch (s.videoSizeMode) {
-        case OnlineLiveVideoLargePortrait:
-            *out = largePortrait(s.portraitWidth, s.portraitHeight, T);
-            return true;
+        case OnlineLiveVideoLargePortrait: *out = largePortrait(s.portraitWidth, s.portraitHeight, T); return true;
         case OnlineLiveVideoSmallPortrait:
             if (!cornerIn({0, 2, 4, 5})) return false;
             *out = smallPortrait(s.portraitWidth, s.portraitHeight, s.windowRatio, T, s.videoCorner);
             return true;
-        case OnlineLiveVideoFullScreen:
-            *out = screenBounds;
-            return true;
+        case OnlineLiveVideoFullScreen: *out = screenBounds; return true;
         case OnlineLiveVideoSmallLandscape:
             if (!cornerIn({6, 8, 10, 11})) return false;
             *out = smallLandscape(s.landscapeWidth, s.landscapeHeight, s.landscapeRatio, T, s.videoCorner);

@@ -52,8 +52,8 @@ UIInterfaceOrientationMask OnlineWebViewController::supportedInterfaceOrientatio
 void OnlineWebViewController::changeViewFrameFromOrientation(UIInterfaceOrientation orientation) {
     if (!webView) return;
     auto app = UIApplication::sharedApplication();
-    const bool portrait = orientation == UIInterfaceOrientationPortrait ||
-                          app->statusBarOrientation() == UIInterfaceOrientationPortraitUpsideDown;
+    const bool portrait =
+        orientation == UIInterfaceOrientationPortrait || app->statusBarOrientation() == UIInterfaceOrientationPortraitUpsideDown;
     const bool barHidden = !customNavBar || customNavBar->isHidden();
     app->setStatusBarHidden(!portrait);
     const double barHeight = portrait ? kClassroomBarHeight : kClassroomLandscapeBarHeight;

@@ -35,9 +35,8 @@ TEST(LiveBridgeTables, StreamMessagesBecomeTheirEvents) {
         int32_t message;
         const char* event;  // nullptr: nothing is sent
     } cases[] = {
-        {100, "avConnectSucc"}, {101, "avConnectFail"}, {200, "avPlaySucc"}, {201, "avPlayFail"},
-        {202, "avPlayLag"},     {203, "avPlaySwitch"},  {0, nullptr},         {17, nullptr},
-        {65297, nullptr},       {102, nullptr},
+        {100, "avConnectSucc"}, {101, "avConnectFail"}, {200, "avPlaySucc"}, {201, "avPlayFail"}, {202, "avPlayLag"},
+        {203, "avPlaySwitch"},  {0, nullptr},           {17, nullptr},       {65297, nullptr},    {102, nullptr},
     };
     for (auto& c : cases) {
         auto event = OnlineLiveValues::eventForMessage(c.message);

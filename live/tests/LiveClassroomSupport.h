@@ -16,8 +16,8 @@
 
 // What a query value keeps unescaped.
 inline const NSCharacterSet& kQueryValueCharacters() {
-    static const NSCharacterSet set = NSCharacterSet::characterSetWithCharactersInString(
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~");
+    static const NSCharacterSet set =
+        NSCharacterSet::characterSetWithCharactersInString("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~");
     return set;
 }
 
@@ -39,7 +39,8 @@ protected:
         std::string names, fields;
         for (auto& [name, payload] : commands) {
             names += (names.empty() ? "" : ",") + name;
-            fields += "&" + name + "=" + NSString_stringByAddingPercentEncodingWithAllowedCharacters(payload.dump(), kQueryValueCharacters());
+            fields += "&" + name + "=" +
+                      NSString_stringByAddingPercentEncodingWithAllowedCharacters(payload.dump(), kQueryValueCharacters());
         }
         return "/live/lesson?cmds=" + names + fields;
     }
@@ -61,11 +62,35 @@ protected:
         dir = mkdtemp(templ);
         if (!nginx.start(dir + "/nginx") || !runUntil([&] { return nginx.accepting(); }, 10)) return false;
         const std::string t = std::to_string(seconds);
-        return publisher.start({"ffmpeg", "-v", "error", "-re", "-f", "lavfi", "-i",
-                                "testsrc=size=320x240:rate=25:duration=" + t, "-f", "lavfi", "-i",
-                                "sine=frequency=440:sample_rate=44100:duration=" + t, "-c:v", "libx264", "-preset",
-                                "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                                "-ac", "2", "-f", "flv", nginx.url("lesson")},
+        return publisher.start({"ffmpeg",
+                                "-v",
+                                "error",
+                                "-re",
+                                "-f",
+                                "lavfi",
+                                "-i",
+                                "testsrc=size=320x240:rate=25:duration=" + t,
+                                "-f",
+                                "lavfi",
+                                "-i",
+                                "sine=frequency=440:sample_rate=44100:duration=" + t,
+                                "-c:v",
+                                "libx264",
+                                "-preset",
+                                "ultrafast",
+                                "-tune",
+                                "zerolatency",
+                                "-g",
+                                "25",
+                                "-pix_fmt",
+                                "yuv420p",
+                                "-c:a",
+                                "aac",
+                                "-ac",
+                                "2",
+                                "-f",
+                                "flv",
+                                nginx.url("lesson")},
                                dir + "/publisher.log");
     }
     Json streamPayload(const std::string& name, Json audioOnly = 0) const {

@@ -121,8 +121,8 @@ TEST_F(LiveClassroomTest, TheMicrophoneIsPublishedAsSpeexOnlyWhenAllowed) {
         } else {
             const std::string recorded = dir + "/recorded.flv";
             ChildProcess recorder;
-            ASSERT_TRUE(recorder.start({"ffmpeg", "-v", "error", "-y", "-analyzeduration", "1000000", "-i",
-                                        nginx.url("mic"), "-t", "1.5", "-c", "copy", "-f", "flv", recorded}));
+            ASSERT_TRUE(recorder.start({"ffmpeg", "-v", "error", "-y", "-analyzeduration", "1000000", "-i", nginx.url("mic"),
+                                        "-t", "1.5", "-c", "copy", "-f", "flv", recorded}));
             ASSERT_TRUE(runUntil([&] { return live->liveIds().contains("mic"); }));
             EXPECT_TRUE(OnlineLiveState::shareInstance()->micAttached);
             EXPECT_EQ(AVAudioSession::sharedInstance()->category(), AVAudioSessionCategoryPlayAndRecord);
@@ -149,8 +149,8 @@ TEST_F(LiveClassroomTest, OnlyAllowListedPagesStartTheEngine) {
     setEnvironment(0);
     Settings::shared()->set("web.whitelistDomains", Json::array({"127.0.0.1"}));
     ASSERT_TRUE(startStream(5));
-    const std::vector<std::pair<std::string, Json>> commands = {
-        {"initPlayer", {{"width", 320}, {"height", 240}, {"ratio", 0.3}}}, {"playAV", streamPayload("lesson")}};
+    const std::vector<std::pair<std::string, Json>> commands = {{"initPlayer", {{"width", 320}, {"height", 240}, {"ratio", 0.3}}},
+                                                                {"playAV", streamPayload("lesson")}};
 
     auto offList = openClassroom(commands, "http://localhost:" + std::to_string(server.port()));
     settle(2);
@@ -186,9 +186,10 @@ TEST_F(LiveClassroomTest, AfterAnInterruptionEveryStreamRestartsAndReportsAFailu
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         UIApplication::sharedApplication()->becomeActive();
-        auto page = openClassroom({{"initPlayer", {{"width", 320}, {"height", 240}, {"ratio", 0.3}}},
-                                   {"playAV", {{"url", "rtmp://127.0.0.1:1/zazuveru/a"}, {"streamName", "a"}, {"audioOnly", 1}}},
-                                   {"playAV", {{"url", "rtmp://127.0.0.1:1/zazuveru/b"}, {"streamName", "b"}, {"audioOnly", 1}}}});
+        auto page =
+            openClassroom({{"initPlayer", {{"width", 320}, {"height", 240}, {"ratio", 0.3}}},
+                           {"playAV", {{"url", "rtmp://127.0.0.1:1/zazuveru/a"}, {"streamName", "a"}, {"audioOnly", 1}}},
+                           {"playAV", {{"url", "rtmp://127.0.0.1:1/zazuveru/b"}, {"streamName", "b"}, {"audioOnly", 1}}}});
         auto live = bridgeOf(page);
         ASSERT_TRUE(runUntil([&] { return live->liveIds().contains("b"); }));
         const size_t failedBefore = eventsOf(page, "avPlayFail").size();
@@ -276,8 +277,8 @@ TEST_F(LiveClassroomTest, TapsAndSwipesMoveTheWindowBetweenItsPlaces) {
 }
 
 TEST_F(LiveClassroomTest, CommandsKeepOneEngineAndReportTheKeyboardOnce) {
-    auto page = openClassroom({{"initPlayer", {{"width", 320}}}, {"initPlayer", {{"width", 300}, {"single", 1}}},
-                               {"attachAudio", Json::object()}});
+    auto page = openClassroom(
+        {{"initPlayer", {{"width", 320}}}, {"initPlayer", {{"width", 300}, {"single", 1}}}, {"attachAudio", Json::object()}});
     auto live = bridgeOf(page);
     ASSERT_TRUE(runUntil([&] { return OnlineLiveState::shareInstance()->portraitWidth == 300; }));
     void* engine = live->engine();
@@ -301,7 +302,8 @@ TEST_F(LiveClassroomTest, CommandsKeepOneEngineAndReportTheKeyboardOnce) {
     Json order = Json::array();
     for (auto& e : received(page))
         if (e["type"] == "keyboardShow" || e["type"] == "keyboardHide") order.push_back(e);
-    EXPECT_EQ(order, Json::parse(R"([{"type":"keyboardShow","payload":{"show":0}},{"type":"keyboardHide","payload":{"hide":0}}])"));
+    EXPECT_EQ(order,
+              Json::parse(R"([{"type":"keyboardShow","payload":{"show":0}},{"type":"keyboardHide","payload":{"hide":0}}])"));
 
     // Only web addresses go to the browser.
     send(page, "toDefaultBrowser", {{"url", "tel:10086"}});

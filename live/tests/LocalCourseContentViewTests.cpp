@@ -65,8 +65,7 @@ TEST_F(LocalCourseCardTest, LayoutAndThumbnailAddress) {
     int pixels = static_cast<int>(UIScreen::mainScreen()->scale() * 80);
     ASSERT_TRUE(card->avatarImageView->url);
     EXPECT_EQ(card->avatarImageView->url->absoluteString(),
-              "http://127.0.0.1:9/a.png@1e_" + std::to_string(pixels) + "w_" + std::to_string(pixels) +
-                  "h_1c_0i_1o_90Q_1x.png");
+              "http://127.0.0.1:9/a.png@1e_" + std::to_string(pixels) + "w_" + std::to_string(pixels) + "h_1c_0i_1o_90Q_1x.png");
 
     // The same object again changes nothing.
     card->titleLabel->setText("改过");

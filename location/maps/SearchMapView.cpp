@@ -110,7 +110,8 @@ void SearchMapView::mapView_didSelectAnnotationView(const Ref<MapView>& map, con
     auto annotation = view->annotation();
     if (cast<SearchAnnotationView>(view) && annotation) {
         map->setVisibleMapRect(MapRect{MapPointForCoordinate(annotation->coordinate()), {0, 0}}, true);
-        if (auto d = delegate.lock()) d->searchMapView_didSelectAnnotation(self<SearchMapView>(), cast<SearchAnnotation>(annotation));
+        if (auto d = delegate.lock())
+            d->searchMapView_didSelectAnnotation(self<SearchMapView>(), cast<SearchAnnotation>(annotation));
     }
     // Never left selected, so every tap reports again.
     if (annotation) map->deselectAnnotation(annotation, false);

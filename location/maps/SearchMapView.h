@@ -14,8 +14,7 @@ class SearchMapView;
 class SearchMapViewDelegate {
 public:
     virtual ~SearchMapViewDelegate() = default;
-    virtual void searchMapView_didSelectAnnotation(const Ref<SearchMapView>& mapView,
-                                                   const Ref<SearchAnnotation>& annotation) {
+    virtual void searchMapView_didSelectAnnotation(const Ref<SearchMapView>& mapView, const Ref<SearchAnnotation>& annotation) {
         (void)mapView, (void)annotation;
     }
 };
@@ -33,8 +32,7 @@ public:
     // Replaces every pin of the map with these and fits the region to them.
     void setAnnotations(const std::vector<Ref<SearchAnnotation>>& annotations);
 
-    Ref<AnnotationView> mapView_viewForAnnotation(const Ref<MapView>& mapView,
-                                                  const Ref<MapAnnotation>& annotation) override;
+    Ref<AnnotationView> mapView_viewForAnnotation(const Ref<MapView>& mapView, const Ref<MapAnnotation>& annotation) override;
     void mapView_didSelectAnnotationView(const Ref<MapView>& mapView, const Ref<AnnotationView>& view) override;
     void didUpdateUserLocation(const Ref<MapUserLocation>& userLocation) override;
     void didUpdateUserHeading(const Ref<MapUserLocation>& userLocation) override;

@@ -23,8 +23,8 @@ std::string productName() {
 
 // A value placed inside a link's query: everything but the unreserved characters is escaped.
 std::string queryValue(const std::string& text) {
-    static const NSCharacterSet unreserved = NSCharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    static const NSCharacterSet unreserved =
+        NSCharacterSet::characterSetWithCharactersInString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
     return NSString_stringByAddingPercentEncodingWithAllowedCharacters(text, unreserved);
 }
 }  // namespace
@@ -43,14 +43,16 @@ Json VXMapViewController::availableMapsApps(CLLocationCoordinate2D user, CLLocat
                         {"url", fmt::format("iosamap://navi?sourceApplication={}&backScheme={}&lat={:f}&lon={:f}&dev=1&style=2",
                                             product, kBackScheme, dest.latitude, dest.longitude)}});
     if (app->canOpenURL("baidumap://map/"))
-        maps.push_back({{"name", "百度地图"},
-                        {"url", fmt::format("baidumap://map/direction?origin=latlng:{:f},{:f}|name:{}&destination=latlng:{:f},{:f}|name:{}&mode=transit",
-                                            user.latitude, user.longitude, queryValue("我的位置"), dest.latitude,
-                                            dest.longitude, name)}});
+        maps.push_back(
+            {{"name", "百度地图"},
+             {"url",
+              fmt::format(
+                  "baidumap://map/direction?origin=latlng:{:f},{:f}|name:{}&destination=latlng:{:f},{:f}|name:{}&mode=transit",
+                  user.latitude, user.longitude, queryValue("我的位置"), dest.latitude, dest.longitude, name)}});
     if (app->canOpenURL("comgooglemaps-x-callback://"))
         maps.push_back({{"name", "Google地图"},
-                        {"url", fmt::format("comgooglemaps-x-callback://?daddr={}&x-success={}://?resume=true&x-source={}",
-                                            name, kBackScheme, product)}});
+                        {"url", fmt::format("comgooglemaps-x-callback://?daddr={}&x-success={}://?resume=true&x-source={}", name,
+                                            kBackScheme, product)}});
     return maps;
 }
 
@@ -80,7 +82,8 @@ void VXMapViewController::setUpView() {
 void VXMapViewController::setDelegates(bool set) {
     auto me = weakSelf<VXMapViewController>();
     if (mapView) mapView->delegate = set ? Weak<MapViewDelegate>(me) : Weak<MapViewDelegate>();
-    if (locationService) locationService->delegate = set ? Weak<MapLocationServiceDelegate>(me) : Weak<MapLocationServiceDelegate>();
+    if (locationService)
+        locationService->delegate = set ? Weak<MapLocationServiceDelegate>(me) : Weak<MapLocationServiceDelegate>();
     if (geocoder) geocoder->delegate = set ? Weak<GeoCodeSearchDelegate>(me) : Weak<GeoCodeSearchDelegate>();
 }
 
@@ -102,8 +105,8 @@ std::string VXMapViewController::destinationName() const { return destAddr.empty
 
 void VXMapViewController::setNavBtn() {
     if (isFromTeacherDetail) return;
-    auto item = make<UIBarButtonItem>("导航", UIBarButtonItemStylePlain, self<VXMapViewController>(),
-                                      &VXMapViewController::gotoNavgate);
+    auto item =
+        make<UIBarButtonItem>("导航", UIBarButtonItemStylePlain, self<VXMapViewController>(), &VXMapViewController::gotoNavgate);
     item->tintColor = UIColor::colorWithRed(67 / 255.0, 124 / 255.0, 190 / 255.0, 1);
     addRightBarButtonItem(item);
     CLLocationCoordinate2D user = locationService->userLocation()->coordinate();
@@ -138,9 +141,7 @@ void VXMapViewController::onGetGeoCodeResult(const Ref<GeoCodeSearch>&, const Re
     showResult(result->location, result->address, true);
 }
 
-void VXMapViewController::updateMapviewVisibleRegion() {
-    LBSMapSupport::fitToAnnotations(mapView);
-}
+void VXMapViewController::updateMapviewVisibleRegion() { LBSMapSupport::fitToAnnotations(mapView); }
 
 Ref<AnnotationView> VXMapViewController::mapView_viewForAnnotation(const Ref<MapView>&, const Ref<MapAnnotation>& annotation) {
     if (annotation != pin) return nullptr;
@@ -170,9 +171,9 @@ void VXMapViewController::actionSheet_clickedButtonAtIndex(const Ref<UIActionShe
     if (index == 0) {
         auto destination = make<MKMapItem>(make<MKPlacemark>(destCoordinate));
         destination->name = destinationName();
-        MKMapItem::openMapsWithItems({MKMapItem::mapItemForCurrentLocation(), destination},
-                                     {{MKLaunchOptionsDirectionsModeKey, MKLaunchOptionsDirectionsModeDriving},
-                                      {MKLaunchOptionsShowsTrafficKey, "1"}});
+        MKMapItem::openMapsWithItems(
+            {MKMapItem::mapItemForCurrentLocation(), destination},
+            {{MKLaunchOptionsDirectionsModeKey, MKLaunchOptionsDirectionsModeDriving}, {MKLaunchOptionsShowsTrafficKey, "1"}});
         return;
     }
     auto entry = static_cast<size_t>(index - 1);

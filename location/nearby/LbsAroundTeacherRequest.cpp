@@ -10,8 +10,8 @@ Json filterText(const Json& filters, const char* key) {
     return value.empty() ? Json() : Json(value);
 }
 
-APIOperation send(const Ref<NearTeacherViewController>& entry, CLLocationCoordinate2D centre, const Json& filters,
-                  bool isMap, long nextCursor, NetToolSuccess success, VXCNFailureHandler failure) {
+APIOperation send(const Ref<NearTeacherViewController>& entry, CLLocationCoordinate2D centre, const Json& filters, bool isMap,
+                  long nextCursor, NetToolSuccess success, VXCNFailureHandler failure) {
     const std::string course = std::to_string(entry && entry->subject ? entry->subject->subject_id : 0);
     return APIClient::networkLbsGetAroundTeacherWithlng(
         Json(centre.longitude), Json(centre.latitude), Json(entry ? entry->radius : 0), isMap,

@@ -11,6 +11,6 @@ class NearTeacherViewController;
 namespace LbsAroundTeacherRequest {
 // The filter's text under the key, or null (not sent) when absent or empty.
 Json filterText(const Json& filters, const char* key);
-APIOperation send(const Ref<NearTeacherViewController>& entry, CLLocationCoordinate2D centre, const Json& filters,
-                  bool isMap, long nextCursor, NetToolSuccess success, VXCNFailureHandler failure);
-}
+APIOperation send(const Ref<NearTeacherViewController>& entry, CLLocationCoordinate2D centre, const Json& filters, bool isMap,
+                  long nextCursor, NetToolSuccess success, VXCNFailureHandler failure);
+}  // namespace LbsAroundTeacherRequest

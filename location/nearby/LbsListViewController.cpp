@@ -102,7 +102,8 @@ long LbsListViewController::tableView_numberOfRowsInSection(const Ref<UITableVie
 
 Ref<UITableViewCell> LbsListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                             const NSIndexPath& indexPath) {
-    auto cell = cast<TeacherTableViewCell>(table->dequeueReusableCellWithIdentifier(TeacherTableViewCell::kIdentifier, indexPath));
+    auto cell =
+        cast<TeacherTableViewCell>(table->dequeueReusableCellWithIdentifier(TeacherTableViewCell::kIdentifier, indexPath));
     cell->setBackgroundColor(UIColor::colorWithRed(247 / 255.0, 247 / 255.0, 247 / 255.0, 1));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     cell->setData(listArray.at(static_cast<size_t>(indexPath.row)));
@@ -110,7 +111,7 @@ Ref<UITableViewCell> LbsListViewController::tableView_cellForRowAtIndexPath(cons
 }
 
 std::optional<CGFloat> LbsListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                               const NSIndexPath& indexPath) {
+                                                                                const NSIndexPath& indexPath) {
     // The first teacher of other cities carries its band above the card.
     const auto row = static_cast<size_t>(indexPath.row);
     return TeacherTableViewCell::rowHeight(row < listArray.size() ? listArray[row] : nullptr);

@@ -10,7 +10,10 @@
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/base/screens/ListLoader.h"
 
-class LbsListViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
+class LbsListViewController : public BaseViewController,
+                              public UITableViewDataSource,
+                              public UITableViewDelegate,
+                              public ListLoader {
 public:
     static constexpr const char* kNoTeacherMessage = "哎呀,附近还没有老师入驻\n换个地址试试吧:)";
     ~LbsListViewController() override;

@@ -45,8 +45,8 @@ void hideLoadingHUD() {
 }  // namespace
 
 std::string LbsMapViewController::searchInfoTitle(double radius, int64_t total, int64_t shown) {
-    std::string distance = radius >= 1 ? fmt::format("{}公里", static_cast<int>(radius))
-                                       : fmt::format("{}米", static_cast<int>(radius * 1000));
+    std::string distance =
+        radius >= 1 ? fmt::format("{}公里", static_cast<int>(radius)) : fmt::format("{}米", static_cast<int>(radius * 1000));
     std::string count = total > shown ? fmt::format("共{}位老师,展示前{}位老师", total, shown) : fmt::format("共{}位老师", shown);
     return distance + "内," + count;
 }
@@ -216,11 +216,13 @@ void LbsMapViewController::updateSearchBtn() {
         searchBtn->setTitle(title, UIControlStateNormal);
         CGFloat measured = NSString_Drawing::sizeWithFont(title, UIFont::systemFontOfSize(13)).width + 20;
         searchBtn->titleLabel()->setFont(UIFont::systemFontOfSize(measured >= kSearchInfoWidth ? 12 : 13));
-        searchBtn->setFrame(CGRectMake(width - kSearchInfoWidth - kButtonMargin, frame.origin.y, kSearchInfoWidth, frame.size.height));
+        searchBtn->setFrame(
+            CGRectMake(width - kSearchInfoWidth - kButtonMargin, frame.origin.y, kSearchInfoWidth, frame.size.height));
     } else {
         searchBtn->setTitle(std::string(kLbsSearchAreaTitle), UIControlStateNormal);
         searchBtn->titleLabel()->setFont(UIFont::systemFontOfSize(14));
-        searchBtn->setFrame(CGRectMake(width - kSearchBtnWidth - kButtonMargin, frame.origin.y, kSearchBtnWidth, frame.size.height));
+        searchBtn->setFrame(
+            CGRectMake(width - kSearchBtnWidth - kButtonMargin, frame.origin.y, kSearchBtnWidth, frame.size.height));
     }
 }
 
@@ -269,7 +271,8 @@ void LbsMapViewController::alertView_clickedButtonAtIndex(const Ref<UIAlertView>
     LocationServer::openSettingsForButton(index);
 }
 
-Ref<AnnotationView> LbsMapViewController::mapView_viewForAnnotation(const Ref<MapView>& map, const Ref<MapAnnotation>& annotation) {
+Ref<AnnotationView> LbsMapViewController::mapView_viewForAnnotation(const Ref<MapView>& map,
+                                                                    const Ref<MapAnnotation>& annotation) {
     auto made = [&](auto maker, const char* identifier) -> Ref<AnnotationView> {
         if (auto reused = map->dequeueReusableAnnotationViewWithIdentifier(identifier)) {
             reused->setAnnotation(annotation);
@@ -283,15 +286,20 @@ Ref<AnnotationView> LbsMapViewController::mapView_viewForAnnotation(const Ref<Ma
         return view;
     };
     if (auto pin = cast<TeacherAnnotation>(annotation)) {
-        auto view = made([&] { return std::static_pointer_cast<AnnotationView>(make<TeacherAnnotationView>(annotation, "AnnotationView")); },
-                         "AnnotationView");
+        auto view = made(
+            [&] { return std::static_pointer_cast<AnnotationView>(make<TeacherAnnotationView>(annotation, "AnnotationView")); },
+            "AnnotationView");
         // Named by its teacher, so a reused pin is found by the teacher it shows now.
         if (view && pin->model) view->accessibilityIdentifier = "lbs.teacher." + pin->model->number.value_or("");
         return view;
     }
     if (isKindOf<TeacherGroupAnnotation>(annotation))
-        return made([&] { return std::static_pointer_cast<AnnotationView>(make<TeacherGroupAnnotationView>(annotation, "GroupAnnotationView")); },
-                    "GroupAnnotationView");
+        return made(
+            [&] {
+                return std::static_pointer_cast<AnnotationView>(
+                    make<TeacherGroupAnnotationView>(annotation, "GroupAnnotationView"));
+            },
+            "GroupAnnotationView");
     return LBSMapSupport::redPinView(annotation);
 }
 
@@ -348,8 +356,7 @@ void LbsMapViewController::showGroupList(const Ref<LbsTeacherGroupModel>& group)
     long count = 0;
     try {
         count = std::stol(group->count.value_or("0"));
-    } catch (...) {
-    }
+    } catch (...) {}
     const CGSize size = view()->bounds().size;
     const CGFloat height = LbsTeacherList::getViewHeight(count);
     dismissActionSheet();

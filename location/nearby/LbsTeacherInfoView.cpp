@@ -53,19 +53,121 @@ struct CardLayout {
     CGFloat footerY, footerHeight, footerGap;
 };
 const CardLayout& layoutFor(LBSScreenClass::Kind kind) {
-    static const CardLayout base{115, 90, {10, 10, 70, 70}, "ic_nophoto.png", 10, 16, 13, 10, 80, false, 10, 16,
-                                 12, 12, 12, 10, 18, 16, 14, 14, 17, 4, 15, 4, 15, 4, 15, {15, 63, 18, 12},
-                                 6.5, 12, 20, 7.5, 8, 10, 5, 15, 30};
-    static const CardLayout inch47{130, 100, {10, 10, 80, 80}, "ic_nophoto_hd4.7.png", 8, 22, 18, 12, 45, true, 10, 20,
-                                   13, 13, 14, 11, 18, 15, 13, 17, 18, 4, 16, 4, 17, 4, 16, {15, 73, 18, 12},
-                                   7, 16, 24, 7, 12, 16, 7, 16, 30};
-    static const CardLayout inch55{145, 110, {11, 11, 88, 88}, "ic_nophoto_hd5.5.png", 9, 23, 20, 14, 50, true, 11, 21,
-                                   13, 15, 16, 12.5, 17, 15, 13, 17, 15, 5, 18, 5, 18, 5, 18, {15, 85, 18, 12},
-                                   7.5, 20, 25, 8.5, 13, 18, 8.5, 18, 45};
+    static const CardLayout base{115,
+                                 90,
+                                 {10, 10, 70, 70},
+                                 "ic_nophoto.png",
+                                 10,
+                                 16,
+                                 13,
+                                 10,
+                                 80,
+                                 false,
+                                 10,
+                                 16,
+                                 12,
+                                 12,
+                                 12,
+                                 10,
+                                 18,
+                                 16,
+                                 14,
+                                 14,
+                                 17,
+                                 4,
+                                 15,
+                                 4,
+                                 15,
+                                 4,
+                                 15,
+                                 {15, 63, 18, 12},
+                                 6.5,
+                                 12,
+                                 20,
+                                 7.5,
+                                 8,
+                                 10,
+                                 5,
+                                 15,
+                                 30};
+    static const CardLayout inch47{130,
+                                   100,
+                                   {10, 10, 80, 80},
+                                   "ic_nophoto_hd4.7.png",
+                                   8,
+                                   22,
+                                   18,
+                                   12,
+                                   45,
+                                   true,
+                                   10,
+                                   20,
+                                   13,
+                                   13,
+                                   14,
+                                   11,
+                                   18,
+                                   15,
+                                   13,
+                                   17,
+                                   18,
+                                   4,
+                                   16,
+                                   4,
+                                   17,
+                                   4,
+                                   16,
+                                   {15, 73, 18, 12},
+                                   7,
+                                   16,
+                                   24,
+                                   7,
+                                   12,
+                                   16,
+                                   7,
+                                   16,
+                                   30};
+    static const CardLayout inch55{145,
+                                   110,
+                                   {11, 11, 88, 88},
+                                   "ic_nophoto_hd5.5.png",
+                                   9,
+                                   23,
+                                   20,
+                                   14,
+                                   50,
+                                   true,
+                                   11,
+                                   21,
+                                   13,
+                                   15,
+                                   16,
+                                   12.5,
+                                   17,
+                                   15,
+                                   13,
+                                   17,
+                                   15,
+                                   5,
+                                   18,
+                                   5,
+                                   18,
+                                   5,
+                                   18,
+                                   {15, 85, 18, 12},
+                                   7.5,
+                                   20,
+                                   25,
+                                   8.5,
+                                   13,
+                                   18,
+                                   8.5,
+                                   18,
+                                   45};
     switch (kind) {
-    case LBSScreenClass::Inch47: return inch47;
-    case LBSScreenClass::Inch55: return inch55;
-    default: return base;
+        case LBSScreenClass::Inch47: return inch47;
+        case LBSScreenClass::Inch55: return inch55;
+        default: return base;
     }
 }
 constexpr long kMetaTag = 2070, kMedalTag = 9070;
@@ -76,9 +178,9 @@ LbsTeacherInfoView::LbsTeacherInfoView(CGRect frame, LBSScreenClass::Kind kind) 
 
 LbsTeacherInfoView::Fonts LbsTeacherInfoView::fontsFor(LBSScreenClass::Kind kind) {
     switch (kind) {
-    case LBSScreenClass::Inch47: return {16, 13, 14, 13, 13, 13};
-    case LBSScreenClass::Inch55: return {18, 15, 16, 15, 15, 15};
-    default: return {14, 12, 12, 12, 11, 12};
+        case LBSScreenClass::Inch47: return {16, 13, 14, 13, 13, 13};
+        case LBSScreenClass::Inch55: return {18, 15, 16, 15, 15, 15};
+        default: return {14, 12, 12, 12, 11, 12};
     }
 }
 

@@ -26,7 +26,9 @@ public:
     // The footer's facts: "a·b·3免费课" with free courses, "a·b" without.
     static std::string footerText(const Ref<TeacherModel>& teacher);
     // The system font sizes of name, teaching age, subject, introduction, distance and footer.
-    struct Fonts { CGFloat name, age, subject, signature, distance, footer; };
+    struct Fonts {
+        CGFloat name, age, subject, signature, distance, footer;
+    };
     static Fonts fontsFor(LBSScreenClass::Kind kind);
 
     // The image-service URL of an icon (or, `avatar`, of an avatar) of that size in points.
@@ -38,8 +40,8 @@ public:
     long medalCounts = 0;
     Ref<AsynImageView> avatarImageView;
     Ref<UIImageView> videoImageView, onlineEducationImageView, promotionImageView, positionImageView;
-    Ref<UILabel> priceLabel, nameLabel, promotionLabel, teachAgeLabel, teachingNameLabel, signatureLabel,
-        addressLabel, introductionLabel;
+    Ref<UILabel> priceLabel, nameLabel, promotionLabel, teachAgeLabel, teachingNameLabel, signatureLabel, addressLabel,
+        introductionLabel;
 
     void layoutSubviews() override;
 

@@ -78,11 +78,11 @@ void LbsTeacherList::requestServer() {
     // The list lives as long as its sheet; a pending request keeps it until the reply.
     auto me = self<LbsTeacherList>();
     APIClient::networkGetTeacherSearchWithQ(
-        "", course.empty() || course == "0" ? Json() : Json(course), filterText(filters, "sex"), "",
-        filterText(filters, "date"), filterText(filters, "approach"), filterText(filters, "video"), "",
-        filterText(filters, "has_class"), Json(), Json(), "", Json(next_cursor), "", filterText(filters, "teacher_type"),
-        Json(model_ ? asDouble(model_->lng) : 0), Json(model_ ? asDouble(model_->lat) : 0),
-        lng != 0 ? Json(lng) : Json(), lat != 0 ? Json(lat) : Json(), "1", "2.0", Json(),
+        "", course.empty() || course == "0" ? Json() : Json(course), filterText(filters, "sex"), "", filterText(filters, "date"),
+        filterText(filters, "approach"), filterText(filters, "video"), "", filterText(filters, "has_class"), Json(), Json(), "",
+        Json(next_cursor), "", filterText(filters, "teacher_type"), Json(model_ ? asDouble(model_->lng) : 0),
+        Json(model_ ? asDouble(model_->lat) : 0), lng != 0 ? Json(lng) : Json(), lat != 0 ? Json(lat) : Json(), "1", "2.0",
+        Json(),
         [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             CustomProgressHUD::hideViewForView(me);
             LoadFailedView::hideFailedViewForView(me);
@@ -99,7 +99,8 @@ void LbsTeacherList::requestServer() {
                 headerEndRefreshing(me->tableView);
                 me->tableView->reloadData();
                 if (me->next_cursor == 1 && me->listArray.size() > 1)
-                    me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
+                    me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop,
+                                                          false);
             });
         },
         [me](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
@@ -120,15 +121,15 @@ long LbsTeacherList::tableView_numberOfRowsInSection(const Ref<UITableView>&, lo
 
 Ref<UITableViewCell> LbsTeacherList::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                      const NSIndexPath& indexPath) {
-    auto cell = cast<TeacherTableViewCell>(table->dequeueReusableCellWithIdentifier(TeacherTableViewCell::kIdentifier, indexPath));
+    auto cell =
+        cast<TeacherTableViewCell>(table->dequeueReusableCellWithIdentifier(TeacherTableViewCell::kIdentifier, indexPath));
     cell->setBackgroundColor(UIColor::clearColor());
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     cell->setData(listArray.at(static_cast<size_t>(indexPath.row)));
     return cell;
 }
 
-std::optional<CGFloat> LbsTeacherList::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                        const NSIndexPath& indexPath) {
+std::optional<CGFloat> LbsTeacherList::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
     const auto row = static_cast<size_t>(indexPath.row);
     return TeacherTableViewCell::rowHeight(row < listArray.size() ? listArray[row] : nullptr);
 }
@@ -136,5 +137,6 @@ std::optional<CGFloat> LbsTeacherList::tableView_heightForRowAtIndexPath(const R
 void LbsTeacherList::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= listArray.size()) return;
-    if (auto d = delegate.lock()) d->lbsteacherList_didSelectTeacher(self<LbsTeacherList>(), listArray[static_cast<size_t>(indexPath.row)]);
+    if (auto d = delegate.lock())
+        d->lbsteacherList_didSelectTeacher(self<LbsTeacherList>(), listArray[static_cast<size_t>(indexPath.row)]);
 }

@@ -36,8 +36,8 @@ void LbsViewController::viewDidLoad() {
     const std::string subjectName = entry && entry->subject ? entry->subject->name.value_or("") : "";
     *filtDic = emptyFilters();
 
-    filterView = make<LbsFilterView>(CGRectMake(0, 64, UIScreen::mainScreen()->bounds().size.width, 47),
-                                     weakSelf<UIViewController>());
+    filterView =
+        make<LbsFilterView>(CGRectMake(0, 64, UIScreen::mainScreen()->bounds().size.width, 47), weakSelf<UIViewController>());
     filterView->setBackgroundColor(UIColor::clearColor());
     filterView->setResultStr(subjectName);
     filterView->addTarget(self<LbsViewController>(), &LbsViewController::teacherTypeAction, UIControlEventTouchUpInside);

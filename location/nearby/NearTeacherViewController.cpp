@@ -146,9 +146,10 @@ void NearTeacherViewController::showEmpty(bool shown) {
 
 void NearTeacherViewController::editPlaceAction(const Ref<NSObject>&) {
     if (radius == 0) radius = 2;
-    auto picker = kLbsSelectAddressViewController.make(static_cast<long>(radius), coordinate,
-        Weak<LbsSelectAddressSaveDelegate>(std::static_pointer_cast<LbsSelectAddressSaveDelegate>(
-            self<NearTeacherViewController>())));
+    auto picker = kLbsSelectAddressViewController.make(
+        static_cast<long>(radius), coordinate,
+        Weak<LbsSelectAddressSaveDelegate>(
+            std::static_pointer_cast<LbsSelectAddressSaveDelegate>(self<NearTeacherViewController>())));
     if (picker && navigationController()) navigationController()->pushViewController(picker, true);
 }
 
@@ -170,13 +171,11 @@ Ref<UITableViewCell> NearTeacherViewController::tableView_cellForRowAtIndexPath(
     return cell;
 }
 
-std::optional<CGFloat> NearTeacherViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                   const NSIndexPath&) {
+std::optional<CGFloat> NearTeacherViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return NearTeacherTableViewCell::kHeight;
 }
 
-void NearTeacherViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                  const NSIndexPath& indexPath) {
+void NearTeacherViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= dataArray.size()) return;
     subject = dataArray[static_cast<size_t>(indexPath.row)];
     if (auto d = delegate.lock()) {

@@ -31,8 +31,7 @@ void CurrentCityTableViewCell::setUpView() {
     container_ = make<UIView>();
     contentView()->addSubview(container_);
     button = cityButton(CGRectMake(15, 8, 85, 35), data_);
-    button->addTarget(self<CurrentCityTableViewCell>(), &CurrentCityTableViewCell::buttonTapped,
-                      UIControlEventTouchUpInside);
+    button->addTarget(self<CurrentCityTableViewCell>(), &CurrentCityTableViewCell::buttonTapped, UIControlEventTouchUpInside);
     container_->addSubview(button);
 }
 
@@ -138,6 +137,5 @@ void CityTableViewCell::setData(const Ref<CityModel>& city) {
 
 void CityTableViewCell::setHighlighted(bool highlighted, bool animated) {
     BaseTableViewCell::setHighlighted(highlighted, animated);
-    if (background_)
-        background_->setBackgroundColor(highlighted ? UIColor::colorWithWhite(0.5, 0.1) : UIColor::whiteColor());
+    if (background_) background_->setBackgroundColor(highlighted ? UIColor::colorWithWhite(0.5, 0.1) : UIColor::whiteColor());
 }

@@ -16,7 +16,8 @@ using namespace UIColor_VXCommon;
 long LbsSelectAddressViewController::clampRadius(long metres) { return std::clamp(metres, kMinRadius, kMaxRadius); }
 
 LbsSelectAddressViewController::LbsSelectAddressViewController(long radiusKm, CLLocationCoordinate2D location)
-    : currentCircleRadius(clampRadius(radiusKm * 1000)), initLocation(location) {}
+    : currentCircleRadius(clampRadius(radiusKm * 1000)),
+      initLocation(location) {}
 
 void LbsSelectAddressViewController::viewDidLoad() {
     currentCircleRadius = clampRadius(currentCircleRadius);
@@ -72,9 +73,7 @@ void LbsSelectAddressViewController::setUpView() {
     showRadius();
 }
 
-void LbsSelectAddressViewController::showRadius() {
-    kmNumberLabel->setText(fmt::format("{}km", currentCircleRadius / 1000));
-}
+void LbsSelectAddressViewController::showRadius() { kmNumberLabel->setText(fmt::format("{}km", currentCircleRadius / 1000)); }
 
 CGFloat LbsSelectAddressViewController::calculateCircleRadius() const {
     MapCoordinateRegion region = mapView->region();

@@ -83,9 +83,7 @@ void LocationListController::requestLevel(long pid, long level, const Json& open
         });
 }
 
-void LocationListController::getNextLevelList(const Json& area) {
-    requestLevel(jsonLong(area, "id"), levelOf(area) + 1, area);
-}
+void LocationListController::getNextLevelList(const Json& area) { requestLevel(jsonLong(area, "id"), levelOf(area) + 1, area); }
 
 void LocationListController::removeLastSelLocation() {
     if (!selectedLocationList.empty()) selectedLocationList.pop_back();
@@ -147,8 +145,7 @@ void LocationListController::tableView_didSelectRowAtIndexPath(const Ref<UITable
         return;
     }
     auto index = static_cast<size_t>(currentLocationListIndex);
-    if (index >= hLocationList.size() || indexPath.row < 0 ||
-        static_cast<size_t>(indexPath.row) >= hLocationList[index].size())
+    if (index >= hLocationList.size() || indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= hLocationList[index].size())
         return;
     Json area = hLocationList[index][static_cast<size_t>(indexPath.row)];
     if (levelOf(area) < maxLevel) {

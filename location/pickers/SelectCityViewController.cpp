@@ -74,9 +74,12 @@ void SelectCityViewController::viewDidLoad() {
     auto center = NSNotificationCenter::defaultCenter();
     Weak<SelectCityViewController> weak = weakSelf<SelectCityViewController>();
     auto observe = [&](const char* name, void (SelectCityViewController::*action)()) {
-        center->addObserver(self<NSObject>(), [weak, action](const NSNotification&) {
-            if (auto me = weak.lock()) ((*me).*action)();
-        }, name);
+        center->addObserver(
+            self<NSObject>(),
+            [weak, action](const NSNotification&) {
+                if (auto me = weak.lock()) ((*me).*action)();
+            },
+            name);
     };
     observe(kAppLocateSuccessNotification, &SelectCityViewController::locateSucceeded);
     observe(kAppLocationClosedNotification, &SelectCityViewController::locationClosed);
@@ -97,7 +100,10 @@ void SelectCityViewController::viewDidLoad() {
 
     indexView = make<CityIndexView>(CGRectMake(0, 74, tableView->frame().size.width, tableView->frame().size.height));
     indexView->setBackgroundColor(UIColor::clearColor());
-    indexView->titlesSource = [weak] { auto me = weak.lock(); return me ? me->sectionArray : std::vector<std::string>{}; };
+    indexView->titlesSource = [weak] {
+        auto me = weak.lock();
+        return me ? me->sectionArray : std::vector<std::string>{};
+    };
     indexView->onSelect = [weak](long index) {
         if (auto me = weak.lock())
             me->tableView->scrollToRowAtIndexPath(NSIndexPath(0, index + 2), UITableViewScrollPositionTop, true);
@@ -147,7 +153,8 @@ void SelectCityViewController::requestCityList() {
                 if (!me) return;
                 me->tableView->scrollEnabled = false;
                 CGRect b = me->view()->bounds();
-                auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), CGRectMake(0, 44, b.size.width, b.size.height - 44));
+                auto failed =
+                    LoadFailedView::showFailedViewAddedTo(me->view(), CGRectMake(0, 44, b.size.width, b.size.height - 44));
                 if (failed)
                     failed->reloadBlock = [weak] {
                         if (auto me = weak.lock()) me->requestCityList();
@@ -218,8 +225,7 @@ void SelectCityViewController::clickedBtn(const Ref<CurrentCityTableViewCell>&) 
     }
 }
 
-void SelectCityViewController::hotCityTableViewCell_didSelectData(const Ref<HotCityTableViewCell>&,
-                                                                  const Ref<CityModel>& city) {
+void SelectCityViewController::hotCityTableViewCell_didSelectData(const Ref<HotCityTableViewCell>&, const Ref<CityModel>& city) {
     pick(city);
 }
 
@@ -253,16 +259,16 @@ long SelectCityViewController::numberOfSectionsInTableView(const Ref<UITableView
 
 long SelectCityViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
     switch (section) {
-    case 0: return 1;
-    case 1: return UserDefaultTool::shareInstance()->getCity() ? 1 : 0;
-    // A single hot city gets its grid row as well.
-    case 2: return hotCityArray.empty() ? 0 : 1;
-    default: {
-        auto letter = static_cast<size_t>(section - 2);
-        if (letter >= sectionArray.size()) return 0;
-        const Json& cities = jsonArray(cityDic, sectionArray[letter]);
-        return cities.is_array() ? static_cast<long>(cities.size()) : 0;
-    }
+        case 0: return 1;
+        case 1: return UserDefaultTool::shareInstance()->getCity() ? 1 : 0;
+        // A single hot city gets its grid row as well.
+        case 2: return hotCityArray.empty() ? 0 : 1;
+        default: {
+            auto letter = static_cast<size_t>(section - 2);
+            if (letter >= sectionArray.size()) return 0;
+            const Json& cities = jsonArray(cityDic, sectionArray[letter]);
+            return cities.is_array() ? static_cast<long>(cities.size()) : 0;
+        }
     }
 }
 
@@ -308,21 +314,17 @@ std::optional<CGFloat> SelectCityViewController::tableView_heightForRowAtIndexPa
     return 44;
 }
 
-std::optional<CGFloat> SelectCityViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                    long section) {
+std::optional<CGFloat> SelectCityViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     if (section == 1 && !UserDefaultTool::shareInstance()->getCity()) return 0;
     return 30;
 }
 
-std::optional<CGFloat> SelectCityViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
-    return 0;
-}
+std::optional<CGFloat> SelectCityViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) { return 0; }
 
 Ref<UIView> SelectCityViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long section) {
     CGFloat width = table->bounds().size.width;
     if (section == 0) return headerView(width, width - 60, "定位城市");
-    if (section == 1)
-        return UserDefaultTool::shareInstance()->getCity() ? headerView(width, width - 60, "当前城市") : nullptr;
+    if (section == 1) return UserDefaultTool::shareInstance()->getCity() ? headerView(width, width - 60, "当前城市") : nullptr;
     if (section == 2) return headerView(width, UIScreen::mainScreen()->bounds().size.width - 10, "热门城市");
     auto header = table->dequeueReusableHeaderFooterViewWithIdentifier(kHeaderId);
     header->contentView()->setBackgroundColor(headerGrey());

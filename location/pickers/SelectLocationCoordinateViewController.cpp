@@ -33,13 +33,12 @@ constexpr double kSpanLimit = 0.02;
 
 Ref<UIColor> rgb(double r, double g, double b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0, 1); }
 
-std::string lngLatText(const Json& point) {
-    return fmt::format("{},{}", jsonDouble(point, "lng"), jsonDouble(point, "lat"));
-}
+std::string lngLatText(const Json& point) { return fmt::format("{},{}", jsonDouble(point, "lng"), jsonDouble(point, "lat")); }
 }  // namespace
 
 void SelectLocationCoordinateViewController::registerScreen() {
-    kSelectLocationCoordinateViewController.registerMaker([](std::optional<std::string> editTitle, Json addressData, std::function<void(const Json&)> block) {
+    kSelectLocationCoordinateViewController.registerMaker(
+        [](std::optional<std::string> editTitle, Json addressData, std::function<void(const Json&)> block) {
             auto picker = make<SelectLocationCoordinateViewController>();
             picker->editTitle = std::move(editTitle);
             picker->addressData = std::move(addressData);
@@ -249,16 +248,17 @@ void SelectLocationCoordinateViewController::refreshViewWithLocationInfo(const J
 
 void SelectLocationCoordinateViewController::updateCoorAdressContent() {
     Weak<SelectLocationCoordinateViewController> weak = weakSelf<SelectLocationCoordinateViewController>();
-    BaiduLocationHelper::shareInstance()->getLocationCityWithLocation(mapCentre(), [weak](const Json& info, const Ref<NSError>& error) {
-        auto me = weak.lock();
-        if (!me) return;
-        if (error) {
-            bool own = !error->domain.empty() && error->domain != "kCLErrorDomain";
-            HUDView::showError(own ? error->localizedDescription : "定位失败", me->view());
-            return;
-        }
-        me->refreshViewWithLocationInfo(info, false);
-    });
+    BaiduLocationHelper::shareInstance()->getLocationCityWithLocation(
+        mapCentre(), [weak](const Json& info, const Ref<NSError>& error) {
+            auto me = weak.lock();
+            if (!me) return;
+            if (error) {
+                bool own = !error->domain.empty() && error->domain != "kCLErrorDomain";
+                HUDView::showError(own ? error->localizedDescription : "定位失败", me->view());
+                return;
+            }
+            me->refreshViewWithLocationInfo(info, false);
+        });
 }
 
 // --- moving the map
@@ -307,7 +307,8 @@ void SelectLocationCoordinateViewController::locateCurrentMapCenter() {
 void SelectLocationCoordinateViewController::locateAnimation() {
     Ref<UIButton> pin = locationPoint;
     UIView::animateWithDuration(
-        0.25, 0, UIViewAnimationOptionBeginFromCurrentState, [pin] { pin->setTransform(CGAffineTransformMakeTranslation(0, -20)); },
+        0.25, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [pin] { pin->setTransform(CGAffineTransformMakeTranslation(0, -20)); },
         [pin](bool) { UIView::animateWithDuration(0.25, [pin] { pin->setTransform(CGAffineTransformIdentity); }); });
 }
 
@@ -344,8 +345,7 @@ void SelectLocationCoordinateViewController::onGetGeoCodeResult(const Ref<GeoCod
 
 // --- the server's geocoder and saving
 
-void SelectLocationCoordinateViewController::_getCoordinate(bool, bool save, const std::string& address,
-                                                            const std::string& city,
+void SelectLocationCoordinateViewController::_getCoordinate(bool, bool save, const std::string& address, const std::string& city,
                                                             std::function<void(const Json&)> completion) {
     std::string text = NSString_stringByTrimmingCharactersInSet(address, NSCharacterSet::whitespaceAndNewlineCharacterSet());
     if (text.empty()) return;
@@ -401,8 +401,8 @@ void SelectLocationCoordinateViewController::saveAddress() {
             me->uploadAddress();
             return;
         }
-        auto alert = make<UIAlertView>("提示", "地理位置和地址精准度不高是否保存？", nullptr, "取消",
-                                       std::vector<std::string>{"保存"});
+        auto alert =
+            make<UIAlertView>("提示", "地理位置和地址精准度不高是否保存？", nullptr, "取消", std::vector<std::string>{"保存"});
         UIAlertView_Block::showAlertViewWithCompleteBlock(alert, [weak](long index) {
             if (auto picker = weak.lock(); picker && index == 1) picker->uploadAddress();
         });
@@ -520,15 +520,14 @@ long SelectLocationCoordinateViewController::tableView_numberOfRowsInSection(con
 }
 
 std::optional<CGFloat> SelectLocationCoordinateViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                                const NSIndexPath&) {
+                                                                                                 const NSIndexPath&) {
     return 50;
 }
 
 Ref<UITableViewCell> SelectLocationCoordinateViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                                            const NSIndexPath& indexPath) {
+                                                                                             const NSIndexPath& indexPath) {
     auto cell = tableView->dequeueReusableCellWithIdentifier(kSuggestionCellId);
-    if (!cell)
-        cell = make<UITableViewCell>(UITableViewCellStyleSubtitle, std::optional<std::string>(kSuggestionCellId));
+    if (!cell) cell = make<UITableViewCell>(UITableViewCellStyleSubtitle, std::optional<std::string>(kSuggestionCellId));
     cell->contentView()->setBackgroundColor(UIColor::whiteColor());
     auto row = static_cast<size_t>(indexPath.row);
     if (row < keyList.size()) {
@@ -541,7 +540,7 @@ Ref<UITableViewCell> SelectLocationCoordinateViewController::tableView_cellForRo
 }
 
 void SelectLocationCoordinateViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                              const NSIndexPath& indexPath) {
+                                                                               const NSIndexPath& indexPath) {
     auto row = static_cast<size_t>(indexPath.row);
     if (row >= keyList.size()) return;
     setFieldText(keyList[row]);
@@ -566,7 +565,9 @@ void SelectLocationCoordinateViewController::textFieldDidEndEditing(const Ref<UI
     hideSuggestions();
 }
 
-void SelectLocationCoordinateViewController::searchBarCancelButtonClicked(const Ref<CustomSearchBar>&) { view()->endEditing(true); }
+void SelectLocationCoordinateViewController::searchBarCancelButtonClicked(const Ref<CustomSearchBar>&) {
+    view()->endEditing(true);
+}
 
 void SelectLocationCoordinateViewController::hideSuggestions() { suggestionView->setHidden(true); }
 
@@ -584,6 +585,6 @@ void SelectLocationCoordinateViewController::moveSuggestionView(const NSNotifica
     CGRect frame = mapViewContanier->frame();
     frame.size.height -= keyboardHeight;
     Ref<UITableView> list = suggestionView;
-    UIView::animateWithDuration(duration, 0, static_cast<UIViewAnimationOptions>(curve) << 16, [list, frame] { list->setFrame(frame); },
-                                nullptr);
+    UIView::animateWithDuration(
+        duration, 0, static_cast<UIViewAnimationOptions>(curve) << 16, [list, frame] { list->setFrame(frame); }, nullptr);
 }

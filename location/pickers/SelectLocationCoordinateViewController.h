@@ -113,8 +113,7 @@ public:
     void onGetGeoCodeResult(const Ref<GeoCodeSearch>& searcher, const Ref<GeoCodeResult>& result, long error) override;
     void onGetReverseGeoCodeResult(const Ref<GeoCodeSearch>& searcher, const Ref<ReverseGeoCodeResult>& result,
                                    long error) override;
-    void onGetSuggestionResult(const Ref<SuggestionSearch>& searcher, const Ref<SuggestionResult>& result,
-                               long error) override;
+    void onGetSuggestionResult(const Ref<SuggestionSearch>& searcher, const Ref<SuggestionResult>& result, long error) override;
 
     // --- the bar's text field
     void textFieldDidBeginEditing(const Ref<UITextField>& textField) override;

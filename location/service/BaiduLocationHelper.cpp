@@ -56,8 +56,8 @@ void BaiduLocationHelper::didUpdateUserLocation(const Ref<MapUserLocation>& user
     if (service) service->stopUserLocationService();
 }
 
-void BaiduLocationHelper::onGetReverseGeoCodeResult(const Ref<GeoCodeSearch>& searcher,
-                                                    const Ref<ReverseGeoCodeResult>& result, long error) {
+void BaiduLocationHelper::onGetReverseGeoCodeResult(const Ref<GeoCodeSearch>& searcher, const Ref<ReverseGeoCodeResult>& result,
+                                                    long error) {
     // Only the search of the pending fix answers it.
     if (!callback || searcher != search) return;
     auto block = callback;

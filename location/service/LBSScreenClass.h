@@ -21,9 +21,9 @@ inline CGFloat factor() { return current() == Base ? 1 : UIScreen::mainScreen()-
 // The height of a teacher row and of the map's teacher card.
 inline CGFloat teacherRowHeight(Kind kind = current()) {
     switch (kind) {
-    case Inch47: return 140;
-    case Inch55: return 155;
-    default: return 125;
+        case Inch47: return 140;
+        case Inch55: return 155;
+        default: return 125;
     }
 }
 }  // namespace LBSScreenClass

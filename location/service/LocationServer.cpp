@@ -69,11 +69,10 @@ void LocationServer::searchLocateCurrentLocationComplection(std::function<void(c
         store->setSearchLocate(0, 0);
         return;
     }
-    BaiduLocationHelper::shareInstance()->getNowLocationWithCallback(
-        [completion](const Json& result, const Ref<NSError>& error) {
-            auto store = UserDefaultTool::shareInstance();
-            if (error) store->setSearchLocate(0, 0);
-            else store->setSearchLocate(jsonDouble(result, "lat"), jsonDouble(result, "lng"));
-            if (completion) completion(error);
-        });
+    BaiduLocationHelper::shareInstance()->getNowLocationWithCallback([completion](const Json& result, const Ref<NSError>& error) {
+        auto store = UserDefaultTool::shareInstance();
+        if (error) store->setSearchLocate(0, 0);
+        else store->setSearchLocate(jsonDouble(result, "lat"), jsonDouble(result, "lng"));
+        if (completion) completion(error);
+    });
 }

@@ -27,7 +27,8 @@ protected:
     // Opens the picker the way its openers do, through the screen registry.
     void open(std::optional<std::string> editTitle, Json addressData) {
         registerLocationScreens();
-        picker = kSelectLocationCoordinateViewController.makeAs<Picker>(std::move(editTitle), std::move(addressData),
+        picker = kSelectLocationCoordinateViewController.makeAs<Picker>(
+            std::move(editTitle), std::move(addressData),
             std::function<void(const Json&)>([this](const Json& result) { results.push_back(result); }));
         ASSERT_TRUE(picker);
         nav = make<UINavigationController>(make<BaseViewController>());
@@ -204,9 +205,9 @@ TEST_F(AddressPickerTest, SavingChecksTheTextAgainstThePoint) {
         picker->saveAddress();
         ASSERT_TRUE(waitForRequests("/lbs/geocoder", asked + 1));
         ASSERT_TRUE(runUntil([&] { return !results.empty() || !shownAlerts().empty(); }));
-        std::string outcome = !results.empty() ? "result" : shownAlerts()[0]->message == "地理位置和文字描述不匹配，请重新选择"
-                                                                ? "mismatch"
-                                                                : "ask";
+        std::string outcome = !results.empty()                                                      ? "result"
+                              : shownAlerts()[0]->message == "地理位置和文字描述不匹配，请重新选择" ? "mismatch"
+                                                                                                    : "ask";
         EXPECT_EQ(outcome, c.outcome);
         if (outcome == "ask") {
             EXPECT_EQ(shownAlerts()[0]->message, "地理位置和地址精准度不高是否保存？");

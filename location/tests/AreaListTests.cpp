@@ -33,7 +33,9 @@ protected:
         auto cell = list->tableView->cellForRowAtIndexPath(NSIndexPath(row, section));
         return cell ? cell->textLabel()->text() : "";
     }
-    void pick(long row) { list->tableView_didSelectRowAtIndexPath(list->tableView, NSIndexPath(row, list->currentLocationListIndex)); }
+    void pick(long row) {
+        list->tableView_didSelectRowAtIndexPath(list->tableView, NSIndexPath(row, list->currentLocationListIndex));
+    }
 
     Ref<LocationListController> list;
     std::vector<Json> results;

@@ -102,9 +102,9 @@ TEST_F(CityPickerTest, TheTableShowsLocatedStoredHotAndLetterSections) {
 
 TEST_F(CityPickerTest, ASingleHotCityGetsItsRowAndNoneGivesNoRow) {
     for (auto [list, rows] : {std::pair{R"([{"id": 1, "name": "北京", "level": 2}])", 1L}, std::pair{"[]", 0L}}) {
-        server.routeJSON("POST", "/area/getCityListV2",
-                         std::string(R"({"code": 1, "message": "", "result": {"hotCityList": )") + list +
-                             R"(, "cityList": {}}})");
+        server.routeJSON(
+            "POST", "/area/getCityListV2",
+            std::string(R"({"code": 1, "message": "", "result": {"hotCityList": )") + list + R"(, "cityList": {}}})");
         open();
         ASSERT_TRUE(listShown());
         EXPECT_EQ(picker->tableView->numberOfSections(), 3);

@@ -11,7 +11,8 @@ namespace {
 class DestinationMapTest : public LocationTest {
 protected:
     void install(std::initializer_list<const char*> schemes) {
-        for (const char* scheme : schemes) UIApplication::sharedApplication()->registerURLScheme(scheme, [](const std::string&) { return true; });
+        for (const char* scheme : schemes)
+            UIApplication::sharedApplication()->registerURLScheme(scheme, [](const std::string&) { return true; });
     }
     void open(const Ref<VXMapViewController>& screen) {
         map = screen;
@@ -20,7 +21,9 @@ protected:
         nav->pushViewController(map, false);
         runUntilIdle();
     }
-    bool resolved() { return runUntil([&] { return map->pin != nullptr; }); }
+    bool resolved() {
+        return runUntil([&] { return map->pin != nullptr; });
+    }
     Ref<VXMapViewController> map;
 };
 
@@ -40,7 +43,8 @@ TEST_F(DestinationMapTest, TheNavigationAppsAreOfferedInOrderWithEscapedQueryVal
     std::string encoded = "%E5%BB%BA%E5%9B%BD%E8%B7%AF88%E5%8F%B7%20A%26B%E5%BA%A7";
     EXPECT_EQ(jsonString(maps[1], "url"),
               "baidumap://map/direction?origin=latlng:39.904200,116.407400|name:%E6%88%91%E7%9A%84%E4%BD%8D%E7%BD%AE"
-              "&destination=latlng:39.908700,116.460500|name:" + encoded + "&mode=transit");
+              "&destination=latlng:39.908700,116.460500|name:" +
+                  encoded + "&mode=transit");
     EXPECT_EQ(jsonString(maps[2], "url"),
               "comgooglemaps-x-callback://?daddr=" + encoded + "&x-success=diziruzeziv://?resume=true&x-source=Quorvel");
 }

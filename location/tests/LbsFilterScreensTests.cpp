@@ -60,9 +60,11 @@ protected:
 };
 
 TEST(FilterCrowdDisplay, TheGroupsTextCombinesSexAndIdentity) {
-    struct Case { const char *sex, *type, *text; } cases[] = {
-        {"", "", "不限"},         {"1", "", "男老师"},    {"0", "", "女老师"},
-        {"", "2", "在校学生"},    {"0", "2", "在校女学生"}, {"1", "3", "其他男老师"},
+    struct Case {
+        const char *sex, *type, *text;
+    } cases[] = {
+        {"", "", "不限"},          {"1", "", "男老师"},      {"0", "", "女老师"},
+        {"", "2", "在校学生"},     {"0", "2", "在校女学生"}, {"1", "3", "其他男老师"},
         {"0", "99", "机构女老师"}, {"1", "1", "独立男老师"}, {"", "3", "其他(白领、技能达人等)"},
     };
     for (const auto& c : cases)
@@ -113,10 +115,22 @@ TEST_F(LbsFilterScreensTest, LessonWaysAndDaysTickTheirValueAndWriteKeysAndNames
         std::vector<std::pair<long, long>> tickedBefore, tickedAfter;
         std::optional<std::string> value, display;
     } cases[] = {
-        {"ways confirmed untouched", LbsFilters::kApproach, "8,2", {}, {{0, 1}, {0, 3}}, {{0, 1}, {0, 3}}, "8,2",
+        {"ways confirmed untouched",
+         LbsFilters::kApproach,
+         "8,2",
+         {},
+         {{0, 1}, {0, 3}},
+         {{0, 1}, {0, 3}},
+         "8,2",
          "老师上门/在线授课"},
-        {"all four ways are no limit", LbsFilters::kApproach, "", {1, 2, 3, 4}, {{0, 0}},
-         {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, std::nullopt, std::nullopt},
+        {"all four ways are no limit",
+         LbsFilters::kApproach,
+         "",
+         {1, 2, 3, 4},
+         {{0, 0}},
+         {{0, 1}, {0, 2}, {0, 3}, {0, 4}},
+         std::nullopt,
+         std::nullopt},
         {"全部 clears the ways", LbsFilters::kApproach, "4", {0}, {{0, 2}}, {{0, 0}}, std::nullopt, std::nullopt},
         {"days confirmed untouched", LbsFilters::kDate, "1,3", {}, {{0, 1}, {0, 3}}, {{0, 1}, {0, 3}}, "1,3", "周一/周三"},
         {"the only day unticked", LbsFilters::kDate, "2", {2}, {{0, 2}}, {}, std::nullopt, std::nullopt},
@@ -191,7 +205,12 @@ TEST_F(LbsFilterScreensTest, RangeListsDistrictsFoldsSubwayLinesAndWritesTheArea
 }
 
 TEST_F(LbsFilterScreensTest, RangeOfACityWithoutSubwayAndAFailedReply) {
-    struct Case { const char* name; int64_t city; const char* reply; long rows; } cases[] = {
+    struct Case {
+        const char* name;
+        int64_t city;
+        const char* reply;
+        long rows;
+    } cases[] = {
         {"no subway lines", 440300, nullptr, 3},  // 全部, 南山区, 福田区
         {"code other than 1", 110100, R"({"code": 0, "message": "维护中", "result": {}})", 1},
     };

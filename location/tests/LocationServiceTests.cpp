@@ -28,9 +28,7 @@ protected:
         for (auto& t : tokens) NSNotificationCenter::defaultCenter()->removeObserver(t.get());
         LocationTest::TearDown();
     }
-    static std::optional<std::string> storedLocate() {
-        return NSUserDefaults::standardUserDefaults()->stringForKey("locate");
-    }
+    static std::optional<std::string> storedLocate() { return NSUserDefaults::standardUserDefaults()->stringForKey("locate"); }
     std::vector<std::string> events;
     std::vector<Ref<NSObject>> tokens;
 };
@@ -108,9 +106,12 @@ TEST_F(LocationServiceTest, AuthorisationFollowsTheStatusAndTheSystemVersion) {
         const char* version;
         bool authorised;
     } cases[] = {
-        {PlatformAuthorizationAuthorized, "7.1", true},         {PlatformAuthorizationAuthorized, "9.0", true},
-        {PlatformAuthorizationAuthorizedWhenInUse, "7.1", false}, {PlatformAuthorizationAuthorizedWhenInUse, "8.0", true},
-        {PlatformAuthorizationDenied, "9.0", false},             {PlatformAuthorizationNotDetermined, "9.0", false},
+        {PlatformAuthorizationAuthorized, "7.1", true},
+        {PlatformAuthorizationAuthorized, "9.0", true},
+        {PlatformAuthorizationAuthorizedWhenInUse, "7.1", false},
+        {PlatformAuthorizationAuthorizedWhenInUse, "8.0", true},
+        {PlatformAuthorizationDenied, "9.0", false},
+        {PlatformAuthorizationNotDetermined, "9.0", false},
         {PlatformAuthorizationRestricted, "9.0", false},
     };
     for (const auto& c : cases) {
@@ -252,8 +253,9 @@ TEST_F(LocationServiceTest, AnOlderAnswerNeverReachesANewerCaller) {
 TEST_F(LocationServiceTest, APlaceInformationReplyWithAnotherCodeCarriesTheServersMessage) {
     server.routeJSON("POST", "/lbs/geoInfo", R"({"code": 3001, "message": "位置超出服务范围", "result": {}})");
     std::vector<Answer> answers;
-    BaiduLocationHelper::shareInstance()->getLocationCityWithLocation(
-        kBeijing, [&](const Json& r, const Ref<NSError>& e) { answers.push_back({r, e}); });
+    BaiduLocationHelper::shareInstance()->getLocationCityWithLocation(kBeijing, [&](const Json& r, const Ref<NSError>& e) {
+        answers.push_back({r, e});
+    });
     ASSERT_TRUE(runUntil([&] { return !answers.empty(); }));
     ASSERT_TRUE(answers[0].error);
     EXPECT_EQ(answers[0].error->domain, "位置超出服务范围");
@@ -261,8 +263,9 @@ TEST_F(LocationServiceTest, APlaceInformationReplyWithAnotherCodeCarriesTheServe
 
     server.routeJSON("POST", "/lbs/geoInfo", R"({"code": 3001, "message": "", "result": {}})");
     answers.clear();
-    BaiduLocationHelper::shareInstance()->getLocationCityWithLocation(
-        kBeijing, [&](const Json& r, const Ref<NSError>& e) { answers.push_back({r, e}); });
+    BaiduLocationHelper::shareInstance()->getLocationCityWithLocation(kBeijing, [&](const Json& r, const Ref<NSError>& e) {
+        answers.push_back({r, e});
+    });
     ASSERT_TRUE(runUntil([&] { return !answers.empty(); }));
     EXPECT_FALSE(answers[0].error);
     EXPECT_TRUE(answers[0].result.is_null());

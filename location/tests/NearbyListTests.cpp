@@ -20,8 +20,8 @@ namespace {
 std::string teachers(int count, const std::string& detailUrl = "") {
     Json list = Json::array();
     for (int i = 0; i < count; ++i)
-        list.push_back({{"number", "T" + std::to_string(100 + i)}, {"name", "李老师"}, {"show_subject", "数学"},
-                        {"detail_url", detailUrl}});
+        list.push_back(
+            {{"number", "T" + std::to_string(100 + i)}, {"name", "李老师"}, {"show_subject", "数学"}, {"detail_url", detailUrl}});
     return Json{{"code", 1}, {"message", ""}, {"result", {{"teacher_list", list}, {"has_more", true}, {"next_cursor", 2}}}}
         .dump();
 }
@@ -68,7 +68,10 @@ protected:
         return out;
     }
     bool listed(size_t rows) {
-        return runUntil([&] { return screen->listVC->listArray.size() == rows && screen->listVC->tableView->numberOfRowsInSection(0) == static_cast<long>(rows); });
+        return runUntil([&] {
+            return screen->listVC->listArray.size() == rows &&
+                   screen->listVC->tableView->numberOfRowsInSection(0) == static_cast<long>(rows);
+        });
     }
 
     std::string reply = teachers(3);
@@ -77,13 +80,16 @@ protected:
 };
 
 TEST(NearbyListRows, RowHeightFollowsTheScreenClass) {
-    struct Case { CGFloat scale, height, expected; };
+    struct Case {
+        CGFloat scale, height, expected;
+    };
     for (auto c : {Case{2, 667, 140}, Case{2, 568, 125}, Case{3, 736, 155}, Case{3, 667, 155}, Case{1, 480, 125}})
-        EXPECT_EQ(LBSScreenClass::teacherRowHeight(LBSScreenClass::kindFor(c.scale, c.height)), c.expected) << c.scale << " " << c.height;
+        EXPECT_EQ(LBSScreenClass::teacherRowHeight(LBSScreenClass::kindFor(c.scale, c.height)), c.expected)
+            << c.scale << " " << c.height;
 }
 
 TEST(NearbyFilterPanel, ListHeightFitsWholeRowsAndStopsAtSixRowsWithHeaderAndFooter) {
-    EXPECT_EQ(LbsFilterView::panelHeight(667, 111), 336);      // room for more than six rows
+    EXPECT_EQ(LbsFilterView::panelHeight(667, 111), 336);  // room for more than six rows
     EXPECT_EQ(LbsFilterView::panelHeight(300, 111), 3 * 44 + 28);
     EXPECT_EQ(LbsFilterView::panelHeight(111 + 28 + 43, 111), 28);  // no whole row
 }

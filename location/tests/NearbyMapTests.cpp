@@ -20,12 +20,17 @@ namespace {
 std::string teachersAround(double lat, double lng, int teachers, int groups) {
     Json list = Json::array(), clusters = Json::array();
     for (int i = 0; i < teachers; ++i)
-        list.push_back({{"number", std::to_string(9000 + i)}, {"name", "王老师"}, {"show_subject", "数学"},
-                        {"latitude", std::to_string(lat + 0.001 * (i + 1))}, {"longitude", std::to_string(lng)}});
+        list.push_back({{"number", std::to_string(9000 + i)},
+                        {"name", "王老师"},
+                        {"show_subject", "数学"},
+                        {"latitude", std::to_string(lat + 0.001 * (i + 1))},
+                        {"longitude", std::to_string(lng)}});
     for (int i = 0; i < groups; ++i)
         clusters.push_back({{"count", "5"}, {"lat", std::to_string(lat - 0.002 * (i + 1))}, {"lng", std::to_string(lng)}});
-    return Json{{"code", 1}, {"message", ""},
-                {"result", {{"total_number", 40}, {"map_total_number", 25}, {"teacher_list", list}, {"group_teacher_list", clusters}}}}
+    return Json{
+        {"code", 1},
+        {"message", ""},
+        {"result", {{"total_number", 40}, {"map_total_number", 25}, {"teacher_list", list}, {"group_teacher_list", clusters}}}}
         .dump();
 }
 
@@ -54,7 +59,9 @@ protected:
         for (auto& a : map->mapView->annotations()) n += isKindOf<T>(a) ? 1 : 0;
         return n;
     }
-    bool pinned() { return runUntil([&] { return pinsOf<TeacherAnnotation>() > 0; }); }
+    bool pinned() {
+        return runUntil([&] { return pinsOf<TeacherAnnotation>() > 0; });
+    }
 
     Ref<NearTeacherViewController> entry;
     Ref<LbsMapViewController> map;
@@ -227,7 +234,7 @@ TEST_F(NearbyMapTest, OnlyTheLatestAnswerEndsTheSpinnerAndTheMapHoldsSwipeBack) 
     map->mapview_onLongClick(map->mapView, {39.80, 116.50});
     ASSERT_TRUE(waitForRequests("/lbs/aroundTeacher", 3));
     runUntil([] { return false; }, 0.25);  // the earlier answer is in
-    EXPECT_EQ(spinners(), 2u);  // each request put up its own; none has gone
+    EXPECT_EQ(spinners(), 2u);             // each request put up its own; none has gone
     EXPECT_EQ(pinsOf<TeacherAnnotation>(), 0u);
     ASSERT_TRUE(pinned());
     EXPECT_EQ(spinners(), 0u);

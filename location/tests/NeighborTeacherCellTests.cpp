@@ -17,8 +17,11 @@ TEST_F(NeighborTeacherCellTest, TagByIndexAndTeachingYears) {
     struct TagCase {
         long index;
         const char* image;
-    } tags[] = {{0, "bg_tag_yellow.png"}, {1, "bg_tag_pink.png"}, {2, "bg_tag_deongaree.png"},
-                {3, "bg_tag_lightgerrn.png"}, {4, "bg_tag_yellow.png"}};
+    } tags[] = {{0, "bg_tag_yellow.png"},
+                {1, "bg_tag_pink.png"},
+                {2, "bg_tag_deongaree.png"},
+                {3, "bg_tag_lightgerrn.png"},
+                {4, "bg_tag_yellow.png"}};
     for (auto& c : tags) EXPECT_STREQ(LbsNeighborTeacherCell::tagImageName(c.index), c.image) << c.index;
 
     struct AgeCase {
@@ -51,8 +54,10 @@ TEST_F(NeighborTeacherCellTest, LayoutTagGrowthAndTap) {
     auto years = card->schoolAgeLabel->attributedText();
     ASSERT_TRUE(years);
     EXPECT_EQ(years->string(), "教龄:8年");
-    EXPECT_TRUE(years->attributesAtIndex(0).text.foregroundColor->isEqual(UIColor::colorWithRed(156 / 255.0, 156 / 255.0, 156 / 255.0, 1)));
-    EXPECT_TRUE(years->attributesAtIndex(3).text.foregroundColor->isEqual(UIColor::colorWithRed(51 / 255.0, 51 / 255.0, 51 / 255.0, 1)));
+    EXPECT_TRUE(years->attributesAtIndex(0).text.foregroundColor->isEqual(
+        UIColor::colorWithRed(156 / 255.0, 156 / 255.0, 156 / 255.0, 1)));
+    EXPECT_TRUE(
+        years->attributesAtIndex(3).text.foregroundColor->isEqual(UIColor::colorWithRed(51 / 255.0, 51 / 255.0, 51 / 255.0, 1)));
     ASSERT_TRUE(card->tagImageView->image());
     EXPECT_EQ(card->tagImageView->image()->name(), "bg_tag_deongaree.png");
 

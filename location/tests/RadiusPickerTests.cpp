@@ -34,7 +34,7 @@ TEST_F(RadiusPickerTest, TheRadiusIsKeptWithinOneAndFifteenKilometres) {
         const char* shown;
         const char* afterPlus;
         const char* afterMinus;
-    } cases[] = {{0, "1km", "2km", "1km"}, {-3, "1km", "2km", "1km"}, {2, "2km", "3km", "2km"},
+    } cases[] = {{0, "1km", "2km", "1km"},     {-3, "1km", "2km", "1km"},    {2, "2km", "3km", "2km"},
                  {20, "15km", "15km", "14km"}, {15, "15km", "15km", "14km"}, {1, "1km", "2km", "1km"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.km);

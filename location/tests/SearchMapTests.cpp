@@ -102,7 +102,8 @@ TEST_F(SearchMapTest, ATappedPinIsReportedAfterTheMapCentresOnItAndNeverStaysSel
 TEST_F(SearchMapTest, EveryFixWhileTheMapLivesIsStored) {
     LocationDevice::shared()->moveTo({31.2304, 121.4737});
     ASSERT_TRUE(runUntil([] {
-        return NSUserDefaults::standardUserDefaults()->stringForKey("locate") == std::optional<std::string>("31.230400,121.473700");
+        return NSUserDefaults::standardUserDefaults()->stringForKey("locate") ==
+               std::optional<std::string>("31.230400,121.473700");
     }));
     EXPECT_TRUE(map->locService->isRunning());
     auto service = map->locService;

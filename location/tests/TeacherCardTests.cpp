@@ -17,14 +17,20 @@ namespace {
 Ref<TeacherModel> teacher(const Json& fields) { return TeacherModel::initWithDic(fields); }
 
 TEST(TeacherCardTexts, TeachingAgeOrStudentStatus) {
-    struct Case { Json fields; const char* expected; };
+    struct Case {
+        Json fields;
+        const char* expected;
+    };
     for (const auto& c : {Case{{{"school_age", "8"}}, "8年教龄"}, Case{{{"school_age", "-1"}}, "30年以上教龄"},
                           Case{Json::object(), "0年教龄"}, Case{{{"school_age", "8"}, {"teacher_type", "2"}}, "在校大学生"}})
         EXPECT_EQ(LbsTeacherInfoView::teachAgeText(teacher(c.fields)), c.expected) << c.fields.dump();
 }
 
 TEST(TeacherCardTexts, FooterFactsEndInTheFreeCourses) {
-    struct Case { Json fields; const char* expected; };
+    struct Case {
+        Json fields;
+        const char* expected;
+    };
     const Json ab = Json::array({"a", "b"});
     for (const auto& c : {Case{{{"footer_item_list", ab}, {"free_course_count", "3"}}, "a·b·3免费课"},
                           Case{{{"footer_item_list", ab}, {"free_course_count", "0"}}, "a·b"},
@@ -158,9 +164,14 @@ TEST_F(TeacherCardLayoutTest, StripsNamePriceAndFooterFollowTheBaseLayoutAndRepe
     const std::string pictures = server.baseURL() + "/pictures/";
     const Json icons = Json::array({{{"url", pictures + "a.png"}}, {{"url", pictures + "b.png"}}, Json::object()});
     auto card = make<LbsTeacherInfoView>(CGRectMake(0, 0, 320, 125), LBSScreenClass::Base);
-    card->setData(teacher({{"name", std::string(40, 'N')}, {"min_price", "150"}, {"has_course", "1"}, {"is_online", "0"},
-                           {"right_icon_list", icons}, {"medal_list", Json::array({{{"logo", pictures + "m.png"}}})},
-                           {"footer_item_list", Json::array({"a", "b"})}, {"free_course_count", "3"}}));
+    card->setData(teacher({{"name", std::string(40, 'N')},
+                           {"min_price", "150"},
+                           {"has_course", "1"},
+                           {"is_online", "0"},
+                           {"right_icon_list", icons},
+                           {"medal_list", Json::array({{{"logo", pictures + "m.png"}}})},
+                           {"footer_item_list", Json::array({"a", "b"})},
+                           {"free_course_count", "3"}}));
     card->layoutIfNeeded();
     card->setNeedsLayout();
     card->layoutIfNeeded();

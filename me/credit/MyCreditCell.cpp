@@ -89,9 +89,9 @@ void MyCreditCell::setUpView() {
     courseLabel = plainLabel(UIFont::systemFontOfSize(12), 0x666666);
     lineImageView = make<UIView>();
     lineImageView->setBackgroundColor(UIColor::colorWithWhite(0.8, 0.3));
-    for (const Ref<UIView>& view : {Ref<UIView>(nameLabel), Ref<UIView>(faceImageView), Ref<UIView>(levelLabel),
-                                    Ref<UIView>(commentLabel), Ref<UIView>(timeLabel), Ref<UIView>(courseLabel),
-                                    Ref<UIView>(lineImageView)})
+    for (const Ref<UIView>& view :
+         {Ref<UIView>(nameLabel), Ref<UIView>(faceImageView), Ref<UIView>(levelLabel), Ref<UIView>(commentLabel),
+          Ref<UIView>(timeLabel), Ref<UIView>(courseLabel), Ref<UIView>(lineImageView)})
         contentView()->addSubview(view);
 }
 

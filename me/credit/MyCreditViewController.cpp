@@ -36,7 +36,8 @@ void MyCreditViewController::viewDidLoad() {
         if (auto me = weak.lock()) me->segmentIndexAction(index);
     });
     segment->setBackgroundColor(UIColor::whiteColor());
-    for (size_t i = 0; i < segment->btnItems.size(); ++i) segment->btnItems[i]->accessibilityIdentifier = "credit.tab-" + std::to_string(i);
+    for (size_t i = 0; i < segment->btnItems.size(); ++i)
+        segment->btnItems[i]->accessibilityIdentifier = "credit.tab-" + std::to_string(i);
     auto line = make<UIView>(CGRect{0, kSegmentHeight - 0.5, size.width, 0.5});
     line->setBackgroundColor(profileHex(0xE5E5E5));
     segment->addSubview(line);
@@ -59,8 +60,8 @@ void MyCreditViewController::viewDidLoad() {
     requestServer();
 }
 
-void MyCreditViewController::setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control,
-                                                              const std::string& title, long num, long index) {
+void MyCreditViewController::setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control, const std::string& title,
+                                                               long num, long index) {
     if (control) control->setCountedTitle(title, num, index);
 }
 
@@ -152,7 +153,7 @@ std::optional<CGFloat> MyCreditViewController::tableView_heightForRowAtIndexPath
 }
 
 Ref<UITableViewCell> MyCreditViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                            const NSIndexPath& indexPath) {
+                                                                             const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<MyCreditCell>(table->dequeueReusableCellWithIdentifier(kCellId));
     if (!cell) {
         cell = make<MyCreditCell>(UITableViewCellStyleDefault, std::string(kCellId));
@@ -166,7 +167,8 @@ Ref<UITableViewCell> MyCreditViewController::tableView_cellForRowAtIndexPath(con
     return cell;
 }
 
-void MyCreditViewController::tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>&, const Ref<UITableViewCell>& cell,
-                                                                        const NSIndexPath& indexPath) {
+void MyCreditViewController::tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>&,
+                                                                         const Ref<UITableViewCell>& cell,
+                                                                         const NSIndexPath& indexPath) {
     if (auto row = std::dynamic_pointer_cast<MyCreditCell>(cell)) row->setCellStyle(styleForRow(indexPath.row));
 }

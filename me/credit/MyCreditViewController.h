@@ -12,7 +12,10 @@
 #include "ui/base/screens/ListLoader.h"
 #include "ui/widgets/controls/CustomSegmentControl.h"
 
-class MyCreditViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
+class MyCreditViewController : public BaseViewController,
+                               public UITableViewDataSource,
+                               public UITableViewDelegate,
+                               public ListLoader {
 public:
     static constexpr long kTabCount = 4;
 
@@ -30,8 +33,10 @@ public:
                                            long index);
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                             const NSIndexPath& indexPath) override;
     void tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<UITableViewCell>& cell,
                                                      const NSIndexPath& indexPath) override;
 

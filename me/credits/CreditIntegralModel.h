@@ -15,9 +15,14 @@ public:
     static void describe(ModelSchema<CreditIntegralModel>& s) {
         using M = CreditIntegralModel;
         s.text("credit_id", &M::credit_id, true, "id");
-        for (auto [key, member] : {std::pair{"curr_integral", &M::curr_integral}, {"pre_integral", &M::pre_integral},
-                                   {"op_type", &M::op_type}, {"op_integral", &M::op_integral}, {"op_info", &M::op_info},
-                                   {"create_time", &M::create_time}, {"refer_id", &M::refer_id}, {"display_time", &M::display_time}})
+        for (auto [key, member] : {std::pair{"curr_integral", &M::curr_integral},
+                                   {"pre_integral", &M::pre_integral},
+                                   {"op_type", &M::op_type},
+                                   {"op_integral", &M::op_integral},
+                                   {"op_info", &M::op_info},
+                                   {"create_time", &M::create_time},
+                                   {"refer_id", &M::refer_id},
+                                   {"display_time", &M::display_time}})
             s.text(key, member, true);
     }
 };

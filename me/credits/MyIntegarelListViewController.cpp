@@ -24,12 +24,14 @@ constexpr const char* kCreditCellId = "CreditCell";
 constexpr CGFloat kHeaderHeight = 140;
 constexpr CGSize kRewardSize{303, 208};
 constexpr double kSigninDelay = 0.5;
-Ref<UIColor> creditRgb(CGFloat r, CGFloat g, CGFloat b, CGFloat a = 1) { return UIColor::colorWithRed(r / 255, g / 255, b / 255, a); }
+Ref<UIColor> creditRgb(CGFloat r, CGFloat g, CGFloat b, CGFloat a = 1) {
+    return UIColor::colorWithRed(r / 255, g / 255, b / 255, a);
+}
 Ref<UIColor> overlayGrey(CGFloat alpha) { return creditRgb(0x42, 0x42, 0x42, alpha); }
 
 // `text` in `base`, with its first `lead` and last `tail` characters in fonts of their own.
-Ref<NSMutableAttributedString> styledText(const std::string& text, const Ref<UIFont>& base, unsigned long lead, const Ref<UIFont>& leadFont,
-                                          unsigned long tail, const Ref<UIFont>& tailFont) {
+Ref<NSMutableAttributedString> styledText(const std::string& text, const Ref<UIFont>& base, unsigned long lead,
+                                          const Ref<UIFont>& leadFont, unsigned long tail, const Ref<UIFont>& tailFont) {
     auto styled = make<NSMutableAttributedString>(text);
     const unsigned long length = NSString_length(text);
     TextAttributes all;
@@ -55,7 +57,8 @@ void MyIntegarelListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle("我的学分");
     const CGSize size = view()->bounds().size;
-    tableView = make<UIRefreshTableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight - 2}, UITableViewStyleGrouped);
+    tableView =
+        make<UIRefreshTableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight - 2}, UITableViewStyleGrouped);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->autoresizingMask = UIViewAutoresizingFlexibleBottomMargin;
     tableView->setDataSource(weakSelf<MyIntegarelListViewController>());
@@ -165,8 +168,8 @@ void MyIntegarelListViewController::handleList(const Json& result) {
     showLoadMore();
 
     const std::string total = jsonText(jsonValue(result, "student_integral_additional"), "total_integral") + "分";
-    totalIntegralLabel->setAttributedText(styledText(total, UIFont::fontWithName("Helvetica-Bold", 40), 0, nullptr, 1,
-                                                     UIFont::systemFontOfSize(20)));
+    totalIntegralLabel->setAttributedText(
+        styledText(total, UIFont::fontWithName("Helvetica-Bold", 40), 0, nullptr, 1, UIFont::systemFontOfSize(20)));
     headerView->setHidden(false);
     tableView->reloadData();
     if (creditListArray.empty()) NoRecordView::showRecordViewAddedTo(tableView, "暂无学分");
@@ -237,27 +240,31 @@ void MyIntegarelListViewController::playRewardAnimation() {
         picture->layer()->setTransform(CATransform3DMakeScale(1, 1, 1));
         overlay->setBackgroundColor(overlayGrey(0.5));
     });
-    UIView::animateWithDuration(0.2, 0.2, UIViewAnimationOptionBeginFromCurrentState,
-                                [credits] { credits->setTransform(CGAffineTransformMakeScale(1.2, 1.2)); }, nullptr);
-    UIView::animateWithDuration(0.2, 0.4, UIViewAnimationOptionBeginFromCurrentState,
-                                [credits] { credits->setTransform(CGAffineTransformIdentity); }, nullptr);
+    UIView::animateWithDuration(
+        0.2, 0.2, UIViewAnimationOptionBeginFromCurrentState,
+        [credits] { credits->setTransform(CGAffineTransformMakeScale(1.2, 1.2)); }, nullptr);
+    UIView::animateWithDuration(
+        0.2, 0.4, UIViewAnimationOptionBeginFromCurrentState, [credits] { credits->setTransform(CGAffineTransformIdentity); },
+        nullptr);
     // The fade starts from a timer: a delayed animation would set the alpha at once, and the
     // reward would never be seen.
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(1.1 * NSEC_PER_SEC)), dispatch_get_main_queue(), [overlay] {
         if (overlay->isHidden()) return;
-        UIView::animateWithDuration(0.5, 0, UIViewAnimationOptionBeginFromCurrentState, [overlay] { overlay->setAlpha(0); },
-                                    [overlay](bool) {
-                                        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(1 * NSEC_PER_SEC)),
-                                                       dispatch_get_main_queue(), [overlay] { overlay->setHidden(true); });
-                                    });
+        UIView::animateWithDuration(
+            0.5, 0, UIViewAnimationOptionBeginFromCurrentState, [overlay] { overlay->setAlpha(0); },
+            [overlay](bool) {
+                dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(1 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                               [overlay] { overlay->setHidden(true); });
+            });
     });
 }
 
 void MyIntegarelListViewController::hideAnimation() {
     showTheView = false;
     Ref<UIView> overlay = animationView;
-    UIView::animateWithDuration(0.5, 0, UIViewAnimationOptionBeginFromCurrentState, [overlay] { overlay->setAlpha(0); },
-                                [overlay](bool) { overlay->setHidden(true); });
+    UIView::animateWithDuration(
+        0.5, 0, UIViewAnimationOptionBeginFromCurrentState, [overlay] { overlay->setAlpha(0); },
+        [overlay](bool) { overlay->setHidden(true); });
 }
 
 // --- the history
@@ -267,13 +274,14 @@ long MyIntegarelListViewController::tableView_numberOfRowsInSection(const Ref<UI
 }
 
 Ref<UITableViewCell> MyIntegarelListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                    const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<CreditTableViewCell>(table->dequeueReusableCellWithIdentifier(kCreditCellId));
     if (!cell) {
         cell = make<CreditTableViewCell>(UITableViewCellStyleDefault, std::string(kCreditCellId));
         cell->setBackgroundColor(UIColor::clearColor());
         cell->selectionStyle = UITableViewCellSelectionStyleNone;
     }
-    if (indexPath.row >= 0 && size_t(indexPath.row) < creditListArray.size()) cell->setData(creditListArray[size_t(indexPath.row)]);
+    if (indexPath.row >= 0 && size_t(indexPath.row) < creditListArray.size())
+        cell->setData(creditListArray[size_t(indexPath.row)]);
     return cell;
 }

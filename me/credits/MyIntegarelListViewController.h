@@ -12,7 +12,10 @@
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/base/screens/ListLoader.h"
 
-class MyIntegarelListViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
+class MyIntegarelListViewController : public BaseViewController,
+                                      public UITableViewDataSource,
+                                      public UITableViewDelegate,
+                                      public ListLoader {
 public:
     bool showTheView = false;
     bool has_checkin = false;
@@ -36,7 +39,8 @@ public:
     void hideAnimation();
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return 50; }
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override { return 0.1; }
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long) override { return 40; }

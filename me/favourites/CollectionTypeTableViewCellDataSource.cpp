@@ -7,7 +7,7 @@ long CollectionTypeTableViewCellDataSource::tableView_numberOfRowsInSection(cons
 }
 
 Ref<UITableViewCell> CollectionTypeTableViewCellDataSource::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                           const NSIndexPath& indexPath) {
+                                                                                            const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<CollectionTypeTableViewCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) {
         cell = make<CollectionTypeTableViewCell>(UITableViewCellStyleDefault, std::string(kCellIdentifier));

@@ -13,5 +13,6 @@ public:
     std::vector<std::string> typeArray;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
 };

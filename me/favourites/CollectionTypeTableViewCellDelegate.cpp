@@ -1,6 +1,7 @@
 #include "me/favourites/CollectionTypeTableViewCellDelegate.h"
 
-void CollectionTypeTableViewCellDelegate::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
+void CollectionTypeTableViewCellDelegate::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
+                                                                            const NSIndexPath& indexPath) {
     if (auto owner = delegate.lock()) owner->selectedTheRow(indexPath.row);
 }
 

@@ -78,7 +78,8 @@ void MyCollectionTableViewCell::setData(const Ref<MyCollectionTeachersModel>& da
 void MyCollectionTableViewCell::layoutView() {
     if (!data_) return;
     auto address = thumbAddress(data_->thumb, UIScreen::mainScreen()->scale());
-    teacherPhotoImagView->setImageWithURL(address ? NSURL::URLWithString(*address) : nullptr, UIImage::imageNamed("ic_my_defaultavatar_n"));
+    teacherPhotoImagView->setImageWithURL(address ? NSURL::URLWithString(*address) : nullptr,
+                                          UIImage::imageNamed("ic_my_defaultavatar_n"));
     userTypeLabel->setText(data_->type_name.value_or(""));
     teacherNameLabel->setText(data_->title.value_or(""));
     detailLabel->setText(data_->detail_info.value_or(""));

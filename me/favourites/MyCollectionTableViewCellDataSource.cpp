@@ -7,7 +7,7 @@ long MyCollectionTableViewCellDataSource::tableView_numberOfRowsInSection(const 
 }
 
 Ref<UITableViewCell> MyCollectionTableViewCellDataSource::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                         const NSIndexPath& indexPath) {
+                                                                                          const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<MyCollectionTableViewCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) {
         cell = make<MyCollectionTableViewCell>(UITableViewCellStyleDefault, std::string(kCellIdentifier));
@@ -18,13 +18,13 @@ Ref<UITableViewCell> MyCollectionTableViewCellDataSource::tableView_cellForRowAt
 }
 
 std::optional<bool> MyCollectionTableViewCellDataSource::tableView_canEditRowAtIndexPath(const Ref<UITableView>&,
-                                                                                        const NSIndexPath& indexPath) {
+                                                                                         const NSIndexPath& indexPath) {
     return indexPath.section == 0 && !favList.empty();
 }
 
 void MyCollectionTableViewCellDataSource::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&,
-                                                                                        UITableViewCellEditingStyle style,
-                                                                                        const NSIndexPath& indexPath) {
+                                                                                         UITableViewCellEditingStyle style,
+                                                                                         const NSIndexPath& indexPath) {
     if (style != UITableViewCellEditingStyleDelete) return;
     if (auto owner = delegate.lock()) owner->deleteTheCellWithIndexPath(indexPath);
 }

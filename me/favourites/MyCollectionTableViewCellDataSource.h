@@ -21,7 +21,8 @@ public:
     Weak<MyCollectionCellDataSourceDelegate> delegate;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
     std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>& tableView, UITableViewCellEditingStyle style,
                                                         const NSIndexPath& indexPath) override;

@@ -17,7 +17,7 @@ public:
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return 60; }
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     std::optional<std::string> tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                          const NSIndexPath&) override {
+                                                                                           const NSIndexPath&) override {
         return std::string("取消收藏");
     }
 };

@@ -13,9 +13,14 @@ public:
 
     static void describe(ModelSchema<MyCollectionTeachersModel>& s) {
         using M = MyCollectionTeachersModel;
-        for (auto [key, member] : {std::pair{"favorite_id", &M::favorite_id}, {"type", &M::type}, {"type_name", &M::type_name},
-                                   {"number", &M::number}, {"thumb", &M::thumb}, {"title", &M::title},
-                                   {"detail_info", &M::detail_info}, {"detail_url", &M::detail_url}})
+        for (auto [key, member] : {std::pair{"favorite_id", &M::favorite_id},
+                                   {"type", &M::type},
+                                   {"type_name", &M::type_name},
+                                   {"number", &M::number},
+                                   {"thumb", &M::thumb},
+                                   {"title", &M::title},
+                                   {"detail_info", &M::detail_info},
+                                   {"detail_url", &M::detail_url}})
             s.text(key, member, true);
     }
 };

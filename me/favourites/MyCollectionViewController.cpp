@@ -49,7 +49,8 @@ void MyCollectionViewController::buildFilterBar() {
     headerView = UIButton::buttonWithType(UIButtonTypeCustom);
     headerView->setFrame({0, kBarY, W, kBarHeight});
     headerView->setBackgroundColor(UIColor::clearColor());
-    headerView->addTarget(self<MyCollectionViewController>(), &MyCollectionViewController::showTheTypeList, UIControlEventTouchUpInside);
+    headerView->addTarget(self<MyCollectionViewController>(), &MyCollectionViewController::showTheTypeList,
+                          UIControlEventTouchUpInside);
     headerLabel = make<UILabel>(CGRect{10, 12, 150, 20});
     headerLabel->setFont(UIFont::systemFontOfSize(14));
     headerLabel->textColor = UIColor::colorWithRed(0.2, 0.2, 0.2, 1);
@@ -76,7 +77,8 @@ void MyCollectionViewController::buildLists() {
     tableView->setDataSource(Weak<UITableViewDataSource>(collectionCellDataSource));
     tableView->setDelegate(collectionCellDelegate);
     // After the table delegate, which would otherwise become the refresh delegate.
-    tableView->setRefreshDelegate(Weak<RefreshDelegate>(std::static_pointer_cast<RefreshDelegate>(self<MyCollectionViewController>())));
+    tableView->setRefreshDelegate(
+        Weak<RefreshDelegate>(std::static_pointer_cast<RefreshDelegate>(self<MyCollectionViewController>())));
     tableView->setCanEnableRefresh(false);
     tableView->setCanEnableLoadMore(false);
     view()->addSubview(tableView);

@@ -61,8 +61,11 @@ void FeedBackViewController::setUpView() {
     const CGFloat W = size.width;
     scrollView = make<UIScrollView>(CGRect{0, kNavBarHeight, W, size.height - kNavBarHeight});
     scrollView->setBackgroundColor(UIColor::clearColor());
-    scrollView->setDelegate(Weak<UIScrollViewDelegate>(std::static_pointer_cast<UIScrollViewDelegate>(self<FeedBackViewController>())));
-    scrollView->addGestureRecognizer(make<UITapGestureRecognizer>(std::static_pointer_cast<ScrollableBaseViewController>(self<FeedBackViewController>()), &ScrollableBaseViewController::cancleEidt));
+    scrollView->setDelegate(
+        Weak<UIScrollViewDelegate>(std::static_pointer_cast<UIScrollViewDelegate>(self<FeedBackViewController>())));
+    scrollView->addGestureRecognizer(
+        make<UITapGestureRecognizer>(std::static_pointer_cast<ScrollableBaseViewController>(self<FeedBackViewController>()),
+                                     &ScrollableBaseViewController::cancleEidt));
     view()->addSubview(scrollView);
     scrollInnerView = make<UIView>(CGRect{0, 0, W, size.height});
     scrollView->addSubview(scrollInnerView);
@@ -73,7 +76,8 @@ void FeedBackViewController::setUpView() {
         tile->setBackgroundColor(UIColor::whiteColor());
         tile->tag = kFirstTileTag + i;
         tile->setData(Json{{"title", kTiles[i].title}, {"image", kTiles[i].image}, {"info", kTiles[i].info}});
-        tile->addTarget(self<FeedBackViewController>(), &FeedBackViewController::feedBackTapButtonAction, UIControlEventTouchUpInside);
+        tile->addTarget(self<FeedBackViewController>(), &FeedBackViewController::feedBackTapButtonAction,
+                        UIControlEventTouchUpInside);
         scrollInnerView->addSubview(tile);
     }
 
@@ -93,7 +97,8 @@ void FeedBackViewController::setUpView() {
     messageTextView->layer()->borderWidth = 0.5;
     messageTextView->layer()->borderColor = borderGrey();
     messageTextView->layer()->cornerRadius = 4;
-    messageTextView->delegate = Weak<UITextViewDelegate>(std::static_pointer_cast<UITextViewDelegate>(self<FeedBackViewController>()));
+    messageTextView->delegate =
+        Weak<UITextViewDelegate>(std::static_pointer_cast<UITextViewDelegate>(self<FeedBackViewController>()));
     scrollInnerView->addSubview(messageTextView);
 
     const CGFloat fieldY = messageTextView->frame().origin.y + 160 + 10;
@@ -111,7 +116,8 @@ void FeedBackViewController::setUpView() {
     contantTextField->rightView = make<UIView>(CGRect{0, 0, 10, 35});
     contantTextField->leftViewMode = UITextFieldViewModeAlways;
     contantTextField->rightViewMode = UITextFieldViewModeAlways;
-    contantTextField->delegate = Weak<UITextFieldDelegate>(std::static_pointer_cast<UITextFieldDelegate>(self<FeedBackViewController>()));
+    contantTextField->delegate =
+        Weak<UITextFieldDelegate>(std::static_pointer_cast<UITextFieldDelegate>(self<FeedBackViewController>()));
     scrollInnerView->addSubview(contantTextField);
 
     auto note = make<UILabel>(CGRect{10, fieldY + 35 + 5, W - 20, 14});
@@ -129,7 +135,8 @@ void FeedBackViewController::setUpView() {
     sendButton->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     sendButton->titleLabel()->setFont(UIFont::systemFontOfSize(16));
     const UIEdgeInsets caps{4, 4, 4, 4};
-    for (auto [colour, state] : {std::pair{vx_orange(), UIControlStateNormal}, {vx_orange(), UIControlStateHighlighted},
+    for (auto [colour, state] : {std::pair{vx_orange(), UIControlStateNormal},
+                                 {vx_orange(), UIControlStateHighlighted},
                                  {vx_orange_300(), UIControlStateDisabled}})
         sendButton->setBackgroundImage(UIImage_utils::imageWithColor(colour, 4)->resizableImageWithCapInsets(caps), state);
     sendButton->addTarget(self<FeedBackViewController>(), &FeedBackViewController::sendBtnAction, UIControlEventTouchUpInside);
@@ -146,9 +153,12 @@ void FeedBackViewController::viewWillAppear(bool animated) {
     auto center = NSNotificationCenter::defaultCenter();
     Weak<FeedBackViewController> weak = weakSelf<FeedBackViewController>();
     for (const char* name : {UITextFieldTextDidChangeNotification, UITextViewTextDidChangeNotification})
-        center->addObserver(self<FeedBackViewController>(), [weak](const NSNotification&) {
-            if (auto me = weak.lock()) me->textchanged();
-        }, name);
+        center->addObserver(
+            self<FeedBackViewController>(),
+            [weak](const NSNotification&) {
+                if (auto me = weak.lock()) me->textchanged();
+            },
+            name);
 }
 
 void FeedBackViewController::viewDidDisappear(bool animated) {
@@ -252,4 +262,6 @@ void FeedBackViewController::phoneBtnPressed() {
     phoneCallWebView->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString("tel:" + number)));
 }
 
-void FeedBackViewController::gotoBBS() { VXSURLScheme::sendTotarget_handleWithUrl(self<FeedBackViewController>(), kFeedbackGroupLink); }
+void FeedBackViewController::gotoBBS() {
+    VXSURLScheme::sendTotarget_handleWithUrl(self<FeedBackViewController>(), kFeedbackGroupLink);
+}

@@ -38,7 +38,7 @@ public:
     void gotoBBS();
 
     bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
-                                                         const std::string& text) override;
+                                                          const std::string& text) override;
     bool textFieldShouldReturn(const Ref<UITextField>& textField) override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
 

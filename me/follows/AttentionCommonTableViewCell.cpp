@@ -67,7 +67,7 @@ void AttentionCommonTableViewCell::layoutSubviews() {
     if (!model_) return;
     std::string name;
     if (auto record = VXIMManager::shareInstance()->getUser(MyAttentionAndFansModel::integerValue(model_->user_number),
-                                                           MyAttentionAndFansModel::integerValue(model_->user_role)))
+                                                            MyAttentionAndFansModel::integerValue(model_->user_role)))
         name = record->remarkName.empty() ? record->name : record->remarkName;
     nameLabel->setText(name);
     avatarView->setImageWithURL(model_->avatar ? NSURL::URLWithString(*model_->avatar) : nullptr,

@@ -51,17 +51,17 @@ void MyAtAndFansNoScreenedViewController::viewDidLoad() {
 void MyAtAndFansNoScreenedViewController::requestServer() {
     if (listArray.empty()) CustomProgressHUD::showInView(view());
     using Screen = MyAtAndFansNoScreenedViewController;
-    auto success = ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-        if (response->code == 1)
-            me->handleListReply(response->result);
-        else
+    auto success = ScreenLoadReply::reply(
+        self<Screen>(), [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+            if (response->code == 1) me->handleListReply(response->result);
+            else me->showFailedView();
+            me->endRefreshing();
+        });
+    auto failure =
+        ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             me->showFailedView();
-        me->endRefreshing();
-    });
-    auto failure = ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-        me->showFailedView();
-        me->endRefreshing();
-    });
+            me->endRefreshing();
+        });
     const auto page = static_cast<int32_t>(cursor());
     if (type == 0) APIClient::netWorkGetFouceListWith(userNumber, userRole, page, success, failure);
     else APIClient::netWorkGetFansListWith(userNumber, userRole, page, success, failure);
@@ -153,9 +153,10 @@ void MyAtAndFansNoScreenedViewController::cancelOrAddAttention(const Ref<MyAtten
         UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
     Weak<MyAtAndFansNoScreenedViewController> weak = weakSelf<MyAtAndFansNoScreenedViewController>();
-    alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [weak, action, model](const Ref<UIAlertAction>&) {
-        if (auto me = weak.lock()) me->requestServerCancelOrAddAttentionWithType(action, model);
-    }));
+    alert->addAction(
+        UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [weak, action, model](const Ref<UIAlertAction>&) {
+            if (auto me = weak.lock()) me->requestServerCancelOrAddAttentionWithType(action, model);
+        }));
     presentViewController(alert, true);
 }
 

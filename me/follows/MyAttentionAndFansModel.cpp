@@ -17,7 +17,8 @@ int64_t MyAttentionAndFansModel::integerValue(const std::optional<std::string>& 
 void MyAttentionAndFansModel::requestFocusChange(const Ref<MyAttentionAndFansModel>& person, bool follow,
                                                  const Ref<UIView>& toastView, std::function<void()> changed) {
     // The lists keep the view alive until the reply is shown, as they keep themselves.
-    auto success = [person, follow, toastView, changed](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+    auto success = [person, follow, toastView, changed](const Ref<Response>& response, const Json&,
+                                                        const Ref<VXCNRequestParams>&) {
         if (response->code == 1) {
             person->focus_type = follow ? focusTypeAfterFollow(person->focus_type) : focusTypeAfterUnfollow(person->focus_type);
             if (changed) changed();

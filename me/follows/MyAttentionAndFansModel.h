@@ -17,9 +17,12 @@ public:
 
     static void describe(ModelSchema<MyAttentionAndFansModel>& s) {
         using M = MyAttentionAndFansModel;
-        for (auto [key, member] : {std::pair{"user_number", &M::user_number}, {"user_name", &M::user_name},
-                                   {"avatar", &M::avatar}, {"user_role", &M::user_role},
-                                   {"focus_type", &M::focus_type}, {"focus_time", &M::focus_time}})
+        for (auto [key, member] : {std::pair{"user_number", &M::user_number},
+                                   {"user_name", &M::user_name},
+                                   {"avatar", &M::avatar},
+                                   {"user_role", &M::user_role},
+                                   {"focus_type", &M::focus_type},
+                                   {"focus_time", &M::focus_time}})
             s.text(key, member, true);
     }
 

@@ -38,19 +38,23 @@ void MyAttentionAndFansViewController::requestServer() {
     auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
     APIClient::netWorkGetFouceListWith(
         user ? user->number.value_or("") : "", "2", static_cast<int32_t>(cursor()),
-        ScreenLoadReply::reply(self<Screen>(),
-                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-                                   if (response->code == 1) me->handleListReply(response->result);
-                                   me->endRefreshing();
-                                   if (!me->listArray.empty()) {
-                                       NoRecordView::hideRecordViewForView(me->view());
-                                       me->tableView->reloadData();
-                                   } else if (NoRecordView::allHUDsForView(me->view()).empty()) {
-                                       NoRecordView::showRecordViewAddedTo(me->view(), me->view()->frame(),
-                                                                           me->selfType == 0 ? "空空如也，去关注一些人吧" : "空空如也，多找几个人关注你吧");
-                                   }
-                               }),
-        ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) { me->showFailedView(); }));
+        ScreenLoadReply::reply(
+            self<Screen>(),
+            [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                if (response->code == 1) me->handleListReply(response->result);
+                me->endRefreshing();
+                if (!me->listArray.empty()) {
+                    NoRecordView::hideRecordViewForView(me->view());
+                    me->tableView->reloadData();
+                } else if (NoRecordView::allHUDsForView(me->view()).empty()) {
+                    NoRecordView::showRecordViewAddedTo(
+                        me->view(), me->view()->frame(),
+                        me->selfType == 0 ? "空空如也，去关注一些人吧" : "空空如也，多找几个人关注你吧");
+                }
+            }),
+        ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            me->showFailedView();
+        }));
 }
 
 void MyAttentionAndFansViewController::handleListReply(const Json& result) {
@@ -75,7 +79,8 @@ long MyAttentionAndFansViewController::tableView_numberOfRowsInSection(const Ref
 
 Ref<UITableViewCell> MyAttentionAndFansViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                        const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<AttentionCommonTableViewCell>(table->dequeueReusableCellWithIdentifier(kOwnFollowsCellId));
+    auto cell =
+        std::dynamic_pointer_cast<AttentionCommonTableViewCell>(table->dequeueReusableCellWithIdentifier(kOwnFollowsCellId));
     if (!cell) {
         cell = make<AttentionCommonTableViewCell>(UITableViewCellStyleDefault, std::string(kOwnFollowsCellId));
         cell->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -91,7 +96,8 @@ Ref<UITableViewCell> MyAttentionAndFansViewController::tableView_cellForRowAtInd
 
 void MyAttentionAndFansViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
     const auto& person = listArray[size_t(indexPath.row)];
-    auto chat = kChatViewController.make(MyAttentionAndFansModel::integerValue(person->user_number), MyAttentionAndFansModel::integerValue(person->user_role), 0);
+    auto chat = kChatViewController.make(MyAttentionAndFansModel::integerValue(person->user_number),
+                                         MyAttentionAndFansModel::integerValue(person->user_role), 0);
     if (!chat || !navigationController()) return;
     chat->hidesBottomBarWhenPushed = true;
     navigationController()->pushViewController(chat, true);
@@ -105,7 +111,8 @@ void MyAttentionAndFansViewController::cellBlockAddOrCancelAttention(const Ref<M
 void MyAttentionAndFansViewController::cancelAttention(const Ref<MyAttentionAndFansModel>& model) {
     const bool leavesList = model->user_role == "6" || model->user_role == "0";
     auto alert = UIAlertController::alertControllerWithTitle(
-        "取消关注", leavesList ? "取消关注后，该联系人将从你的关注列表中移除" : "取消关注后，该联系人的消息将以陌生人的身份发给你",
+        "取消关注",
+        leavesList ? "取消关注后，该联系人将从你的关注列表中移除" : "取消关注后，该联系人的消息将以陌生人的身份发给你",
         UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
     Weak<MyAttentionAndFansViewController> weak = weakSelf<MyAttentionAndFansViewController>();
@@ -116,7 +123,9 @@ void MyAttentionAndFansViewController::cancelAttention(const Ref<MyAttentionAndF
 }
 
 void MyAttentionAndFansViewController::netWorkAddFoucs(const Ref<MyAttentionAndFansModel>& model) { changeFocus(model, true); }
-void MyAttentionAndFansViewController::netWorkCancelFoucs(const Ref<MyAttentionAndFansModel>& model) { changeFocus(model, false); }
+void MyAttentionAndFansViewController::netWorkCancelFoucs(const Ref<MyAttentionAndFansModel>& model) {
+    changeFocus(model, false);
+}
 
 void MyAttentionAndFansViewController::changeFocus(const Ref<MyAttentionAndFansModel>& model, bool follow) {
     Ref<MyAttentionAndFansViewController> me = self<MyAttentionAndFansViewController>();

@@ -20,8 +20,8 @@ void EditHomeAddressViewController::viewDidLoad() {
     view()->addSubview(messageTextView);
 }
 
-bool EditHomeAddressViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView,
-                                                                                   NSRange, const std::string& text) {
+bool EditHomeAddressViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange,
+                                                                                     const std::string& text) {
     if (text != "\n") return true;
     textView->resignFirstResponder();
     return false;

@@ -17,5 +17,5 @@ public:
     void viewDidLoad() override;
     void saveBtnAction(const Ref<NSObject>& sender) override;
     bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
-                                                         const std::string& text) override;
+                                                          const std::string& text) override;
 };

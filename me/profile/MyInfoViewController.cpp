@@ -43,8 +43,11 @@ struct ProfileRow {
 // Sections 0 and 1 of the table; section 2 is the invite row.
 constexpr ProfileRow kProfileRows[2][5] = {
     {{"用户昵称", "输入您的昵称"}, {"用户头像", nullptr}},
-    {{"手机号码", "输入您的手机号"}, {"真实姓名", "输入你的真实姓名"}, {"性别", "输入您的性别"},
-     {"出生日期", "输入您的出生日期"}, {"家庭地址", "输入您的家庭地址"}},
+    {{"手机号码", "输入您的手机号"},
+     {"真实姓名", "输入你的真实姓名"},
+     {"性别", "输入您的性别"},
+     {"出生日期", "输入您的出生日期"},
+     {"家庭地址", "输入您的家庭地址"}},
 };
 constexpr long kProfileRowCounts[2] = {2, 5};
 
@@ -65,14 +68,11 @@ Ref<UserModel> copyOfUser(const Ref<UserModel>& user) {
     return user ? UserModel::initWithDictionary(user->toDictionary()) : nullptr;
 }
 
-long integerValue(const std::optional<std::string>& text) {
-    return text ? std::atol(text->c_str()) : 0;
-}
+long integerValue(const std::optional<std::string>& text) { return text ? std::atol(text->c_str()) : 0; }
 
 std::string sexText(const std::optional<std::string>& sex) { return integerValue(sex) != 0 ? "男" : "女"; }
 
 Json formValue(const std::optional<std::string>& value) { return value ? Json(*value) : Json(); }
-
 
 // The white card behind a row: rounded at the outer corners of its section, with a hairline at
 // the bottom of every row but the section's last.
@@ -85,8 +85,8 @@ Ref<UIView> rowBackground(CGRect bounds, long row, long rows) {
                            (last ? (UIRectCornerBottomLeft | UIRectCornerBottomRight) : 0u);
     auto shape = CAShapeLayer::layer();
     shape->setFrame(bounds);
-    shape->path = corners ? UIBezierPath::bezierPathWithRoundedRect(card, corners, {2, 2})
-                          : UIBezierPath::bezierPathWithRect(card);
+    shape->path =
+        corners ? UIBezierPath::bezierPathWithRoundedRect(card, corners, {2, 2}) : UIBezierPath::bezierPathWithRect(card);
     shape->fillColor = UIColor::whiteColor();
     back->layer()->addSublayer(shape);
     if (!last) {
@@ -172,9 +172,7 @@ void MyInfoViewController::addObserver() {
     }
 }
 
-void MyInfoViewController::removeObserver() {
-    NSKeyValueObserving::shareInstance()->removeObserver(userModel_.get(), this);
-}
+void MyInfoViewController::removeObserver() { NSKeyValueObserving::shareInstance()->removeObserver(userModel_.get(), this); }
 
 void MyInfoViewController::observedChange(const char*, std::optional<std::string> MyInfoViewController::*pending,
                                           const Json& oldValue, const Json& newValue) {
@@ -192,7 +190,7 @@ long MyInfoViewController::tableView_numberOfRowsInSection(const Ref<UITableView
 }
 
 std::optional<CGFloat> MyInfoViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                              const NSIndexPath& indexPath) {
+                                                                               const NSIndexPath& indexPath) {
     return indexPath.section == 0 && indexPath.row == 1 ? 75 : 44;
 }
 
@@ -246,8 +244,7 @@ Ref<UITableViewCell> MyInfoViewController::tableView_cellForRowAtIndexPath(const
             else if (upLoadAvatorImage) avatar->setImage(upLoadAvatorImage);
             else if (auto url = avatarAddress(user.avatar_url, UIScreen::mainScreen()->scale()))
                 avatar->setImageWithURL(NSURL::URLWithString(*url), UIImage::imageNamed(kAvatarPlaceholder));
-            else
-                avatar->setImage(UIImage::imageNamed(kAvatarPlaceholder));
+            else avatar->setImage(UIImage::imageNamed(kAvatarPlaceholder));
             break;
         }
         case 10:
@@ -314,8 +311,7 @@ void MyInfoViewController::gotoSettingSex() {
     picker->show();
 }
 
-std::optional<std::string> MyInfoViewController::pickerView_titleForRow_forComponent(const Ref<UIPickerView>&, long row,
-                                                                                     long) {
+std::optional<std::string> MyInfoViewController::pickerView_titleForRow_forComponent(const Ref<UIPickerView>&, long row, long) {
     return std::string(row == 1 ? "男" : "女");
 }
 
@@ -383,9 +379,7 @@ void MyInfoViewController::imagePickerControllerDidCancel(const Ref<UIImagePicke
     picker->dismissViewControllerAnimated(true);
 }
 
-Ref<HUDView> MyInfoViewController::uploadHUD() {
-    return std::dynamic_pointer_cast<HUDView>(view()->viewWithTag(kUploadHUDTag));
-}
+Ref<HUDView> MyInfoViewController::uploadHUD() { return std::dynamic_pointer_cast<HUDView>(view()->viewWithTag(kUploadHUDTag)); }
 
 void MyInfoViewController::endUploadHUD(const std::string& text) {
     auto hud = uploadHUD();
@@ -507,11 +501,12 @@ void MyInfoViewController::requestServer() {
                     me->handleDataToUpdateView();
                 } else {
                     // Clear only what this reply confirmed and nothing changed since.
-                    for (auto [pending, carried] :
-                         {std::pair{&MyInfoViewController::realname, &Sent::realname}, {&MyInfoViewController::nickname, &Sent::nickname},
-                          {&MyInfoViewController::birthday, &Sent::birthday}, {&MyInfoViewController::sex, &Sent::sex},
-                          {&MyInfoViewController::location_addr, &Sent::location_addr},
-                          {&MyInfoViewController::avator_id, &Sent::avator_id}})
+                    for (auto [pending, carried] : {std::pair{&MyInfoViewController::realname, &Sent::realname},
+                                                    {&MyInfoViewController::nickname, &Sent::nickname},
+                                                    {&MyInfoViewController::birthday, &Sent::birthday},
+                                                    {&MyInfoViewController::sex, &Sent::sex},
+                                                    {&MyInfoViewController::location_addr, &Sent::location_addr},
+                                                    {&MyInfoViewController::avator_id, &Sent::avator_id}})
                         if ((*me).*pending == (*sent).*carried) (*me).*pending = std::nullopt;
                 }
             } else {

@@ -14,7 +14,10 @@ std::string quoted(const std::string& text) {
     std::string out;
     for (char c : text) {
         if (c == '\'' || c == '\\') out += '\\';
-        if (c == '\n') { out += "\\n"; continue; }
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
         out += c;
     }
     return out;
@@ -38,7 +41,8 @@ void AboutViewController::setUpView() {
 
 void AboutViewController::webViewDidFinishLoad(const Ref<UIWebView>& web) {
     BaseWebViewController::webViewDidFinishLoad(web);
-    const std::string version = jsonAsText(NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString")).value_or("");
+    const std::string version =
+        jsonAsText(NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString")).value_or("");
     const long year = NSCalendar::currentCalendar()->component(NSCalendarUnitYear, NSDate::date());
     for (const auto& script : pageScripts(version, year)) web->stringByEvaluatingJavaScriptFromString(script);
 }

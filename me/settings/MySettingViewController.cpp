@@ -61,7 +61,8 @@ bool settingsAnonymous() { return UserDefaultTool::shareInstance()->isAnonymous(
 
 std::string MySettingViewController::versionText() {
     auto bundle = NSBundle::mainBundle();
-    std::string text = "版本号：" + jsonText(Json{{"v", bundle->objectForInfoDictionaryKey("CFBundleShortVersionString")}}, "v") + "  ";
+    std::string text =
+        "版本号：" + jsonText(Json{{"v", bundle->objectForInfoDictionaryKey("CFBundleShortVersionString")}}, "v") + "  ";
     long mode = UIApplication_AppConfig::appConfig()->testMode();
     if (mode == 1 || mode == 3 || mode == 4) {
         text += "build: " + jsonText(Json{{"v", bundle->objectForInfoDictionaryKey("CFBundleVersion")}}, "v") + " ";
@@ -202,7 +203,9 @@ void MySettingViewController::push(const Ref<UIViewController>& screen) {
     navigationController()->pushViewController(screen, true);
 }
 
-void MySettingViewController::gotoSetLoginPassword() { push(kSetPasswordViewController.make(2, mobileNum, {.delegate = weakSelf<MySettingViewController>()})); }
+void MySettingViewController::gotoSetLoginPassword() {
+    push(kSetPasswordViewController.make(2, mobileNum, {.delegate = weakSelf<MySettingViewController>()}));
+}
 
 // The password screen reports from the stack this page pushed it on.
 void MySettingViewController::setPasswordSuccessWithAction(int32_t, const Ref<SetPasswordViewController>& reporter) {
@@ -243,8 +246,8 @@ void MySettingViewController::phoneBtnPressed(const NSIndexPath& indexPath) {
 // --- logout
 
 void MySettingViewController::exitBtnAction() {
-    auto sheet = make<UIActionSheet>("可能会失去与老师的联系，确定要退出吗", self<MySettingViewController>(),
-                                     std::string("留下"), std::string("退出"));
+    auto sheet = make<UIActionSheet>("可能会失去与老师的联系，确定要退出吗", self<MySettingViewController>(), std::string("留下"),
+                                     std::string("退出"));
     sheet->showInView(view());
 }
 

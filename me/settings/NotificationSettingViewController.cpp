@@ -65,7 +65,7 @@ void NotificationSettingViewController::requestServer() {
 }
 
 Ref<UITableViewCell> NotificationSettingViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                       const NSIndexPath& indexPath) {
+                                                                                        const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<BaseSwitchTableViewCell>(table->dequeueReusableCellWithIdentifier("Cell"));
     if (!cell) {
         cell = make<BaseSwitchTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));

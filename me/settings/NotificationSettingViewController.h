@@ -8,9 +8,7 @@
 
 class BaseSwitchTableViewCell;
 
-class NotificationSettingViewController : public BaseViewController,
-                                          public UITableViewDataSource,
-                                          public UITableViewDelegate {
+class NotificationSettingViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     Ref<UITableView> tableView;
     bool isScreening = false;     // SMS reminders blocked, as last read or confirmed

@@ -74,5 +74,6 @@ void SecuritySettingViewController::fixpayCodebtnAction() {
 
 // The password screen reports from the stack this page pushed it on.
 void SecuritySettingViewController::setPasswordSuccessWithAction(int32_t, const Ref<SetPasswordViewController>& reporter) {
-    if (auto nav = reporter ? navigationController() : nullptr) nav->popToViewController(self<SecuritySettingViewController>(), true);
+    if (auto nav = reporter ? navigationController() : nullptr)
+        nav->popToViewController(self<SecuritySettingViewController>(), true);
 }

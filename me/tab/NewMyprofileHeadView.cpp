@@ -57,8 +57,7 @@ void NewMyprofileHeadView::setupSubviews() {
     messageButton = make<VXChatButton>(2);
     messageButton->setFrame({backButton->bounds().size.width - 50 - 5, 10, 50, 30});
     messageButton->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin;
-    messageButton->addTarget(self<NewMyprofileHeadView>(), &NewMyprofileHeadView::turnToMessage,
-                             UIControlEventTouchUpInside);
+    messageButton->addTarget(self<NewMyprofileHeadView>(), &NewMyprofileHeadView::turnToMessage, UIControlEventTouchUpInside);
     backButton->addSubview(messageButton);
 
     CGFloat y = std::fabs(H - kBaseHeadHeight) < 1e-9 ? 45 : (H - 20 - kHeadAvatarSide) * 0.5 + 20;

@@ -52,7 +52,8 @@ void ChooseClassView::setUpView() {
     classTableView->layer()->borderColor = profileHex(0xE5E5E5);
     classTableView->layer()->cornerRadius = 6;
     classTableView->separatorInset = {0, 0, 0, 0};
-    classTableView->setDataSource(Weak<UITableViewDataSource>(std::static_pointer_cast<UITableViewDataSource>(self<ChooseClassView>())));
+    classTableView->setDataSource(
+        Weak<UITableViewDataSource>(std::static_pointer_cast<UITableViewDataSource>(self<ChooseClassView>())));
     classTableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self<ChooseClassView>()));
     chooseClassView->addSubview(classTableView);
 }
@@ -62,9 +63,7 @@ void ChooseClassView::setData(const Json& courses) {
     setLayoutViews();
 }
 
-CGFloat ChooseClassView::tableHeight() const {
-    return dataArray.size() <= 5 ? 44 * CGFloat(dataArray.size()) : 220;
-}
+CGFloat ChooseClassView::tableHeight() const { return dataArray.size() <= 5 ? 44 * CGFloat(dataArray.size()) : 220; }
 
 void ChooseClassView::setLayoutViews() {
     if (!chooseClassView) return;
@@ -80,7 +79,8 @@ void ChooseClassView::cancel() {
     const CGFloat T = tableHeight();
     Weak<ChooseClassView> weak = self<ChooseClassView>();
     UIView::animateWithDuration(
-        kSlide, [weak, size, T] {
+        kSlide,
+        [weak, size, T] {
             if (auto me = weak.lock()) me->chooseClassView->setFrame({0, size.height, size.width, T + 44});
         },
         [weak](bool) {

@@ -21,9 +21,9 @@ struct StatusText {
     const char* text;
 };
 constexpr StatusText kStatusTexts[] = {
-    {"canceled", "已取消"},       {"wait_for_pay", "待支付"}, {"appeal_over", "申诉完成"},
-    {"pay_failed", "待支付"},     {"appealing", "申诉中"},    {"closed", "已关闭"},
-    {"pay_success", "进行中"},    {"wait_for_comment", "课程已结束"}, {"normal_over", "已结束"},
+    {"canceled", "已取消"},    {"wait_for_pay", "待支付"}, {"appeal_over", "申诉完成"}, {"pay_failed", "待支付"},
+    {"appealing", "申诉中"},   {"closed", "已关闭"},       {"pay_success", "进行中"},   {"wait_for_comment", "课程已结束"},
+    {"normal_over", "已结束"},
 };
 
 Ref<UILabel> label(const Ref<UIColor>& colour, double size, NSTextAlignment alignment = NSTextAlignmentLeft) {
@@ -154,8 +154,7 @@ void MyTeacherDetailCell::layoutSubviews() {
     placeSections();
 }
 
-Ref<NSAttributedString> MyTeacherDetailCell::getAttributeStringWithStr(const std::string& hours,
-                                                                      const Ref<UIColor>& color) {
+Ref<NSAttributedString> MyTeacherDetailCell::getAttributeStringWithStr(const std::string& hours, const Ref<UIColor>& color) {
     const std::string text = hours + "小时";
     auto shown = make<NSMutableAttributedString>(text);
     const size_t length = TextUTF16::length(text);
@@ -204,8 +203,7 @@ void MyTeacherDetailCell::loadData() {
     otherBtn->setHidden(false);
     otherBtn->setEnabled(true);
     detailBtn->setFrame(CGRectMake(10, 10, half, 40));
-    if (is(data->is_class, "0") && is(data->status, "pay_success") &&
-        std::atol(data->course_type.value_or("0").c_str()) != 5) {
+    if (is(data->is_class, "0") && is(data->status, "pay_success") && std::atol(data->course_type.value_or("0").c_str()) != 5) {
         otherBtn->setTitle("发起约课", UIControlStateNormal);
         otherBtn->setEnabled(std::strtod(data->use_hours.value_or("0").c_str(), nullptr) > 0);
     } else if (is(data->status, "wait_for_pay")) {

@@ -18,8 +18,7 @@ class myTeacherOrderDelegate {
 public:
     virtual ~myTeacherOrderDelegate() = default;
     virtual void myTeacherDetailOrderCell(const Ref<MyTeacherDetailCell>& cell) = 0;
-    virtual void myTeacherOrderCell_selectedData(const Ref<MyTeacherDetailCell>& cell,
-                                                 const Ref<MyTeacherDetailModel>& data) = 0;
+    virtual void myTeacherOrderCell_selectedData(const Ref<MyTeacherDetailCell>& cell, const Ref<MyTeacherDetailModel>& data) = 0;
 };
 
 class MyTeacherDetailCell : public BaseTableViewCell {

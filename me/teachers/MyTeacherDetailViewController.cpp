@@ -43,8 +43,8 @@ void MyTeacherDetailViewController::viewDidLoad() {
 
 void MyTeacherDetailViewController::setUpView() {
     const CGSize size = view()->bounds().size;
-    tableView = make<UIRefreshTableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight),
-                                         UITableViewStylePlain);
+    tableView =
+        make<UIRefreshTableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight), UITableViewStylePlain);
     tableView->setBackgroundColor(listBackground());
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setDataSource(weakSelf<MyTeacherDetailViewController>());
@@ -95,9 +95,9 @@ void MyTeacherDetailViewController::buildHeader() {
     customSwitch = make<UISwitch>(CGRectMake(W - 84, 87, 64, 35));
     customSwitch->onTintColor = detailRgb(0xFD, 0x8C, 0x00);
     customSwitch->addTarget(me, &MyTeacherDetailViewController::switchChanged, UIControlEventValueChanged);
-    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{avatarButton, nameLabel, sexIcon, chatButton, divider, callButton,
-                                                        UIView_line::lineWithColor(detailRuleColour(), CGRectMake(0, 80, W, 0.5)),
-                                                        lightningIcon, tipLabel, customSwitch})
+    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{
+             avatarButton, nameLabel, sexIcon, chatButton, divider, callButton,
+             UIView_line::lineWithColor(detailRuleColour(), CGRectMake(0, 80, W, 0.5)), lightningIcon, tipLabel, customSwitch})
         headerContentView->addSubview(v);
     setLightning(false);
     setTipLabelText(false);
@@ -212,7 +212,7 @@ void MyTeacherDetailViewController::loadheaderViewData() {
     nameLabel->setFrame(CGRectMake(80, 30, width, 20));
     sexIcon->setFrame(CGRectMake(80 + width, 30, 20, 20));
     const Json& sex = jsonValue(teacher, "sex");
-    sexIcon->setImage(!sex.is_number() ? nullptr
+    sexIcon->setImage(!sex.is_number()         ? nullptr
                       : sex.get<double>() == 1 ? UIImage::imageNamed("ic_sex_man")
                       : sex.get<double>() == 0 ? UIImage::imageNamed("ic_sex_woman")
                                                : nullptr);
@@ -300,8 +300,8 @@ void MyTeacherDetailViewController::callBtnClicked() {
     if (teacherText("mobile").empty()) return;
     shouldRefresh = false;
     Weak<MyTeacherDetailViewController> weak = weakSelf<MyTeacherDetailViewController>();
-    auto call = kThreeSideCallViewController.make(teacherText("name"), teacherText("avatar_url"), teacherText("number"), 0,
-                                                  false, [weak](const std::string&) {
+    auto call = kThreeSideCallViewController.make(teacherText("name"), teacherText("avatar_url"), teacherText("number"), 0, false,
+                                                  [weak](const std::string&) {
                                                       auto me = weak.lock();
                                                       if (!me) return;
                                                       me->dismissViewControllerAnimated(true, nullptr);
@@ -314,7 +314,7 @@ void MyTeacherDetailViewController::callBtnClicked() {
 }
 
 Ref<UITableViewCell> MyTeacherDetailViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                   const NSIndexPath& path) {
+                                                                                    const NSIndexPath& path) {
     auto cell = std::dynamic_pointer_cast<MyTeacherDetailCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) cell = make<MyTeacherDetailCell>(UITableViewCellStyleDefault, kCellIdentifier);
     cell->setBackgroundColor(listBackground());
@@ -325,7 +325,7 @@ Ref<UITableViewCell> MyTeacherDetailViewController::tableView_cellForRowAtIndexP
 }
 
 std::optional<CGFloat> MyTeacherDetailViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                      const NSIndexPath& path) {
+                                                                                        const NSIndexPath& path) {
     if (path.row < 0 || path.row >= static_cast<long>(dataArray.size())) return 0.0;
     return MyTeacherDetailCell::cellHeight(dataArray[path.row]);
 }
@@ -359,13 +359,14 @@ void MyTeacherDetailViewController::scrollViewDidScroll(const Ref<UIScrollView>&
 
 void MyTeacherDetailViewController::myTeacherDetailOrderCell(const Ref<MyTeacherDetailCell>& cell) {
     if (!cell || !cell->data || !cell->data->order_detail_url) return;
-    auto page = kOrderDetailsWebViewController.make(*cell->data->order_detail_url, jsonAsBool(Json(cell->data->is_class.value_or("0"))).value_or(false),
+    auto page = kOrderDetailsWebViewController.make(*cell->data->order_detail_url,
+                                                    jsonAsBool(Json(cell->data->is_class.value_or("0"))).value_or(false),
                                                     teacherText("number"));
     if (auto nav = navigationController(); nav && page) nav->pushViewController(page, true);
 }
 
 void MyTeacherDetailViewController::myTeacherOrderCell_selectedData(const Ref<MyTeacherDetailCell>&,
-                                                                   const Ref<MyTeacherDetailModel>& data) {
+                                                                    const Ref<MyTeacherDetailModel>& data) {
     if (!data || !data->status) return;
     auto push = [this](const Ref<UIViewController>& page) {
         if (!page || !navigationController()) return;
@@ -375,7 +376,8 @@ void MyTeacherDetailViewController::myTeacherOrderCell_selectedData(const Ref<My
     if (*data->status == "pay_success") {
         push(kReserveCourseSelectDateViewController.make(data->purchase_id, 0L));
     } else if (*data->status == "wait_for_pay") {
-        VXPayTool::shareInstance()->createPayControllerWithOrderid(data->purchase_id.value_or(""), self<MyTeacherDetailViewController>());
+        VXPayTool::shareInstance()->createPayControllerWithOrderid(data->purchase_id.value_or(""),
+                                                                   self<MyTeacherDetailViewController>());
     } else if (*data->status == "wait_for_comment") {
         ScreenArgs::NewCommentProperties properties;
         properties.purchase_id = data->purchase_id;

@@ -63,15 +63,12 @@ public:
     void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
     void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     void myTeacherDetailOrderCell(const Ref<MyTeacherDetailCell>& cell) override;
-    void myTeacherOrderCell_selectedData(const Ref<MyTeacherDetailCell>& cell,
-                                         const Ref<MyTeacherDetailModel>& data) override;
+    void myTeacherOrderCell_selectedData(const Ref<MyTeacherDetailCell>& cell, const Ref<MyTeacherDetailModel>& data) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return long(dataArray.size()); }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& path) override;
-    std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override {
-        return kHeaderHeight;
-    }
+    std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override { return kHeaderHeight; }
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>&, long) override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
 

@@ -189,8 +189,7 @@ void MyTeacherViewController::showNonLoginView() {
 
 void MyTeacherViewController::showLoginView() {
     refreshBtn = make<RefreshAnimateView>(CGRect{0, 0, 60, 35});
-    refreshBtn->addTarget(self<MyTeacherViewController>(), &MyTeacherViewController::refreshAction,
-                          UIControlEventTouchUpInside);
+    refreshBtn->addTarget(self<MyTeacherViewController>(), &MyTeacherViewController::refreshAction, UIControlEventTouchUpInside);
     if (customNavigationItem()) customNavigationItem()->setRightBarButtonItems({}, false);
     addRightBarButtonItem(make<UIBarButtonItem>(std::static_pointer_cast<UIView>(refreshBtn)));
     NonLoginView::dismissAbove(view());
@@ -327,8 +326,7 @@ void MyTeacherViewController::presentTheChooseClassView(const Ref<SLCoverView>& 
     const CGFloat T = chooseClassView->tableHeight();
     Weak<ChooseClassView> weak = chooseClassView;
     UIView::animateWithDuration(ChooseClassView::kSlide, [weak, size, T] {
-        if (auto chooser = weak.lock())
-            chooser->chooseClassView->setFrame({0, size.height - T - 85, size.width, T + 84});
+        if (auto chooser = weak.lock()) chooser->chooseClassView->setFrame({0, size.height - T - 85, size.width, T + 84});
     });
 }
 

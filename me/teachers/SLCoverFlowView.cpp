@@ -26,14 +26,11 @@ void SLCoverFlowView::unveilCurrentCard() {
     photoCoverView->highlightAvatarAtPosition(page());
 }
 
-void SLCoverFlowView::scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>&, CGPoint,
-                                                                                CGPoint*) {
+void SLCoverFlowView::scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>&, CGPoint, CGPoint*) {
     showStripPageOfCurrentCard();
 }
 
-void SLCoverFlowView::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>&, bool) {
-    showStripPageOfCurrentCard();
-}
+void SLCoverFlowView::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>&, bool) { showStripPageOfCurrentCard(); }
 
 void SLCoverFlowView::scrollViewDidEndDecelerating(const Ref<UIScrollView>& view) {
     VXCoverFlowView::scrollViewDidEndDecelerating(view);

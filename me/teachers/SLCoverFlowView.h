@@ -19,7 +19,7 @@ public:
     long viewCounts = 1;
 
     void scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>& scrollView, CGPoint velocity,
-                                                                  CGPoint* target) override;
+                                                                    CGPoint* target) override;
     void scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) override;
     void scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) override;
 

@@ -87,23 +87,22 @@ void SLCoverView::setUpView() {
     insertSubviewBelow(teacherPhotoAsyView, teacherPhotoImageView);
 
     const CGFloat avatarBottom = CGRectGetMaxY(avatarFrame());
-    teacherNameLabel = label(shortScreen ? CGRect{90 * f, avatarBottom + 5, w - 180 * f, 20 * f}
-                                         : CGRect{90, avatarBottom + 10, w - 180, 20 * f},
-                             UIColor::blackColor(), 18 * f, NSTextAlignmentCenter, 1);
+    teacherNameLabel = label(
+        shortScreen ? CGRect{90 * f, avatarBottom + 5, w - 180 * f, 20 * f} : CGRect{90, avatarBottom + 10, w - 180, 20 * f},
+        UIColor::blackColor(), 18 * f, NSTextAlignmentCenter, 1);
     addSubview(teacherNameLabel);
-    declarationLabel = label({20, CGRectGetMaxY(teacherNameLabel->frame()) + 5, w - 40, 40 * f}, cardRGB(99, 99, 99),
-                             14 * f, NSTextAlignmentCenter, 0);
+    declarationLabel = label({20, CGRectGetMaxY(teacherNameLabel->frame()) + 5, w - 40, 40 * f}, cardRGB(99, 99, 99), 14 * f,
+                             NSTextAlignmentCenter, 0);
     addSubview(declarationLabel);
     lineLabel = make<UILabel>(CGRect{20, CGRectGetMaxY(declarationLabel->frame()) + 15, w - 40, 0.5});
     lineLabel->setBackgroundColor(cardRGB(229, 229, 229));
     addSubview(lineLabel);
-    residualHoursLabel = label({20, CGRectGetMaxY(lineLabel->frame()) + 10, w - 20, 35 * f}, cardRGB(99, 99, 99),
-                               13 * f, NSTextAlignmentLeft, 2);
+    residualHoursLabel =
+        label({20, CGRectGetMaxY(lineLabel->frame()) + 10, w - 20, 35 * f}, cardRGB(99, 99, 99), 13 * f, NSTextAlignmentLeft, 2);
     addSubview(residualHoursLabel);
 
     initiateClassButton = UIButton::buttonWithType(UIButtonTypeCustom);
-    initiateClassButton->setFrame(
-        {20, CGRectGetMaxY(residualHoursLabel->frame()) + (shortScreen ? 3.0 : 5.0), w - 40, 40 * f});
+    initiateClassButton->setFrame({20, CGRectGetMaxY(residualHoursLabel->frame()) + (shortScreen ? 3.0 : 5.0), w - 40, 40 * f});
     initiateClassButton->setBackgroundColor(UIColor::orangeColor());
     initiateClassButton->layer()->cornerRadius = 4;
     initiateClassButton->setClipsToBounds(true);
@@ -144,8 +143,7 @@ void SLCoverView::layoutImageViewWithModel(const Ref<MyTeacherListModel>& entry)
     const UserModel empty;
     const UserModel& teacher = entry->user ? *entry->user : empty;
     auto url = avatarAddress(teacher.avatar_url, UIScreen::mainScreen()->scale());
-    teacherPhotoAsyView->setImageWithURL(url ? NSURL::URLWithString(*url) : nullptr,
-                                         UIImage::imageNamed(kCardAvatarPlaceholder));
+    teacherPhotoAsyView->setImageWithURL(url ? NSURL::URLWithString(*url) : nullptr, UIImage::imageNamed(kCardAvatarPlaceholder));
     teacherNameLabel->setText(teacher.name.value_or(""));
     declarationLabel->setText("“" + teacher.short_introduce.value_or("") + "”");
     residualHoursLabel->setText(entry->display_info.value_or(""));

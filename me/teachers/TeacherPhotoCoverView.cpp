@@ -94,7 +94,8 @@ void TeacherPhotoCoverView::highlightAvatarAtPosition(long position) {
 void TeacherPhotoCoverView::changeThePicture(const Ref<UIButton>& button) {
     if (!button) return;
     highlightAvatarAtPosition(button->tag - kButtonTag);
-    if (auto d = photoDelegate.lock()) d->changeTheView_withIndex(self<TeacherPhotoCoverView>(), static_cast<unsigned long>(button->tag));
+    if (auto d = photoDelegate.lock())
+        d->changeTheView_withIndex(self<TeacherPhotoCoverView>(), static_cast<unsigned long>(button->tag));
 }
 
 void TeacherPhotoCoverView::scrollViewDidEndDecelerating(const Ref<UIScrollView>&) {

@@ -79,13 +79,15 @@ TEST_F(PersonalListsTest, FavouritesPageByCursorFilterByKindAndOpenAnArticle) {
     EXPECT_DOUBLE_EQ(page->headerTableView->frame().size.height, 5 * 45);
     auto kinds = findViewsOfClass<CollectionTypeTableViewCell>(page->headerTableView);
     ASSERT_EQ(kinds.size(), 5u);
-    for (auto& kind : kinds) EXPECT_EQ(kind->selectedImageView->isHidden(), kind->typeLabel->text() != "全部") << kind->typeLabel->text();
+    for (auto& kind : kinds)
+        EXPECT_EQ(kind->selectedImageView->isHidden(), kind->typeLabel->text() != "全部") << kind->typeLabel->text();
     ASSERT_TRUE(tapText("文章"));
     settle();
     EXPECT_TRUE(page->headerTableView->isHidden());
     EXPECT_EQ(page->headerLabel->text(), "筛选类别：文章");
     EXPECT_EQ(server.requests("/student_center/getFavoriteList").back().field("type"), "5");
-    EXPECT_EQ(titles(page), (std::vector<std::string>{"期末复习时间怎么安排", "如何帮孩子养成错题本习惯", "中考冲刺：三个月提分计划"}));
+    EXPECT_EQ(titles(page),
+              (std::vector<std::string>{"期末复习时间怎么安排", "如何帮孩子养成错题本习惯", "中考冲刺：三个月提分计划"}));
 
     // An article opens on the article page with its address.
     ASSERT_TRUE(tapText("如何帮孩子养成错题本习惯"));
@@ -231,7 +233,8 @@ protected:
     }
     Ref<FeedBackViewController> openFeedback() {
         auto root = meTab()->viewControllers().front();
-        findViewOfClass<UITableView>(root->view())->scrollToRowAtIndexPath(NSIndexPath(1, 2), UITableViewScrollPositionBottom, false);
+        findViewOfClass<UITableView>(root->view())
+            ->scrollToRowAtIndexPath(NSIndexPath(1, 2), UITableViewScrollPositionBottom, false);
         runUntilIdle();
         if (!tapText("帮助与反馈")) return nullptr;
         settle();

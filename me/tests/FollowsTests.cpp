@@ -80,14 +80,15 @@ TEST_F(FollowsTest, FollowingAndUnfollowingAskFirstAndMoveTheRelation) {
     ASSERT_TRUE(fans);
     struct Step {
         const char* number;
-        const char* title;    // of the confirmation
-        const char* after;    // focus_type after the server agreed
+        const char* title;  // of the confirmation
+        const char* after;  // focus_type after the server agreed
         const char* picture;
     };
     // 3003 follows the student ("2"): a follow makes it mutual; 3001 ("0") becomes followed, then
     // an unfollow brings it back to "0".
-    for (const Step& s : {Step{"3003", "添加关注", "3", "ic_mutual_attention_n"}, Step{"3001", "添加关注", "1", "ic_already_attention_n"},
-                          Step{"3001", "取消关注", "0", "ic_add_attention_n"}}) {
+    for (const Step& s :
+         {Step{"3003", "添加关注", "3", "ic_mutual_attention_n"}, Step{"3001", "添加关注", "1", "ic_already_attention_n"},
+          Step{"3001", "取消关注", "0", "ic_add_attention_n"}}) {
         auto cell = rowOf(fans, s.number);
         ASSERT_TRUE(cell) << s.number;
         tap(cell->attentionButton);
@@ -127,9 +128,9 @@ TEST_F(FollowsTest, AnAnonymousTapAsksForTheLoginAndRowsOpenThePersonsPage) {
         const char* screen;
         std::string url;  // of a web page
     };
-    for (const Opens& o : {Opens{"6001", "BaseWebViewController", site + "/i/6001"},
-                           Opens{"3001", "BaseWebViewController", site + "/x/3001"},
-                           Opens{"1001", "BaseWebViewController", site + "/x/1001"}}) {
+    for (const Opens& o :
+         {Opens{"6001", "BaseWebViewController", site + "/i/6001"}, Opens{"3001", "BaseWebViewController", site + "/x/3001"},
+          Opens{"1001", "BaseWebViewController", site + "/x/1001"}}) {
         tap(rowOf(fans, o.number));
         settle();
         EXPECT_EQ(visibleControllerClassName(), o.screen) << o.number;

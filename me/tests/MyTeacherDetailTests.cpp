@@ -26,9 +26,8 @@ protected:
         settle();
         auto all = findViewsOfClass<SLCoverView>(teachers->coverFlowView);
         std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a->center().x < b->center().x; });
-        auto card = std::find_if(all.begin(), all.end(), [&](const Ref<SLCoverView>& c) {
-            return c->data == teachers->myTeacherListArray[index];
-        });
+        auto card = std::find_if(all.begin(), all.end(),
+                                 [&](const Ref<SLCoverView>& c) { return c->data == teachers->myTeacherListArray[index]; });
         if (card == all.end()) return nullptr;
         tap((*card)->checkDetailButton);
         advance(0.5);
@@ -84,8 +83,7 @@ TEST_F(MyTeacherDetailTest, TheCardOpensTheTeacherWithOrdersByStatusPagedByCurso
         EXPECT_EQ(shown[i]->viewThree()->isHidden(), !expected[i].hours) << i;
     }
     // Waiting for payment: no hour counts, a row 65 points shorter.
-    EXPECT_DOUBLE_EQ(MyTeacherDetailCell::cellHeight(page->dataArray[0]) - 65,
-                     MyTeacherDetailCell::cellHeight([&] {
+    EXPECT_DOUBLE_EQ(MyTeacherDetailCell::cellHeight(page->dataArray[0]) - 65, MyTeacherDetailCell::cellHeight([&] {
                          auto same = MyTeacherDetailModel::initWithDic(page->dataArray[0]->toDictionary());
                          same->status = "wait_for_pay";
                          return same;

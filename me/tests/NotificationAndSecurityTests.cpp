@@ -37,7 +37,8 @@ protected:
     }
     // The row of section 0 (SMS) or 1 (forum), as the table shows it.
     Ref<BaseSwitchTableViewCell> row(const Ref<NotificationSettingViewController>& page, long section) {
-        return std::dynamic_pointer_cast<BaseSwitchTableViewCell>(page->tableView->cellForRowAtIndexPath(NSIndexPath(0, section)));
+        return std::dynamic_pointer_cast<BaseSwitchTableViewCell>(
+            page->tableView->cellForRowAtIndexPath(NSIndexPath(0, section)));
     }
     static bool storedNodisturb() {
         auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
@@ -128,8 +129,7 @@ TEST_F(NotificationSettingsTest, ARefusedOrFailedChangeFlipsBackAndTheNextTapSen
             SandboxFault drop;
             drop.dropConnection = true;
             server.setFault("POST", c.path, drop);
-        } else
-            server.routeJSON("POST", c.path, R"({"code": 0, "message": "操作失败", "result": {}})");
+        } else server.routeJSON("POST", c.path, R"({"code": 0, "message": "操作失败", "result": {}})");
         auto shown = row(page, c.section);
         tap(shown->switchView);
         settle();
@@ -137,7 +137,9 @@ TEST_F(NotificationSettingsTest, ARefusedOrFailedChangeFlipsBackAndTheNextTapSen
         EXPECT_FALSE(shown->isOn());
         EXPECT_FALSE(c.section == 0 ? page->isScreening : page->isBBSScreening);
         EXPECT_FALSE(storedNodisturb());
-        if (c.toast) { EXPECT_TRUE(findViewByText(c.toast)) << c.toast; }
+        if (c.toast) {
+            EXPECT_TRUE(findViewByText(c.toast)) << c.toast;
+        }
         advance(3);
         runUntilIdle();
         tap(shown->switchView);

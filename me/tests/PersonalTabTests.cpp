@@ -294,7 +294,9 @@ TEST_F(PersonalTabTest, TheOrdersTileBadgeAndTheOtherTilesNeverCount) {
         tiles->layoutIfNeeded();
         tiles->orderButton->layoutIfNeeded();
         EXPECT_EQ(tiles->orderButton->badgeLabel()->isHidden(), !*c.shown) << c.number;
-        if (*c.shown) { EXPECT_EQ(tiles->orderButton->badgeLabel()->text(), c.shown); }
+        if (*c.shown) {
+            EXPECT_EQ(tiles->orderButton->badgeLabel()->text(), c.shown);
+        }
         EXPECT_TRUE(tiles->moneyButton->badgeLabel()->isHidden());
         EXPECT_TRUE(tiles->couponButton->badgeLabel()->isHidden());
     }

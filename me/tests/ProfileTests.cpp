@@ -91,8 +91,7 @@ TEST_F(ProfileTest, AnEditorSavesAtOnceAndAnUnchangedSaveSendsNothing) {
     auto sent = server.requests("/student_center/updateInfo").back();
     EXPECT_EQ(sent.field("nickname"), "一二三四五六七八");
     for (const char* absent : {"realname", "birthday", "sex", "location_addr", "avatar_id"})
-        EXPECT_TRUE(std::none_of(sent.fields.begin(), sent.fields.end(), [&](auto& f) { return f.first == absent; }))
-            << absent;
+        EXPECT_TRUE(std::none_of(sent.fields.begin(), sent.fields.end(), [&](auto& f) { return f.first == absent; })) << absent;
     EXPECT_EQ(storedUser().value("nickname", ""), "一二三四五六七八");
     EXPECT_EQ(shown("用户昵称"), "一二三四五六七八");
     EXPECT_EQ(UserDefaultTool::shareInstance()->getUserInfoDic()->nickname.value_or(""), "一二三四五六七八");
@@ -180,7 +179,9 @@ TEST_F(ProfileTest, InviteCodesByReply) {
         settle();
         EXPECT_EQ(server.requests("/student_center/useInviteCode").back().field("code"), c.code);
         EXPECT_EQ(bool(row("填写邀请码(可不填)")), c.rowAfter) << c.code;
-        if (!c.rowAfter) { ASSERT_TRUE(tapText("知道了")); }
+        if (!c.rowAfter) {
+            ASSERT_TRUE(tapText("知道了"));
+        }
         advance(3);
     }
     // The typed code is kept for the next opening of the alert.
@@ -195,8 +196,8 @@ TEST_F(ProfileTest, APickedAvatarIsUploadedFromAPrivateFileAndSaved) {
     UIGraphicsEndImageContext();
     const std::string file = home() + "/photo.jpg";
     auto bytes = UIImageJPEGRepresentation(photo, 0.9);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
     tap(row("用户头像"));
     runUntilIdle();

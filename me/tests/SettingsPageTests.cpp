@@ -67,8 +67,8 @@ TEST_F(SettingsPageTest, SignedInTheLogoutAsksThenEndsTheSessionOnTheRoot) {
     EXPECT_EQ(visibleController(), page);
 
     int loggedOut = 0;
-    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
-        kAppLoginOutNotification, nullptr, nullptr, [&](const NSNotification&) { ++loggedOut; });
+    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(kAppLoginOutNotification, nullptr, nullptr,
+                                                                           [&](const NSNotification&) { ++loggedOut; });
     ASSERT_TRUE(tapText("退出登录"));
     runUntilIdle();
     ASSERT_TRUE(tapText("退出"));
@@ -92,8 +92,8 @@ TEST_F(SettingsPageTest, ARefusedOrFailedLogoutKeepsTheSession) {
         const char* reply;  // nullptr: the request fails
         const char* shown;
     };
-    for (const Case& c : {Case{R"({"code": 0, "message": "退出失败，请重试", "result": {}})", "退出失败，请重试"},
-                          Case{nullptr, "请求失败"}}) {
+    for (const Case& c :
+         {Case{R"({"code": 0, "message": "退出失败，请重试", "result": {}})", "退出失败，请重试"}, Case{nullptr, "请求失败"}}) {
         if (c.reply) server.routeJSON("POST", "/auth/logout", c.reply);
         else server.setFault("POST", "/auth/logout", SandboxFault{.dropConnection = true});
         auto page = openSettingsPage();

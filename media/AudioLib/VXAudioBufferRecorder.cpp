@@ -29,7 +29,9 @@ constexpr const char* kNoEncoder = "无法创建MP3编码器";
 // finds it, and the last step to let go closes what is open.
 struct VXAudioBufferRecorder::Encoder {
     Encoder(int sampleRate, int quality, std::shared_ptr<std::atomic<bool>> finished)
-        : sampleRate(sampleRate), quality(quality), finished(std::move(finished)) {}
+        : sampleRate(sampleRate),
+          quality(quality),
+          finished(std::move(finished)) {}
     ~Encoder() { close(false); }
 
     bool open(const std::string& path) {
@@ -183,8 +185,7 @@ void VXAudioBufferRecorder::_startRecord(std::function<void(bool)> completion) {
 }
 
 void VXAudioBufferRecorder::inputCallback(void* user, AudioQueueRef queue, AudioQueueBufferRef buffer,
-                                          const AudioTimeStamp* start, uint32_t packets,
-                                          const AudioStreamPacketDescription*) {
+                                          const AudioTimeStamp* start, uint32_t packets, const AudioStreamPacketDescription*) {
     auto* self = static_cast<VXAudioBufferRecorder*>(user);
     if (self->aqc_.run == 0) return;  // the queue drains
     self->recordTime_ = int64_t(start->mSampleTime / self->sampleRate());

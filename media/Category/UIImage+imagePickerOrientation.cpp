@@ -16,14 +16,14 @@ constexpr UIImageOrientation kTurned[8][5] = {
      UIImageOrientationLeftMirrored},
     {UIImageOrientationUp, UIImageOrientationDown, UIImageOrientationLeft, UIImageOrientationLeftMirrored,
      UIImageOrientationRightMirrored},
-    {UIImageOrientationRightMirrored, UIImageOrientationLeftMirrored, UIImageOrientationDownMirrored,
-     UIImageOrientationUp, UIImageOrientationDown},
-    {UIImageOrientationLeftMirrored, UIImageOrientationRightMirrored, UIImageOrientationUpMirrored,
-     UIImageOrientationDown, UIImageOrientationUp},
-    {UIImageOrientationUpMirrored, UIImageOrientationDownMirrored, UIImageOrientationRightMirrored,
-     UIImageOrientationRight, UIImageOrientationLeft},
-    {UIImageOrientationDownMirrored, UIImageOrientationUpMirrored, UIImageOrientationLeftMirrored,
-     UIImageOrientationLeft, UIImageOrientationRight},
+    {UIImageOrientationRightMirrored, UIImageOrientationLeftMirrored, UIImageOrientationDownMirrored, UIImageOrientationUp,
+     UIImageOrientationDown},
+    {UIImageOrientationLeftMirrored, UIImageOrientationRightMirrored, UIImageOrientationUpMirrored, UIImageOrientationDown,
+     UIImageOrientationUp},
+    {UIImageOrientationUpMirrored, UIImageOrientationDownMirrored, UIImageOrientationRightMirrored, UIImageOrientationRight,
+     UIImageOrientationLeft},
+    {UIImageOrientationDownMirrored, UIImageOrientationUpMirrored, UIImageOrientationLeftMirrored, UIImageOrientationLeft,
+     UIImageOrientationRight},
 };
 
 Ref<UIImage> retagged(const Ref<UIImage>& image, Turn turn) {
@@ -52,8 +52,8 @@ Ref<UIImage> uprightPixels(const Ref<UIImage>& image) {
             int u = x, v = y;
             switch (image->imageOrientation) {
                 case UIImageOrientationDown: u = W - 1 - x, v = H - 1 - y; break;
-                case UIImageOrientationLeft: u = W - 1 - y, v = x; break;    // shown turned a quarter to the left
-                case UIImageOrientationRight: u = y, v = H - 1 - x; break;   // a quarter to the right
+                case UIImageOrientationLeft: u = W - 1 - y, v = x; break;   // shown turned a quarter to the left
+                case UIImageOrientationRight: u = y, v = H - 1 - x; break;  // a quarter to the right
                 case UIImageOrientationUpMirrored: u = W - 1 - x; break;
                 case UIImageOrientationDownMirrored: v = H - 1 - y; break;
                 case UIImageOrientationLeftMirrored: u = y, v = x; break;

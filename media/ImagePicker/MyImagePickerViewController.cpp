@@ -96,7 +96,8 @@ void MyImagePickerViewController::backAction() { dismissViewControllerAnimated(t
 
 Ref<UICollectionViewCell> MyImagePickerViewController::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
                                                                                              const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CollectionItemCell>(view->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
+    auto cell =
+        std::dynamic_pointer_cast<CollectionItemCell>(view->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
     if (!cell) return cell;
     cell->thumbnails = thumbnails;
     if (size_t(indexPath.item) < modeArray.size()) cell->setMyCellMode(modeArray[size_t(indexPath.item)]);

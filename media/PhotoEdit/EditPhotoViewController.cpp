@@ -65,7 +65,8 @@ void EditPhotoViewController::setUpView() {
     button({{16, 24}, {42, 22}}, UIImage::imageNamed("ic_nor_Photograph_return.png"), &EditPhotoViewController::backBtnPressed);
     button({{(s.width - 40) / 2, (64 - 28) / 2.0}, {40, 28}}, UIImage::imageNamed("ic_nor_Photograph_revolve.png"),
            &EditPhotoViewController::turnLeftBtnPressed);
-    button({{s.width - 58, 24}, {42, 22}}, UIImage::imageNamed("ic_nor_Photograph_delete.png"), &EditPhotoViewController::delBtnPressed);
+    button({{s.width - 58, 24}, {42, 22}}, UIImage::imageNamed("ic_nor_Photograph_delete.png"),
+           &EditPhotoViewController::delBtnPressed);
 }
 
 void EditPhotoViewController::setOriginImage(const Ref<UIImage>& image) {

@@ -82,8 +82,8 @@ void PECropViewController::viewDidLoad() {
     if (toolbarItems.empty()) {
         auto flexible = [] { return make<UIBarButtonItem>(UIBarButtonSystemItemFlexibleSpace); };
         toolbarItems = {flexible(),
-                        make<UIBarButtonItem>(localized("Constrain"), UIBarButtonItemStyleBordered,
-                                              self<PECropViewController>(), &PECropViewController::constrain),
+                        make<UIBarButtonItem>(localized("Constrain"), UIBarButtonItemStyleBordered, self<PECropViewController>(),
+                                              &PECropViewController::constrain),
                         flexible()};
     }
     if (auto nav = navigationController()) nav->setToolbarHidden(toolbarHidden);

@@ -12,9 +12,11 @@ class UIImage;
 class PECropViewControllerDelegate {
 public:
     virtual ~PECropViewControllerDelegate() = default;
-    virtual bool cropViewController_didFinishCroppingImage(const Ref<PECropViewController>&, const Ref<UIImage>&) { return false; }
-    virtual bool cropViewController_didFinishCroppingImage_transform_cropRect(const Ref<PECropViewController>&, const Ref<UIImage>&, CGAffineTransform,
-                                                                              CGRect) {
+    virtual bool cropViewController_didFinishCroppingImage(const Ref<PECropViewController>&, const Ref<UIImage>&) {
+        return false;
+    }
+    virtual bool cropViewController_didFinishCroppingImage_transform_cropRect(const Ref<PECropViewController>&,
+                                                                              const Ref<UIImage>&, CGAffineTransform, CGRect) {
         return false;
     }
     virtual bool cropViewControllerDidCancel(const Ref<PECropViewController>&) { return false; }

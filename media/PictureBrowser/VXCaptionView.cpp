@@ -36,7 +36,7 @@ CGSize VXCaptionView::sizeThatFits(CGSize size) {
     CGFloat maxHeight = label->numberOfLines() > 0 ? font->leading() * CGFloat(label->numberOfLines()) : 9999;
     TextAttributes attributes;
     attributes.font = font;
-    CGRect r = NSString_Drawing::boundingRectWithSize(label->text(), {size.width - 20, maxHeight}, NSStringDrawingUsesLineFragmentOrigin,
-                                    attributes);
+    CGRect r = NSString_Drawing::boundingRectWithSize(label->text(), {size.width - 20, maxHeight},
+                                                      NSStringDrawingUsesLineFragmentOrigin, attributes);
     return {size.width, std::ceil(r.size.height) + 20};
 }

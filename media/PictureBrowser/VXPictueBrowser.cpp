@@ -412,12 +412,15 @@ void VXPictueBrowser::presentInViewController(const Ref<UIViewController>& prese
     });
 }
 
-Ref<UIViewControllerAnimatedTransitioning> VXPictueBrowser::animationControllerForPresentedController_presentingController_sourceController(
-    const Ref<UIViewController>&, const Ref<UIViewController>&, const Ref<UIViewController>&) {
+Ref<UIViewControllerAnimatedTransitioning>
+VXPictueBrowser::animationControllerForPresentedController_presentingController_sourceController(const Ref<UIViewController>&,
+                                                                                                 const Ref<UIViewController>&,
+                                                                                                 const Ref<UIViewController>&) {
     return animator;
 }
 
-Ref<UIViewControllerAnimatedTransitioning> VXPictueBrowser::animationControllerForDismissedController(const Ref<UIViewController>&) {
+Ref<UIViewControllerAnimatedTransitioning> VXPictueBrowser::animationControllerForDismissedController(
+    const Ref<UIViewController>&) {
     return animator;
 }
 
@@ -428,23 +431,23 @@ void VXPictueBrowser::presentWithFlight(const Ref<UIViewController>& presenter, 
     originOrientation = UIApplication::sharedApplication()->statusBarOrientation();
     Weak<VXPictueBrowser> weak = weakSelf<VXPictueBrowser>();
     Weak<UIViewController> weakPresenter = presenter;
-    picture->loadUnderlyingImageOnlyLocal(true, nullptr, [weak, weakPresenter, thumb, completion](const Ref<UIImage>& image,
-                                                                                                 const Ref<NSError>&, bool) {
-        auto me = weak.lock();
-        auto presenter = weakPresenter.lock();
-        if (!me || !presenter) return;
-        if (me->animator) me->animator->fromImage = image;
-        me->view();  // loads, reloads and tiles
-        if (auto page = me->pageDisplayedAtIndex(me->currentPageIndex_)) {
-            if (thumb) page->displayThumbImage();
-            else page->displayImage();
-        }
-        me->presenting_ = true;
-        presenter->presentViewController(me, true, [weak, completion] {
-            if (auto me = weak.lock()) me->presenting_ = false;
-            if (completion) completion();
+    picture->loadUnderlyingImageOnlyLocal(
+        true, nullptr, [weak, weakPresenter, thumb, completion](const Ref<UIImage>& image, const Ref<NSError>&, bool) {
+            auto me = weak.lock();
+            auto presenter = weakPresenter.lock();
+            if (!me || !presenter) return;
+            if (me->animator) me->animator->fromImage = image;
+            me->view();  // loads, reloads and tiles
+            if (auto page = me->pageDisplayedAtIndex(me->currentPageIndex_)) {
+                if (thumb) page->displayThumbImage();
+                else page->displayImage();
+            }
+            me->presenting_ = true;
+            presenter->presentViewController(me, true, [weak, completion] {
+                if (auto me = weak.lock()) me->presenting_ = false;
+                if (completion) completion();
+            });
         });
-    });
 }
 
 void VXPictueBrowser::dismissViewControllerAnimated(bool animated, std::function<void()> completion) {
@@ -471,7 +474,8 @@ void VXPictueBrowser::dismissViewControllerAnimated(bool animated, std::function
 
 Ref<UIView> VXPictueBrowser::fromViewForAnimator(const Ref<VXPictureZoomAnimator>&) {
     auto d = delegate.lock();
-    if (isBeingPresented() || presenting_) return d ? d->photoBrowser_thumbImageViewAtIndex(self<VXPictueBrowser>(), currentPageIndex_) : nullptr;
+    if (isBeingPresented() || presenting_)
+        return d ? d->photoBrowser_thumbImageViewAtIndex(self<VXPictueBrowser>(), currentPageIndex_) : nullptr;
     if (isBeingDismissed()) {
         auto page = pageDisplayedAtIndex(currentPageIndex_);
         return page ? page->photoImageView : nullptr;

@@ -57,9 +57,7 @@ void VXPicture::loadUnderlyingImageOnlyLocal(bool onlyLocal, ProgressBlock progr
         });
     };
     switch (source()) {
-        case Source::Image:
-            underlyingImage = image_;
-            return imageLoadingComplete(nullptr, true, std::move(completed));
+        case Source::Image: underlyingImage = image_; return imageLoadingComplete(nullptr, true, std::move(completed));
         case Source::Library: {
             auto library = make<ALAssetsLibrary>();
             // The scheme is matched without regard to case; the library knows it in lower case.

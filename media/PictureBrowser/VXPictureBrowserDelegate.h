@@ -20,7 +20,10 @@ public:
     virtual Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long) { return nullptr; }
     virtual Ref<UIImageView> photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) { return nullptr; }
     // Implemented (any answer, nil included) replaces the caption the picture would give.
-    virtual std::optional<Ref<VXCaptionView>> photoBrowser_captionViewForPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long) { return std::nullopt; }
+    virtual std::optional<Ref<VXCaptionView>> photoBrowser_captionViewForPhotoAtIndex(const Ref<VXPictueBrowser>&,
+                                                                                      unsigned long) {
+        return std::nullopt;
+    }
     virtual void photoBrowser_didDisplayPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long) {}
     virtual void photoBrowserWillFinishModalPresentation(const Ref<VXPictueBrowser>&) {}
 };

@@ -5,8 +5,8 @@
 
 namespace tap_detection {
 namespace {
-template <class R> Ref<R> recognizer(Kind kind, const std::function<void(Kind, const Ref<UIGestureRecognizer>&)>& report,
-                                     const Ref<UIView>& view) {
+template <class R>
+Ref<R> recognizer(Kind kind, const std::function<void(Kind, const Ref<UIGestureRecognizer>&)>& report, const Ref<UIView>& view) {
     auto r = make<R>();
     r->addAction(UITargetAction::block(view, [kind, report](NSObject* sender) {
         auto* g = dynamic_cast<UIGestureRecognizer*>(sender);

@@ -279,8 +279,8 @@ void VXZoomingScrollView::view_longPressDetected(const Ref<VXTapDetectingView>&,
 void VXZoomingScrollView::showSaveSheet() {
     auto browser = photoBrowser.lock();
     if (!browser) return;
-    auto sheet = make<UIActionSheet>("", self<VXZoomingScrollView>(), std::string("取消"), std::nullopt,
-                                     std::vector<std::string>{"保存"});
+    auto sheet =
+        make<UIActionSheet>("", self<VXZoomingScrollView>(), std::string("取消"), std::nullopt, std::vector<std::string>{"保存"});
     sheet->showInView(browser->view());
 }
 

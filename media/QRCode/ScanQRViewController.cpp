@@ -165,8 +165,8 @@ void ScanQRViewController::setupCamera() {
     session->sessionPreset = AVCaptureSessionPresetHigh;
     if (input && session->canAddInput(input)) session->addInput(input);
     if (session->canAddOutput(output)) session->addOutput(output);
-    output->metadataObjectTypes = {AVMetadataObjectTypeEAN13Code, AVMetadataObjectTypeEAN8Code,
-                                   AVMetadataObjectTypeCode128Code, AVMetadataObjectTypeQRCode};
+    output->metadataObjectTypes = {AVMetadataObjectTypeEAN13Code, AVMetadataObjectTypeEAN8Code, AVMetadataObjectTypeCode128Code,
+                                   AVMetadataObjectTypeQRCode};
     preview = AVCaptureVideoPreviewLayer::layerWithSession(session);
     preview->setVideoGravity(AVLayerVideoGravityResizeAspectFill);
     preview->setFrame(view()->bounds());
@@ -202,8 +202,7 @@ void ScanQRViewController::captureOutput_didOutputMetadataObjects_fromConnection
     const Ref<AVCaptureOutput>&, const std::vector<Ref<AVMetadataObject>>& objects, const Ref<NSObject>&) {
     std::optional<std::string> text;
     if (!objects.empty())
-        if (auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(objects.front()))
-            text = code->stringValue;
+        if (auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(objects.front())) text = code->stringValue;
     if (session) session->stopRunning();
     stopLineTimer();
     data = text;
@@ -267,7 +266,8 @@ void ScanQRViewController::openByType(const std::string& type, const std::string
                 auto store = UserDefaultTool::shareInstance();
                 store->setCustomAdUrl(content);
                 store->setCustomAdParam(reply->result);
-                if (cacheLaunchAdImages && reply->result.is_object()) cacheLaunchAdImages(jsonArray(reply->result, "start_page_list"));
+                if (cacheLaunchAdImages && reply->result.is_object())
+                    cacheLaunchAdImages(jsonArray(reply->result, "start_page_list"));
             },
             [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
         return;
@@ -275,9 +275,7 @@ void ScanQRViewController::openByType(const std::string& type, const std::string
     showAlterView(kUnsupportedCodeText);
 }
 
-void ScanQRViewController::turnToWebView(const std::string& url) {
-    push(kBaseWebViewController.make(url, std::nullopt, false));
-}
+void ScanQRViewController::turnToWebView(const std::string& url) { push(kBaseWebViewController.make(url, std::nullopt, false)); }
 
 void ScanQRViewController::push(const Ref<UIViewController>& page) {
     auto nav = navigationController();
@@ -287,20 +285,22 @@ void ScanQRViewController::push(const Ref<UIViewController>& page) {
     // the stack below the page once it is shown.
     Weak<UINavigationController> weakNav = nav;
     Weak<UIViewController> weakPage = page;
-    NSTimer::scheduledTimerWithTimeInterval(UIViewController::kTransitionDuration, false, [weakNav, weakPage](const Ref<NSTimer>&) {
-        auto nav = weakNav.lock();
-        auto page = weakPage.lock();
-        if (!nav || !page) return;
-        std::vector<Ref<UIViewController>> kept;
-        for (auto& c : nav->viewControllers())
-            if (!std::dynamic_pointer_cast<ScanQRViewController>(c)) kept.push_back(c);
-        if (kept.size() != nav->viewControllers().size()) nav->setViewControllers(kept, false);
-    });
+    NSTimer::scheduledTimerWithTimeInterval(UIViewController::kTransitionDuration, false,
+                                            [weakNav, weakPage](const Ref<NSTimer>&) {
+                                                auto nav = weakNav.lock();
+                                                auto page = weakPage.lock();
+                                                if (!nav || !page) return;
+                                                std::vector<Ref<UIViewController>> kept;
+                                                for (auto& c : nav->viewControllers())
+                                                    if (!std::dynamic_pointer_cast<ScanQRViewController>(c)) kept.push_back(c);
+                                                if (kept.size() != nav->viewControllers().size())
+                                                    nav->setViewControllers(kept, false);
+                                            });
 }
 
 void ScanQRViewController::showAlterView(const std::string& message) {
-    auto alert = make<UIAlertView>("", message, self<ScanQRViewController>(), std::nullopt,
-                                   std::vector<std::string>{"返回", "继续扫码"});
+    auto alert =
+        make<UIAlertView>("", message, self<ScanQRViewController>(), std::nullopt, std::vector<std::string>{"返回", "继续扫码"});
     alert->show();
 }
 

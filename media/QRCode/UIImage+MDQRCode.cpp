@@ -30,8 +30,8 @@ Ref<UIImage> mdQRCodeForString(const std::string& text, CGFloat size, const Ref<
                                                  kCGImageAlphaPremultipliedLast);
     Ref<UIImage> image;
     if (context) {
-        CGContextConcatCTM(context, CGAffineTransformConcat(CGAffineTransformMakeTranslation(0, -pixels),
-                                                            CGAffineTransformMakeScale(1, -1)));
+        CGContextConcatCTM(
+            context, CGAffineTransformConcat(CGAffineTransformMakeTranslation(0, -pixels), CGAffineTransformMakeScale(1, -1)));
         mdDrawQRCode(code, context, pixels, fillColor);
         image = CGBitmapContextCreateImage(context);
         CGContextRelease(context);

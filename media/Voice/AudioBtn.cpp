@@ -19,8 +19,7 @@ Ref<CAShapeLayer> AudioBtn::ring() {
         CGRect b = bounds();
         progressLayer_ = make<CAShapeLayer>();
         progressLayer_->path = UIBezierPath::bezierPathWithArcCenter(
-            {b.size.width / 2, b.size.height / 2}, (b.size.width - progressBorderThickness) / 2, -M_PI / 2, 3 * M_PI / 2,
-            true);
+            {b.size.width / 2, b.size.height / 2}, (b.size.width - progressBorderThickness) / 2, -M_PI / 2, 3 * M_PI / 2, true);
         progressLayer_->fillColor = UIColor::clearColor();
         progressLayer_->strokeColor = UIColor::whiteColor();
         progressLayer_->lineWidth = progressBorderThickness;

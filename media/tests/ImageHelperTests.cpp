@@ -76,8 +76,7 @@ TEST_F(ImageHelperTest, TurningAndMirroringOnlyRetagsTheSamePixels) {
 
 TEST_F(ImageHelperTest, FixOrientationOfALeftTaggedJPEGGivesAnUprightPortrait) {
     // A camera picture stored 400 × 300 and tagged to be shown turned left: 300 × 400 as shown.
-    Bytes jpeg = ImageMetadata::jpegWithOrientation(UIImageJPEGRepresentation(quadrants(400, 300), 0.95),
-                                                    UIImageOrientationLeft);
+    Bytes jpeg = ImageMetadata::jpegWithOrientation(UIImageJPEGRepresentation(quadrants(400, 300), 0.95), UIImageOrientationLeft);
     auto photo = UIImage::imageWithData(jpeg);
     ASSERT_TRUE(photo);
     ASSERT_EQ(photo->imageOrientation, UIImageOrientationLeft);
@@ -144,12 +143,9 @@ TEST_F(ImageHelperTest, FitsWithin1000And480By720) {
     auto empty = UIImage::imageWithSize({0, 10}, 1, kRed);
     EXPECT_EQ(UIImage_Compress::compressedImage(empty), empty);
 
-    EXPECT_EQ(decodedSize(UIImage_Compress::compressedDataWithRate(viaPNG(stripes(960, 1440, {kRed})))),
-              (CGSize{480, 720}));
-    EXPECT_EQ(decodedSize(UIImage_Compress::compressedDataWithRate(viaPNG(stripes(1000, 500, {kRed})))),
-              (CGSize{480, 240}));
-    EXPECT_EQ(decodedSize(UIImage_Compress::compressedDataWithRate(viaPNG(stripes(400, 900, {kRed})))),
-              (CGSize{400, 900}));
+    EXPECT_EQ(decodedSize(UIImage_Compress::compressedDataWithRate(viaPNG(stripes(960, 1440, {kRed})))), (CGSize{480, 720}));
+    EXPECT_EQ(decodedSize(UIImage_Compress::compressedDataWithRate(viaPNG(stripes(1000, 500, {kRed})))), (CGSize{480, 240}));
+    EXPECT_EQ(decodedSize(UIImage_Compress::compressedDataWithRate(viaPNG(stripes(400, 900, {kRed})))), (CGSize{400, 900}));
 }
 
 TEST_F(ImageHelperTest, QualitiesAndTheSizeLimitReencodeOnce) {

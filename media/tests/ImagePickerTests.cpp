@@ -66,7 +66,8 @@ TEST_F(ImagePickerTest, EveryPhotoOfTheNamedAlbumsIsListedAndEachTapPicksIt) {
 // first, and asks while one is being made wait for that one.
 TEST_F(ImagePickerTest, ThumbnailsComeFromAWorkerAndAreKeptUpToTheirBound) {
     PermissionProvider::forKind(PermissionKindPhotos)->status = PlatformAuthorizationAuthorized;
-    for (const char* name : {"IMG_0001.png", "IMG_0002.png", "IMG_0003.png"}) addPhoto(PhotoLibraryFiles::kSavedPhotosAlbum, name);
+    for (const char* name : {"IMG_0001.png", "IMG_0002.png", "IMG_0003.png"})
+        addPhoto(PhotoLibraryFiles::kSavedPhotosAlbum, name);
     auto picker = make<MyImagePickerViewController>();
     showWindow(make<UINavigationController>(std::static_pointer_cast<UIViewController>(picker)));
     ASSERT_TRUE(runUntil([&] { return picker->modeArray.size() == 3; }));

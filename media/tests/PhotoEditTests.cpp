@@ -88,9 +88,8 @@ class Crops : public NSObject, public PECropViewControllerDelegate {
 public:
     std::vector<std::pair<Ref<UIImage>, CGRect>> results;
     int cancels = 0;
-    bool cropViewController_didFinishCroppingImage_transform_cropRect(const Ref<PECropViewController>&,
-                                                                      const Ref<UIImage>& image, CGAffineTransform,
-                                                                      CGRect rect) override {
+    bool cropViewController_didFinishCroppingImage_transform_cropRect(const Ref<PECropViewController>&, const Ref<UIImage>& image,
+                                                                      CGAffineTransform, CGRect rect) override {
         results.push_back({image, rect});
         return true;
     }
@@ -142,7 +141,8 @@ TEST_F(PhotoEditTest, CropScreenRatiosRectanglesAndTheCroppedImage) {
     crop->viewDidAppear(false);
     int done = 0;
     for (auto& v : crop->view()->subviews())
-        if (auto button = std::dynamic_pointer_cast<UIButton>(v); button && button->titleForState(UIControlStateNormal) == "完成") ++done;
+        if (auto button = std::dynamic_pointer_cast<UIButton>(v); button && button->titleForState(UIControlStateNormal) == "完成")
+            ++done;
     EXPECT_EQ(done, 2);
 }
 

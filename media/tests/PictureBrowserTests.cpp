@@ -26,9 +26,7 @@ public:
     Ref<VXPicture> photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long i) override {
         return i < photos.size() ? photos[i] : nullptr;
     }
-    Ref<UIImageView> photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) override {
-        return thumbView;
-    }
+    Ref<UIImageView> photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) override { return thumbView; }
     void photoBrowser_didDisplayPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long i) override { displayed.push_back(i); }
     void photoBrowserWillFinishModalPresentation(const Ref<VXPictueBrowser>&) override { ++willFinish; }
 };
@@ -50,8 +48,9 @@ TEST_F(PageTest, FittingNeverEnlargesAndCentresOnFlooredHalves) {
         CGFloat scale;
         CGRect frame;
     };
-    for (auto c : {Case{{100, 100}, 1, {{110, 234}, {100, 100}}}, Case{{1280, 960}, 0.25, {{0, 164}, {320, 240}}},
-                   Case{{321, 100}, 320.0 / 321, {{0, 234}, {320, 100 * 320.0 / 321}}}, Case{{101, 51}, 1, {{109, 258}, {101, 51}}}}) {
+    for (auto c :
+         {Case{{100, 100}, 1, {{110, 234}, {100, 100}}}, Case{{1280, 960}, 0.25, {{0, 164}, {320, 240}}},
+          Case{{321, 100}, 320.0 / 321, {{0, 234}, {320, 100 * 320.0 / 321}}}, Case{{101, 51}, 1, {{109, 258}, {101, 51}}}}) {
         auto fit = VXZoomingScrollView::fit({320, 568}, c.image);
         EXPECT_DOUBLE_EQ(fit.scale, c.scale);
         EXPECT_NEAR(fit.frame.origin.x, c.frame.origin.x, 1e-9);

@@ -42,9 +42,11 @@ protected:
     std::vector<float> progress;
     Result load(const Ref<VXPicture>& p, bool onlyLocal = false) {
         auto r = std::make_shared<Result>();
-        p->loadUnderlyingImageOnlyLocal(onlyLocal, [this](float f) { progress.push_back(f); }, [r](const Ref<UIImage>& i, const Ref<NSError>& e, bool f) {
-            r->done = true, r->image = i, r->error = e, r->finished = f;
-        });
+        p->loadUnderlyingImageOnlyLocal(
+            onlyLocal, [this](float f) { progress.push_back(f); },
+            [r](const Ref<UIImage>& i, const Ref<NSError>& e, bool f) {
+                r->done = true, r->image = i, r->error = e, r->finished = f;
+            });
         EXPECT_FALSE(r->done);  // never on the calling turn
         EXPECT_TRUE(runUntil([&] { return r->done; }));
         return *r;

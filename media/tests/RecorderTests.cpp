@@ -54,8 +54,7 @@ protected:
     }
     bool waitEncoded(size_t count = 1) {
         return runUntil([&] {
-            return std::count_if(reports.begin(), reports.end(), [](const Report& x) { return x.encoded; }) >=
-                   long(count);
+            return std::count_if(reports.begin(), reports.end(), [](const Report& x) { return x.encoded; }) >= long(count);
         });
     }
 };

@@ -190,7 +190,9 @@ TEST_F(ScannerTest, OutsideProductionOnlyWebAddressesSkipTheCheck) {
 TEST_F(ScannerTest, AFailedCheckStartsScanningAgain) {
     environment(0);
     openScanner();
-    server.setFault("POST", "/student_center/QRcodeCheck", SandboxFault{.status = 500, .delaySeconds = 0, .malformedBody = false, .nonJSONBody = false, .contentType = ""});
+    server.setFault(
+        "POST", "/student_center/QRcodeCheck",
+        SandboxFault{.status = 500, .delaySeconds = 0, .malformedBody = false, .nonJSONBody = false, .contentType = ""});
     scan("quorvel-teacher:1");
     ASSERT_TRUE(settled([&] { return scanner->session->isRunning() && scanner->timer; }));
     EXPECT_TRUE(teacher->calls().empty());

@@ -8,9 +8,9 @@ using namespace api_detail;
 
 // Sign-in, registration and passwords.
 constexpr auto kLogin = endpoint<"value, password, usertype=2, uuid=@uuid">("/auth/login", Secure | Login | Toast);
-constexpr auto kSignupStudent = endpoint<"mobile, verifycode, uuid=@uuid, [password], [code], [email], [auto_gen_pwd], "
-                                 "[device_account_uuid=@device_account_uuid], [app_type=2]">("/auth/signupStudent",
-                                 Secure | Login | Toast);
+constexpr auto kSignupStudent = endpoint<
+    "mobile, verifycode, uuid=@uuid, [password], [code], [email], [auto_gen_pwd], "
+    "[device_account_uuid=@device_account_uuid], [app_type=2]">("/auth/signupStudent", Secure | Login | Toast);
 constexpr auto kRegisterVisitor = endpoint<"device_account_uuid=@device_account_uuid, app_type=2">("/device_account/bind");
 constexpr auto kAnonymousToken = endpoint<"">("/auth/anonymous", APIUnsigned);
 constexpr auto kAnonymousImToken = endpoint<"[app_type=2], [user_type=2]">("/auth/getAnonymousImToken");
@@ -27,21 +27,23 @@ constexpr auto kSetPushInfo = endpoint<"[app_type=2], [device_token]">("/user/se
 constexpr auto kLogout = endpoint<"uuid=@uuid, timestamp=@timestamp, [im_token=@imToken]">("/auth/logout", Toast);
 
 // Social sign-in and binding.
-constexpr auto kSnsLogin = endpoint<"openid, access_token, unionid?, expires_in, sns_type, usertype">("/sns/login",
-                            Secure | Login | Toast);
-constexpr auto kSnsSignup = endpoint<"openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode, "
-                             "code, password, [device_account_uuid=@device_account_uuid], [app_type=2]">("/sns/signup",
-                             Secure | Login | Toast);
-constexpr auto kSnsBinding = endpoint<"openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode">("/sns/binding",
-                              Secure | Login | Toast);
+constexpr auto kSnsLogin =
+    endpoint<"openid, access_token, unionid?, expires_in, sns_type, usertype">("/sns/login", Secure | Login | Toast);
+constexpr auto kSnsSignup = endpoint<
+    "openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode, "
+    "code, password, [device_account_uuid=@device_account_uuid], [app_type=2]">("/sns/signup", Secure | Login | Toast);
+constexpr auto kSnsBinding = endpoint<"openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode">(
+    "/sns/binding", Secure | Login | Toast);
 constexpr auto kSnsAddBind = endpoint<"openid, access_token, unionid?, sns_type, expires_in">("/sns/addBind", Secure | Toast);
 constexpr auto kSnsDestroy = endpoint<"sns_type">("/sns/destroyBind", Toast);
 constexpr auto kSnsGetCode = endpoint<"mobile, sns_type, code, voice">("/sns/getCode", Toast);
 
 // Student centre and areas.
-constexpr auto kSyncConfig = endpoint<"uuid=@uuid, timestamp=@timestamp, user_type=2, [device_token=@deviceToken], "
-                              "[article_tips_md5]">("/student_center/syncConfig");
-constexpr auto kUpdateInfo = endpoint<"[realname], [nickname], [birthday], [sex], [location_addr], [avatar_id]">("/student_center/updateInfo", Toast);
+constexpr auto kSyncConfig = endpoint<
+    "uuid=@uuid, timestamp=@timestamp, user_type=2, [device_token=@deviceToken], "
+    "[article_tips_md5]">("/student_center/syncConfig");
+constexpr auto kUpdateInfo =
+    endpoint<"[realname], [nickname], [birthday], [sex], [location_addr], [avatar_id]">("/student_center/updateInfo", Toast);
 constexpr auto kSetConfig = endpoint<"[nodisturb!], [traj_open!]">("/student_center/setConfig", Toast);
 constexpr auto kUseInviteCode = endpoint<"code">("/student_center/useInviteCode", Toast);
 constexpr auto kFutureCourses = endpoint<"">("/student_center/getFutureAndProcessingCourses");
@@ -58,17 +60,14 @@ constexpr auto kAreaList = endpoint<"p_id, level">("/area/getList", Toast);
 
 // Each row reads its arguments in the order of its fields; a method whose name orders them
 // otherwise puts them in place.
-void APIClient::networkLogin(APIArg value, APIArg password, APIArg cid, APIArg uid, NetToolSuccess s,
-                             VXCNFailureHandler f) {
+void APIClient::networkLogin(APIArg value, APIArg password, APIArg cid, APIArg uid, NetToolSuccess s, VXCNFailureHandler f) {
     (void)cid, (void)uid;  // not sent
     send(kLogin, {value, password}, std::move(s), std::move(f));
 }
-void APIClient::networkSignupStudent(APIArg mobile, APIArg email, APIArg password, APIArg verifyCode,
-                                     APIArg inviteCode, APIArg auto_gen_pwd, APIArg cid, APIArg uid,
-                                     NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkSignupStudent(APIArg mobile, APIArg email, APIArg password, APIArg verifyCode, APIArg inviteCode,
+                                     APIArg auto_gen_pwd, APIArg cid, APIArg uid, NetToolSuccess s, VXCNFailureHandler f) {
     (void)cid, (void)uid;  // not sent
-    send(kSignupStudent, {mobile, verifyCode, password, inviteCode, email, auto_gen_pwd}, std::move(s),
-         std::move(f));
+    send(kSignupStudent, {mobile, verifyCode, password, inviteCode, email, auto_gen_pwd}, std::move(s), std::move(f));
 }
 void APIClient::networkRegisterVisitorSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     send(kRegisterVisitor, NoArguments{}, std::move(s), std::move(f));
@@ -83,8 +82,8 @@ void APIClient::networkGetRegisterSMSCode(APIArg mobile, APIArg inviteCode, APIA
                                           VXCNFailureHandler f) {
     send(kRegisterSMSCode, {mobile, voice, inviteCode}, std::move(s), std::move(f));
 }
-void APIClient::networkSendMessageCodeWithMobile(APIArg mobile, APIArg type, APIArg voice, APIArg captcha,
-                                                 NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkSendMessageCodeWithMobile(APIArg mobile, APIArg type, APIArg voice, APIArg captcha, NetToolSuccess s,
+                                                 VXCNFailureHandler f) {
     send(kSendSmsCode, {mobile, type, voice, captcha}, std::move(s), std::move(f));
 }
 void APIClient::networkValidateSMSCodeWithCode(APIArg smscode, NetToolSuccess s, VXCNFailureHandler f) {
@@ -93,8 +92,8 @@ void APIClient::networkValidateSMSCodeWithCode(APIArg smscode, NetToolSuccess s,
 void APIClient::networkGetPasswordSMSCodeSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     send(kPasswordSMSCode, NoArguments{}, std::move(s), std::move(f));
 }
-void APIClient::networkGetForgetPasswordSMSCodeWithMobile(APIArg mobile, APIArg voice, APIArg is_reg,
-                                                          NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkGetForgetPasswordSMSCodeWithMobile(APIArg mobile, APIArg voice, APIArg is_reg, NetToolSuccess s,
+                                                          VXCNFailureHandler f) {
     send(kForgetPasswordSMSCode, {mobile, voice, is_reg}, std::move(s), std::move(f));
 }
 void APIClient::networkSetPasswordWithPwd(APIArg password, APIArg code, NetToolSuccess s, VXCNFailureHandler f) {
@@ -119,21 +118,21 @@ void APIClient::networkAuthLogoutSuccess(NetToolSuccess s, VXCNFailureHandler f)
     send(kLogout, NoArguments{}, std::move(s), std::move(f));
 }
 
-void APIClient::networkSnsLoginWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg expires_in,
-                                          APIArg sns_type, APIArg usertype, NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkSnsLoginWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg expires_in, APIArg sns_type,
+                                          APIArg usertype, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSnsLogin, {openid, access_token, unionid, expires_in, sns_type, usertype}, std::move(s), std::move(f));
 }
-void APIClient::networkSnsSignupWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg expires_in,
-                                           APIArg mobile, APIArg sns_type, APIArg usertype, APIArg verifycode,
-                                           APIArg code, APIArg password, NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkSnsSignupWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg expires_in, APIArg mobile,
+                                           APIArg sns_type, APIArg usertype, APIArg verifycode, APIArg code, APIArg password,
+                                           NetToolSuccess s, VXCNFailureHandler f) {
     send(kSnsSignup, {openid, access_token, unionid, expires_in, mobile, sns_type, usertype, verifycode, code, password},
          std::move(s), std::move(f));
 }
-void APIClient::networkSnsBindingWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg expires_in,
-                                            APIArg mobile, APIArg sns_type, APIArg usertype, APIArg verifycode,
-                                            NetToolSuccess s, VXCNFailureHandler f) {
-    send(kSnsBinding, {openid, access_token, unionid, expires_in, mobile, sns_type, usertype, verifycode},
-         std::move(s), std::move(f));
+void APIClient::networkSnsBindingWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg expires_in, APIArg mobile,
+                                            APIArg sns_type, APIArg usertype, APIArg verifycode, NetToolSuccess s,
+                                            VXCNFailureHandler f) {
+    send(kSnsBinding, {openid, access_token, unionid, expires_in, mobile, sns_type, usertype, verifycode}, std::move(s),
+         std::move(f));
 }
 void APIClient::networkSnsAddBindWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg sns_type,
                                             APIArg expires_in, NetToolSuccess s, VXCNFailureHandler f) {
@@ -142,18 +141,17 @@ void APIClient::networkSnsAddBindWithOpenid(APIArg openid, APIArg access_token, 
 void APIClient::networkSnsDestroyWithSns_type(APIArg sns_type, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSnsDestroy, {sns_type}, std::move(s), std::move(f));
 }
-void APIClient::networkSnsGetCodeWithMobile(APIArg mobile, APIArg sns_type, APIArg code, APIArg voice,
-                                            NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkSnsGetCodeWithMobile(APIArg mobile, APIArg sns_type, APIArg code, APIArg voice, NetToolSuccess s,
+                                            VXCNFailureHandler f) {
     send(kSnsGetCode, {mobile, sns_type, code, voice}, std::move(s), std::move(f));
 }
 
-void APIClient::netWorkgetStudent_centerSyncConfigWithArticle_tips_md5(APIArg md5, NetToolSuccess s,
-                                                                      VXCNFailureHandler f) {
+void APIClient::netWorkgetStudent_centerSyncConfigWithArticle_tips_md5(APIArg md5, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSyncConfig, {md5}, std::move(s), std::move(f));
 }
-void APIClient::networkStudent_center_updateInfoWithRealname(APIArg realname, APIArg nickname, APIArg birthday,
-                                                             APIArg sex, APIArg location_addr, APIArg avatar_id,
-                                                             NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkStudent_center_updateInfoWithRealname(APIArg realname, APIArg nickname, APIArg birthday, APIArg sex,
+                                                             APIArg location_addr, APIArg avatar_id, NetToolSuccess s,
+                                                             VXCNFailureHandler f) {
     send(kUpdateInfo, {realname, nickname, birthday, sex, location_addr, avatar_id}, std::move(s), std::move(f));
 }
 void APIClient::networkStudentCenterSetConfigWithNodisturb(APIArg nodisturb, APIArg traj_open, NetToolSuccess s,
@@ -177,8 +175,8 @@ APIOperation APIClient::networkStudent_center_index4WithCity(APIArg city, APIArg
                                                              VXCNFailureHandler f) {
     return send(kIndex4, {city, lng, lat}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkRequestVideoChannelDataWithCity(APIArg city, APIArg longitude, APIArg latitude,
-                                                               NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation APIClient::networkRequestVideoChannelDataWithCity(APIArg city, APIArg longitude, APIArg latitude, NetToolSuccess s,
+                                                               VXCNFailureHandler f) {
     return send(kVideoClass, {city, longitude, latitude}, std::move(s), std::move(f));
 }
 void APIClient::networkAreaGetCurrentCityWithLat(APIArg lat, APIArg lng, NetToolSuccess s, VXCNFailureHandler f) {

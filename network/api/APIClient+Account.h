@@ -7,11 +7,9 @@
 
 namespace APIClient {
 // Sign-in, registration and passwords.
-void networkLogin(APIArg value, APIArg password, APIArg baidu_cid, APIArg baidu_uid, NetToolSuccess s,
-                  VXCNFailureHandler f);
-void networkSignupStudent(APIArg mobile, APIArg email, APIArg password, APIArg verifyCode, APIArg inviteCode,
-                          APIArg auto_gen_pwd, APIArg baidu_cid, APIArg baidu_uid, NetToolSuccess s,
-                          VXCNFailureHandler f);
+void networkLogin(APIArg value, APIArg password, APIArg baidu_cid, APIArg baidu_uid, NetToolSuccess s, VXCNFailureHandler f);
+void networkSignupStudent(APIArg mobile, APIArg email, APIArg password, APIArg verifyCode, APIArg inviteCode, APIArg auto_gen_pwd,
+                          APIArg baidu_cid, APIArg baidu_uid, NetToolSuccess s, VXCNFailureHandler f);
 void networkRegisterVisitorSuccess(NetToolSuccess s, VXCNFailureHandler f);
 void networkgetAuthTokenAnonymousSuccess(NetToolSuccess s, VXCNFailureHandler f);
 APIOperation networkAuthGetAnonymousImTokenWithSuccess(NetToolSuccess s, VXCNFailureHandler f);
@@ -37,8 +35,7 @@ void networkSnsSignupWithOpenid(APIArg openid, APIArg access_token, APIArg union
                                 APIArg sns_type, APIArg usertype, APIArg verifycode, APIArg code, APIArg password,
                                 NetToolSuccess s, VXCNFailureHandler f);
 void networkSnsBindingWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg expires_in, APIArg mobile,
-                                 APIArg sns_type, APIArg usertype, APIArg verifycode, NetToolSuccess s,
-                                 VXCNFailureHandler f);
+                                 APIArg sns_type, APIArg usertype, APIArg verifycode, NetToolSuccess s, VXCNFailureHandler f);
 void networkSnsAddBindWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg sns_type, APIArg expires_in,
                                  NetToolSuccess s, VXCNFailureHandler f);
 void networkSnsDestroyWithSns_type(APIArg sns_type, NetToolSuccess s, VXCNFailureHandler f);
@@ -46,19 +43,15 @@ void networkSnsGetCodeWithMobile(APIArg mobile, APIArg sns_type, APIArg code, AP
                                  VXCNFailureHandler f);
 
 // Student centre and areas.
-void netWorkgetStudent_centerSyncConfigWithArticle_tips_md5(APIArg article_tips_md5, NetToolSuccess s,
-                                                            VXCNFailureHandler f);
+void netWorkgetStudent_centerSyncConfigWithArticle_tips_md5(APIArg article_tips_md5, NetToolSuccess s, VXCNFailureHandler f);
 void networkStudent_center_updateInfoWithRealname(APIArg realname, APIArg nickname, APIArg birthday, APIArg sex,
-                                                  APIArg location_addr, APIArg avatar_id, NetToolSuccess s,
-                                                  VXCNFailureHandler f);
-void networkStudentCenterSetConfigWithNodisturb(APIArg nodisturb, APIArg traj_open, NetToolSuccess s,
-                                                VXCNFailureHandler f);
+                                                  APIArg location_addr, APIArg avatar_id, NetToolSuccess s, VXCNFailureHandler f);
+void networkStudentCenterSetConfigWithNodisturb(APIArg nodisturb, APIArg traj_open, NetToolSuccess s, VXCNFailureHandler f);
 void networkValidationInvitationCode(APIArg code, NetToolSuccess s, VXCNFailureHandler f);
 APIOperation networkStudentCenterCourseswithSuccess(NetToolSuccess s, VXCNFailureHandler f);
 APIOperation networkStudentCenterCoursesListwithSuccess(NetToolSuccess s, VXCNFailureHandler f);
 void networkStudent_center_index2WithArea(APIArg area, APIArg lng, APIArg lat, NetToolSuccess s, VXCNFailureHandler f);
-APIOperation networkStudent_center_index4WithCity(APIArg city, APIArg lng, APIArg lat, NetToolSuccess s,
-                                                  VXCNFailureHandler f);
+APIOperation networkStudent_center_index4WithCity(APIArg city, APIArg lng, APIArg lat, NetToolSuccess s, VXCNFailureHandler f);
 APIOperation networkRequestVideoChannelDataWithCity(APIArg city, APIArg longitude, APIArg latitude, NetToolSuccess s,
                                                     VXCNFailureHandler f);
 void networkAreaGetCurrentCityWithLat(APIArg lat, APIArg lng, NetToolSuccess s, VXCNFailureHandler f);

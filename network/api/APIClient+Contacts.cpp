@@ -9,20 +9,21 @@ using namespace api_detail;
 
 // Pay, bank cards and recharge: whatever carries card or holder data goes to the secure base.
 constexpr auto kThirdPartPay = endpoint<"purchase_id, money, pay_type">("/pay/thirdPartPay", Secure | Toast);
-constexpr auto kCardVerify = endpoint<"[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], "
-                              "[cvv], [owner_name], [owner_id], [owner_mobile], [cash_type], [double_tunnel]">("/pay/cardVerify",
-                              Secure | Toast);
+constexpr auto kCardVerify = endpoint<
+    "[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], "
+    "[cvv], [owner_name], [owner_id], [owner_mobile], [cash_type], [double_tunnel]">("/pay/cardVerify", Secure | Toast);
 constexpr auto kAccountBankList = endpoint<"">("/account/bankList", Secure);
-constexpr auto kSendBankSmsVerify = endpoint<"owner_name, mobile, id_number, card_num, bank_no, region">("/account/sendBankSmsVerify", Secure);
-constexpr auto kAddBank = endpoint<"[owner_name!], [mobile!], [id_number!], [card_num!], [bank_no!], [region!], [sms_code!], "
-                           "[id!]">("/account/addBank",
-                           Secure);
+constexpr auto kSendBankSmsVerify =
+    endpoint<"owner_name, mobile, id_number, card_num, bank_no, region">("/account/sendBankSmsVerify", Secure);
+constexpr auto kAddBank = endpoint<
+    "[owner_name!], [mobile!], [id_number!], [card_num!], [bank_no!], [region!], [sms_code!], "
+    "[id!]">("/account/addBank", Secure);
 constexpr auto kMotoCardList = endpoint<"card_type">("/pay/getMotoCardList");
 constexpr auto kCreateRecharge = endpoint<"money">("/recharge_pay/createRecharge");
-constexpr auto kRechargeMotoPay = endpoint<"[purchase_id!], [money!], [unique_id!], [card_name!], [owner_name!], [owner_id!], "
-                                   "[owner_mobile!], [trade_code!], [cash_type!], [third_type], [token], "
-                                   "[double_tunnel]">("/recharge_pay/rechargeMotoPay",
-                                   Secure);
+constexpr auto kRechargeMotoPay = endpoint<
+    "[purchase_id!], [money!], [unique_id!], [card_name!], [owner_name!], [owner_id!], "
+    "[owner_mobile!], [trade_code!], [cash_type!], [third_type], [token], "
+    "[double_tunnel]">("/recharge_pay/rechargeMotoPay", Secure);
 constexpr auto kReceiveCoupon = endpoint<"serial_num">("/teacher_activity/receiveCoupon");
 constexpr auto kReviewVersion = endpoint<"">("/resource/iosReviewVersion");
 
@@ -48,33 +49,31 @@ constexpr auto kFansList = endpoint<"user_number, user_role, page">("/focus/getF
 
 }  // namespace
 
-void APIClient::networkThirdPartPayWithPurchase_id(APIArg purchase_id, APIArg money, APIArg pay_type,
-                                                   NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkThirdPartPayWithPurchase_id(APIArg purchase_id, APIArg money, APIArg pay_type, NetToolSuccess s,
+                                                   VXCNFailureHandler f) {
     send(kThirdPartPay, {purchase_id, money, pay_type}, std::move(s), std::move(f));
 }
 void APIClient::networkCardVerifyWithPurchase_id(APIArg purchase_id, APIArg money, APIArg pay_type, APIArg unique_id,
-                                                 APIArg card_name, APIArg card_type, APIArg exp, APIArg cvv,
-                                                 APIArg owner_name, APIArg owner_id, APIArg owner_mobile,
-                                                 APIArg cash_type, APIArg double_tunnel, NetToolSuccess s,
-                                                 VXCNFailureHandler f) {
+                                                 APIArg card_name, APIArg card_type, APIArg exp, APIArg cvv, APIArg owner_name,
+                                                 APIArg owner_id, APIArg owner_mobile, APIArg cash_type, APIArg double_tunnel,
+                                                 NetToolSuccess s, VXCNFailureHandler f) {
     send(kCardVerify,
-         {purchase_id, money, pay_type, unique_id, card_name, card_type, exp, cvv, owner_name, owner_id, owner_mobile,
-          cash_type, double_tunnel},
+         {purchase_id, money, pay_type, unique_id, card_name, card_type, exp, cvv, owner_name, owner_id, owner_mobile, cash_type,
+          double_tunnel},
          std::move(s), std::move(f));
 }
 void APIClient::networkAccountBankListWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     send(kAccountBankList, NoArguments{}, std::move(s), std::move(f));
 }
-void APIClient::networkAccountSendBankSmsVerifyWithOwner_name(APIArg owner_name, APIArg mobile, APIArg id_number,
-                                                              APIArg card_num, APIArg bank_no, APIArg region,
-                                                              NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkAccountSendBankSmsVerifyWithOwner_name(APIArg owner_name, APIArg mobile, APIArg id_number, APIArg card_num,
+                                                              APIArg bank_no, APIArg region, NetToolSuccess s,
+                                                              VXCNFailureHandler f) {
     send(kSendBankSmsVerify, {owner_name, mobile, id_number, card_num, bank_no, region}, std::move(s), std::move(f));
 }
-void APIClient::networkAccountAddBankWithOwner_name(APIArg owner_name, APIArg mobile, APIArg id_number,
-                                                    APIArg card_num, APIArg bank_no, APIArg region, APIArg sms_code,
-                                                    APIArg Orderid, NetToolSuccess s, VXCNFailureHandler f) {
-    send(kAddBank, {owner_name, mobile, id_number, card_num, bank_no, region, sms_code, Orderid}, std::move(s),
-         std::move(f));
+void APIClient::networkAccountAddBankWithOwner_name(APIArg owner_name, APIArg mobile, APIArg id_number, APIArg card_num,
+                                                    APIArg bank_no, APIArg region, APIArg sms_code, APIArg Orderid,
+                                                    NetToolSuccess s, VXCNFailureHandler f) {
+    send(kAddBank, {owner_name, mobile, id_number, card_num, bank_no, region, sms_code, Orderid}, std::move(s), std::move(f));
 }
 void APIClient::networkPayGetmotoCardListWithCard_type(APIArg card_type, NetToolSuccess s, VXCNFailureHandler f) {
     send(kMotoCardList, {card_type}, std::move(s), std::move(f));
@@ -82,14 +81,13 @@ void APIClient::networkPayGetmotoCardListWithCard_type(APIArg card_type, NetTool
 void APIClient::networkCreateRechargeOrderWithMoney(APIArg money, NetToolSuccess s, VXCNFailureHandler f) {
     send(kCreateRecharge, {money}, std::move(s), std::move(f));
 }
-void APIClient::networkRechargeMotoPayWithPurchase_id(APIArg purchase_id, APIArg money, APIArg unique_id,
-                                                      APIArg card_name, APIArg owner_name, APIArg owner_id,
-                                                      APIArg owner_mobile, APIArg trade_code, APIArg cash_type,
-                                                      APIArg third_type, APIArg token, APIArg double_tunnel,
+void APIClient::networkRechargeMotoPayWithPurchase_id(APIArg purchase_id, APIArg money, APIArg unique_id, APIArg card_name,
+                                                      APIArg owner_name, APIArg owner_id, APIArg owner_mobile, APIArg trade_code,
+                                                      APIArg cash_type, APIArg third_type, APIArg token, APIArg double_tunnel,
                                                       NetToolSuccess s, VXCNFailureHandler f) {
     send(kRechargeMotoPay,
-         {purchase_id, money, unique_id, card_name, owner_name, owner_id, owner_mobile, trade_code, cash_type,
-          third_type, token, double_tunnel},
+         {purchase_id, money, unique_id, card_name, owner_name, owner_id, owner_mobile, trade_code, cash_type, third_type, token,
+          double_tunnel},
          std::move(s), std::move(f));
 }
 void APIClient::networkReceiveTeacherCouponWithSerial_num(APIArg serial_num, NetToolSuccess s, VXCNFailureHandler f) {
@@ -132,26 +130,21 @@ void APIClient::networkIMPermitchatWithUser_number(APIArg user_number, APIArg us
 void APIClient::networkIMGetKefuGreetWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     send(kKefuGreet, NoArguments{}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkTreeSideCallWithNumber(APIArg to_number, APIArg call_type, APIArg green_channel,
-                                                      NetToolSuccess s, VXCNFailureHandler f) {
-    return send(kBellCall, {to_number, green_channel, call_type.is_null() ? Json(0) : call_type}, std::move(s),
-                std::move(f));
+APIOperation APIClient::networkTreeSideCallWithNumber(APIArg to_number, APIArg call_type, APIArg green_channel, NetToolSuccess s,
+                                                      VXCNFailureHandler f) {
+    return send(kBellCall, {to_number, green_channel, call_type.is_null() ? Json(0) : call_type}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkBell_systemCallMeBackWithTo_number(APIArg to_number, NetToolSuccess s,
-                                                                  VXCNFailureHandler f) {
+APIOperation APIClient::networkBell_systemCallMeBackWithTo_number(APIArg to_number, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kCallMeBack, {to_number}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkBell_systemCallMeBackCheckWithTo_number(APIArg to_number, NetToolSuccess s,
-                                                                       VXCNFailureHandler f) {
+APIOperation APIClient::networkBell_systemCallMeBackCheckWithTo_number(APIArg to_number, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kCallMeBackCheck, {to_number}, std::move(s), std::move(f));
 }
 
-void APIClient::networkAddFocusWithUserNumber(APIArg user_number, APIArg user_role, NetToolSuccess s,
-                                              VXCNFailureHandler f) {
+void APIClient::networkAddFocusWithUserNumber(APIArg user_number, APIArg user_role, NetToolSuccess s, VXCNFailureHandler f) {
     send(kAddFocus, {user_number, user_role}, std::move(s), std::move(f));
 }
-void APIClient::networkCancelFocusWithUserNumber(APIArg user_number, APIArg user_role, NetToolSuccess s,
-                                                 VXCNFailureHandler f) {
+void APIClient::networkCancelFocusWithUserNumber(APIArg user_number, APIArg user_role, NetToolSuccess s, VXCNFailureHandler f) {
     send(kRemoveFocus, {user_number, user_role}, std::move(s), std::move(f));
 }
 void APIClient::netWorkGetFouceListWith(APIArg user_number, APIArg user_role, APIArg page, NetToolSuccess s,

@@ -9,20 +9,22 @@ namespace {
 using namespace api_detail;
 
 // Maps and location.
-constexpr auto kAroundTeacher = endpoint<"lng, lat, radius, is_map, [next_cursor], [approach!], [date!], [sex!], [course!], "
-                                 "[video!], [has_class!], [teacher_type!]">("/lbs/aroundTeacher");
+constexpr auto kAroundTeacher = endpoint<
+    "lng, lat, radius, is_map, [next_cursor], [approach!], [date!], [sex!], [course!], "
+    "[video!], [has_class!], [teacher_type!]">("/lbs/aroundTeacher");
 constexpr auto kAroundSubject = endpoint<"[lng], [lat], [radius]">("/lbs/aroundSubject");
 constexpr auto kGeoInfo = endpoint<"[lng], [lat]">("/lbs/geoInfo", Toast);
 constexpr auto kGeocoder = endpoint<"[address]">("/lbs/geocoder", 0, 0, "network.mainSiteUrl");
-constexpr auto kAroundSearch = endpoint<"[lng], [lat], [radius], [source=ios], [version], [course], [sex], [has_class], "
-                                "[date], [approach], [video], [price_start], [price_end], [teacher_type!]">("/teacher/aroundSearch",
-                                Toast);
+constexpr auto kAroundSearch = endpoint<
+    "[lng], [lat], [radius], [source=ios], [version], [course], [sex], [has_class], "
+    "[date], [approach], [video], [price_start], [price_end], [teacher_type!]">("/teacher/aroundSearch", Toast);
 
 // Questions, study coins and the QR check.
 constexpr auto kAllSubject = endpoint<"">("/wenda/allSubject", Toast);
 constexpr auto kAskQuestion = endpoint<"subject_id, content, integral, [pic!]">("/wenda/askQuestion");
 constexpr auto kQuestionList = endpoint<"next_cursor">("/wenda/studentQuestionList");
-constexpr auto kAnswer = endpoint<"question_number, teacher_number, [pic!], [content!], [audio!], [audio_length]">("/wenda/answer");
+constexpr auto kAnswer =
+    endpoint<"question_number, teacher_number, [pic!], [content!], [audio!], [audio_length]">("/wenda/answer");
 constexpr auto kFaq = endpoint<"[faq_id]">("/wenda_faq/getFaq", Toast);
 constexpr auto kIntegralList = endpoint<"next_cursor">("/wenda/integralList");
 constexpr auto kSignin = endpoint<"">("/wenda/signin");
@@ -40,10 +42,10 @@ constexpr auto kGetRecommend = endpoint<"[city_id], [type#]">("/recommend/getRec
 
 // Find a teacher.
 constexpr auto kSeekSubjectList = endpoint<"">("/seek_teacher/subjectList", Toast);
-constexpr auto kSeekNewOrder = endpoint<"subject_id, teacher_sex, lesson_type, audition, [location], [lng#], [lat#], "
-                                "[message_txt], [message_audio], [audio_length#], [pay_low_bound#], "
-                                "[pay_up_bound#], [a_city_id#]">("/seek_teacher/newOrder",
-                                Toast);
+constexpr auto kSeekNewOrder = endpoint<
+    "subject_id, teacher_sex, lesson_type, audition, [location], [lng#], [lat#], "
+    "[message_txt], [message_audio], [audio_length#], [pay_low_bound#], "
+    "[pay_up_bound#], [a_city_id#]">("/seek_teacher/newOrder", Toast);
 constexpr auto kSeekOrderList = endpoint<"[page]">("/seek_teacher/orderList", Toast);
 constexpr auto kSeekTeacherList = endpoint<"[order_number!], [teacher_numbers!]">("/seek_teacher/teacherList", Toast);
 constexpr auto kSeekConfirmTeacher = endpoint<"[order_number], [apply_id]">("/seek_teacher/confirmTeacher", Toast);
@@ -61,8 +63,8 @@ constexpr auto kNewsBody = endpoint<"[channel_id], [next_cursor]">("/news/body")
 constexpr auto kCustomChannel = endpoint<"[channel_ids]">("/news/customChannel");
 constexpr auto kStartPage = endpoint<"[content]">("/ad/startPage");
 constexpr auto kLoginSMSCode = endpoint<"mobile, voice">("/user/getLoginSMSCode");
-constexpr auto kLoginBySMS = endpoint<"mobile, code, usertype, app_type=2, device_account_uuid=@device_account_uuid">("/auth/loginBySMS",
-                              APISecureBase | APILoginCommon | Toast);
+constexpr auto kLoginBySMS = endpoint<"mobile, code, usertype, app_type=2, device_account_uuid=@device_account_uuid">(
+    "/auth/loginBySMS", APISecureBase | APILoginCommon | Toast);
 
 // The ids joined with "," in their order; a missing list is the empty text.
 std::string joined(const Json& ids) {
@@ -77,10 +79,10 @@ std::string joined(const Json& ids) {
 
 }  // namespace
 
-APIOperation APIClient::networkLbsGetAroundTeacherWithlng(APIArg lng, APIArg lat, APIArg radius, bool is_map,
-                                                          APIArg course, APIArg sex, APIArg date, APIArg approach,
-                                                          APIArg video, APIArg has_class, APIArg teacher_type,
-                                                          long next_cursor, NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation APIClient::networkLbsGetAroundTeacherWithlng(APIArg lng, APIArg lat, APIArg radius, bool is_map, APIArg course,
+                                                          APIArg sex, APIArg date, APIArg approach, APIArg video,
+                                                          APIArg has_class, APIArg teacher_type, long next_cursor,
+                                                          NetToolSuccess s, VXCNFailureHandler f) {
     return send(kAroundTeacher,
                 {lng, lat, radius, is_map, next_cursor == -1 ? Json() : Json(next_cursor), approach, date, sex,
                  unlessText(course, "0"), video, has_class, teacher_type},
@@ -96,32 +98,28 @@ void APIClient::networkLbsGeoInfoWithLng(APIArg lng, APIArg lat, NetToolSuccess 
 void APIClient::networkLbsGeocoderWithAddress(APIArg address, NetToolSuccess s, VXCNFailureHandler f) {
     send(kGeocoder, {address}, std::move(s), std::move(f));
 }
-void APIClient::networkLbsSearchTeacherWithLng(APIArg lng, APIArg lat, APIArg radius, APIArg course, APIArg sex,
-                                               APIArg has_class, APIArg date, APIArg approach, APIArg video,
-                                               APIArg price_start, APIArg price_end, APIArg teacher_type,
-                                               NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkLbsSearchTeacherWithLng(APIArg lng, APIArg lat, APIArg radius, APIArg course, APIArg sex, APIArg has_class,
+                                               APIArg date, APIArg approach, APIArg video, APIArg price_start, APIArg price_end,
+                                               APIArg teacher_type, NetToolSuccess s, VXCNFailureHandler f) {
     Json version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
     send(kAroundSearch,
-         {lng, lat, radius, version, course, sex, has_class, date, approach, video, price_start, price_end,
-          teacher_type},
+         {lng, lat, radius, version, course, sex, has_class, date, approach, video, price_start, price_end, teacher_type},
          std::move(s), std::move(f));
 }
 
 void APIClient::networkWenDaGetAllSubjectSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     send(kAllSubject, NoArguments{}, std::move(s), std::move(f));
 }
-void APIClient::networkWenDaAskQuestionWithSubject_id(APIArg subject_id, APIArg content, APIArg pic,
-                                                      APIArg integral, NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkWenDaAskQuestionWithSubject_id(APIArg subject_id, APIArg content, APIArg pic, APIArg integral,
+                                                      NetToolSuccess s, VXCNFailureHandler f) {
     send(kAskQuestion, {subject_id, content, integral, pic}, std::move(s), std::move(f));
 }
 void APIClient::networkMyQuestionListWithPage(APIArg page, NetToolSuccess s, VXCNFailureHandler f) {
     send(kQuestionList, {page}, std::move(s), std::move(f));
 }
-void APIClient::networkAddAnswerWithQuesNum(APIArg question_number, APIArg teacher_number, APIArg content,
-                                            APIArg pic, APIArg audio, APIArg audio_length, NetToolSuccess s,
-                                            VXCNFailureHandler f) {
-    send(kAnswer,
-         {question_number, teacher_number, pic, content, audio, isEmptyValue(audio) ? Json() : audio_length},
+void APIClient::networkAddAnswerWithQuesNum(APIArg question_number, APIArg teacher_number, APIArg content, APIArg pic,
+                                            APIArg audio, APIArg audio_length, NetToolSuccess s, VXCNFailureHandler f) {
+    send(kAnswer, {question_number, teacher_number, pic, content, audio, isEmptyValue(audio) ? Json() : audio_length},
          std::move(s), std::move(f));
 }
 void APIClient::networkWenda_faq_getFaqWithFaq_id(APIArg faq_id, NetToolSuccess s, VXCNFailureHandler f) {
@@ -145,8 +143,7 @@ void APIClient::networkTeachingTimeWithTeacher_id(APIArg user_id, NetToolSuccess
     if (user_id.is_null()) return;
     send(kUsableTime, {user_id}, std::move(s), std::move(f));
 }
-void APIClient::networkTeacherHistoryCourseWithTeacher_id(APIArg user_id, APIArg page, NetToolSuccess s,
-                                                          VXCNFailureHandler f) {
+void APIClient::networkTeacherHistoryCourseWithTeacher_id(APIArg user_id, APIArg page, NetToolSuccess s, VXCNFailureHandler f) {
     if (user_id.is_null()) return;
     send(kHistoryCourseList, {user_id, page}, std::move(s), std::move(f));
 }
@@ -164,45 +161,42 @@ void APIClient::networkQreserveNoticeWithPurchase_id(APIArg purchase_id, NetTool
 void APIClient::networkStudentOrderDetailWithPurchase_id(APIArg purchase_id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kStudentOrderDetail, {purchase_id}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkCourseGetRecommendWithCityID(APIArg city_id, long type, NetToolSuccess s,
-                                                            VXCNFailureHandler f) {
+APIOperation APIClient::networkCourseGetRecommendWithCityID(APIArg city_id, long type, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kGetRecommend, {city_id, type > 0 ? Json(type) : Json()}, std::move(s), std::move(f));
 }
 
 void APIClient::networkFindTeacherSubjeceListWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     send(kSeekSubjectList, NoArguments{}, std::move(s), std::move(f));
 }
-void APIClient::networkFindTeacherOrderWithSubject_id(long subject_id, long teacher_sex, long lesson_type,
-                                                      APIArg a_city_id, APIArg location, double lng, double lat,
-                                                      APIArg message_txt, APIArg message_audio, long audio_length,
-                                                      long pay_low_bound, long pay_up_bound, bool audition,
-                                                      NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkFindTeacherOrderWithSubject_id(long subject_id, long teacher_sex, long lesson_type, APIArg a_city_id,
+                                                      APIArg location, double lng, double lat, APIArg message_txt,
+                                                      APIArg message_audio, long audio_length, long pay_low_bound,
+                                                      long pay_up_bound, bool audition, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSeekNewOrder,
-         {std::to_string(subject_id), teacher_sex, lesson_type, audition, location, lng, lat, message_txt,
-          message_audio, audio_length, pay_low_bound, pay_up_bound, a_city_id},
+         {std::to_string(subject_id), teacher_sex, lesson_type, audition, location, lng, lat, message_txt, message_audio,
+          audio_length, pay_low_bound, pay_up_bound, a_city_id},
          std::move(s), std::move(f));
 }
 void APIClient::networkFindTeacherMyListWithPage(APIArg page, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSeekOrderList, {page}, std::move(s), std::move(f));
 }
-void APIClient::networkFindTeacherTeacherListWithOrderNumber(APIArg order_number, APIArg tearcherNumbers,
-                                                             NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkFindTeacherTeacherListWithOrderNumber(APIArg order_number, APIArg tearcherNumbers, NetToolSuccess s,
+                                                             VXCNFailureHandler f) {
     send(kSeekTeacherList, {order_number, tearcherNumbers}, std::move(s), std::move(f));
 }
-void APIClient::networkFindTeacherConfirmTeacherWithOrderNumber(APIArg order_number, APIArg apply_id,
-                                                                NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkFindTeacherConfirmTeacherWithOrderNumber(APIArg order_number, APIArg apply_id, NetToolSuccess s,
+                                                                VXCNFailureHandler f) {
     send(kSeekConfirmTeacher, {order_number, apply_id}, std::move(s), std::move(f));
 }
 
 APIOperation APIClient::networkGetPreferSubjectWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     return send(kGetPrefer, NoArguments{}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkSetPreferSubjectWithPreferIds(APIArg preferIds, APIArg morePreferSubjecIds,
-                                                             NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation APIClient::networkSetPreferSubjectWithPreferIds(APIArg preferIds, APIArg morePreferSubjecIds, NetToolSuccess s,
+                                                             VXCNFailureHandler f) {
     return send(kSetPrefer, {joined(preferIds), joined(morePreferSubjecIds)}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkGetPreferCourseWithCity(APIArg city_id, APIArg page, NetToolSuccess s,
-                                                       VXCNFailureHandler f) {
+APIOperation APIClient::networkGetPreferCourseWithCity(APIArg city_id, APIArg page, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kCoursePrefer, {city_id, page}, std::move(s), std::move(f));
 }
 void APIClient::networkGetPreferListWith(APIArg city_id, APIArg page, NetToolSuccess s, VXCNFailureHandler f) {
@@ -222,8 +216,7 @@ APIOperation APIClient::networkStudentDiscoverWitharticle_tips_md5(APIArg articl
 APIOperation APIClient::networkNewsHeaderSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     return send(kNewsHeader, NoArguments{}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkNewsIndexWithChannelId(APIArg channel_id, APIArg page, NetToolSuccess s,
-                                                      VXCNFailureHandler f) {
+APIOperation APIClient::networkNewsIndexWithChannelId(APIArg channel_id, APIArg page, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kNewsBody, {channel_id, page}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkNewsCustomChannel(APIArg channel_ids, NetToolSuccess s, VXCNFailureHandler f) {

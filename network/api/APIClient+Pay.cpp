@@ -18,19 +18,19 @@ constexpr auto kFeedback = endpoint<"content, contact_info, [operator], net_type
 
 // Bank cards and withdrawal.
 constexpr auto kBankList = endpoint<"">("/account/getBankList", Toast);
-constexpr auto kAddBankCard = endpoint<"owner_name, bank_name, location, card_num, bank_no, region">("/account/addBankCard",
-                               Secure | Toast);
+constexpr auto kAddBankCard =
+    endpoint<"owner_name, bank_name, location, card_num, bank_no, region">("/account/addBankCard", Secure | Toast);
 constexpr auto kUnbindBank = endpoint<"pay_password">("/account/unbindBank", Secure | Toast);
 constexpr auto kDrawCash = endpoint<"card_id, pay_password, money">("/account/createDrawCash", Secure | Toast);
 
 // Pay.
-constexpr auto kMotoPay = endpoint<"[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], [cvv], "
-                           "[owner_name], [owner_id], [owner_mobile], [cash_type], [trade_code], [third_type], "
-                           "[token], [double_tunnel]">("/pay/motoPay",
-                           Secure | Toast);
+constexpr auto kMotoPay = endpoint<
+    "[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], [cvv], "
+    "[owner_name], [owner_id], [owner_mobile], [cash_type], [trade_code], [third_type], "
+    "[token], [double_tunnel]">("/pay/motoPay", Secure | Toast);
 constexpr auto kCourseInfo = endpoint<"">("/pay/getCourseInfo", Toast);
-constexpr auto kPayCoursePurchase = endpoint<"purchase_id, pay_type, [password], [fav_code]">("/pay/PayCoursePurchase",
-                                     Secure | Toast);
+constexpr auto kPayCoursePurchase =
+    endpoint<"purchase_id, pay_type, [password], [fav_code]">("/pay/PayCoursePurchase", Secure | Toast);
 constexpr auto kPayProductPurchase = endpoint<"[purchase_id]">("/pay/payProductPurchase");
 constexpr auto kPurchaseDetail = endpoint<"purchase_id">("/pay/getPurchaseDetail", Toast);
 
@@ -71,8 +71,7 @@ void APIClient::networkGetTradeRecordListWithPage(APIArg page, NetToolSuccess s,
 void APIClient::networkResource_countryMobileWithSucess(NetToolSuccess s, VXCNFailureHandler f) {
     send(kCountryMobile, NoArguments{}, std::move(s), std::move(f));
 }
-void APIClient::networkSendFeedbackWithcontent(APIArg content, APIArg contact_info, NetToolSuccess s,
-                                               VXCNFailureHandler f) {
+void APIClient::networkSendFeedbackWithcontent(APIArg content, APIArg contact_info, NetToolSuccess s, VXCNFailureHandler f) {
     send(kFeedback, {content, contact_info, carrierName(), netType()}, std::move(s), std::move(f));
 }
 
@@ -80,8 +79,7 @@ void APIClient::networkGetBankListSuccess(NetToolSuccess s, VXCNFailureHandler f
     send(kBankList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkAddBankCardWithOwner_name(APIArg owner_name, APIArg bankName, APIArg location, APIArg cardNum,
-                                                 APIArg bankNo, APIArg region, NetToolSuccess s,
-                                                 VXCNFailureHandler f) {
+                                                 APIArg bankNo, APIArg region, NetToolSuccess s, VXCNFailureHandler f) {
     send(kAddBankCard, {owner_name, bankName, location, cardNum, bankNo, region}, std::move(s), std::move(f));
 }
 void APIClient::networkUnBindCardWithPwd(APIArg pay_password, NetToolSuccess s, VXCNFailureHandler f) {
@@ -93,20 +91,20 @@ void APIClient::networkCreateDrawCashWithCardId(APIArg card_id, APIArg pay_passw
 }
 
 void APIClient::networkMotoPayWithPurchase_id(APIArg purchase_id, APIArg money, APIArg pay_type, APIArg unique_id,
-                                              APIArg card_name, APIArg card_type, APIArg exp, APIArg cvv,
-                                              APIArg owner_name, APIArg owner_id, APIArg owner_mobile,
-                                              APIArg cash_type, APIArg trade_code, APIArg third_type, APIArg token,
-                                              APIArg double_tunnel, NetToolSuccess s, VXCNFailureHandler f) {
+                                              APIArg card_name, APIArg card_type, APIArg exp, APIArg cvv, APIArg owner_name,
+                                              APIArg owner_id, APIArg owner_mobile, APIArg cash_type, APIArg trade_code,
+                                              APIArg third_type, APIArg token, APIArg double_tunnel, NetToolSuccess s,
+                                              VXCNFailureHandler f) {
     send(kMotoPay,
-         {purchase_id, money, pay_type, unique_id, card_name, card_type, exp, cvv, owner_name, owner_id, owner_mobile,
-          cash_type, trade_code, third_type, token, double_tunnel},
+         {purchase_id, money, pay_type, unique_id, card_name, card_type, exp, cvv, owner_name, owner_id, owner_mobile, cash_type,
+          trade_code, third_type, token, double_tunnel},
          std::move(s), std::move(f));
 }
 void APIClient::networkGetCourseInfoSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     send(kCourseInfo, NoArguments{}, std::move(s), std::move(f));
 }
-void APIClient::networkPayCoursePurchase(APIArg purchase_id, APIArg payType, APIArg password, APIArg fav_code,
-                                         NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkPayCoursePurchase(APIArg purchase_id, APIArg payType, APIArg password, APIArg fav_code, NetToolSuccess s,
+                                         VXCNFailureHandler f) {
     send(kPayCoursePurchase, {purchase_id, payType, password, fav_code}, std::move(s), std::move(f));
 }
 void APIClient::networkPayCoursePurchaseWithPurchase_id(APIArg purchase_id, NetToolSuccess s, VXCNFailureHandler f) {
@@ -125,8 +123,8 @@ void APIClient::networkGetMotoPayBankListSuccess(NetToolSuccess s, VXCNFailureHa
 void APIClient::networkPayWechatReturnPurchase_id(APIArg purchase_id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kWechatReturn, {purchase_id}, std::move(s), std::move(f));
 }
-void APIClient::networkPostUnionPaySuccessWithPurchase_id(APIArg purchase_id, APIArg orderTime, APIArg orderNumber,
-                                                          APIArg tn, NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkPostUnionPaySuccessWithPurchase_id(APIArg purchase_id, APIArg orderTime, APIArg orderNumber, APIArg tn,
+                                                          NetToolSuccess s, VXCNFailureHandler f) {
     (void)purchase_id;  // not sent
     send(kUnionpayReturn, {orderTime, orderNumber, tn}, std::move(s), std::move(f));
 }
@@ -139,8 +137,7 @@ void APIClient::networkPayNotify(const std::optional<std::string>& notify, NetTo
         size_t amp = text.find('&', start);
         std::string pair = text.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
         // Only the first "=" separates: a value such as a Base64 signature keeps its own "=".
-        if (size_t eq = pair.find('='); eq != std::string::npos && eq > 0)
-            form[pair.substr(0, eq)] = pair.substr(eq + 1);
+        if (size_t eq = pair.find('='); eq != std::string::npos && eq > 0) form[pair.substr(0, eq)] = pair.substr(eq + 1);
         if (amp == std::string::npos) break;
         start = amp + 1;
     }

@@ -26,10 +26,11 @@ constexpr auto kSearchTeacher2 = endpoint<"q, next_cursor, lng, lat, city_id, [s
 constexpr auto kSearchCourse2 = endpoint<"q, next_cursor, source=ios, lng, lat, city_id">("/search/course2");
 constexpr auto kSearchCourse3 = endpoint<"q, next_cursor, lng, lat, city_id, [source]">("/search/course3");
 constexpr auto kSearchOrganization = endpoint<"q, next_cursor, lng, lat, city_id, [source]">("/search/organization");
-constexpr auto kSearchTeacher = endpoint<"q*, sort, next_cursor, source=ios, lng, lat, [approach!], [date!], [area!], "
-                                 "[sex!], [course!], [video!], [city_id!], [local!], [has_class!], [price_start], "
-                                 "[price_end], [teacher_type!], [precise_match!], [dst_lng#], [dst_lat#], "
-                                 "[source!]">("/search/teacher");
+constexpr auto kSearchTeacher = endpoint<
+    "q*, sort, next_cursor, source=ios, lng, lat, [approach!], [date!], [area!], "
+    "[sex!], [course!], [video!], [city_id!], [local!], [has_class!], [price_start], "
+    "[price_end], [teacher_type!], [precise_match!], [dst_lng#], [dst_lat#], "
+    "[source!]">("/search/teacher");
 constexpr auto kRelatedTeachers = endpoint<"next_cursor">("/search/teacher", Toast);
 constexpr auto kCourseSubjects = endpoint<"lng, lat, city_id, [q!], [course_type]">("/search/courseSubjects");
 constexpr auto kTeacherSubjects = endpoint<"lng, lat, city_id, [q!], [course_type]">("/search/teacherSubjects");
@@ -45,8 +46,8 @@ bool bothZero(const Json& lng, const Json& lat) { return isZeroNumber(lng) && is
 
 enum class ZeroLocation { Kept, RemovedAfterFilter, RemovedBeforeFilter };
 
-Json searchForm(const APIEndpoint& row, std::vector<Json> args, const Json& filter, const Json& lng,
-                const Json& lat, ZeroLocation zero, const Json& extra) {
+Json searchForm(const APIEndpoint& row, std::vector<Json> args, const Json& filter, const Json& lng, const Json& lat,
+                ZeroLocation zero, const Json& extra) {
     Json form = buildForm(row, args).form;
     if (!form.is_object()) form = Json::object();
     auto dropZero = [&] {
@@ -69,8 +70,8 @@ long leadingInteger(const Json& v) {
     return v.is_string() ? std::strtol(v.get<std::string>().c_str(), nullptr, 10) : 0;
 }
 
-APIOperation subjectsOrNearby(const APIEndpoint* byType[2], long type, APIArg course_type, APIArg q, APIArg city_id,
-                              APIArg lng, APIArg lat, NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation subjectsOrNearby(const APIEndpoint* byType[2], long type, APIArg course_type, APIArg q, APIArg city_id, APIArg lng,
+                              APIArg lat, NetToolSuccess s, VXCNFailureHandler f) {
     if (type != 0 && type != 1) return nullptr;
     const APIEndpoint& row = *byType[type];
     Json form = buildForm(row, {lng, lat, city_id, q, course_type}).form;
@@ -80,13 +81,12 @@ APIOperation subjectsOrNearby(const APIEndpoint* byType[2], long type, APIArg co
 
 }  // namespace
 
-APIOperation APIClient::networkRequestTodayLiveDataWithPriceType(APIArg price_type, APIArg next_cursor,
-                                                                 APIArg beg_time, NetToolSuccess s,
-                                                                 VXCNFailureHandler f) {
+APIOperation APIClient::networkRequestTodayLiveDataWithPriceType(APIArg price_type, APIArg next_cursor, APIArg beg_time,
+                                                                 NetToolSuccess s, VXCNFailureHandler f) {
     return send(kLiveToday, {price_type, next_cursor, beg_time}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkRequestLiveHallWithDate(APIArg date_time, APIArg next_cursor, APIArg beg_time,
-                                                       NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation APIClient::networkRequestLiveHallWithDate(APIArg date_time, APIArg next_cursor, APIArg beg_time, NetToolSuccess s,
+                                                       VXCNFailureHandler f) {
     return send(kLiveHouse, {next_cursor, beg_time, date_time}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkRequestVideoRankDataWithType(APIArg type, NetToolSuccess s, VXCNFailureHandler f) {
@@ -109,62 +109,77 @@ void APIClient::networkGetCategoryBannerWithSubjectid(APIArg subjectid, NetToolS
     send(kCategoryBanner, {subjectid}, std::move(s), std::move(f));
 }
 
-APIOperation APIClient::networkSearchTeacherWithQ(APIArg q, APIArg filter, APIArg next_cursor, APIArg city_id,
-                                                  APIArg lng, APIArg lat, APIArg source, APIArg otherDataForm,
-                                                  NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation APIClient::networkSearchTeacherWithQ(APIArg q, APIArg filter, APIArg next_cursor, APIArg city_id, APIArg lng,
+                                                  APIArg lat, APIArg source, APIArg otherDataForm, NetToolSuccess s,
+                                                  VXCNFailureHandler f) {
     Json form = searchForm(kSearchTeacher2, {q, next_cursor, lng, lat, city_id, source}, filter, lng, lat,
                            ZeroLocation::RemovedAfterFilter, otherDataForm);
     return sendForm(kSearchTeacher2, form, Json(), std::move(s), std::move(f));
 }
-APIOperation APIClient::networkSearchCourse2WithQ(APIArg q, APIArg filter, APIArg next_cursor, APIArg city_id,
-                                                  APIArg lng, APIArg lat, APIArg otherDataForm, NetToolSuccess s,
-                                                  VXCNFailureHandler f) {
-    Json form = searchForm(kSearchCourse2, {q, next_cursor, lng, lat, city_id}, filter, lng, lat, ZeroLocation::Kept,
-                           otherDataForm);
+APIOperation APIClient::networkSearchCourse2WithQ(APIArg q, APIArg filter, APIArg next_cursor, APIArg city_id, APIArg lng,
+                                                  APIArg lat, APIArg otherDataForm, NetToolSuccess s, VXCNFailureHandler f) {
+    Json form =
+        searchForm(kSearchCourse2, {q, next_cursor, lng, lat, city_id}, filter, lng, lat, ZeroLocation::Kept, otherDataForm);
     return sendForm(kSearchCourse2, form, Json(), std::move(s), std::move(f));
 }
-APIOperation APIClient::networkSearchCourse3WithQ(APIArg q, APIArg filter, APIArg next_cursor, APIArg city_id,
-                                                  APIArg lng, APIArg lat, APIArg source, NetToolSuccess s,
-                                                  VXCNFailureHandler f) {
+APIOperation APIClient::networkSearchCourse3WithQ(APIArg q, APIArg filter, APIArg next_cursor, APIArg city_id, APIArg lng,
+                                                  APIArg lat, APIArg source, NetToolSuccess s, VXCNFailureHandler f) {
     Json form = searchForm(kSearchCourse3, {q, next_cursor, lng, lat, city_id, source}, filter, lng, lat,
                            ZeroLocation::RemovedBeforeFilter, Json());
     return sendForm(kSearchCourse3, form, Json(), std::move(s), std::move(f));
 }
-APIOperation APIClient::networkSearchOrgnizationWithQ(APIArg q, APIArg filter, APIArg next_cursor, APIArg city_id,
-                                                      APIArg lng, APIArg lat, APIArg source, APIArg otherDataForm,
-                                                      NetToolSuccess s, VXCNFailureHandler f) {
-    Json form = searchForm(kSearchOrganization, {q, next_cursor, lng, lat, city_id, source}, filter, lng, lat,
-                           ZeroLocation::Kept, otherDataForm);
+APIOperation APIClient::networkSearchOrgnizationWithQ(APIArg q, APIArg filter, APIArg next_cursor, APIArg city_id, APIArg lng,
+                                                      APIArg lat, APIArg source, APIArg otherDataForm, NetToolSuccess s,
+                                                      VXCNFailureHandler f) {
+    Json form = searchForm(kSearchOrganization, {q, next_cursor, lng, lat, city_id, source}, filter, lng, lat, ZeroLocation::Kept,
+                           otherDataForm);
     return sendForm(kSearchOrganization, form, Json(), std::move(s), std::move(f));
 }
 
-void APIClient::networkGetTeacherSearchWithQ(APIArg q, APIArg course, APIArg sex, APIArg area, APIArg date,
-                                             APIArg approach, APIArg video, APIArg local, APIArg has_class,
-                                             APIArg price_start, APIArg price_end, APIArg sort, APIArg next_cursor,
-                                             APIArg city_id, APIArg teacher_type, APIArg lng, APIArg lat,
-                                             APIArg des_lng, APIArg des_lat, APIArg precise_match, APIArg version,
+void APIClient::networkGetTeacherSearchWithQ(APIArg q, APIArg course, APIArg sex, APIArg area, APIArg date, APIArg approach,
+                                             APIArg video, APIArg local, APIArg has_class, APIArg price_start, APIArg price_end,
+                                             APIArg sort, APIArg next_cursor, APIArg city_id, APIArg teacher_type, APIArg lng,
+                                             APIArg lat, APIArg des_lng, APIArg des_lat, APIArg precise_match, APIArg version,
                                              APIArg source, NetToolSuccess s, VXCNFailureHandler f) {
     (void)version;  // not sent
     Json start = isEmptyValue(price_start) ? Json() : Json(leadingInteger(price_start));
     Json end;
     if (!isEmptyValue(price_end) && leadingInteger(price_end) >= 1) end = leadingInteger(price_end);
     send(kSearchTeacher,
-         {q, sort.is_null() ? Json("all") : sort, next_cursor, lng, lat, approach, date, area, sex, unlessText(course, "0"), video,
-          city_id, local, has_class, start, end, teacher_type, precise_match, des_lng, des_lat, source},
+         {q,
+          sort.is_null() ? Json("all") : sort,
+          next_cursor,
+          lng,
+          lat,
+          approach,
+          date,
+          area,
+          sex,
+          unlessText(course, "0"),
+          video,
+          city_id,
+          local,
+          has_class,
+          start,
+          end,
+          teacher_type,
+          precise_match,
+          des_lng,
+          des_lat,
+          source},
          std::move(s), std::move(f));
 }
 void APIClient::networkGetRelatedTeachers(APIArg page, NetToolSuccess s, VXCNFailureHandler f) {
     send(kRelatedTeachers, {page}, std::move(s), std::move(f));
 }
 
-APIOperation APIClient::networkSearchSubjectsWithType(long type, APIArg course_type, APIArg q, APIArg city_id,
-                                                      APIArg lng, APIArg lat, NetToolSuccess s,
-                                                      VXCNFailureHandler f) {
+APIOperation APIClient::networkSearchSubjectsWithType(long type, APIArg course_type, APIArg q, APIArg city_id, APIArg lng,
+                                                      APIArg lat, NetToolSuccess s, VXCNFailureHandler f) {
     const APIEndpoint* byType[2] = {&kTeacherSubjects, &kCourseSubjects};
     return subjectsOrNearby(byType, type, course_type, q, city_id, lng, lat, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkSearchNearByWithType(long type, APIArg course_type, APIArg q, APIArg city_id,
-                                                    APIArg lng, APIArg lat, NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation APIClient::networkSearchNearByWithType(long type, APIArg course_type, APIArg q, APIArg city_id, APIArg lng,
+                                                    APIArg lat, NetToolSuccess s, VXCNFailureHandler f) {
     const APIEndpoint* byType[2] = {&kTeacherNearby, &kCourseNearby};
     return subjectsOrNearby(byType, type, course_type, q, city_id, lng, lat, std::move(s), std::move(f));
 }
@@ -174,8 +189,7 @@ void APIClient::networkGetCourseSearchSubjectWithQ(APIArg q, NetToolSuccess s, V
 void APIClient::networkGetCourseSearchBusinessWithQ(APIArg q, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSearchBusinessList, {q}, std::move(s), std::move(f));
 }
-void APIClient::networkGetCourseSearchSubjectsWithQ(APIArg q, APIArg filterDic, NetToolSuccess s,
-                                                    VXCNFailureHandler f) {
+void APIClient::networkGetCourseSearchSubjectsWithQ(APIArg q, APIArg filterDic, NetToolSuccess s, VXCNFailureHandler f) {
     Json form = filterDic.is_object() ? filterDic : Json::object();
     if (!q.is_null()) form["q"] = q;
     auto city = UserDefaultTool::shareInstance()->getCity();

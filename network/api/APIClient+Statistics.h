@@ -19,8 +19,8 @@ void networkLogSearchWithQ(APIArg q, APIArg qid, APIArg tid, APIArg rank, APIArg
                            APIArg location, NetToolSuccess s, VXCNFailureHandler f);
 void networkLogSearchWithQ(APIArg q, APIArg qid, APIArg tid, APIArg rank, APIArg stype, APIArg item_id, APIArg location,
                            NetToolSuccess s, VXCNFailureHandler f);
-void networkLogSearchWithQ(APIArg q, APIArg qid, APIArg tid, APIArg rank, APIArg stype, APIArg item_id,
-                           NetToolSuccess s, VXCNFailureHandler f);
+void networkLogSearchWithQ(APIArg q, APIArg qid, APIArg tid, APIArg rank, APIArg stype, APIArg item_id, NetToolSuccess s,
+                           VXCNFailureHandler f);
 
 // Fetches the URL itself (GET, unsigned); nothing for a missing or empty URL.
 void networkClickUrl(const std::optional<std::string>& url, NetToolSuccess s, VXCNFailureHandler f);

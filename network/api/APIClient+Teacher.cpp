@@ -42,13 +42,11 @@ Json lessonWayCode(const Json& text) {
 
 }  // namespace
 
-APIOperation APIClient::networkGetTeacherDetailWithUser_id(APIArg user_id, APIArg basic, APIArg device_width,
-                                                           APIArg category_id, NetToolSuccess s,
-                                                           VXCNFailureHandler f) {
+APIOperation APIClient::networkGetTeacherDetailWithUser_id(APIArg user_id, APIArg basic, APIArg device_width, APIArg category_id,
+                                                           NetToolSuccess s, VXCNFailureHandler f) {
     return send(kShowDetail3, {user_id, category_id, device_width, basic}, std::move(s), std::move(f));
 }
-void APIClient::networkGetTeacherDetailWithUser_id(APIArg user_id, APIArg device_width, NetToolSuccess s,
-                                                   VXCNFailureHandler f) {
+void APIClient::networkGetTeacherDetailWithUser_id(APIArg user_id, APIArg device_width, NetToolSuccess s, VXCNFailureHandler f) {
     send(kShowDetail2, {user_id, device_width}, std::move(s), std::move(f));
 }
 void APIClient::networkGetTeacherPhotoAlbumWithTeacherId(APIArg id, NetToolSuccess s, VXCNFailureHandler f) {
@@ -57,12 +55,11 @@ void APIClient::networkGetTeacherPhotoAlbumWithTeacherId(APIArg id, NetToolSucce
 void APIClient::networkGetTeacherMediaListWithTeacherId(APIArg id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kMediaList, {id}, std::move(s), std::move(f));
 }
-void APIClient::networkGetTeacherClassCourseWithTeacher_number(APIArg number, APIArg type, APIArg next_cursor,
-                                                               NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkGetTeacherClassCourseWithTeacher_number(APIArg number, APIArg type, APIArg next_cursor, NetToolSuccess s,
+                                                               VXCNFailureHandler f) {
     send(kClassCourseList, {number, type, next_cursor}, std::move(s), std::move(f));
 }
-void APIClient::networkGetTeacherScheduleWithTeacherid(APIArg teacher_id, APIArg week, NetToolSuccess s,
-                                                       VXCNFailureHandler f) {
+void APIClient::networkGetTeacherScheduleWithTeacherid(APIArg teacher_id, APIArg week, NetToolSuccess s, VXCNFailureHandler f) {
     send(kWeekWork, {teacher_id, week}, std::move(s), std::move(f));
 }
 void APIClient::networkGetTeacherArticleWithTeacher_id(APIArg teacher, APIArg next_cursor, NetToolSuccess s,
@@ -72,12 +69,12 @@ void APIClient::networkGetTeacherArticleWithTeacher_id(APIArg teacher, APIArg ne
 void APIClient::networkGetTeacherDetailUrlWithTeacherNum(APIArg number, NetToolSuccess s, VXCNFailureHandler f) {
     send(kDetailUrl, {number}, std::move(s), std::move(f));
 }
-void APIClient::networkGetTeacherRecommendWithUser_name(APIArg user_name, APIArg mobile, APIArg course_name,
-                                                        APIArg lesson_way, NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkGetTeacherRecommendWithUser_name(APIArg user_name, APIArg mobile, APIArg course_name, APIArg lesson_way,
+                                                        NetToolSuccess s, VXCNFailureHandler f) {
     send(kRecommend, {user_name, mobile, course_name, lessonWayCode(lesson_way)}, std::move(s), std::move(f));
 }
-void APIClient::networkStudent_center_getDailyMasterListWithNext_Cursor(APIArg next_cursor, APIArg city_id,
-                                                                       NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkStudent_center_getDailyMasterListWithNext_Cursor(APIArg next_cursor, APIArg city_id, NetToolSuccess s,
+                                                                        VXCNFailureHandler f) {
     send(kDailyMasterList, {next_cursor, city_id}, std::move(s), std::move(f));
 }
 
@@ -93,18 +90,16 @@ APIOperation APIClient::networkAddFavouriteCourseWithCourse_id(APIArg course, Ne
 APIOperation APIClient::networkDelFavouriteCourseWithCourse_id(APIArg course, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kDelFavouriteCourse, {course}, std::move(s), std::move(f));
 }
-void APIClient::networkPostStudentCenterGetNewFavoriteListWithNext_Cursor(APIArg next_cursor, APIArg type,
-                                                                         NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkPostStudentCenterGetNewFavoriteListWithNext_Cursor(APIArg next_cursor, APIArg type, NetToolSuccess s,
+                                                                          VXCNFailureHandler f) {
     send(kNewFavoriteList, {next_cursor, type}, std::move(s), std::move(f));
 }
 void APIClient::networkStudent_center_getFavouriteListWithNext_Cursor(APIArg next_cursor, NetToolSuccess s,
-                                                                     VXCNFailureHandler f) {
+                                                                      VXCNFailureHandler f) {
     send(kFavouriteList, {next_cursor}, std::move(s), std::move(f));
 }
-void APIClient::networkPostStudentCenterNewAddFavoriteWithPayload(APIArg payload, NetToolSuccess s,
-                                                                  VXCNFailureHandler f) {
-    sendForm(kAddFavorite, payload.is_object() && !payload.empty() ? payload : Json(), Json(), std::move(s),
-             std::move(f));
+void APIClient::networkPostStudentCenterNewAddFavoriteWithPayload(APIArg payload, NetToolSuccess s, VXCNFailureHandler f) {
+    sendForm(kAddFavorite, payload.is_object() && !payload.empty() ? payload : Json(), Json(), std::move(s), std::move(f));
 }
 void APIClient::networkPostStudentCenterNewDelFavoriteWithNumber(APIArg number, APIArg type, NetToolSuccess s,
                                                                  VXCNFailureHandler f) {
@@ -117,7 +112,7 @@ void APIClient::networkOrder_myTeacherListWithSuccess(NetToolSuccess s, VXCNFail
 void APIClient::networkOrder_myTeacherInfoWithTeacher_id(APIArg teacher_id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kMyTeacherInfo, {teacher_id}, std::move(s), std::move(f));
 }
-void APIClient::networkOrder_myTeacherDetailWithTeacher_num(APIArg teacher_number, APIArg next_cursor,
-                                                            NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkOrder_myTeacherDetailWithTeacher_num(APIArg teacher_number, APIArg next_cursor, NetToolSuccess s,
+                                                            VXCNFailureHandler f) {
     send(kMyTeacherDetail, {teacher_number, next_cursor}, std::move(s), std::move(f));
 }

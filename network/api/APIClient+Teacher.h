@@ -35,8 +35,7 @@ void networkStudent_center_getFavouriteListWithNext_Cursor(APIArg next_cursor, N
 
 // The payload's entries go under their own names.
 void networkPostStudentCenterNewAddFavoriteWithPayload(APIArg payload, NetToolSuccess s, VXCNFailureHandler f);
-void networkPostStudentCenterNewDelFavoriteWithNumber(APIArg number, APIArg type, NetToolSuccess s,
-                                                      VXCNFailureHandler f);
+void networkPostStudentCenterNewDelFavoriteWithNumber(APIArg number, APIArg type, NetToolSuccess s, VXCNFailureHandler f);
 
 // My teachers.
 void networkOrder_myTeacherListWithSuccess(NetToolSuccess s, VXCNFailureHandler f);

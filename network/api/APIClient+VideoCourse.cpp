@@ -49,24 +49,20 @@ Json historyData(const Json& list) {
 
 }  // namespace
 
-APIOperation APIClient::networkVideoCourseDetail_videoCourseId(APIArg number, NetToolSuccess s,
-                                                               VXCNFailureHandler f) {
+APIOperation APIClient::networkVideoCourseDetail_videoCourseId(APIArg number, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kVideoCourseDetail, {number}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkVideoCourseItemList_videoCourseId(APIArg number, NetToolSuccess s,
-                                                                 VXCNFailureHandler f) {
+APIOperation APIClient::networkVideoCourseItemList_videoCourseId(APIArg number, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kVideoItemList, {number}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkVideoCourseAddFree_videoCourseId(APIArg number, NetToolSuccess s,
-                                                                VXCNFailureHandler f) {
+APIOperation APIClient::networkVideoCourseAddFree_videoCourseId(APIArg number, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kAddFree, {number}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkgetVideoLessonListWithCoueseNumber(APIArg number, NetToolSuccess s,
-                                                                  VXCNFailureHandler f) {
+APIOperation APIClient::networkgetVideoLessonListWithCoueseNumber(APIArg number, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kVideoItems, {number}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkRecordVideo_fetchSectionId(APIArg section_id, APIArg numberId, APIArg video_type,
-                                                          APIArg index, NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation APIClient::networkRecordVideo_fetchSectionId(APIArg section_id, APIArg numberId, APIArg video_type, APIArg index,
+                                                          NetToolSuccess s, VXCNFailureHandler f) {
     return send(kFetchInfo, {section_id, numberId, video_type, index}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkRecordVideo_decodeVideoPlayinfo(APIArg playinfo, APIArg sectionId, APIArg numberId,
@@ -74,26 +70,22 @@ APIOperation APIClient::networkRecordVideo_decodeVideoPlayinfo(APIArg playinfo, 
     (void)sectionId, (void)numberId;  // not sent
     return send(kDecodeInfo, {playinfo}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkVideoCourseRecommendWithCityID(APIArg city_id, NetToolSuccess s,
-                                                              VXCNFailureHandler f) {
+APIOperation APIClient::networkVideoCourseRecommendWithCityID(APIArg city_id, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kVideoRecommend, {city_id}, std::move(s), std::move(f));
 }
 void APIClient::networkMyVideoClassListWithNext_cursor(APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f) {
     send(kVideoLessons, {next_cursor}, std::move(s), std::move(f));
 }
-void APIClient::networkStudentVideoClassListWithNext_cursor(APIArg next_cursor, NetToolSuccess s,
-                                                            VXCNFailureHandler f) {
+void APIClient::networkStudentVideoClassListWithNext_cursor(APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f) {
     send(kStudentVideoCourse, {next_cursor}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkGetVideoPlayHistorySuccess(NetToolSuccess s, VXCNFailureHandler f) {
     return send(kGetHistory, NoArguments{}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkUploadVideoPlayHistory_courseNumbers(APIArg list, NetToolSuccess s,
-                                                                   VXCNFailureHandler f) {
+APIOperation APIClient::networkUploadVideoPlayHistory_courseNumbers(APIArg list, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kSetHistory, {historyData(list)}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkRemoveVideoPlayHistory_courseNumbers(APIArg list, NetToolSuccess s,
-                                                                   VXCNFailureHandler f) {
+APIOperation APIClient::networkRemoveVideoPlayHistory_courseNumbers(APIArg list, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kDelHistory, {historyData(list)}, std::move(s), std::move(f));
 }
 
@@ -104,21 +96,19 @@ APIOperation APIClient::networkLiveCategoryWithPage_type(APIArg page_type, NetTo
     if (!f) f = errorToast(nullptr);
     return send(kLiveCategory, {page_type}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkApi_liveCourseDaily(APIArg date_time, APIArg price_type, APIArg begin_time,
-                                                   APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f) {
+APIOperation APIClient::networkApi_liveCourseDaily(APIArg date_time, APIArg price_type, APIArg begin_time, APIArg next_cursor,
+                                                   NetToolSuccess s, VXCNFailureHandler f) {
     return send(kLiveDaily, {next_cursor, date_time, isEmptyValue(price_type) ? Json("1") : price_type, begin_time}, std::move(s),
                 std::move(f));
 }
 APIOperation APIClient::networkLiveCourseRecommendWithCityID(APIArg city_id, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kLiveRecommend, {city_id}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkLiveCoursePlayBackListWithCourseNum(APIArg course_number, NetToolSuccess s,
-                                                                   VXCNFailureHandler f) {
+APIOperation APIClient::networkLiveCoursePlayBackListWithCourseNum(APIArg course_number, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kLiveReplay, {course_number}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkLiveCoursePlayBackPlayInfoWithCourseNum(APIArg course_number, APIArg media_id,
-                                                                       APIArg video_type, NetToolSuccess s,
-                                                                       VXCNFailureHandler f) {
+APIOperation APIClient::networkLiveCoursePlayBackPlayInfoWithCourseNum(APIArg course_number, APIArg media_id, APIArg video_type,
+                                                                       NetToolSuccess s, VXCNFailureHandler f) {
     return send(kLiveReplayInfo, {course_number, media_id, video_type}, std::move(s), std::move(f));
 }
 
@@ -128,26 +118,22 @@ void APIClient::networkOrderCommentWithPurchase_id(APIArg purchase_id, NetToolSu
 void APIClient::networkSupportCommentWithComment_id(APIArg comment_id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSupportComment, {comment_id}, std::move(s), std::move(f));
 }
-void APIClient::networkStudentAddCommentAddition(APIArg comment_id, APIArg info, NetToolSuccess s,
-                                                 VXCNFailureHandler f) {
+void APIClient::networkStudentAddCommentAddition(APIArg comment_id, APIArg info, NetToolSuccess s, VXCNFailureHandler f) {
     send(kCommentAddition, {comment_id, info}, std::move(s), std::move(f));
 }
-APIOperation APIClient::networkMyGiveCommentListWithNext_cursor(APIArg next_cursor, NetToolSuccess s,
-                                                                VXCNFailureHandler f) {
+APIOperation APIClient::networkMyGiveCommentListWithNext_cursor(APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f) {
     return send(kMyCommentList, {next_cursor}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkMyGiveCommentListWithUser_id(APIArg user_id, APIArg course_number, long anonymous,
-                                                            APIArg next_cursor, NetToolSuccess s,
-                                                            VXCNFailureHandler f) {
-    return send(kMoreComment, {next_cursor, user_id, course_number, anonymous < 0 ? Json() : Json(anonymous)},
-                std::move(s), std::move(f));
+                                                            APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f) {
+    return send(kMoreComment, {next_cursor, user_id, course_number, anonymous < 0 ? Json() : Json(anonymous)}, std::move(s),
+                std::move(f));
 }
-APIOperation APIClient::networkVideoCommentListWithCourseNumber(APIArg course_number, APIArg comment_tag,
-                                                                APIArg next_cursor, NetToolSuccess s,
-                                                                VXCNFailureHandler f) {
+APIOperation APIClient::networkVideoCommentListWithCourseNumber(APIArg course_number, APIArg comment_tag, APIArg next_cursor,
+                                                                NetToolSuccess s, VXCNFailureHandler f) {
     return send(kCommentByCourse, {next_cursor, course_number, comment_tag}, std::move(s), std::move(f));
 }
-void APIClient::networkMyTeacherCommentListWithTeacher_number(APIArg teacher_number, APIArg next_cursor,
-                                                              NetToolSuccess s, VXCNFailureHandler f) {
+void APIClient::networkMyTeacherCommentListWithTeacher_number(APIArg teacher_number, APIArg next_cursor, NetToolSuccess s,
+                                                              VXCNFailureHandler f) {
     send(kMyTeacherComments, {next_cursor, teacher_number}, std::move(s), std::move(f));
 }

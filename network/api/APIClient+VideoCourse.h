@@ -13,8 +13,8 @@ APIOperation networkVideoCourseAddFree_videoCourseId(APIArg number, NetToolSucce
 APIOperation networkgetVideoLessonListWithCoueseNumber(APIArg number, NetToolSuccess s, VXCNFailureHandler f);
 APIOperation networkRecordVideo_fetchSectionId(APIArg section_id, APIArg numberId, APIArg video_type, APIArg index,
                                                NetToolSuccess s, VXCNFailureHandler f);
-APIOperation networkRecordVideo_decodeVideoPlayinfo(APIArg playinfo, APIArg sectionId, APIArg numberId,
-                                                    NetToolSuccess s, VXCNFailureHandler f);
+APIOperation networkRecordVideo_decodeVideoPlayinfo(APIArg playinfo, APIArg sectionId, APIArg numberId, NetToolSuccess s,
+                                                    VXCNFailureHandler f);
 APIOperation networkVideoCourseRecommendWithCityID(APIArg city_id, NetToolSuccess s, VXCNFailureHandler f);
 void networkMyVideoClassListWithNext_cursor(APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f);
 void networkStudentVideoClassListWithNext_cursor(APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f);
@@ -45,8 +45,8 @@ void networkStudentAddCommentAddition(APIArg comment_id, APIArg info, NetToolSuc
 APIOperation networkMyGiveCommentListWithNext_cursor(APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f);
 
 // A negative `anonymous` is left out.
-APIOperation networkMyGiveCommentListWithUser_id(APIArg user_id, APIArg course_number, long anonymous,
-                                                 APIArg next_cursor, NetToolSuccess s, VXCNFailureHandler f);
+APIOperation networkMyGiveCommentListWithUser_id(APIArg user_id, APIArg course_number, long anonymous, APIArg next_cursor,
+                                                 NetToolSuccess s, VXCNFailureHandler f);
 APIOperation networkVideoCommentListWithCourseNumber(APIArg course_number, APIArg comment_tag, APIArg next_cursor,
                                                      NetToolSuccess s, VXCNFailureHandler f);
 void networkMyTeacherCommentListWithTeacher_number(APIArg teacher_number, APIArg next_cursor, NetToolSuccess s,

@@ -18,8 +18,8 @@ Json APIClient::addLoginCommonParameter(const Json& form) {
 
 namespace {
 
-void upload(const std::string& path, const char* endpoint, const char* formate, const char* mineType,
-            NetToolSuccess success, VXCNFailureHandler failure, VXCNProgressHandler progress) {
+void upload(const std::string& path, const char* endpoint, const char* formate, const char* mineType, NetToolSuccess success,
+            VXCNFailureHandler failure, VXCNProgressHandler progress) {
     Json file{{"formate", formate},
               {"name", "attachment"},
               {"fileName", "attachment"},
@@ -32,14 +32,12 @@ void upload(const std::string& path, const char* endpoint, const char* formate, 
 
 }  // namespace
 
-void APIClient::networkUpLoadImageWithAttachement(const std::string& path, NetToolSuccess success,
-                                                  VXCNFailureHandler failure, VXCNProgressHandler progress) {
-    upload(path, "/storage/uploadImage", "jpg", "image/jpg", std::move(success), std::move(failure),
-           std::move(progress));
+void APIClient::networkUpLoadImageWithAttachement(const std::string& path, NetToolSuccess success, VXCNFailureHandler failure,
+                                                  VXCNProgressHandler progress) {
+    upload(path, "/storage/uploadImage", "jpg", "image/jpg", std::move(success), std::move(failure), std::move(progress));
 }
 
-void APIClient::networkUpLoadAudioWithAttachement(const std::string& path, NetToolSuccess success,
-                                                  VXCNFailureHandler failure, VXCNProgressHandler progress) {
-    upload(path, "/storage/uploadAudio", "mp3", "audio/mp3", std::move(success), std::move(failure),
-           std::move(progress));
+void APIClient::networkUpLoadAudioWithAttachement(const std::string& path, NetToolSuccess success, VXCNFailureHandler failure,
+                                                  VXCNProgressHandler progress) {
+    upload(path, "/storage/uploadAudio", "mp3", "audio/mp3", std::move(success), std::move(failure), std::move(progress));
 }

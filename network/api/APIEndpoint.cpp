@@ -118,23 +118,23 @@ BuiltForm buildForm(const APIEndpoint& endpoint, const std::vector<Json>& args) 
         Json& out = fields[e.query];
         bool& ended = listEnded[e.query];
         switch (e.kind) {
-        case Kind::List:
-            if (value.is_null()) ended = true;
-            if (!ended) out[e.name] = value;
-            break;
-        case Kind::ConditionalList:
-            if (!ended && !isEmptyValue(value)) out[e.name] = value;
-            break;
-        case Kind::OrEmpty: out[e.name] = value.is_null() ? Json("") : value; break;
-        case Kind::Single:
-            if (!value.is_null()) out[e.name] = value;
-            break;
-        case Kind::SingleNonEmpty:
-            if (!isEmptyValue(value)) out[e.name] = value;
-            break;
-        case Kind::SingleNonZero:
-            if (!isZero(value)) out[e.name] = value;
-            break;
+            case Kind::List:
+                if (value.is_null()) ended = true;
+                if (!ended) out[e.name] = value;
+                break;
+            case Kind::ConditionalList:
+                if (!ended && !isEmptyValue(value)) out[e.name] = value;
+                break;
+            case Kind::OrEmpty: out[e.name] = value.is_null() ? Json("") : value; break;
+            case Kind::Single:
+                if (!value.is_null()) out[e.name] = value;
+                break;
+            case Kind::SingleNonEmpty:
+                if (!isEmptyValue(value)) out[e.name] = value;
+                break;
+            case Kind::SingleNonZero:
+                if (!isZero(value)) out[e.name] = value;
+                break;
         }
     }
     if (!fields[0].empty()) built.form = fields[0];
@@ -160,19 +160,18 @@ Ref<VXCNNetRequestOperation> sendForm(const APIEndpoint& endpoint, const Json& f
     Json form = formIn;
     if (endpoint.flags & APILoginCommon) form = APIClient::addLoginCommonParameter(form);
     auto config = UIApplication_AppConfig::appConfig();
-    std::string base = endpoint.hostSetting ? Settings::shared()->string(endpoint.hostSetting, config->analyzeUrl())
-                       : (endpoint.flags & APISecureBase)   ? config->securityBaseUrl().value_or("")
+    std::string base = endpoint.hostSetting               ? Settings::shared()->string(endpoint.hostSetting, config->analyzeUrl())
+                       : (endpoint.flags & APISecureBase) ? config->securityBaseUrl().value_or("")
                        : (endpoint.flags & APITrackingBase) ? config->analyzeUrl()
                                                             : config->baseUrl().value_or("");
     if (endpoint.flags & APIErrorToast) failure = errorToast(std::move(failure));
     long method = (endpoint.flags & APIGet) ? VXCNHttpMethodGET : VXCNHttpMethodPOST;
-    return NetTool::vxHttpRequestMethod(method, !(endpoint.flags & APIUnsigned), base + endpoint.path,
-                                        endpoint.retryCount, form, urlData, nullptr, std::move(success),
-                                        std::move(failure));
+    return NetTool::vxHttpRequestMethod(method, !(endpoint.flags & APIUnsigned), base + endpoint.path, endpoint.retryCount, form,
+                                        urlData, nullptr, std::move(success), std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> sendArguments(const APIEndpoint& endpoint, const std::vector<Json>& args,
-                                           NetToolSuccess success, VXCNFailureHandler failure) {
+Ref<VXCNNetRequestOperation> sendArguments(const APIEndpoint& endpoint, const std::vector<Json>& args, NetToolSuccess success,
+                                           VXCNFailureHandler failure) {
     BuiltForm built = buildForm(endpoint, args);
     return sendForm(endpoint, built.form, built.urlData, std::move(success), std::move(failure));
 }

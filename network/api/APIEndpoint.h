@@ -43,8 +43,8 @@ struct APIEndpoint {
 namespace api_detail {
 // The derived values a field may name.
 inline constexpr const char* kDerivedValues[] = {
-    "@uuid", "@timestamp", "@device_account_uuid", "@deviceToken", "@imToken", "@cityId",  "@lat",
-    "@lng",  "@userNumber", "@searchUserId",       "@channel",     "@time",    "@wholeSeconds",
+    "@uuid", "@timestamp",  "@device_account_uuid", "@deviceToken", "@imToken", "@cityId",       "@lat",
+    "@lng",  "@userNumber", "@searchUserId",        "@channel",     "@time",    "@wholeSeconds",
 };
 
 // Thrown only while a row is checked at compile time, where it stops the build with its text.
@@ -99,9 +99,9 @@ private:
 // time: `constexpr auto kRow = endpoint<"a, b">("/path");` then `send(kRow, {a, b}, …)`.
 template <size_t N> struct APIRow : APIEndpoint {};
 
-template <FieldNotation Notation>
-consteval APIRow<Notation.arguments> endpoint(const char* path, unsigned flags = 0, unsigned long retryCount = 0,
-                                               const char* hostSetting = nullptr) {
+template <FieldNotation Notation> consteval APIRow<Notation.arguments> endpoint(const char* path, unsigned flags = 0,
+                                                                                unsigned long retryCount = 0,
+                                                                                const char* hostSetting = nullptr) {
     return {{path, Notation.text, flags, retryCount, hostSetting, Notation.arguments}};
 }
 
@@ -120,11 +120,10 @@ struct BuiltForm {
 BuiltForm buildForm(const APIEndpoint& endpoint, const std::vector<Json>& args);
 // Builds, forms the URL and sends; the handle of the request. A call with as many arguments
 // as the row takes; the count is checked when compiled.
-Ref<VXCNNetRequestOperation> sendArguments(const APIEndpoint& endpoint, const std::vector<Json>& args,
-                                           NetToolSuccess success, VXCNFailureHandler failure);
-template <size_t N, size_t M>
-Ref<VXCNNetRequestOperation> send(const APIRow<N>& endpoint, const Json (&args)[M], NetToolSuccess success,
-                                  VXCNFailureHandler failure) {
+Ref<VXCNNetRequestOperation> sendArguments(const APIEndpoint& endpoint, const std::vector<Json>& args, NetToolSuccess success,
+                                           VXCNFailureHandler failure);
+template <size_t N, size_t M> Ref<VXCNNetRequestOperation> send(const APIRow<N>& endpoint, const Json (&args)[M],
+                                                                NetToolSuccess success, VXCNFailureHandler failure) {
     static_assert(N == M, "the call gives another number of arguments than the endpoint row takes");
     return sendArguments(endpoint, std::vector<Json>(args, args + M), std::move(success), std::move(failure));
 }
@@ -133,8 +132,8 @@ inline Ref<VXCNNetRequestOperation> send(const APIRow<0>& endpoint, NoArguments,
                                          VXCNFailureHandler failure) {
     return sendArguments(endpoint, {}, std::move(success), std::move(failure));
 }
-Ref<VXCNNetRequestOperation> sendForm(const APIEndpoint& endpoint, const Json& form, const Json& urlData,
-                                      NetToolSuccess success, VXCNFailureHandler failure);
+Ref<VXCNNetRequestOperation> sendForm(const APIEndpoint& endpoint, const Json& form, const Json& urlData, NetToolSuccess success,
+                                      VXCNFailureHandler failure);
 VXCNFailureHandler errorToast(VXCNFailureHandler failure);
 // Missing, or the empty text.
 bool isEmptyValue(const Json& value);

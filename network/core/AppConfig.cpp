@@ -26,9 +26,7 @@ const char* environmentName(long index) {
 
 Ref<AppConfig> UIApplication_AppConfig::appConfig(const UIApplication*) { return Singletons::shared<AppConfig>(); }
 
-bool AppConfig::isBundleExist() const {
-    return NSBundle::mainBundle()->pathForResource("Settings", "bundle").has_value();
-}
+bool AppConfig::isBundleExist() const { return NSBundle::mainBundle()->pathForResource("Settings", "bundle").has_value(); }
 
 long AppConfig::testMode() const {
     if (!isBundleExist()) return 0;

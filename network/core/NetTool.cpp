@@ -73,8 +73,7 @@ Json commonPostParams(const Json& form, const std::string& url, bool sign, const
 
     params["timestamp"] = SignatureTool::timestampText(now);
     if (sign)
-        params["signature"] =
-            SignatureTool::createSignatureWithUrl(url, token, SignatureTool::applicationSigningKey(), now);
+        params["signature"] = SignatureTool::createSignatureWithUrl(url, token, SignatureTool::applicationSigningKey(), now);
     setOrRemove(params, "auth_token", token);
     Json version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
     setOrRemove(params, "version", version.is_string() ? nonEmpty(version.get<std::string>()) : std::nullopt);
@@ -110,8 +109,8 @@ Ref<VXCNNetRequestOperation> sendRequest(long method, bool sign, const std::stri
     VXCNFailureHandler failureWrapper = [failure](const Ref<NSError>& e, const Ref<VXCNRequestParams>& p) {
         if (failure) failure(e, p);
     };
-    return VXCNNetworkUtil::sharedInstance()->doNetworkRequest(params, NetTool::replyWrapper(std::move(success)),
-                                                               failureWrapper, retryWrapper);
+    return VXCNNetworkUtil::sharedInstance()->doNetworkRequest(params, NetTool::replyWrapper(std::move(success)), failureWrapper,
+                                                               retryWrapper);
 }
 }  // namespace
 
@@ -136,8 +135,7 @@ Json NetTool::getAnonymousAuthForm() {
 // --- sending -------------------------------------------------------------------------------
 
 VXCNSuccessHandler NetTool::replyWrapper(NetToolSuccess success) {
-    return [success = std::move(success)](const Json& reply, const Json& headers,
-                                          const Ref<VXCNRequestParams>& request) {
+    return [success = std::move(success)](const Json& reply, const Json& headers, const Ref<VXCNRequestParams>& request) {
         if (!success) return;
         auto response = make<Response>(reply);
         handleServeLoginOutTime(response);
@@ -146,18 +144,17 @@ VXCNSuccessHandler NetTool::replyWrapper(NetToolSuccess success) {
     };
 }
 
-Ref<VXCNNetRequestOperation> NetTool::httpRequestMethod(long method, bool sign, const std::string& url,
-                                                        unsigned long retryCount, const Json& formdata,
-                                                        const Json& urlData, VXCNRetryHandler retry,
+Ref<VXCNNetRequestOperation> NetTool::httpRequestMethod(long method, bool sign, const std::string& url, unsigned long retryCount,
+                                                        const Json& formdata, const Json& urlData, VXCNRetryHandler retry,
                                                         NetToolSuccess success, VXCNFailureHandler failure) {
     std::optional<std::string> token;
     if (method == VXCNHttpMethodPOST) token = UserDefaultTool::shareInstance()->getAuth_token();
-    return sendRequest(method, sign, url, retryCount, formdata, urlData, std::move(retry), std::move(success),
-                       std::move(failure), token);
+    return sendRequest(method, sign, url, retryCount, formdata, urlData, std::move(retry), std::move(success), std::move(failure),
+                       token);
 }
 
-Ref<VXCNNetRequestOperation> NetTool::outsideGetRequest(const std::string& url, unsigned long retryCount,
-                                                        NetToolSuccess success, VXCNFailureHandler failure) {
+Ref<VXCNNetRequestOperation> NetTool::outsideGetRequest(const std::string& url, unsigned long retryCount, NetToolSuccess success,
+                                                        VXCNFailureHandler failure) {
     auto params = make<VXCNRequestParams>(url, VXCNHttpMethodGET);
     params->maxRetryCount = retryCount;
     params->handleCookies = false;
@@ -170,9 +167,9 @@ Ref<VXCNNetRequestOperation> NetTool::outsideGetRequest(const std::string& url, 
 }
 
 Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign, const std::string& url,
-                                                          unsigned long retryCount, const Json& formdata,
-                                                          const Json& urlData, VXCNRetryHandler retry,
-                                                          NetToolSuccess success, VXCNFailureHandler failure) {
+                                                          unsigned long retryCount, const Json& formdata, const Json& urlData,
+                                                          VXCNRetryHandler retry, NetToolSuccess success,
+                                                          VXCNFailureHandler failure) {
     if (auto token = UserDefaultTool::shareInstance()->getAuth_token())
         return sendRequest(method, sign, url, retryCount, formdata, urlData, std::move(retry), std::move(success),
                            std::move(failure), token);
@@ -180,8 +177,8 @@ Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign
     std::string tokenUrl = UIApplication_AppConfig::appConfig()->baseUrl().value_or("") + "/auth/anonymous";
     NetToolSuccess onToken = [=](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
         if (reply->code == ResponseCodeSuccess) {
-            UserDefaultTool::shareInstance()->fillInfoToken(jsonAsText(jsonValue(reply->result, "auth_token")),
-                                                            std::nullopt, true, Json());
+            UserDefaultTool::shareInstance()->fillInfoToken(jsonAsText(jsonValue(reply->result, "auth_token")), std::nullopt,
+                                                            true, Json());
             httpRequestMethod(method, sign, url, retryCount, formdata, urlData, retry, success, failure);
         } else if (success) {
             success(reply, Json(), nullptr);
@@ -192,9 +189,8 @@ Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign
 }
 
 Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign, const std::string& url,
-                                                          unsigned long retryCount, const Json& formdata,
-                                                          VXCNRetryHandler retry, NetToolSuccess success,
-                                                          VXCNFailureHandler failure) {
+                                                          unsigned long retryCount, const Json& formdata, VXCNRetryHandler retry,
+                                                          NetToolSuccess success, VXCNFailureHandler failure) {
     return vxHttpRequestMethod(method, sign, url, retryCount, formdata, Json(), std::move(retry), std::move(success),
                                std::move(failure));
 }
@@ -202,14 +198,12 @@ Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign
 Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, const std::string& url, const Json& formdata,
                                                           const Json& urlData, NetToolSuccess success,
                                                           VXCNFailureHandler failure) {
-    return vxHttpRequestMethod(method, true, url, 0, formdata, urlData, nullptr, std::move(success),
-                               std::move(failure));
+    return vxHttpRequestMethod(method, true, url, 0, formdata, urlData, nullptr, std::move(success), std::move(failure));
 }
 
 Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, const std::string& url, const Json& formdata,
                                                           NetToolSuccess success, VXCNFailureHandler failure) {
-    return vxHttpRequestMethod(method, true, url, 0, formdata, Json(), nullptr, std::move(success),
-                               std::move(failure));
+    return vxHttpRequestMethod(method, true, url, 0, formdata, Json(), nullptr, std::move(success), std::move(failure));
 }
 
 // --- reply checks --------------------------------------------------------------------------
@@ -246,8 +240,7 @@ void NetTool::handleAFHttpNetworkError(const Ref<NSError>& error) {
 
 Ref<VXCNNetRequestOperation> NetTool::httpPostFileAddrRequest(const std::string& url, const Json& fileFormdata,
                                                               const Json& formdata, NetToolSuccess success,
-                                                              VXCNFailureHandler failure,
-                                                              VXCNProgressHandler progress) {
+                                                              VXCNFailureHandler failure, VXCNProgressHandler progress) {
     auto params = make<VXCNRequestParams>(url, 1);
     std::string name = jsonText(fileFormdata, "name");
     std::string fileName = name + "." + jsonText(fileFormdata, "formate");
@@ -258,13 +251,13 @@ Ref<VXCNNetRequestOperation> NetTool::httpPostFileAddrRequest(const std::string&
         params->appendFile(paths[i].get<std::string>(), mimeType, fileName, i == 0 ? name : name + std::to_string(i));
     }
     params->appendPostParams(setCommonPostParams(formdata, url, true));
-    return VXCNNetworkUtil::sharedInstance()->doUploadResource(params, replyWrapper(std::move(success)),
-                                                               std::move(failure), std::move(progress));
+    return VXCNNetworkUtil::sharedInstance()->doUploadResource(params, replyWrapper(std::move(success)), std::move(failure),
+                                                               std::move(progress));
 }
 
 Ref<VXCNNetRequestOperation> NetTool::httpDownLoadFileRequest(const std::string& url, const std::string& fileDownPath,
-                                                              VXCNProgressHandler progressBlock,
-                                                              NetToolSuccess success, VXCNFailureHandler failure) {
+                                                              VXCNProgressHandler progressBlock, NetToolSuccess success,
+                                                              VXCNFailureHandler failure) {
     auto params = make<VXCNRequestParams>(url, 0);
     VXCNSuccessHandler done = [success](const Json& reply, const Json& headers, const Ref<VXCNRequestParams>& p) {
         // The body is in the file; the envelope holds the defaults unless the reply was JSON.
@@ -281,15 +274,11 @@ void NetTool::initAFNetframework() {
     auto s = state();
     auto center = NSNotificationCenter::defaultCenter();
     if (!s->activeObserver)
-        s->activeObserver =
-            center->addObserverForName(UIApplicationDidBecomeActiveNotification, nullptr, nullptr, [](const NSNotification&) {
-                startNetworkMonitoring();
-            });
+        s->activeObserver = center->addObserverForName(UIApplicationDidBecomeActiveNotification, nullptr, nullptr,
+                                                       [](const NSNotification&) { startNetworkMonitoring(); });
     if (!s->backgroundObserver)
-        s->backgroundObserver =
-            center->addObserverForName(UIApplicationDidEnterBackgroundNotification, nullptr, nullptr, [](const NSNotification&) {
-                stopNetworkMonitoring();
-            });
+        s->backgroundObserver = center->addObserverForName(UIApplicationDidEnterBackgroundNotification, nullptr, nullptr,
+                                                           [](const NSNotification&) { stopNetworkMonitoring(); });
 }
 
 void NetTool::checkNetworkChange() {
@@ -325,8 +314,8 @@ bool NetTool::netWorkIsUseful() { return NetworkReachabilityManager::sharedManag
 void NetTool::saveCookies() {
     Json list = Json::array();
     for (const auto& c : NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookies()) {
-        Json item{{"name", c->name}, {"value", c->value}, {"domain", c->domain}, {"path", c->path},
-                  {"secure", c->isSecure}, {"httpOnly", c->isHTTPOnly}};
+        Json item{{"name", c->name}, {"value", c->value},     {"domain", c->domain},
+                  {"path", c->path}, {"secure", c->isSecure}, {"httpOnly", c->isHTTPOnly}};
         if (c->expiresDate) item["expires"] = c->expiresDate->timeIntervalSince1970();
         list.push_back(std::move(item));
     }
@@ -339,7 +328,8 @@ void NetTool::saveCookies() {
 void NetTool::loadCookies() {
     auto data = NSUserDefaults::standardUserDefaults()->dataForKey("sessionCookies");
     if (!data) return;
-    auto list = NSJSONSerialization::JSONObjectWithData(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    auto list =
+        NSJSONSerialization::JSONObjectWithData(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
     if (!list || !list->is_array()) return;
     auto storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
     for (const Json& item : *list) {

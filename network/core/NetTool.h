@@ -14,11 +14,9 @@
 #include "network/lib/VXCNNetworkUtil.h"
 #include "network/NetworkNotifications.h"
 
-inline constexpr const char* QVLNetworkingReachabilityNotificationKeyStatus =
-    "QVLNetworkingReachabilityNotificationKeyStatus";
+inline constexpr const char* QVLNetworkingReachabilityNotificationKeyStatus = "QVLNetworkingReachabilityNotificationKeyStatus";
 
-using NetToolSuccess =
-    std::function<void(const Ref<Response>&, const Json& headers, const Ref<VXCNRequestParams>& request)>;
+using NetToolSuccess = std::function<void(const Ref<Response>&, const Json& headers, const Ref<VXCNRequestParams>& request)>;
 
 // The method argument of the request entries.
 enum VXCNHttpMethod : long { VXCNHttpMethodGET = 0, VXCNHttpMethodPOST = 1 };
@@ -31,9 +29,9 @@ public:
 
     // method: VXCNHttpMethodGET or VXCNHttpMethodPOST. `form` and `urlData` are JSON objects (null for none).
     static Ref<VXCNNetRequestOperation> vxHttpRequestMethod(long method, bool sign, const std::string& url,
-                                                            unsigned long retryCount, const Json& formdata,
-                                                            const Json& urlData, VXCNRetryHandler retry,
-                                                            NetToolSuccess success, VXCNFailureHandler failure);
+                                                            unsigned long retryCount, const Json& formdata, const Json& urlData,
+                                                            VXCNRetryHandler retry, NetToolSuccess success,
+                                                            VXCNFailureHandler failure);
     static Ref<VXCNNetRequestOperation> vxHttpRequestMethod(long method, bool sign, const std::string& url,
                                                             unsigned long retryCount, const Json& formdata,
                                                             VXCNRetryHandler retry, NetToolSuccess success,
@@ -45,9 +43,9 @@ public:
                                                             NetToolSuccess success, VXCNFailureHandler failure);
     // Sending without the token check.
     static Ref<VXCNNetRequestOperation> httpRequestMethod(long method, bool sign, const std::string& url,
-                                                          unsigned long retryCount, const Json& formdata,
-                                                          const Json& urlData, VXCNRetryHandler retry,
-                                                          NetToolSuccess success, VXCNFailureHandler failure);
+                                                          unsigned long retryCount, const Json& formdata, const Json& urlData,
+                                                          VXCNRetryHandler retry, NetToolSuccess success,
+                                                          VXCNFailureHandler failure);
 
     // A GET of an address another host gave out (a tracking link): no common fields, no token
     // check, and none of the client's cookies, which belong to the client's own hosts.
@@ -64,12 +62,10 @@ public:
     // file: {"data": [paths], "name", "formate", "mineType"}.
     static Ref<VXCNNetRequestOperation> httpPostFileAddrRequest(const std::string& url, const Json& fileFormdata,
                                                                 const Json& formdata, NetToolSuccess success,
-                                                                VXCNFailureHandler failure,
-                                                                VXCNProgressHandler progress);
-    static Ref<VXCNNetRequestOperation> httpDownLoadFileRequest(const std::string& url,
-                                                                const std::string& fileDownPath,
-                                                                VXCNProgressHandler progressBlock,
-                                                                NetToolSuccess success, VXCNFailureHandler failure);
+                                                                VXCNFailureHandler failure, VXCNProgressHandler progress);
+    static Ref<VXCNNetRequestOperation> httpDownLoadFileRequest(const std::string& url, const std::string& fileDownPath,
+                                                                VXCNProgressHandler progressBlock, NetToolSuccess success,
+                                                                VXCNFailureHandler failure);
 
     static void initAFNetframework();
     static void checkNetworkChange();

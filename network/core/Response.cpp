@@ -17,7 +17,10 @@ Response::Response(const Json& dictionary) {
 }
 
 Response::Response(int32_t state, Json r, Json c, std::string m)
-    : code(state), result(std::move(r)), common(std::move(c)), message(std::move(m)) {}
+    : code(state),
+      result(std::move(r)),
+      common(std::move(c)),
+      message(std::move(m)) {}
 
 std::string Response::description() const {
     auto text = [](const Json& j) { return j.is_null() ? std::string("(null)") : j.dump(); };

@@ -54,8 +54,7 @@ std::string SignatureTool::cretaSignatureWithGroup(const std::string& group, con
     return md5Hex(text);
 }
 
-std::string SignatureTool::createSignatureWithUrl(const std::string& url,
-                                                  const std::optional<std::string>& auth_token,
+std::string SignatureTool::createSignatureWithUrl(const std::string& url, const std::optional<std::string>& auth_token,
                                                   const std::string& api_key, double timestamp) {
     UrlParts parts = splitUrl(url);
     return cretaSignatureWithGroup(std::string(parts.group), std::string(parts.action), auth_token, timestamp, api_key);

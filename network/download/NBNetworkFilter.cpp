@@ -59,12 +59,13 @@ bool NBNetworkFilter::isAPIRequest(const std::string& fullUrl) {
     auto base = NSURL::URLWithString(QFNetworkConfig::sharedInstance()->baseUrl);
     if (!base || base->host().empty()) return true;  // no API host known: every request is one
     auto url = NSURL::URLWithString(fullUrl);
-    auto origin = [](const Ref<NSURL>& u) { return u->scheme() + "://" + u->host() + ":" + std::to_string(u->port().value_or(-1)); };
+    auto origin = [](const Ref<NSURL>& u) {
+        return u->scheme() + "://" + u->host() + ":" + std::to_string(u->port().value_or(-1));
+    };
     return url && origin(url) == origin(base);
 }
 
-std::optional<Json> NBNetworkFilter::filterParameter(const Json& parameters, const std::string& fullUrl,
-                                                     QFNetworkRequest&) {
+std::optional<Json> NBNetworkFilter::filterParameter(const Json& parameters, const std::string& fullUrl, QFNetworkRequest&) {
     // The token and the signature go to the API host only, never to a file host.
     if (!isAPIRequest(fullUrl)) return std::nullopt;
     Json result = commonParametersWithFullUrl(fullUrl);

@@ -6,8 +6,7 @@
 class NBNetworkFilter : public QFNetworkFilter {
 public:
     static Json commonParametersWithFullUrl(const std::string& fullUrl);
-    std::optional<Json> filterParameter(const Json& parameters, const std::string& fullUrl,
-                                        QFNetworkRequest& request) override;
+    std::optional<Json> filterParameter(const Json& parameters, const std::string& fullUrl, QFNetworkRequest& request) override;
     // The URL is on the host of the layer's base URL (or no base URL is set).
     static bool isAPIRequest(const std::string& fullUrl);
     // Token, every non-empty path component, the timestamp text and the signing constant.

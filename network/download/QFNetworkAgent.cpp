@@ -29,8 +29,7 @@ HTTPFields textHeaders(const Json& headers) {
 HTTPFields textFields(const Json& parameters) {
     HTTPFields fields;
     if (!parameters.is_object()) return fields;
-    for (auto it = parameters.begin(); it != parameters.end(); ++it)
-        fields.emplace_back(it.key(), VXCNParamText(it.value()));
+    for (auto it = parameters.begin(); it != parameters.end(); ++it) fields.emplace_back(it.key(), VXCNParamText(it.value()));
     return fields;
 }
 
@@ -40,8 +39,7 @@ std::string QFNetworkAgent::validatedUrlString(const std::string& url) {
     static const NSCharacterSet allowed = NSCharacterSet::URLQueryAllowedCharacterSet();
     std::string out, run;
     for (size_t i = 0; i < url.size(); ++i) {
-        if (url[i] == '%' && i + 2 < url.size() && isHex(url[i + 1]) &&
-            isHex(url[i + 2])) {
+        if (url[i] == '%' && i + 2 < url.size() && isHex(url[i + 1]) && isHex(url[i + 2])) {
             out += NSString_stringByAddingPercentEncodingWithAllowedCharacters(run, allowed);
             run.clear();
             out += url.substr(i, 3);
@@ -54,8 +52,8 @@ std::string QFNetworkAgent::validatedUrlString(const std::string& url) {
 }
 
 std::string QFNetworkAgent::urlStringWithParameters(const std::string& url, const Json& parameters) {
-    static const NSCharacterSet unreserved = NSCharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    static const NSCharacterSet unreserved =
+        NSCharacterSet::characterSetWithCharactersInString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
     std::string query;
     for (const auto& [key, value] : textFields(parameters)) {
         if (!query.empty()) query += "&";
@@ -93,8 +91,7 @@ void QFNetworkAgent::addRequest(const Ref<QFNetworkRequest>& request) {
     std::string base = request->baseUrl.empty() ? config->baseUrl : request->baseUrl;
     if (base.empty()) {
         handleRequestResult(request, Json(),
-                            NSError::errorWithDomain("QFNetworkRequestErrorDomain", 0,
-                                                     "Network request missing base url!"));
+                            NSError::errorWithDomain("QFNetworkRequestErrorDomain", 0, "Network request missing base url!"));
         return;
     }
     std::string fullUrl = base + request->urlPath;
@@ -151,15 +148,15 @@ void QFNetworkAgent::startRequest(const Ref<QFNetworkRequest>& request, HTTPRequ
     track(request);
 }
 
-void QFNetworkAgent::addDownloadRequest(const Ref<QFDownloadNetworkRequest>& request,
-                                        const std::string& fullRequestUrl) {
+void QFNetworkAgent::addDownloadRequest(const Ref<QFDownloadNetworkRequest>& request, const std::string& fullRequestUrl) {
     HTTPRequest http;
     http.url = fullRequestUrl;
     http.timeout = request->timeoutInterval;
     for (auto& field : textHeaders(request->requestHeaders)) http.headers.push_back(field);
     http.downloadPath = request->downloadCachePath;
     std::error_code ec;
-    auto partial = fs::exists(request->downloadCachePath, ec) ? static_cast<int64_t>(fs::file_size(request->downloadCachePath, ec)) : 0;
+    auto partial =
+        fs::exists(request->downloadCachePath, ec) ? static_cast<int64_t>(fs::file_size(request->downloadCachePath, ec)) : 0;
     // The server is asked again for the last byte held and the file is cut by that byte, so
     // what arrives continues the file exactly; the HTTP client refuses a reply whose
     // Content-Range starts elsewhere and keeps the partial file as it was cut.

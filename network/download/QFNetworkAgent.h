@@ -17,8 +17,7 @@ public:
     void cancelRequest(const Ref<QFNetworkRequest>& request);
     void cancelRequestsWithOwner(const Ref<NSObject>& owner);
     void cancelAllRequests();
-    void handleRequestResult(const Ref<QFNetworkRequest>& request, const Json& responseObject,
-                             const Ref<NSError>& error);
+    void handleRequestResult(const Ref<QFNetworkRequest>& request, const Json& responseObject, const Ref<NSError>& error);
 
     // The address percent-encoded where the query does not allow a character; an existing
     // escape is kept, so encoding twice changes nothing.

@@ -15,8 +15,7 @@ public:
         (void)url, (void)request;
         return std::nullopt;
     }
-    virtual std::optional<Json> filterParameter(const Json& parameters, const std::string& fullUrl,
-                                                QFNetworkRequest& request) {
+    virtual std::optional<Json> filterParameter(const Json& parameters, const std::string& fullUrl, QFNetworkRequest& request) {
         (void)parameters, (void)fullUrl, (void)request;
         return std::nullopt;
     }

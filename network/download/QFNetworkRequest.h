@@ -43,7 +43,9 @@ public:
 
     QFNetworkRequest() = default;
     QFNetworkRequest(Weak<NSObject> owner, std::string baseUrl, std::string urlPath, Json parameters)
-        : owner(std::move(owner)), baseUrl(std::move(baseUrl)), urlPath(std::move(urlPath)),
+        : owner(std::move(owner)),
+          baseUrl(std::move(baseUrl)),
+          urlPath(std::move(urlPath)),
           parameters(std::move(parameters)) {}
     QFNetworkRequest(Weak<NSObject> owner, std::string urlPath, Json parameters)
         : QFNetworkRequest(std::move(owner), "", std::move(urlPath), std::move(parameters)) {}

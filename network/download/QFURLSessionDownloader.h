@@ -11,7 +11,9 @@ class QFURLSessionDownloader : public NSObject {
 public:
     QFURLSessionDownloader() = default;
     QFURLSessionDownloader(std::string targetPath, std::string cachePath, bool shouldResume)
-        : targetPath(std::move(targetPath)), cachePath(std::move(cachePath)), shouldResume(shouldResume) {}
+        : targetPath(std::move(targetPath)),
+          cachePath(std::move(cachePath)),
+          shouldResume(shouldResume) {}
 
     std::string targetPath;
     std::string cachePath;

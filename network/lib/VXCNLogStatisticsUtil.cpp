@@ -168,8 +168,7 @@ void VXCNLogStatisticsUtil::flushLocked() {
         closeLocked();
         openLocked(path);
     }
-    if (!file_ || std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size() ||
-        std::fflush(file_) != 0) {
+    if (!file_ || std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size() || std::fflush(file_) != 0) {
         NSLog("打开文件失败");
     }
     pending_.clear();

@@ -19,8 +19,7 @@
 class VXCNLogStatisticsModel : public NSObject {
 public:
     VXCNLogStatisticsModel();
-    static Ref<VXCNLogStatisticsModel> logStatisticsWithUrl(const std::string& url, int64_t duration,
-                                                            const Ref<NSError>& error);
+    static Ref<VXCNLogStatisticsModel> logStatisticsWithUrl(const std::string& url, int64_t duration, const Ref<NSError>& error);
     std::string keyValueLogStr() const;
 
     std::string from = "m";

@@ -48,28 +48,25 @@ VXCNNetworkUtil::~VXCNNetworkUtil() {
         NetworkReachabilityManager::sharedManager()->removeStatusChangeHandler(reachabilityToken_);
 }
 
-Ref<VXCNNetRequestOperation> VXCNNetworkUtil::doNetworkRequest(const Ref<VXCNRequestParams>& params,
-                                                               VXCNSuccessHandler success, VXCNFailureHandler failure,
-                                                               VXCNRetryHandler retry) {
+Ref<VXCNNetRequestOperation> VXCNNetworkUtil::doNetworkRequest(const Ref<VXCNRequestParams>& params, VXCNSuccessHandler success,
+                                                               VXCNFailureHandler failure, VXCNRetryHandler retry) {
     return attempt(std::make_shared<Call>(
         Call{Kind::Request, params, "", std::move(success), std::move(failure), std::move(retry), nullptr}));
 }
 
-Ref<VXCNNetRequestOperation> VXCNNetworkUtil::doUploadResource(const Ref<VXCNRequestParams>& params,
-                                                               VXCNSuccessHandler success, VXCNRetryHandler retry,
-                                                               VXCNFailureHandler failure,
+Ref<VXCNNetRequestOperation> VXCNNetworkUtil::doUploadResource(const Ref<VXCNRequestParams>& params, VXCNSuccessHandler success,
+                                                               VXCNRetryHandler retry, VXCNFailureHandler failure,
                                                                VXCNProgressHandler progress) {
-    return attempt(std::make_shared<Call>(Call{Kind::Upload, params, "", std::move(success), std::move(failure),
-                                               std::move(retry), std::move(progress)}));
+    return attempt(std::make_shared<Call>(
+        Call{Kind::Upload, params, "", std::move(success), std::move(failure), std::move(retry), std::move(progress)}));
 }
 
 Ref<VXCNNetRequestOperation> VXCNNetworkUtil::doDownloadResource(const Ref<VXCNRequestParams>& params,
-                                                                 const std::string& fileDownPath,
-                                                                 VXCNSuccessHandler success, VXCNRetryHandler retry,
-                                                                 VXCNFailureHandler failure,
+                                                                 const std::string& fileDownPath, VXCNSuccessHandler success,
+                                                                 VXCNRetryHandler retry, VXCNFailureHandler failure,
                                                                  VXCNProgressHandler progress) {
-    return attempt(std::make_shared<Call>(Call{Kind::Download, params, fileDownPath, std::move(success),
-                                               std::move(failure), std::move(retry), std::move(progress)}));
+    return attempt(std::make_shared<Call>(Call{Kind::Download, params, fileDownPath, std::move(success), std::move(failure),
+                                               std::move(retry), std::move(progress)}));
 }
 
 Ref<VXCNNetRequestOperation> VXCNNetworkUtil::attempt(const std::shared_ptr<Call>& call) {
@@ -90,8 +87,7 @@ Ref<VXCNNetRequestOperation> VXCNNetworkUtil::attempt(const std::shared_ptr<Call
         request.url = p.urlWithGetParams();
         const Json& post = p.urlPostParams();
         request.form.reserve(post.size());
-        for (auto it = post.begin(); it != post.end(); ++it)
-            request.form.emplace_back(it.key(), VXCNParamText(it.value()));
+        for (auto it = post.begin(); it != post.end(); ++it) request.form.emplace_back(it.key(), VXCNParamText(it.value()));
         if (call->kind == Kind::Upload)
             for (auto& [name, file] : p.fileParams())
                 request.files.push_back({name, file->filePath, file->fileName.value_or(""), file->mimeType.value_or("")});
@@ -135,9 +131,7 @@ Ref<VXCNNetRequestOperation> VXCNNetworkUtil::attempt(const std::shared_ptr<Call
     HTTPTask::ProgressHandler upload, download;
     if (call->progress) {
         auto progress = call->progress;
-        auto forward = [progress](const HTTPProgress& pr) {
-            progress((unsigned long)pr.bytes, pr.totalBytes, pr.totalExpected);
-        };
+        auto forward = [progress](const HTTPProgress& pr) { progress((unsigned long)pr.bytes, pr.totalBytes, pr.totalExpected); };
         if (call->kind == Kind::Upload) upload = forward;
         if (call->kind == Kind::Download) download = forward;
     }

@@ -47,15 +47,13 @@ public:
                                                   VXCNFailureHandler failure, VXCNProgressHandler progress) {
         return doUploadResource(params, std::move(success), nullptr, std::move(failure), std::move(progress));
     }
-    Ref<VXCNNetRequestOperation> doDownloadResource(const Ref<VXCNRequestParams>& params,
-                                                    const std::string& fileDownPath, VXCNSuccessHandler success,
-                                                    VXCNRetryHandler retry, VXCNFailureHandler failure,
-                                                    VXCNProgressHandler progress);
-    Ref<VXCNNetRequestOperation> doDownloadResource(const Ref<VXCNRequestParams>& params,
-                                                    const std::string& fileDownPath, VXCNSuccessHandler success,
-                                                    VXCNFailureHandler failure, VXCNProgressHandler progress) {
-        return doDownloadResource(params, fileDownPath, std::move(success), nullptr, std::move(failure),
-                                  std::move(progress));
+    Ref<VXCNNetRequestOperation> doDownloadResource(const Ref<VXCNRequestParams>& params, const std::string& fileDownPath,
+                                                    VXCNSuccessHandler success, VXCNRetryHandler retry,
+                                                    VXCNFailureHandler failure, VXCNProgressHandler progress);
+    Ref<VXCNNetRequestOperation> doDownloadResource(const Ref<VXCNRequestParams>& params, const std::string& fileDownPath,
+                                                    VXCNSuccessHandler success, VXCNFailureHandler failure,
+                                                    VXCNProgressHandler progress) {
+        return doDownloadResource(params, fileDownPath, std::move(success), nullptr, std::move(failure), std::move(progress));
     }
 
     void writeLogWithUrl(const std::string& url, int64_t duration, const Ref<NSError>& error);

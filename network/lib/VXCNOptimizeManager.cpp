@@ -11,10 +11,11 @@ void VXCNOptimizeManager::didInit() {
     NSObject::didInit();
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self<VXCNOptimizeManager>();
-    center->addObserver(me, [raw = me.get()](const NSNotification&) { raw->applicationWillEnterForeground(); },
-                        UIApplicationWillEnterForegroundNotification);
-    center->addObserver(me, [raw = me.get()](const NSNotification&) { raw->applicationWillTerminate(); },
-                        UIApplicationWillTerminateNotification);
+    center->addObserver(
+        me, [raw = me.get()](const NSNotification&) { raw->applicationWillEnterForeground(); },
+        UIApplicationWillEnterForegroundNotification);
+    center->addObserver(
+        me, [raw = me.get()](const NSNotification&) { raw->applicationWillTerminate(); }, UIApplicationWillTerminateNotification);
 }
 
 VXCNOptimizeManager::~VXCNOptimizeManager() {

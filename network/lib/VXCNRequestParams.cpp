@@ -85,9 +85,7 @@ void VXCNRequestParams::appendGetParams(const Json& dictionary) {
     for (auto it = dictionary.begin(); it != dictionary.end(); ++it) appendGetParamValue(it.value(), it.key());
 }
 
-void VXCNRequestParams::appendFile(const std::string& path, const std::string& key) {
-    setFile(key, make<VXCNFileWrapper>(path));
-}
+void VXCNRequestParams::appendFile(const std::string& path, const std::string& key) { setFile(key, make<VXCNFileWrapper>(path)); }
 void VXCNRequestParams::appendFile(const std::string& path, const std::string& mimeType, const std::string& key) {
     setFile(key, make<VXCNFileWrapper>(path, mimeType));
 }

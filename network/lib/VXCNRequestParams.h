@@ -12,7 +12,9 @@ class VXCNFileWrapper : public NSObject {
 public:
     explicit VXCNFileWrapper(std::string filePath, std::optional<std::string> mimeType = std::nullopt,
                              std::optional<std::string> fileName = std::nullopt)
-        : filePath(std::move(filePath)), mimeType(std::move(mimeType)), fileName(std::move(fileName)) {}
+        : filePath(std::move(filePath)),
+          mimeType(std::move(mimeType)),
+          fileName(std::move(fileName)) {}
     std::string filePath;
     std::optional<std::string> mimeType;
     std::optional<std::string> fileName;
@@ -61,8 +63,7 @@ public:
     void appendGetParams(const Json& dictionary);
     void appendFile(const std::string& path, const std::string& key);
     void appendFile(const std::string& path, const std::string& mimeType, const std::string& key);
-    void appendFile(const std::string& path, const std::string& mimeType, const std::string& filename,
-                    const std::string& key);
+    void appendFile(const std::string& path, const std::string& mimeType, const std::string& filename, const std::string& key);
     void removeParamWithKey(const std::string& key);
     void setRequestHeaderValue(const std::optional<std::string>& value, const std::string& key);
     void removeRequestHeaderWithKey(const std::string& key);

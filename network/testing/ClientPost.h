@@ -10,7 +10,8 @@
 #include "network/core/Response.h"
 #include "platform/foundation/coding/Json.h"
 
-inline Ref<Response> postAsClient(const std::string& url, const Json& form, const std::function<bool(const std::function<bool()>&)>& wait) {
+inline Ref<Response> postAsClient(const std::string& url, const Json& form,
+                                  const std::function<bool(const std::function<bool()>&)>& wait) {
     Ref<Response> reply;
     bool done = false;
     NetTool::vxHttpRequestMethod(

@@ -29,8 +29,9 @@ TEST_F(CacheManagerToolTest, ClearUrlCacheRemovesTheCurrentKeysOnly) {
     NSUserDefaults::standardUserDefaults()->setInteger(3, "TestSegment");
     NSUserDefaults::standardUserDefaults()->setString("http://api.example", "baseUrl");
     auto cache = KeyValueCache::sharedCache();
-    const std::vector<std::string> cleared = {"ScheduleCache",    "MyTeacherCache", "http://api.example/student_center/info", "homeCache5.6.0", "NewsCache2",
-                                              "NewsChannelCache", "NewsBannerCache"};
+    const std::vector<std::string> cleared = {"ScheduleCache",  "MyTeacherCache", "http://api.example/student_center/info",
+                                              "homeCache5.6.0", "NewsCache2",     "NewsChannelCache",
+                                              "NewsBannerCache"};
     for (const auto& key : cleared) cache->setObject(Json{{"k", 1}}, key);
     cache->setObject(Json{{"k", 1}}, "homeCache5.5.0");
     EXPECT_EQ(CacheManagerTool::homeCacheKey(), "homeCache5.6.0");

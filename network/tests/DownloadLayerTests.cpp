@@ -90,9 +90,7 @@ TEST_F(DownloadLayerTest, ResumedDownloadIsByteIdenticalToTheSource) {
         auto r = download();
         if (!c.partial.empty()) std::ofstream(r->downloadCachePath, std::ios::binary) << c.partial;
         int64_t lastFileTotal = 0;
-        r->downloadProgressCallback = [&](int64_t, int64_t, int64_t, int64_t fileRead, int64_t) {
-            lastFileTotal = fileRead;
-        };
+        r->downloadProgressCallback = [&](int64_t, int64_t, int64_t, int64_t fileRead, int64_t) { lastFileTotal = fileRead; };
         ASSERT_TRUE(run(r)) << c.what;
         EXPECT_EQ(downloadedText(r->downloadTargetPath), source) << c.what;
         EXPECT_FALSE(fs::exists(r->downloadCachePath)) << c.what;
@@ -210,8 +208,8 @@ TEST_F(DownloadLayerTest, PostBodyBuilderAddsThePartOfTheLastCall) {
         std::string name, fileName, contentType, content;
         bool field = false;  // a plain form field rather than a file part
     } cases[] = {
-        {"a file by its address", [&](QFNetworkRequest& r) { r.appendPartWithFileURL(file, "pic"); }, "pic",
-         "photo.png", "", std::string("\x89PNG\0data", 9)},
+        {"a file by its address", [&](QFNetworkRequest& r) { r.appendPartWithFileURL(file, "pic"); }, "pic", "photo.png", "",
+         std::string("\x89PNG\0data", 9)},
         {"the last of two calls",
          [&](QFNetworkRequest& r) {
              r.appendPartWithFileURL(file, "pic", "a.png", "image/png");
@@ -220,17 +218,15 @@ TEST_F(DownloadLayerTest, PostBodyBuilderAddsThePartOfTheLastCall) {
          "doc", "d.bin", "application/x-doc", "bytes"},
         {"length bytes of a stream",
          [&](QFNetworkRequest& r) {
-             r.appendPartWithInputStream(std::make_shared<std::istringstream>("0123456789"), "s", "s.txt", 4,
-                                         "text/plain");
+             r.appendPartWithInputStream(std::make_shared<std::istringstream>("0123456789"), "s", "s.txt", 4, "text/plain");
          },
          "s", "s.txt", "text/plain", "0123"},
-        {"form data is a plain field", [&](QFNetworkRequest& r) { r.appendPartWithFormData("值", "note"); }, "note",
-         "", "", "值", true},
+        {"form data is a plain field", [&](QFNetworkRequest& r) { r.appendPartWithFormData("值", "note"); }, "note", "", "", "值",
+         true},
         {"a part from its headers",
          [&](QFNetworkRequest& r) {
-             r.appendPartWithHeaders(Json{{"Content-Disposition", R"(form-data; name="h"; filename="h.txt")"},
-                                          {"Content-Type", "text/csv"}},
-                                     "a,b");
+             r.appendPartWithHeaders(
+                 Json{{"Content-Disposition", R"(form-data; name="h"; filename="h.txt")"}, {"Content-Type", "text/csv"}}, "a,b");
          },
          "h", "h.txt", "text/csv", "a,b"},
     };

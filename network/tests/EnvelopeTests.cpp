@@ -138,8 +138,7 @@ TEST(RequestSignature, TransformAndDigestRules) {
     }
     const std::string key = "k3y9abcd";
     const std::string url = "http://api.example.test/auth/anonymous";
-    EXPECT_EQ(SignatureTool::createSignatureWithUrl(url, "tok", key, 1700000000.7),
-              md5Hex("tokauthanonymous1700000001" + key));
+    EXPECT_EQ(SignatureTool::createSignatureWithUrl(url, "tok", key, 1700000000.7), md5Hex("tokauthanonymous1700000001" + key));
     EXPECT_EQ(SignatureTool::createSignatureWithUrl(url, std::nullopt, key, 1700000000.2),
               SignatureTool::createSignatureWithUrl(url, "", key, 1700000000.2));
     EXPECT_EQ(SignatureTool::createSignatureWithUrl(url, std::nullopt, key, 1700000000.2),

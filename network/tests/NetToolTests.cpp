@@ -99,8 +99,8 @@ TEST_F(NetToolTest, ATrackingLinkGoesOutWithoutTheClientsCookiesOrAToken) {
     NSHTTPCookieStorage::sharedHTTPCookieStorage()->setCookie(cookie);
     ASSERT_FALSE(store()->getAuth_token());
     bool done = false;
-    APIClient::networkClickUrl(url("/track?ad=7"), [&](auto&, auto&, auto&) { done = true; },
-                               [&](auto&, auto&) { done = true; });
+    APIClient::networkClickUrl(
+        url("/track?ad=7"), [&](auto&, auto&, auto&) { done = true; }, [&](auto&, auto&) { done = true; });
     ASSERT_TRUE(runUntil([&] { return done; }));
     auto track = last("/track");
     EXPECT_EQ(track.header("Cookie"), "");
@@ -119,9 +119,7 @@ TEST_F(NetToolTest, AnonymousTokenRefusedFailedOrCancelled) {
     bool done = false;
     NetTool::vxHttpRequestMethod(
         1, url("/order/list"), Json(),
-        [&](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>& d) {
-            reply = r, description = d, done = true;
-        },
+        [&](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>& d) { reply = r, description = d, done = true; },
         nullptr);
     ASSERT_TRUE(runUntil([&] { return done; }));
     EXPECT_EQ(reply->message, "设备受限");
@@ -164,8 +162,7 @@ TEST_F(NetToolTest, ForcedLogoutCodesAndPopupsReachTheHost) {
     EXPECT_EQ(host->offline[0], "您的账号已在其他设备登录");
 
     bool sent = false;  // no success handler: no logout check
-    NetTool::vxHttpRequestMethod(1, url(SandboxAPI::kOfflinePath), Json(), nullptr,
-                                 [&](auto&, auto&) { sent = true; });
+    NetTool::vxHttpRequestMethod(1, url(SandboxAPI::kOfflinePath), Json(), nullptr, [&](auto&, auto&) { sent = true; });
     runUntil([&] { return server.requests(SandboxAPI::kOfflinePath).size() == 4; });
     runUntilIdle();
     EXPECT_EQ(host->offline.size(), 2u);
@@ -203,10 +200,9 @@ TEST_F(NetToolTest, MultipartPartsAreNamedByPosition) {
         std::ofstream(paths.back()) << "img" << i;
     }
     bool done = false;
-    NetTool::httpPostFileAddrRequest(url("/storage/uploadImage"),
-                                     Json{{"data", paths}, {"name", "attachment"}, {"formate", "jpg"},
-                                          {"mineType", "image/jpg"}},
-                                     Json(), [&](auto&, auto&, auto&) { done = true; }, nullptr, nullptr);
+    NetTool::httpPostFileAddrRequest(
+        url("/storage/uploadImage"), Json{{"data", paths}, {"name", "attachment"}, {"formate", "jpg"}, {"mineType", "image/jpg"}},
+        Json(), [&](auto&, auto&, auto&) { done = true; }, nullptr, nullptr);
     ASSERT_TRUE(runUntil([&] { return done; }));
     auto r = last("/storage/uploadImage");
     ASSERT_EQ(r.files.size(), 3u);
@@ -256,53 +252,72 @@ TEST_F(NetToolTest, EndpointFormsAndUrls) {
     Row rows[] = {
         {"a missing list value ends the list",
          [](NetToolSuccess s) { APIClient::networkAreaGetCurrentCityWithLat(Json(), 116.4, s, nullptr); },
-         "/area/getCurrentCity", {}, {"lat", "lng"}},
+         "/area/getCurrentCity",
+         {},
+         {"lat", "lng"}},
         {"a conditional list field is skipped, the list goes on",
          [](NetToolSuccess s) { APIClient::networkSnsLoginWithOpenid("o", "a", "", 3600, "wx", 2, s, nullptr); },
-         "/sns/login", {{"openid", "o"}, {"expires_in", "3600"}, {"sns_type", "wx"}, {"usertype", "2"},
-                        {"baidu_uid", "uid-1"}}, {"unionid", "baidu_cid"}},
+         "/sns/login",
+         {{"openid", "o"}, {"expires_in", "3600"}, {"sns_type", "wx"}, {"usertype", "2"}, {"baidu_uid", "uid-1"}},
+         {"unionid", "baidu_cid"}},
         {"a bracketed empty text is sent, a missing one is not",
-         [](NetToolSuccess s) {
-             APIClient::networkSignupStudent("138", Json(), "pw", 1234, "", 0, "c", "u", s, nullptr);
-         },
-         "/auth/signupStudent", {{"mobile", "138"}, {"verifycode", "1234"}, {"code", ""}, {"app_type", "2"}},
+         [](NetToolSuccess s) { APIClient::networkSignupStudent("138", Json(), "pw", 1234, "", 0, "c", "u", s, nullptr); },
+         "/auth/signupStudent",
+         {{"mobile", "138"}, {"verifycode", "1234"}, {"code", ""}, {"app_type", "2"}},
          {"email"}},
         {"a not-empty field drops the empty text",
          [](NetToolSuccess s) { APIClient::networkSendMessageCodeWithMobile("138", "1", Json(), "", s, nullptr); },
-         "/auth/sendSmsCode", {{"mobile", "138"}, {"type", "1"}}, {"voice", "captcha"}},
+         "/auth/sendSmsCode",
+         {{"mobile", "138"}, {"type", "1"}},
+         {"voice", "captcha"}},
         {"a not-zero field drops 0",
          [](NetToolSuccess s) { APIClient::networkGetForgetPasswordSMSCodeWithMobile("138", 0, 0, s, nullptr); },
-         "/auth/sendNormalSMSCode", {{"voice", "0"}}, {"is_reg"}},
+         "/auth/sendNormalSMSCode",
+         {{"voice", "0"}},
+         {"is_reg"}},
         {"query fields go in the URL, the rest in the body",
          [](NetToolSuccess s) { APIClient::networkStudent_center_index4WithCity(110, 116.5, 39.5, s, nullptr); },
-         "/student_center/index4", {{"lng", "116.5"}, {"lat", "39.5"}}, {"city_id"}, "110"},
+         "/student_center/index4",
+         {{"lng", "116.5"}, {"lat", "39.5"}},
+         {"city_id"},
+         "110"},
         {"stored values: no IM token, no field",
-         [](NetToolSuccess s) { APIClient::networkAuthLogoutSuccess(s, nullptr); }, "/auth/logout", {},
+         [](NetToolSuccess s) { APIClient::networkAuthLogoutSuccess(s, nullptr); },
+         "/auth/logout",
+         {},
          {"im_token"}},
         {"pay notify splits each pair at its first '=' only",
          [](NetToolSuccess s) { APIClient::networkPayNotify("a=1&sign=ab==&a=2&bad", s, nullptr); },
-         "/pay/payNotify", {{"a", "2"}, {"sign", "ab=="}}, {"bad"}},
+         "/pay/payNotify",
+         {{"a", "2"}, {"sign", "ab=="}},
+         {"bad"}},
         {"a lesson-way text goes as its code; a missing mobile ends the list",
          [](NetToolSuccess s) {
              APIClient::networkGetTeacherRecommendWithUser_name("王", Json(), "数学", "协商地点", s, nullptr);
          },
-         "/teacher/recommend", {{"user_name", "王"}}, {"mobile", "course_name", "lesson_way"}},
+         "/teacher/recommend",
+         {{"user_name", "王"}},
+         {"mobile", "course_name", "lesson_way"}},
         {"bracketed fields before the list are set on their own",
          [](NetToolSuccess s) { APIClient::networkGetTeacherDetailWithUser_id(Json(), 1, 375, Json(), s, nullptr); },
-         "/teacher/showDetail3", {{"device_width", "375"}, {"basic", "1"}}, {"user_id", "category_id"}},
+         "/teacher/showDetail3",
+         {{"device_width", "375"}, {"basic", "1"}},
+         {"user_id", "category_id"}},
         {"tracking clicks go as GET query fields, unsigned, with stored values",
          [](NetToolSuccess s) { APIClient::networkCourseAnalyzeWithType("home_page", Json(), "q1", 9, s, nullptr); },
-         "/app.gif", {{"type", "home_page"}, {"qid", "q1"}, {"lon", "0"}, {"lat", "0"}, {"city_id", "0"},
-                      {"channel", "AppStore"}}, {"sub_type", "user_id", "signature", "timestamp"}},
+         "/app.gif",
+         {{"type", "home_page"}, {"qid", "q1"}, {"lon", "0"}, {"lat", "0"}, {"city_id", "0"}, {"channel", "AppStore"}},
+         {"sub_type", "user_id", "signature", "timestamp"}},
         {"a search click drops empty texts, keeps q, user_id \"0\" while anonymous",
          [](NetToolSuccess s) { APIClient::networkLogSearchWithQ("数学 老师", Json(), "t", "", Json(), "7", s, nullptr); },
-         "/w.gif", {{"q", "数学 老师"}, {"tid", "t"}, {"user_id", "0"}, {"stype", ""}, {"item_id", "7"},
-                    {"type", "mobile"}}, {"qid", "rank", "c_rank", "location"}},
+         "/w.gif",
+         {{"q", "数学 老师"}, {"tid", "t"}, {"user_id", "0"}, {"stype", ""}, {"item_id", "7"}, {"type", "mobile"}},
+         {"qid", "rank", "c_rank", "location"}},
         {"an argument the row does not use is not sent",
-         [](NetToolSuccess s) {
-             APIClient::networkPostUnionPaySuccessWithPurchase_id("p1", "t", "n", "tn", s, nullptr);
-         },
-         "/pay/unionpayReturn", {{"orderTime", "t"}, {"tn", "tn"}}, {"purchase_id"}},
+         [](NetToolSuccess s) { APIClient::networkPostUnionPaySuccessWithPurchase_id("p1", "t", "n", "tn", s, nullptr); },
+         "/pay/unionpayReturn",
+         {{"orderTime", "t"}, {"tn", "tn"}},
+         {"purchase_id"}},
     };
     // Plain success in place of the sandbox's account state: only the form is checked here.
     for (const Row& row : rows) server.routeJSON("POST", row.path, R"({"code":1,"result":{},"message":""})");
@@ -351,8 +366,8 @@ TEST_F(NetToolTest, LessonWayCodesAndCookiesKept) {
     store()->setAuth_token("tok");
     for (auto [text, code] : {std::pair{"老师上门", "8"}, {"在线授课", "2"}, {"2", "2"}, {"别的", "别的"}}) {
         bool done = false;
-        APIClient::networkGetTeacherRecommendWithUser_name("王", "138", "数学", text,
-                                                           [&](auto&, auto&, auto&) { done = true; }, nullptr);
+        APIClient::networkGetTeacherRecommendWithUser_name(
+            "王", "138", "数学", text, [&](auto&, auto&, auto&) { done = true; }, nullptr);
         ASSERT_TRUE(runUntil([&] { return done; }));
         EXPECT_EQ(last("/teacher/recommend").field("lesson_way"), code) << text;
     }

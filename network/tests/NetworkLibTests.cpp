@@ -61,7 +61,8 @@ TEST(RequestParams, MethodGzipQueryAndFieldMaps) {
     p->appendGetParamValue(12, "n");
     EXPECT_EQ(p->urlWithGetParams(), "http://h.test/a/b?x=1&q=a%20b%26c&n=12");
 
-    p->appendPostParams({{"name", VXCNParamValue("张三")}, {"photo", make<VXCNFileWrapper>("/tmp/x.jpg", "image/jpeg", "x.jpg")}});
+    p->appendPostParams(
+        {{"name", VXCNParamValue("张三")}, {"photo", make<VXCNFileWrapper>("/tmp/x.jpg", "image/jpeg", "x.jpg")}});
     p->appendGetParamValue("1", "photo");
     EXPECT_EQ(p->urlPostParams().size(), 1u);
     EXPECT_EQ(p->fileParams().size(), 1u);
@@ -134,8 +135,7 @@ TEST_F(ExecutorTest, ACancelIsFinalEvenWithBudgetLeft) {
     params->maxRetryCount = 3;
     int calls = 0;
     auto handle = VXCNNetworkUtil::sharedInstance()->doNetworkRequest(
-        params, [&](auto&, auto&, auto&) { ++calls; }, [&](auto&, auto&) { ++calls; },
-        [&](auto&, auto&, auto&) { ++calls; });
+        params, [&](auto&, auto&, auto&) { ++calls; }, [&](auto&, auto&) { ++calls; }, [&](auto&, auto&, auto&) { ++calls; });
     handle->cancel();
     EXPECT_TRUE(handle->isCancelled());
     runUntil([] { return false; }, 0.6);
@@ -153,8 +153,8 @@ TEST_F(ExecutorTest, RepliesLoseNullKeysAndOnlyJsonContentTypesSucceed) {
     Json reply;
     Ref<NSError> htmlError;
     auto util = VXCNNetworkUtil::sharedInstance();
-    util->doNetworkRequest(make<VXCNRequestParams>(server.baseURL() + "/a/ok"),
-                           [&](const Json& r, auto&, auto&) { reply = r; }, nullptr);
+    util->doNetworkRequest(
+        make<VXCNRequestParams>(server.baseURL() + "/a/ok"), [&](const Json& r, auto&, auto&) { reply = r; }, nullptr);
     util->doNetworkRequest(make<VXCNRequestParams>(server.baseURL() + "/a/html"), nullptr,
                            [&](const Ref<NSError>& e, auto&) { htmlError = e; });
     ASSERT_TRUE(runUntil([&] { return !reply.is_null() && htmlError; }));
@@ -171,8 +171,8 @@ TEST_F(ExecutorTest, DownloadWritesTheFileSendsNoGzipHeaderAndLogsNothing) {
     params->appendPostParamValue("7", "sign");
     std::string target = home() + "/Documents/v.bin";
     bool done = false;
-    VXCNNetworkUtil::sharedInstance()->doDownloadResource(params, target, [&](auto&, auto&, auto&) { done = true; },
-                                                          nullptr, nullptr);
+    VXCNNetworkUtil::sharedInstance()->doDownloadResource(
+        params, target, [&](auto&, auto&, auto&) { done = true; }, nullptr, nullptr);
     ASSERT_TRUE(runUntil([&] { return done; }));
     EXPECT_EQ(fs::file_size(target), 5000u);
     auto recorded = server.requests("/files/v.bin");
@@ -199,12 +199,12 @@ TEST_F(RequestLogTest, LineFormatWithAndWithoutError) {
     EXPECT_EQ(line.rfind("from:m\tapp:未知\tuser_id:\tuser_role:0\ttime:", 0), 0u) << line;
     EXPECT_NE(line.find("\ttype:network\tos:iOS\tversion:1.0.0\tdevice_id:"), std::string::npos);
     EXPECT_NE(line.find("\tnet:NONE\tdura:42\turl:http://h.test/a/b\tcode:200\treason:\n"), std::string::npos);
-    auto failed = VXCNLogStatisticsModel::logStatisticsWithUrl(
-        "u", 1, NSError::errorWithDomain("NSURLErrorDomain", -1001, "请求超时。\n"));
+    auto failed =
+        VXCNLogStatisticsModel::logStatisticsWithUrl("u", 1, NSError::errorWithDomain("NSURLErrorDomain", -1001, "请求超时。\n"));
     EXPECT_NE(failed->keyValueLogStr().find("\tcode:-1001\treason:请求超时。 \n"), std::string::npos);
     // Every separator inside a value becomes a space, runs and ends included: the record stays one line.
-    auto split = VXCNLogStatisticsModel::logStatisticsWithUrl(
-        "\tu\tv", 1, NSError::errorWithDomain("NSURLErrorDomain", -1, "x\t\ty\r\nz\r"));
+    auto split = VXCNLogStatisticsModel::logStatisticsWithUrl("\tu\tv", 1,
+                                                              NSError::errorWithDomain("NSURLErrorDomain", -1, "x\t\ty\r\nz\r"));
     EXPECT_NE(split->keyValueLogStr().find("\turl: u v\tcode:-1\treason:x  y  z \n"), std::string::npos)
         << split->keyValueLogStr();
 }

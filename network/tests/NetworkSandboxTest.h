@@ -16,9 +16,7 @@ public:
     std::vector<std::string> offline, coupons, credits, toasts;
     int hudHides = 0;
     void VXServerHandleOffLineEvent(const std::string& message) override { offline.push_back(message); }
-    void showCouponPopup(const std::string& title, const std::string&, const std::string&) override {
-        coupons.push_back(title);
-    }
+    void showCouponPopup(const std::string& title, const std::string&, const std::string&) override { coupons.push_back(title); }
     void showCreditPopup(const std::string& prompt, const std::string&) override { credits.push_back(prompt); }
     void hideAllHUDsOnKeyWindow() override { ++hudHides; }
     void showMessage(const std::string& text) override { toasts.push_back(text); }

@@ -97,7 +97,7 @@ const BuyOne2OneLessonViewController::LessonWay* BuyOne2OneLessonViewController:
 }
 
 BuyOne2OneLessonViewController::Money BuyOne2OneLessonViewController::money(double price, long hours,
-                                                                           const std::optional<std::string>& discount) {
+                                                                            const std::optional<std::string>& discount) {
     Money m;
     m.packageTotal = price * static_cast<double>(hours);
     const float tenthsSingle = static_cast<float>(orderNumber(discount));
@@ -116,9 +116,7 @@ Ref<ComboesModel> BuyOne2OneLessonViewController::customHoursEntry() {
     return entry;
 }
 
-BuyOne2OneLessonViewController::~BuyOne2OneLessonViewController() {
-    NSNotificationCenter::defaultCenter()->removeObserver(this);
-}
+BuyOne2OneLessonViewController::~BuyOne2OneLessonViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
 // --- what the form reads
 
@@ -126,7 +124,9 @@ size_t BuyOne2OneLessonViewController::courseCount() const { return courseListMo
 std::string BuyOne2OneLessonViewController::courseTitle(size_t index) const { return text(courseListModel->list[index]->name); }
 std::string BuyOne2OneLessonViewController::courseLineName(size_t index) const { return courseTitle(index); }
 Json BuyOne2OneLessonViewController::coursePrices(size_t index) const { return courseListModel->list[index]->prices; }
-std::string BuyOne2OneLessonViewController::courseNumber(size_t index) const { return text(courseListModel->list[index]->number); }
+std::string BuyOne2OneLessonViewController::courseNumber(size_t index) const {
+    return text(courseListModel->list[index]->number);
+}
 std::vector<Ref<ComboesModel>> BuyOne2OneLessonViewController::packages() const {
     return courseListModel ? courseListModel->comboes : std::vector<Ref<ComboesModel>>{};
 }
@@ -346,11 +346,12 @@ void BuyOne2OneLessonViewController::selectCourseEvent() {
     dropDown->setTextAlignment(NSTextAlignmentLeft);
     dropDown->setDirction(1);
     Weak<BuyOne2OneLessonViewController> weak = weakSelf<BuyOne2OneLessonViewController>();
-    dropDown->showDropDown(courseTextField, formView(), kDropRow, titles,
-                           [weak](const Json&, long row) {
-                               if (auto me = weak.lock()) me->selectCourseAt(row);
-                           },
-                           nullptr);
+    dropDown->showDropDown(
+        courseTextField, formView(), kDropRow, titles,
+        [weak](const Json&, long row) {
+            if (auto me = weak.lock()) me->selectCourseAt(row);
+        },
+        nullptr);
 }
 
 void BuyOne2OneLessonViewController::selectCourseAt(long row) {
@@ -467,8 +468,9 @@ void BuyOne2OneLessonViewController::upDatePageageLabel() {
 void BuyOne2OneLessonViewController::upDatePageageMoneyLabel() {
     const Money m = money(chosenPrice(), comboes ? orderInteger(comboes->hours) : 0, comboes ? comboes->discount : std::nullopt);
     const auto font = UIFont::systemFontOfSize(13);
-    packageMoneyLabel->setAttributedText(orderStyledText(
-        {{"课程总价: ", font, orderRGB(157, 157, 157)}, {formatted("￥%.2f (套餐)", m.packageTotal), font, orderRGB(61, 61, 61)}}));
+    packageMoneyLabel->setAttributedText(
+        orderStyledText({{"课程总价: ", font, orderRGB(157, 157, 157)},
+                         {formatted("￥%.2f (套餐)", m.packageTotal), font, orderRGB(61, 61, 61)}}));
 }
 
 void BuyOne2OneLessonViewController::upDateDiscountLabel() {
@@ -484,8 +486,9 @@ void BuyOne2OneLessonViewController::upDateDiscountLabel() {
 
 void BuyOne2OneLessonViewController::upDateAllMoneyLabel() {
     const Money m = money(chosenPrice(), comboes ? orderInteger(comboes->hours) : 0, comboes ? comboes->discount : std::nullopt);
-    allMoneyLabel->setAttributedText(orderStyledText({{"总价:", UIFont::systemFontOfSize(13), orderRGB(61, 61, 61)},
-                                                      {formatted("￥%.2f", m.total), UIFont::boldSystemFontOfSize(20), totalAmountColor()}}));
+    allMoneyLabel->setAttributedText(
+        orderStyledText({{"总价:", UIFont::systemFontOfSize(13), orderRGB(61, 61, 61)},
+                         {formatted("￥%.2f", m.total), UIFont::boldSystemFontOfSize(20), totalAmountColor()}}));
 }
 
 // --- next
@@ -554,7 +557,8 @@ void BuyOne2OneLessonViewController::keyboardWillShow(const NSNotification& note
     const CGFloat height = UIKeyboardFrameFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey).size.height;
     const double duration = jsonDouble(note.userInfo, UIKeyboardAnimationDurationUserInfoKey);
     if (!endEditingTap_) {
-        endEditingTap_ = make<UITapGestureRecognizer>(self<BuyOne2OneLessonViewController>(), &BuyOne2OneLessonViewController::endEditingTapped);
+        endEditingTap_ = make<UITapGestureRecognizer>(self<BuyOne2OneLessonViewController>(),
+                                                      &BuyOne2OneLessonViewController::endEditingTapped);
         formView()->addGestureRecognizer(endEditingTap_);
     }
     CGFloat below = 0;
@@ -563,19 +567,22 @@ void BuyOne2OneLessonViewController::keyboardWillShow(const NSNotification& note
         below = window->bounds().size.height - CGRectGetMaxY(inWindow);
     }
     Weak<BuyOne2OneLessonViewController> weak = weakSelf<BuyOne2OneLessonViewController>();
-    UIView::animateWithDuration(duration, 0, UIViewAnimationOptionCurveEaseOut, [weak, height, below] {
-        auto me = weak.lock();
-        if (!me) return;
-        UIEdgeInsets inset = me->tableView->contentInset();
-        inset.bottom = height - below;
-        me->tableView->setContentInset(inset);
-        UIEdgeInsets indicator = me->tableView->scrollIndicatorInsets();
-        indicator.bottom = height - below;
-        me->tableView->setScrollIndicatorInsets(indicator);
-        CGRect bar = me->bottomView->frame();
-        bar.origin.y = me->barY_ - height;
-        me->bottomView->setFrame(bar);
-    }, nullptr);
+    UIView::animateWithDuration(
+        duration, 0, UIViewAnimationOptionCurveEaseOut,
+        [weak, height, below] {
+            auto me = weak.lock();
+            if (!me) return;
+            UIEdgeInsets inset = me->tableView->contentInset();
+            inset.bottom = height - below;
+            me->tableView->setContentInset(inset);
+            UIEdgeInsets indicator = me->tableView->scrollIndicatorInsets();
+            indicator.bottom = height - below;
+            me->tableView->setScrollIndicatorInsets(indicator);
+            CGRect bar = me->bottomView->frame();
+            bar.origin.y = me->barY_ - height;
+            me->bottomView->setFrame(bar);
+        },
+        nullptr);
 }
 
 void BuyOne2OneLessonViewController::keyboardWillHide(const NSNotification& note) {
@@ -585,19 +592,22 @@ void BuyOne2OneLessonViewController::keyboardWillHide(const NSNotification& note
         endEditingTap_.reset();
     }
     Weak<BuyOne2OneLessonViewController> weak = weakSelf<BuyOne2OneLessonViewController>();
-    UIView::animateWithDuration(duration, 0, UIViewAnimationOptionCurveEaseOut, [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        UIEdgeInsets inset = me->tableView->contentInset();
-        inset.bottom = 0;
-        me->tableView->setContentInset(inset);
-        UIEdgeInsets indicator = me->tableView->scrollIndicatorInsets();
-        indicator.bottom = 0;
-        me->tableView->setScrollIndicatorInsets(indicator);
-        CGRect bar = me->bottomView->frame();
-        bar.origin.y = me->barY_;
-        me->bottomView->setFrame(bar);
-    }, nullptr);
+    UIView::animateWithDuration(
+        duration, 0, UIViewAnimationOptionCurveEaseOut,
+        [weak] {
+            auto me = weak.lock();
+            if (!me) return;
+            UIEdgeInsets inset = me->tableView->contentInset();
+            inset.bottom = 0;
+            me->tableView->setContentInset(inset);
+            UIEdgeInsets indicator = me->tableView->scrollIndicatorInsets();
+            indicator.bottom = 0;
+            me->tableView->setScrollIndicatorInsets(indicator);
+            CGRect bar = me->bottomView->frame();
+            bar.origin.y = me->barY_;
+            me->bottomView->setFrame(bar);
+        },
+        nullptr);
 }
 
 void BuyOne2OneLessonViewController::endEditingTapped() { formView()->endEditing(true); }
@@ -614,7 +624,7 @@ long BuyOne2OneLessonViewController::tableView_numberOfRowsInSection(const Ref<U
 }
 
 Ref<UITableViewCell> BuyOne2OneLessonViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                     const NSIndexPath& indexPath) {
     // Fresh cells on every reload: the form's views move into them.
     auto cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string());
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -640,7 +650,7 @@ Ref<UITableViewCell> BuyOne2OneLessonViewController::tableView_cellForRowAtIndex
 }
 
 std::optional<CGFloat> BuyOne2OneLessonViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                        const NSIndexPath& indexPath) {
+                                                                                         const NSIndexPath& indexPath) {
     switch (indexPath.section) {
         case kCourseSection: return kCourseRow;
         case kWaySection: return method ? kWayRowChosen : kWayRow;
@@ -679,6 +689,7 @@ Ref<UIView> BuyOne2OneLessonViewController::tableView_viewForFooterInSection(con
     return footer;
 }
 
-void BuyOne2OneLessonViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+void BuyOne2OneLessonViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                       const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
 }

@@ -103,7 +103,7 @@ protected:
     virtual std::string courseTitle(size_t index) const;     // field and drop-down
     virtual std::string courseLineName(size_t index) const;  // the package line
     virtual Json coursePrices(size_t index) const;
-    virtual std::string courseNumber(size_t index) const;    // the query's course_id
+    virtual std::string courseNumber(size_t index) const;  // the query's course_id
     virtual std::vector<Ref<ComboesModel>> packages() const;
     virtual std::optional<std::string> productUrl() const;
     virtual unsigned long startCourseIndex() const { return selectedCourseIndex; }

@@ -92,7 +92,7 @@ void CustomStepView::textChanged(const Ref<UITextField>& sender) {
 }
 
 bool CustomStepView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& textField, NSRange,
-                                                                              const std::string& string) {
+                                                                               const std::string& string) {
     if (string.empty()) return true;
     const std::string current = textField->text();
     if (current.empty() && string == "0") return false;

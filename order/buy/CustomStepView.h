@@ -12,7 +12,8 @@ public:
     using Changed = std::function<void(unsigned long num)>;
 
     explicit CustomStepView(CGRect frame, Changed changedAction = nullptr)
-        : UIView(frame), customStepChanged(std::move(changedAction)) {}
+        : UIView(frame),
+          customStepChanged(std::move(changedAction)) {}
     void didInit() override;
 
     unsigned long num = 0;
@@ -31,7 +32,7 @@ public:
     void textChanged(const Ref<UITextField>& sender);
 
     bool textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& textField, NSRange range,
-                                                                  const std::string& string) override;
+                                                                   const std::string& string) override;
     bool textFieldShouldReturn(const Ref<UITextField>& textField) override;
     void textFieldDidEndEditing(const Ref<UITextField>& textField) override;
 

@@ -42,9 +42,9 @@ long ReserveLessonVideoViewController::tableView_numberOfRowsInSection(const Ref
 }
 
 Ref<UITableViewCell> ReserveLessonVideoViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                     const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<TeacherDetailsAllVideoCourseTableViewCell>(
-        table->dequeueReusableCellWithIdentifier(kCell));
+                                                                                       const NSIndexPath& indexPath) {
+    auto cell =
+        std::dynamic_pointer_cast<TeacherDetailsAllVideoCourseTableViewCell>(table->dequeueReusableCellWithIdentifier(kCell));
     if (!cell) {
         cell = make<TeacherDetailsAllVideoCourseTableViewCell>(UITableViewCellStyleDefault, std::string(kCell));
         cell->setBackgroundColor(orderRGB(230, 230, 230));
@@ -56,24 +56,20 @@ Ref<UITableViewCell> ReserveLessonVideoViewController::tableView_cellForRowAtInd
 }
 
 std::optional<CGFloat> ReserveLessonVideoViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                         const NSIndexPath&) {
+                                                                                           const NSIndexPath&) {
     return kVideoRowHeight;
 }
 
-std::optional<CGFloat> ReserveLessonVideoViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                          long) {
+std::optional<CGFloat> ReserveLessonVideoViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
     return 1;
 }
 
-std::optional<CGFloat> ReserveLessonVideoViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                          long) {
+std::optional<CGFloat> ReserveLessonVideoViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
     return 10;
 }
 
-void ReserveLessonVideoViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                       const NSIndexPath& indexPath) {
-    if (!teacherModel || indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= teacherModel->video_course.size())
-        return;
+void ReserveLessonVideoViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
+    if (!teacherModel || indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= teacherModel->video_course.size()) return;
     const auto& course = teacherModel->video_course[static_cast<size_t>(indexPath.row)];
     if (course) pushWebPage(course->url, course->title);
 }

@@ -61,14 +61,16 @@ void ReserveLessonViewController::viewDidLoad() {
     if (haveCourse_) present.push_back(classTeachBtn);
     if (haveVideoClass_) present.push_back(videoClassBtn);
     if (haveOneToOne_) present.push_back(oneToOneBtn);
-    segment = make<LineSegmentControl>(CGRectMake(0, kReserveNavigationBar, view()->bounds().size.width, isTwoType ? kReserveSegmentBar : 0), present);
+    segment = make<LineSegmentControl>(
+        CGRectMake(0, kReserveNavigationBar, view()->bounds().size.width, isTwoType ? kReserveSegmentBar : 0), present);
     segment->setSelectedImage(UIImage::imageNamed("btn_session_white_orange.png"));
     setSegmentControl(segment);
     if (isTwoType) view()->addSubview(segment);
     const long first = firstPosition();
 
     auto classes = orPlaceholder(kReserveClassCourseViewController.make(teacherModel, isTwoType));
-    auto videos = orPlaceholder(kAllVideoCourseViewController.make(teacherModel->number.value_or(""), std::string("order"), isTwoType));
+    auto videos =
+        orPlaceholder(kAllVideoCourseViewController.make(teacherModel->number.value_or(""), std::string("order"), isTwoType));
     auto one = make<ReserveLessonOne2OneViewController>();
     one->teacherModel = teacherModel;
     one->isTwoType = isTwoType;

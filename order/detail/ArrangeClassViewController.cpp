@@ -58,7 +58,8 @@ void ArrangeClassViewController::viewDidLoad() {
     image->setImage(UIImage::imageNamed("ic_pay_success"));
     image->contentMode = UIViewContentModeScaleAspectFit;
     upper->addSubview(image);
-    statusLabel = label(CGRectMake(0, top + 80 + 5, W, 30), UIFont::boldSystemFontOfSize(17), orderRGB(86, 176, 42), NSTextAlignmentCenter);
+    statusLabel =
+        label(CGRectMake(0, top + 80 + 5, W, 30), UIFont::boldSystemFontOfSize(17), orderRGB(86, 176, 42), NSTextAlignmentCenter);
     statusLabel->setText("请求排课消息发送成功!");
     upper->addSubview(statusLabel);
     messageLabel = label(CGRectMake(50, CGRectGetMaxY(statusLabel->frame()), W - 100, 40), UIFont::systemFontOfSize(12), grey(),
@@ -75,16 +76,19 @@ void ArrangeClassViewController::viewDidLoad() {
     icon->setImage(UIImage::imageNamed("ic_lightning_class_big"));
     icon->contentMode = UIViewContentModeScaleAspectFit;
     row->addSubview(icon);
-    auto name = label(CGRectMake(45, 0, 80, kArrangeRowHeight), UIFont::boldSystemFontOfSize(17), lightning(), NSTextAlignmentCenter);
+    auto name =
+        label(CGRectMake(45, 0, 80, kArrangeRowHeight), UIFont::boldSystemFontOfSize(17), lightning(), NSTextAlignmentCenter);
     name->setText("闪电约课");
     row->addSubview(name);
-    closeLabel = label(CGRectMake(R - 104, 0, 20, kArrangeRowHeight), UIFont::systemFontOfSize(12), UIColor::blackColor(), NSTextAlignmentCenter);
+    closeLabel = label(CGRectMake(R - 104, 0, 20, kArrangeRowHeight), UIFont::systemFontOfSize(12), UIColor::blackColor(),
+                       NSTextAlignmentCenter);
     closeLabel->setText("关");
     row->addSubview(closeLabel);
     customSwitch = make<UISwitch>(CGRectMake(R - 84, 3, 64, 35));
     customSwitch->onTintColor = lightning();
     customSwitch->setOn(isLightingClass, false);
-    customSwitch->addTarget(self<ArrangeClassViewController>(), &ArrangeClassViewController::switchChanged, UIControlEventValueChanged);
+    customSwitch->addTarget(self<ArrangeClassViewController>(), &ArrangeClassViewController::switchChanged,
+                            UIControlEventValueChanged);
     row->addSubview(customSwitch);
     openLabel = label(CGRectMake(R - 20, 0, 20, kArrangeRowHeight), UIFont::systemFontOfSize(12), grey(), NSTextAlignmentCenter);
     openLabel->setText("开");
@@ -103,14 +107,16 @@ void ArrangeClassViewController::viewDidLoad() {
     descButton->setTitle(std::string("查看详情>>"), UIControlStateNormal);
     descButton->setTitleColor(orderRGB(67, 124, 190), UIControlStateNormal);
     descButton->setTitleColor(lightning(), UIControlStateHighlighted);
-    descButton->addTarget(self<ArrangeClassViewController>(), &ArrangeClassViewController::goDescBtnClicked, UIControlEventTouchUpInside);
+    descButton->addTarget(self<ArrangeClassViewController>(), &ArrangeClassViewController::goDescBtnClicked,
+                          UIControlEventTouchUpInside);
     view()->addSubview(descButton);
 
     btn = UIButton::buttonWithType(UIButtonTypeCustom);
     btn->setFrame(CGRectMake(20, CGRectGetMaxY(explanation->frame()) + 20, W - 40, 48));
     btn->setTitle(std::string("确认开启闪电约课"), UIControlStateNormal);
     btn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-    btn->addTarget(self<ArrangeClassViewController>(), &ArrangeClassViewController::conformYueBtnClicked, UIControlEventTouchUpInside);
+    btn->addTarget(self<ArrangeClassViewController>(), &ArrangeClassViewController::conformYueBtnClicked,
+                   UIControlEventTouchUpInside);
     view()->addSubview(btn);
     setSwitchSelectAction(isLightingClass);
 }
@@ -149,9 +155,10 @@ void ArrangeClassViewController::conformYueBtnClicked() {
     Weak<ArrangeClassViewController> weak = weakSelf<ArrangeClassViewController>();
     requestServer(true, [weak](long code) {
         if (code != 1) return;
-        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.5 * NSEC_PER_SEC)), dispatch_get_main_queue(), [weak] {
-            if (auto me = weak.lock()) me->gotoOrderWebView();
-        });
+        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.5 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                       [weak] {
+                           if (auto me = weak.lock()) me->gotoOrderWebView();
+                       });
     });
 }
 

@@ -20,7 +20,10 @@ struct Look {
 };
 const Look& lookOf(unsigned long type) {
     static const Look cancel{"取消订单", "请选择取消原因", 20, 20, {"下错订单了", "无法与老师达成一致", "课程终止", "其他"}};
-    static const Look appeal{"订单申诉", "请选择申诉原因", 5, 10,
+    static const Look appeal{"订单申诉",
+                             "请选择申诉原因",
+                             5,
+                             10,
                              {"无法与老师联系", "老师无故取消课程", "对老师教授态度不满意", "已自动支付未上课", "其他"}};
     return type == CancelOrderPopView::kTypeAppeal ? appeal : cancel;
 }
@@ -57,9 +60,9 @@ void CancelOrderPopView::didInit() {
     tipLabel->textColor = orderRGB(156, 156, 156);
     contentView_->addSubview(tipLabel);
 
-    reasonTable = make<UITableView>(
-        CGRectMake(20, CGRectGetMaxY(tipLabel->frame()) + 5, kCardWidth - 40, kCancelRowHeight * static_cast<CGFloat>(items_.size())),
-        UITableViewStylePlain);
+    reasonTable = make<UITableView>(CGRectMake(20, CGRectGetMaxY(tipLabel->frame()) + 5, kCardWidth - 40,
+                                               kCancelRowHeight * static_cast<CGFloat>(items_.size())),
+                                    UITableViewStylePlain);
     reasonTable->layer()->borderWidth = 0.5;
     reasonTable->layer()->borderColor = orderRGB(156, 156, 156);
     reasonTable->layer()->cornerRadius = 4;

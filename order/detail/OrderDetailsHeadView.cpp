@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr CGFloat kTimeHeight = 24, kHairline = 0.5, kInfoHeight = 80, kAvatarRight = 70, kPhoneSide = 45,
-                  kBoxTop = 10, kBoxInset = 10, kTextInset = 10, kButtonHeight = 35, kButtonBottom = 4.5,
-                  kButtonGap = 5, kDealWidth = 120;
+constexpr CGFloat kTimeHeight = 24, kHairline = 0.5, kInfoHeight = 80, kAvatarRight = 70, kPhoneSide = 45, kBoxTop = 10,
+                  kBoxInset = 10, kTextInset = 10, kButtonHeight = 35, kButtonBottom = 4.5, kButtonGap = 5, kDealWidth = 120;
 constexpr long kMiddleLineTag = 11;
 
 Ref<UIColor> hairlineColour() { return orderRGB(229, 229, 229); }
@@ -53,14 +52,26 @@ struct BoxSpec {
 const std::vector<BoxSpec>& boxSpecs() {
     using H = OrderDetailsHeadView;
     static const std::vector<BoxSpec> specs = {
-        {H::Box::toPay, "未支付", false, {{"取消订单", ButtonLook::white, &H::cancelBtn}, {"确认支付", ButtonLook::orange, &H::payBtn}}},
-        {H::Box::inProgress, "已支付", true,
-         {{"再次购买", ButtonLook::orange, &H::payAgainBtn}, {"取消订单", ButtonLook::white, &H::cancelBtn, 3},
+        {H::Box::toPay,
+         "未支付",
+         false,
+         {{"取消订单", ButtonLook::white, &H::cancelBtn}, {"确认支付", ButtonLook::orange, &H::payBtn}}},
+        {H::Box::inProgress,
+         "已支付",
+         true,
+         {{"再次购买", ButtonLook::orange, &H::payAgainBtn},
+          {"取消订单", ButtonLook::white, &H::cancelBtn, 3},
           {"发起约课", ButtonLook::deepBlue, &H::reserveLessonsBtn}}},
-        {H::Box::toEvaluate, "课程已结束", true,
-         {{"再次购买", ButtonLook::orange, &H::payAgainBtn}, {"我要申诉", ButtonLook::white, &H::applyRefundBtn},
+        {H::Box::toEvaluate,
+         "课程已结束",
+         true,
+         {{"再次购买", ButtonLook::orange, &H::payAgainBtn},
+          {"我要申诉", ButtonLook::white, &H::applyRefundBtn},
           {"发起约课", ButtonLook::deepBlue, &H::reserveLessonsBtn}}},
-        {H::Box::finished, "课程已结束", true, {{"我要申诉", ButtonLook::white, &H::applyRefundBtn}, {"评价课程", ButtonLook::orange, nullptr}}},
+        {H::Box::finished,
+         "课程已结束",
+         true,
+         {{"我要申诉", ButtonLook::white, &H::applyRefundBtn}, {"评价课程", ButtonLook::orange, nullptr}}},
         {H::Box::appealHandled, "已支付", true, {{"查看处理结果", ButtonLook::white, &H::dealBtn}}},
     };
     return specs;
@@ -107,11 +118,14 @@ std::string customerServiceNumber() {
 }  // namespace
 
 OrderDetailsHeadView::Box OrderDetailsHeadView::boxForStatus(const std::optional<std::string>& status) {
-    struct Row { const char* status; Box box; };
+    struct Row {
+        const char* status;
+        Box box;
+    };
     static const Row rows[] = {
-        {"wait_for_pay", Box::toPay},         {"pay_failed", Box::toPay},      {"pay_success", Box::inProgress},
-        {"wait_for_comment", Box::toEvaluate}, {"canceled", Box::finished},     {"normal_over", Box::finished},
-        {"appeal_over", Box::appealHandled},  {"appealing", Box::appealing},
+        {"wait_for_pay", Box::toPay},          {"pay_failed", Box::toPay},    {"pay_success", Box::inProgress},
+        {"wait_for_comment", Box::toEvaluate}, {"canceled", Box::finished},   {"normal_over", Box::finished},
+        {"appeal_over", Box::appealHandled},   {"appealing", Box::appealing},
     };
     if (!status) return Box::none;
     for (const auto& row : rows)
@@ -167,8 +181,9 @@ void OrderDetailsHeadView::setUpView() {
     middle->tag = kMiddleLineTag;
     headInfoView->addSubview(middle);
 
-    buyCourseLabel = label(CGRectMake(kAvatarRight + 2, kInfoHeight / 2 + kHairline + 2, width - kAvatarRight - kPhoneSide - 20, 40),
-                           12, orderRGB(102, 102, 102));
+    buyCourseLabel =
+        label(CGRectMake(kAvatarRight + 2, kInfoHeight / 2 + kHairline + 2, width - kAvatarRight - kPhoneSide - 20, 40), 12,
+              orderRGB(102, 102, 102));
     buyCourseLabel->setNumberOfLines(2);
     headInfoView->addSubview(buyCourseLabel);
 }
@@ -193,13 +208,15 @@ void OrderDetailsHeadView::updateView(const Ref<OrderModel>& order) {
     const CGFloat width = frame().size.width;
     // Every order starts from the call button on show; the to-pay box hides it again.
     phoneBtn->setHidden(false);
-    if (auto middle = middleLine()) middle->setFrame(CGRectMake(kAvatarRight, kInfoHeight / 2, width - kAvatarRight - 55, kHairline));
+    if (auto middle = middleLine())
+        middle->setFrame(CGRectMake(kAvatarRight, kInfoHeight / 2, width - kAvatarRight - 55, kHairline));
     box_ = box;
     if (box == Box::none) return;
 
     if (contentBgView) contentBgView->removeFromSuperview();
-    for (auto slot : {&OrderDetailsHeadView::payBtn, &OrderDetailsHeadView::applyRefundBtn, &OrderDetailsHeadView::reserveLessonsBtn,
-                      &OrderDetailsHeadView::cancelBtn, &OrderDetailsHeadView::payAgainBtn, &OrderDetailsHeadView::dealBtn})
+    for (auto slot :
+         {&OrderDetailsHeadView::payBtn, &OrderDetailsHeadView::applyRefundBtn, &OrderDetailsHeadView::reserveLessonsBtn,
+          &OrderDetailsHeadView::cancelBtn, &OrderDetailsHeadView::payAgainBtn, &OrderDetailsHeadView::dealBtn})
         (this->*slot).reset();
     statusLabel.reset(), payTotalLabel.reset(), appealLabel.reset(), serviceLabel.reset();
 
@@ -214,7 +231,8 @@ void OrderDetailsHeadView::updateView(const Ref<OrderModel>& order) {
 
     const bool threeRows = box == Box::toPay;
     const CGFloat row = threeRows ? 44 : height / 4;
-    for (int i = 1; i < (threeRows ? 3 : 4); ++i) contentBgView->addSubview(hairline(CGRectMake(0, row * i, boxWidth, kHairline)));
+    for (int i = 1; i < (threeRows ? 3 : 4); ++i)
+        contentBgView->addSubview(hairline(CGRectMake(0, row * i, boxWidth, kHairline)));
 
     const auto grey = orderRGB(102, 102, 102), dark = orderRGB(51, 51, 51), blue = orderRGB(67, 124, 190);
     const auto font = UIFont::systemFontOfSize(14);
@@ -225,9 +243,11 @@ void OrderDetailsHeadView::updateView(const Ref<OrderModel>& order) {
     };
     const auto payTotal = orderStyledText({{"支付总价:￥", font, dark}, {text(order->pay_money), font, blue}});
     totalCourseTimeLabel = label(CGRectZero, 14, dark);
-    totalCourseTimeLabel->setAttributedText(orderStyledText({{"课程总时长:", font, grey}, {text(order->hours) + "小时", font, dark}}));
+    totalCourseTimeLabel->setAttributedText(
+        orderStyledText({{"课程总时长:", font, grey}, {text(order->hours) + "小时", font, dark}}));
     userTimeLabel = label(CGRectZero, 14, dark);
-    userTimeLabel->setAttributedText(orderStyledText({{"已上课时长:", font, grey}, {text(order->use_hours) + "小时", font, dark}}));
+    userTimeLabel->setAttributedText(
+        orderStyledText({{"已上课时长:", font, grey}, {text(order->use_hours) + "小时", font, dark}}));
     const float left = static_cast<float>(orderNumber(order->hours)) - static_cast<float>(orderNumber(order->use_hours));
     leftLabel = label(CGRectZero, 14, dark, NSTextAlignmentRight);
     leftLabel->setAttributedText(orderStyledText({{"剩余", font, dark}, {shortNumber(left), font, blue}, {"小时", font, dark}}));
@@ -277,7 +297,8 @@ void OrderDetailsHeadView::updateView(const Ref<OrderModel>& order) {
     }
     if (box == Box::toPay) {
         phoneBtn->setHidden(true);
-        if (auto middle = middleLine()) middle->setFrame(CGRectMake(kAvatarRight, kInfoHeight / 2, width - kAvatarRight, kHairline));
+        if (auto middle = middleLine())
+            middle->setFrame(CGRectMake(kAvatarRight, kInfoHeight / 2, width - kAvatarRight, kHairline));
     }
     setFrame(CGRectMake(frame().origin.x, frame().origin.y, width, CGRectGetMaxY(contentBgView->frame()) + 5));
 }
@@ -296,15 +317,16 @@ void OrderDetailsHeadView::layoutSubviews() {
     // The name may take what the call and pay buttons leave of the row.
     const CGFloat cap = headInfoView->frame().size.width - kAvatarRight - 100 - (payBtn ? payBtn->frame().size.width : 0);
     const CGRect n = nameLabel->frame();
-    nameLabel->setFrame(CGRectMake(n.origin.x, n.origin.y, std::max<CGFloat>(0, std::min<CGFloat>(UILabel_utils::labelLength(nameLabel), cap)),
+    nameLabel->setFrame(CGRectMake(n.origin.x, n.origin.y,
+                                   std::max<CGFloat>(0, std::min<CGFloat>(UILabel_utils::labelLength(nameLabel), cap)),
                                    n.size.height));
     sexImageView->setFrame(CGRectMake(CGRectGetMaxX(nameLabel->frame()) + 5, 18, 16, 16));
     const bool male = teacher && orderInteger(teacher->sex) == 1;
     sexImageView->setImage(UIImage::imageNamed(male ? "ic_sex_man" : "ic_sex_woman"));
 
     const auto font = UIFont::systemFontOfSize(12);
-    buyCourseLabel->setAttributedText(orderStyledText(
-        {{"购买课程:", font, orderRGB(102, 102, 102)},
-         {text(data_->course_name) + "," + text(data_->hours) + "小时", font, orderRGB(51, 51, 51)}}));
+    buyCourseLabel->setAttributedText(
+        orderStyledText({{"购买课程:", font, orderRGB(102, 102, 102)},
+                         {text(data_->course_name) + "," + text(data_->hours) + "小时", font, orderRGB(51, 51, 51)}}));
     UILabel_utils::alignTop(buyCourseLabel);
 }

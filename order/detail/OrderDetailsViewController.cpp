@@ -38,10 +38,12 @@ void OrderDetailsViewController::setUpView() {
     headView->setPhoneAction(UITargetAction::make(self<OrderDetailsViewController>(), &OrderDetailsViewController::phoneAction));
     headView->setApplyRefundAction(
         UITargetAction::make(self<OrderDetailsViewController>(), &OrderDetailsViewController::applyRefundAction));
-    headView->setReserveLessons(UITargetAction::make(self<OrderDetailsViewController>(), &OrderDetailsViewController::reserveLessons));
+    headView->setReserveLessons(
+        UITargetAction::make(self<OrderDetailsViewController>(), &OrderDetailsViewController::reserveLessons));
     headView->setBackgroundColor(UIColor::clearColor());
 
-    tableView = make<UIRefreshTableView>(CGRectMake(0, 0, bounds.size.width, bounds.size.height - kBarHeight), UITableViewStyleGrouped);
+    tableView =
+        make<UIRefreshTableView>(CGRectMake(0, 0, bounds.size.width, bounds.size.height - kBarHeight), UITableViewStyleGrouped);
     tableView->setBackgroundColor(UIColor::clearColor());
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setDataSource(weakSelf<OrderDetailsViewController>());
@@ -79,10 +81,8 @@ void OrderDetailsViewController::requestServer() {
 }
 
 void OrderDetailsViewController::handleDataToUpdateView() {
-    if (takeCursorPage(std::max(0L, jsonLong(resultDic, "next_cursor")), jsonLong(resultDic, "has_more") != 0))
-        lessonArr.clear();
-    else
-        UIScrollView_VXRefresh::footerEndRefreshing(tableView);
+    if (takeCursorPage(std::max(0L, jsonLong(resultDic, "next_cursor")), jsonLong(resultDic, "has_more") != 0)) lessonArr.clear();
+    else UIScrollView_VXRefresh::footerEndRefreshing(tableView);
     auto page = LessonModel::initWithNSArrayDic(jsonArray(resultDic, "lesson_list"));
     lessonArr.insert(lessonArr.end(), page.begin(), page.end());
     const Json detail = resultDic.contains("purchase_detail") ? resultDic["purchase_detail"] : Json();
@@ -113,9 +113,11 @@ long OrderDetailsViewController::tableView_numberOfRowsInSection(const Ref<UITab
 
 Ref<UITableViewCell> OrderDetailsViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                  const NSIndexPath& indexPath) {
-    auto cell = cast<OrderUserHistoryTableViewCell>(table->dequeueReusableCellWithIdentifier(OrderUserHistoryTableViewCell::kIdentifier));
+    auto cell =
+        cast<OrderUserHistoryTableViewCell>(table->dequeueReusableCellWithIdentifier(OrderUserHistoryTableViewCell::kIdentifier));
     if (!cell)
-        cell = make<OrderUserHistoryTableViewCell>(UITableViewCellStyleDefault, std::string(OrderUserHistoryTableViewCell::kIdentifier));
+        cell = make<OrderUserHistoryTableViewCell>(UITableViewCellStyleDefault,
+                                                   std::string(OrderUserHistoryTableViewCell::kIdentifier));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     cell->setBackgroundView(make<UIView>());
     cell->setBackgroundColor(UIColor::whiteColor());
@@ -124,6 +126,7 @@ Ref<UITableViewCell> OrderDetailsViewController::tableView_cellForRowAtIndexPath
     return cell;
 }
 
-std::optional<CGFloat> OrderDetailsViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
+std::optional<CGFloat> OrderDetailsViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                     const NSIndexPath&) {
     return OrderUserHistoryTableViewCell::kRowHeight;
 }

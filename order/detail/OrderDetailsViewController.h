@@ -15,7 +15,10 @@
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/base/screens/ListLoader.h"
 
-class OrderDetailsViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
+class OrderDetailsViewController : public BaseViewController,
+                                   public UITableViewDataSource,
+                                   public UITableViewDelegate,
+                                   public ListLoader {
 public:
     Ref<UIRefreshTableView> tableView;
     Ref<OrderDetailsHeadView> headView;

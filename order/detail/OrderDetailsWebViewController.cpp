@@ -19,8 +19,8 @@ constexpr const char* kBackTargets[] = {"TeacherDetailsAViewController", "MyOrde
 }  // namespace
 
 std::string OrderDetailsWebViewController::teacherPageURL(const std::string& teacherNumber) {
-    static const NSCharacterSet unreserved = NSCharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    static const NSCharacterSet unreserved =
+        NSCharacterSet::characterSetWithCharactersInString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
     return UIApplication_AppConfig::appConfig()->mobileUrl().value_or("") + "/" +
            NSString_stringByAddingPercentEncodingWithAllowedCharacters(teacherNumber, unreserved);
 }
@@ -39,8 +39,7 @@ void OrderDetailsWebViewController::viewDidLoad() {
                           UIControlEventTouchUpInside);
         addRightBarButtonItems({make<UIBarButtonItem>(std::static_pointer_cast<UIView>(button))});
     }
-    NSNotificationCenter::defaultCenter()->addObserver(self<BaseWebViewController>(),
-                                                       &BaseWebViewController::reloadWebView,
+    NSNotificationCenter::defaultCenter()->addObserver(self<BaseWebViewController>(), &BaseWebViewController::reloadWebView,
                                                        kAppOrderVCRefreshNotification);
 }
 

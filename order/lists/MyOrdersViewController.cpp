@@ -96,8 +96,7 @@ void MyOrdersViewController::viewWillAppear(bool animated) {
 void MyOrdersViewController::checkLogin() {
     if (UserDefaultTool::shareInstance()->isAnonymous())
         NonLoginView::showWithContent_above(kNotLoggedInText, view(), self<UIViewController>());
-    else
-        NonLoginView::dismissAbove(view());
+    else NonLoginView::dismissAbove(view());
 }
 
 void MyOrdersViewController::loggedOut(const NSNotification&) {
@@ -106,7 +105,7 @@ void MyOrdersViewController::loggedOut(const NSNotification&) {
         auto me = weak.lock();
         if (!me) return;
         auto nav = me->navigationController();
-            if (nav && nav->topViewController() == me) me->checkLogin();
+        if (nav && nav->topViewController() == me) me->checkLogin();
     });
 }
 
@@ -117,8 +116,8 @@ void MyOrdersViewController::segmentControl(long index) {
     });
 }
 
-void MyOrdersViewController::setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control,
-                                                              const std::string& title, long num, long index) {
+void MyOrdersViewController::setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control, const std::string& title,
+                                                               long num, long index) {
     if (!control) return;
     const std::string count = std::to_string(num);
     const std::string text = title + "\n(" + count + ")";

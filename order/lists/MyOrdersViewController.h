@@ -30,8 +30,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void updateSegmentView(const Json& additional);
-    void setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control, const std::string& title,
-                                           long num, long index);
+    void setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control, const std::string& title, long num,
+                                           long index);
     void checkLogin();
     void segmentControl(long index);
 

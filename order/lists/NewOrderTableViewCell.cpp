@@ -49,7 +49,7 @@ const TypeRow kTypes[] = {
 
 // What the price, count and total show by course type.
 struct PriceRule {
-    bool fromTotal;    // price after "￥" is total_prices, else price
+    bool fromTotal;  // price after "￥" is total_prices, else price
     bool showCount;
     bool showPrice;
     bool totalIsPaid;  // the total is pay_money, else total_prices
@@ -184,8 +184,8 @@ void NewOrderTableViewCell::upDateView() {
     countLabel->setHidden(!rule.showCount);
     priceLabel->setHidden(!rule.showPrice);
 
-    const CGFloat contentWidth = contentView()->frame().size.width > 0 ? contentView()->frame().size.width
-                                                                       : UIScreen::mainScreen()->bounds().size.width;
+    const CGFloat contentWidth =
+        contentView()->frame().size.width > 0 ? contentView()->frame().size.width : UIScreen::mainScreen()->bounds().size.width;
     const std::string priceText = "￥" + price;
     const CGFloat m = widthOf(priceText, 12);
     courseNameLabel->setFrame(CGRectMake(nameX, CGRectGetMaxY(nameLabel->frame()) + 5, contentWidth - 40 - 80 - m - 5, 20));

@@ -41,8 +41,8 @@ public:
 
     Ref<UIView> card, bottomView;
     Ref<UIImageView> tagImageView;
-    Ref<UILabel> courseTypeLabel, statusLabel, nameLabel, courseNameLabel, priceLabel, tipsLabel, countLabel,
-        captionLabel, totalLabel;
+    Ref<UILabel> courseTypeLabel, statusLabel, nameLabel, courseNameLabel, priceLabel, tipsLabel, countLabel, captionLabel,
+        totalLabel;
     Ref<AsynImageView> avatarView;
     std::vector<Ref<UIButton>> buttons;
     // The button on show, nil when none.

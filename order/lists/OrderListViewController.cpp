@@ -31,9 +31,7 @@ long courseTypeOf(const Ref<OrderModel>& order) {
     }
 }
 
-std::string teacherNumberOf(const Ref<OrderModel>& order) {
-    return order && order->user ? order->user->number.value_or("") : "";
-}
+std::string teacherNumberOf(const Ref<OrderModel>& order) { return order && order->user ? order->user->number.value_or("") : ""; }
 
 }  // namespace
 
@@ -107,7 +105,8 @@ void OrderListViewController::handleDataToUpdateView() {
     showLoadMore();
     const Json additional = resultDic.contains("additional") ? resultDic["additional"] : Json();
     endRefreshingThenReload([parent = parentVC, additional] {
-        if (auto orders = parent.lock()) dispatch_async(dispatch_get_main_queue(), [orders, additional] { orders->updateSegmentView(additional); });
+        if (auto orders = parent.lock())
+            dispatch_async(dispatch_get_main_queue(), [orders, additional] { orders->updateSegmentView(additional); });
     });
 }
 
@@ -128,7 +127,8 @@ long OrderListViewController::tableView_numberOfRowsInSection(const Ref<UITableV
 
 Ref<UITableViewCell> OrderListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                               const NSIndexPath& indexPath) {
-    auto cell = cast<NewOrderTableViewCell>(table->dequeueReusableCellWithIdentifier(NewOrderTableViewCell::kIdentifier, indexPath));
+    auto cell =
+        cast<NewOrderTableViewCell>(table->dequeueReusableCellWithIdentifier(NewOrderTableViewCell::kIdentifier, indexPath));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     cell->setBackgroundView(make<UIView>());
     cell->delegate = weakSelf<OrderListViewController>();
@@ -174,7 +174,8 @@ void OrderListViewController::orderTableViewCell_selectedData(const Ref<NewOrder
     } else if (type == "timetable") {
         askTeacherToArrange(order);
     } else if (type == "reorder") {
-        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), OrderDetailsWebViewController::teacherPageURL(teacherNumberOf(order)));
+        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(),
+                                                 OrderDetailsWebViewController::teacherPageURL(teacherNumberOf(order)));
     } else if (type == "comment") {
         AnalyticsSDK::shared()->endEvent("commentClick", "订单列表页");
         ScreenArgs::NewCommentProperties properties;
@@ -206,9 +207,8 @@ void OrderListViewController::askTeacherToArrange(const Ref<OrderModel>& order) 
             auto me = weak.lock();
             if (!me) return;
             if (response->code == ResponseCodeSuccess) return HUDView::showMessage(response->message, me->view());
-            const Json dialog = response->result.is_object() && response->result.contains("dialog")
-                                    ? response->result["dialog"]
-                                    : Json();
+            const Json dialog =
+                response->result.is_object() && response->result.contains("dialog") ? response->result["dialog"] : Json();
             if (!dialog.is_object()) return;
             auto alert = UIAlertController::alertControllerWithTitle(jsonText(dialog, "title"), jsonText(dialog, "message"),
                                                                      UIAlertControllerStyleAlert);

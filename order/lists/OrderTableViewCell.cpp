@@ -31,10 +31,13 @@ bool truthy(const std::optional<std::string>& v) {
 }  // namespace
 
 std::string OrderTableViewCell::statusText(const std::optional<std::string>& status) {
-    struct Row { const char* status; const char* text; };
+    struct Row {
+        const char* status;
+        const char* text;
+    };
     static const Row rows[] = {
-        {"canceled", "已取消"}, {"wait_for_pay", "待支付"}, {"appeal_over", "已处理"}, {"pay_failed", "支付失败"},
-        {"appealing", "申诉中"}, {"closed", "已关闭"},     {"wait_for_comment", "待评价"}, {"normal_over", "已完成"},
+        {"canceled", "已取消"},  {"wait_for_pay", "待支付"}, {"appeal_over", "已处理"},      {"pay_failed", "支付失败"},
+        {"appealing", "申诉中"}, {"closed", "已关闭"},       {"wait_for_comment", "待评价"}, {"normal_over", "已完成"},
     };
     if (!status) return "";
     for (const auto& row : rows)
@@ -106,7 +109,8 @@ void OrderTableViewCell::placeViews() {
     const CGFloat nameWidth = std::min<CGFloat>(UILabel_utils::labelLength(nameLabel, nameLabel->text()), kNameMaxWidth);
     nameLabel->setFrame(CGRectMake(x, below + 14, std::max<CGFloat>(0, nameWidth), 18));
     const CGFloat sexWidth = std::min<CGFloat>(sexImageView->image() ? sexImageView->image()->size().width : 16, 16);
-    sexImageView->setFrame(CGRectMake(CGRectGetMaxX(nameLabel->frame()) + 5, CGRectGetMidY(nameLabel->frame()) - 8, sexWidth, 16));
+    sexImageView->setFrame(
+        CGRectMake(CGRectGetMaxX(nameLabel->frame()) + 5, CGRectGetMidY(nameLabel->frame()) - 8, sexWidth, 16));
     courseStateLabel->setFrame(CGRectMake(w - 10 - 100, below + 15, 100, 16));
     buyCourseLabel->setFrame(CGRectMake(x, CGRectGetMaxY(nameLabel->frame()) + 5, 80, 14));
     buyCourseContentLabel->setFrame(CGRectMake(x, CGRectGetMaxY(buyCourseLabel->frame()) + 2.5, w - 85 - x, 36));

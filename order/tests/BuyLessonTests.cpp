@@ -20,13 +20,15 @@ namespace {
 using Buy = BuyOne2OneLessonViewController;
 
 TEST(BuyLessonMoney, TotalsDiscountAndPackages) {
-    struct Case { double price; long hours; const char* discount; double total, cut, all; };
+    struct Case {
+        double price;
+        long hours;
+        const char* discount;
+        double total, cut, all;
+    };
     const Case cases[] = {
-        {200, 10, "8.5", 2000, 300, 1700},
-        {200, 3, "10", 600, 0, 600},
-        {180, 5, "9", 900, 90, 810},
-        {0, 10, "8.5", 0, 0, 0},
-        {150, 0, "10", 0, 0, 0},
+        {200, 10, "8.5", 2000, 300, 1700}, {200, 3, "10", 600, 0, 600}, {180, 5, "9", 900, 90, 810},
+        {0, 10, "8.5", 0, 0, 0},           {150, 0, "10", 0, 0, 0},
     };
     for (const auto& c : cases) {
         const auto m = Buy::money(c.price, c.hours, std::string(c.discount));
@@ -40,7 +42,8 @@ class BuyLessonTest : public UIKitTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
-        kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
+        kNewLoginViewController.registerMaker(
+            [](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
         root = make<BaseViewController>();
         nav = make<UINavigationController>(std::static_pointer_cast<UIViewController>(root));
         showWindow(nav);
@@ -55,9 +58,11 @@ protected:
         Json g{{"course_type", "normal"},
                {"product_detail_url", "https://m.quorvel.com/teacher/883202/product?from=app#buy"},
                {"list",
-                {{{"course_number", "C202"}, {"headline", "高考英语作文冲刺"},
+                {{{"course_number", "C202"},
+                  {"headline", "高考英语作文冲刺"},
                   {"price", {{"online", 200}, {"discuss", nullptr}, {"student", nullptr}, {"teacher", nullptr}}}},
-                 {{"course_number", "C305"}, {"headline", "初三物理一对一"},
+                 {{"course_number", "C305"},
+                  {"headline", "初三物理一对一"},
                   {"price", {{"online", "180"}, {"teacher", 260}, {"discuss", nullptr}, {"student", 220}}}}}}};
         if (withPackages)
             g["comboes"] = {{{"id", "71"}, {"name", "十课时八五折"}, {"hours", "10"}, {"discount", "8.5"}},
@@ -218,21 +223,31 @@ Json teacherJson(bool classes, bool videos, bool oneToOne) {
     Json t{{"number", "883202"}, {"name", "李婉清"}, {"product_detail_url", "https://m.quorvel.com/teacher/883202/product"}};
     t["class_course"] = classes ? Json::array({{{"number", "K1"}, {"name", "寒假英语写作班"}}}) : Json::array();
     t["video_course"] = videos ? Json::array({{{"number", "V1"}, {"title", "高考英语作文十讲"}}}) : Json::array();
-    t["courses"] = oneToOne ? Json::array({{{"id", "C202"}, {"name", "英语作文"}, {"subject_all_name", "高中英语"},
-                                            {"price", {{"online", 200}, {"discuss", nullptr}, {"student", nullptr}, {"teacher", nullptr}}}},
-                                           {{"id", "C203"}, {"name", "英语阅读"}, {"subject_all_name", "初中英语"},
-                                            {"price", {{"online", 150}, {"teacher", 240}}}}})
-                            : Json::array();
+    t["courses"] =
+        oneToOne ? Json::array({{{"id", "C202"},
+                                 {"name", "英语作文"},
+                                 {"subject_all_name", "高中英语"},
+                                 {"price", {{"online", 200}, {"discuss", nullptr}, {"student", nullptr}, {"teacher", nullptr}}}},
+                                {{"id", "C203"},
+                                 {"name", "英语阅读"},
+                                 {"subject_all_name", "初中英语"},
+                                 {"price", {{"online", 150}, {"teacher", 240}}}}})
+                 : Json::array();
     t["comboes"] = Json::array({{{"id", "81"}, {"name", "十课时九折"}, {"hours", "10"}, {"discount", "9"}}});
     return t;
 }
 
 TEST_F(BuyLessonTest, TheBuyPageOpensTheTabOfTheSegmentIndex) {
-    struct Case { bool classes, videos, one; unsigned long index; long tabs; long first; };
+    struct Case {
+        bool classes, videos, one;
+        unsigned long index;
+        long tabs;
+        long first;
+    };
     const Case cases[] = {
-        {true, false, true, 1, 2, 1},  {true, false, true, 2, 2, 1},  {false, true, true, 0, 2, 0},
-        {false, true, true, 1, 2, 0},  {false, true, true, 2, 2, 1},  {true, true, true, 2, 3, 2},
-        {true, true, false, 2, 2, 0},  {false, false, true, 2, 1, 0}, {true, true, true, 1, 3, 1},
+        {true, false, true, 1, 2, 1}, {true, false, true, 2, 2, 1},  {false, true, true, 0, 2, 0},
+        {false, true, true, 1, 2, 0}, {false, true, true, 2, 2, 1},  {true, true, true, 2, 3, 2},
+        {true, true, false, 2, 2, 0}, {false, false, true, 2, 1, 0}, {true, true, true, 1, 3, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.classes << c.videos << c.one << " index " << c.index);

@@ -62,9 +62,14 @@ TEST_F(CustomStepViewTest, TypingKeepsToThreeDigitsWithoutALeadingZero) {
     field->deleteBackward();
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(told.back(), 0u);  // clearing tells 0
-    struct Case { const char* typed; bool taken; const char* after; unsigned long num; };
-    const Case cases[] = {{"0", false, "", 0}, {"1", true, "1", 1}, {"0", true, "10", 10}, {"0", true, "100", 100},
-                          {"5", false, "100", 100}};
+    struct Case {
+        const char* typed;
+        bool taken;
+        const char* after;
+        unsigned long num;
+    };
+    const Case cases[] = {
+        {"0", false, "", 0}, {"1", true, "1", 1}, {"0", true, "10", 10}, {"0", true, "100", 100}, {"5", false, "100", 100}};
     for (const auto& c : cases) {
         const size_t before = told.size();
         field->insertText(c.typed);

@@ -30,7 +30,13 @@ class OrderHeadTest : public UIKitTest {};
 
 TEST_F(OrderHeadTest, TheBoxFollowsTheStatusAndSetsTheHeadsHeight) {
     using Box = OrderDetailsHeadView::Box;
-    struct Case { const char* status; Box box; CGFloat height; bool phoneShown; std::vector<std::string> buttons; };
+    struct Case {
+        const char* status;
+        Box box;
+        CGFloat height;
+        bool phoneShown;
+        std::vector<std::string> buttons;
+    };
     const Case cases[] = {
         {"wait_for_pay", Box::toPay, 251.5, false, {"取消订单", "确认支付"}},
         {"pay_failed", Box::toPay, 251.5, false, {"取消订单", "确认支付"}},
@@ -60,7 +66,8 @@ TEST_F(OrderHeadTest, HoursLeftAndAStatusChangeRebuildOnlyTheNewBox) {
     head->setData(order(Json{{"status", "pay_success"}, {"hours", "10"}, {"use_hours", "2.5"}}));
     EXPECT_EQ(head->leftLabel->text(), "剩余7.5小时");
     // The number is blue, the words are not.
-    EXPECT_TRUE(attributesAt(head->leftLabel, 2).foregroundColor->isEqual(UIColor::colorWithRed(67 / 255.0, 124 / 255.0, 190 / 255.0, 1)));
+    EXPECT_TRUE(attributesAt(head->leftLabel, 2)
+                    .foregroundColor->isEqual(UIColor::colorWithRed(67 / 255.0, 124 / 255.0, 190 / 255.0, 1)));
     EXPECT_FALSE(attributesAt(head->leftLabel, 0).foregroundColor->isEqual(attributesAt(head->leftLabel, 2).foregroundColor));
 
     head->setData(order(Json{{"status", "wait_for_pay"}, {"hours", "10"}, {"use_hours", "10"}}));
@@ -83,11 +90,15 @@ TEST_F(OrderHeadTest, HoursLeftAndAStatusChangeRebuildOnlyTheNewBox) {
 
 TEST_F(OrderHeadTest, TeacherRowAtLayout) {
     auto head = make<OrderDetailsHeadView>(CGRectMake(0, 0, 375, 240));
-    for (const auto& [sex, icon] : std::vector<std::pair<Json, std::string>>{{"1", "ic_sex_man"}, {"2", "ic_sex_woman"}, {nullptr, "ic_sex_woman"}}) {
+    for (const auto& [sex, icon] :
+         std::vector<std::pair<Json, std::string>>{{"1", "ic_sex_man"}, {"2", "ic_sex_woman"}, {nullptr, "ic_sex_woman"}}) {
         Json teacher{{"name", "李婉清"}};
         if (!sex.is_null()) teacher["sex"] = sex;
-        head->setData(order(Json{{"status", "pay_success"}, {"course_name", "高考英语作文冲刺"}, {"hours", "12"},
-                                 {"create_time", "2026-12-18 19:30:00"}, {"user", teacher}}));
+        head->setData(order(Json{{"status", "pay_success"},
+                                 {"course_name", "高考英语作文冲刺"},
+                                 {"hours", "12"},
+                                 {"create_time", "2026-12-18 19:30:00"},
+                                 {"user", teacher}}));
         head->layoutIfNeeded();
         EXPECT_EQ(head->sexImageView->image()->name(), icon);
     }
@@ -99,10 +110,14 @@ TEST_F(OrderHeadTest, TeacherRowAtLayout) {
 class LessonRowTest : public UIKitTest {};
 
 TEST_F(LessonRowTest, DateSlotAndHoursTexts) {
-    auto cell = make<OrderUserHistoryTableViewCell>(UITableViewCellStyleDefault, std::string(OrderUserHistoryTableViewCell::kIdentifier));
+    auto cell =
+        make<OrderUserHistoryTableViewCell>(UITableViewCellStyleDefault, std::string(OrderUserHistoryTableViewCell::kIdentifier));
     cell->setFrame(CGRectMake(0, 0, 375, 50));
-    cell->setData(LessonModel::initWithDic(Json{{"serial_number", "1"}, {"start_time", "2016-03-03 14:00:00"}, {"end_time", "2016-03-03 15:30:00"},
-                                                {"length", "90"}, {"status_name", "已完成"}}));
+    cell->setData(LessonModel::initWithDic(Json{{"serial_number", "1"},
+                                                {"start_time", "2016-03-03 14:00:00"},
+                                                {"end_time", "2016-03-03 15:30:00"},
+                                                {"length", "90"},
+                                                {"status_name", "已完成"}}));
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->dateLabel->text(), "03月03日\n周四下午");
     for (unsigned long i : {0ul, 1ul, 3ul, 4ul}) {
@@ -141,7 +156,9 @@ protected:
 };
 
 TEST_F(OrderDetailPageTest, HistoryPagesByCursorAndTheHeadFollowsTheReply) {
-    const std::string id = orders->add(kDetailUser, Json{{"status", "pay_success"}, {"hours", "12"}, {"use_hours", "7"},
+    const std::string id = orders->add(kDetailUser, Json{{"status", "pay_success"},
+                                                         {"hours", "12"},
+                                                         {"use_hours", "7"},
                                                          {"user", {{"name", "李婉清"}, {"mobile", "139-0102 2302"}}}});
     for (int i = 1; i <= 7; ++i)
         orders->addLesson(id, Json{{"serial_number", std::to_string(i)},
@@ -192,8 +209,11 @@ TEST_F(OrderDetailPageTest, NoNumberDialsNothingAndAnUnknownOrderKeepsThePage) {
 // Booking through the client's request takes the lessons from the hours left, and the detail
 // page shows them with the hours that remain.
 TEST_F(OrderDetailPageTest, BookingLowersTheHoursTheDetailShows) {
-    const std::string id = orders->add(kDetailUser, Json{{"status", "pay_success"}, {"hours", "10"}, {"use_hours", "2"},
-                                                         {"available_hours", "8"}, {"user", {{"name", "李婉清"}}}});
+    const std::string id = orders->add(kDetailUser, Json{{"status", "pay_success"},
+                                                         {"hours", "10"},
+                                                         {"use_hours", "2"},
+                                                         {"available_hours", "8"},
+                                                         {"user", {{"name", "李婉清"}}}});
     const auto book = [&](const char* start, const char* end, const char* repeats) {
         std::optional<long> code;
         APIClient::networkLessonSetStudentReserveLessonPurchase_id(
@@ -226,7 +246,14 @@ protected:
 };
 
 TEST_F(OrderCellTest, StatusTextAndTheOneButtonFollowTheStatus) {
-    struct Case { const char* status; const char* isClass; const char* hours; const char* text; const char* button; bool enabled; };
+    struct Case {
+        const char* status;
+        const char* isClass;
+        const char* hours;
+        const char* text;
+        const char* button;
+        bool enabled;
+    };
     const Case cases[] = {
         {"wait_for_pay", "0", "0", "待支付", "确认支付", true},
         {"pay_failed", "0", "0", "支付失败", "确认支付", true},
@@ -269,8 +296,12 @@ TEST_F(OrderCellTest, TextsAndTapsReachOnlyADelegate) {
     auto screen = make<UIViewController>();
     showWindow(screen);
     screen->view()->addSubview(cell);
-    auto pay = order(Json{{"status", "wait_for_pay"}, {"course_name", "初二数学一对一提高"}, {"hours", "10"}, {"price", "180"},
-                          {"pay_money", "1800"}, {"user", {{"name", "王思远"}, {"avatar_url", ""}}}});
+    auto pay = order(Json{{"status", "wait_for_pay"},
+                          {"course_name", "初二数学一对一提高"},
+                          {"hours", "10"},
+                          {"price", "180"},
+                          {"pay_money", "1800"},
+                          {"user", {{"name", "王思远"}, {"avatar_url", ""}}}});
     cell->setData(pay);
     layout();
     EXPECT_EQ(cell->moneyLabel->text(), "￥180.00");
@@ -303,7 +334,8 @@ TEST_F(OrderCellTest, TheRowDrawsItsStripAndTheOrangePayButton) {
     ASSERT_TRUE(image);
     const auto rgb = [&](CGPoint at) {
         const uint32_t p = image->pixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
-        return std::array<int, 3>{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+        return std::array<int, 3>{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                                  static_cast<int>(p & 0xFF)};
     };
     // The strip's own grey just right of the total, the button's orange in its middle, white above.
     const CGRect button = cell->actionbtn->convertRectToView(cell->actionbtn->bounds(), cell);

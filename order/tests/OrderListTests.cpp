@@ -35,8 +35,10 @@ protected:
         OrderSandboxTest::TearDown();
     }
     std::string add(const std::string& status, const std::string& course = "初二数学一对一") {
-        Json order{{"status", status}, {"course_name", course}, {"hours", "10"}, {"price", "180"}, {"available_hours", "10"},
-                   {"total_prices", "1800"}, {"pay_money", "1800"}, {"user", {{"number", "T 88/1"}, {"name", "王老师"}}}};
+        Json order{{"status", status},        {"course_name", course},
+                   {"hours", "10"},           {"price", "180"},
+                   {"available_hours", "10"}, {"total_prices", "1800"},
+                   {"pay_money", "1800"},     {"user", {{"number", "T 88/1"}, {"name", "王老师"}}}};
         return orders->add(kListUser, order);
     }
     size_t listRequests() const { return server.requests("/order/studentOrderList3").size(); }
@@ -81,7 +83,11 @@ protected:
 };
 
 TEST_F(OrderListTest, TheListTypeChoosesTheSegmentAndIsSentAsStatus) {
-    struct Case { unsigned long type; long segment; long sentStatus; };
+    struct Case {
+        unsigned long type;
+        long segment;
+        long sentStatus;
+    };
     for (const auto& c : {Case{4, 3, 4}, Case{2, 2, 2}, Case{3, 1, 3}, Case{1, 0, 1}, Case{7, 0, 1}}) {
         const size_t before = listRequests();
         auto list = open(c.type);
@@ -266,7 +272,11 @@ TEST_F(OrderListTest, RowButtonsOpenTheirScreens) {
     RecordingScreenMaker comment(kNewCommentViewController);
     RecordingScreenMaker wallet(kMyAccountViewController);
     RecordingScreenMaker booking(kReserveCourseSelectDateViewController);
-    struct Case { Json button; const char* title; const char* pushed; };
+    struct Case {
+        Json button;
+        const char* title;
+        const char* pushed;
+    };
     const Case cases[] = {
         {Json{{"type", "comment"}}, "评价课程", "NewCommentViewController"},
         {Json{{"type", "reserve"}}, "发起约课", "ReserveCourseSelectDateViewController"},

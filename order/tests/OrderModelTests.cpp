@@ -8,18 +8,32 @@
 namespace {
 
 TEST(OrderStatusText, EveryStatusAndUnknowns) {
-    struct Case { std::optional<std::string> status; const char* text; };
-    for (const auto& c : std::vector<Case>{{"wait_for_pay", "待支付"},   {"pay_success", "进行中"},
-                                           {"wait_for_comment", "待评价"}, {"normal_over", "已结束"},
-                                           {"canceled", "已取消"},       {"closed", "已关闭"},
-                                           {"pay_failed", "支付失败"},   {"appealing", "申诉中"},
-                                           {"appeal_over", "已处理"},    {"Canceled", "未知"},
-                                           {"", "未知"},                 {std::nullopt, "未知"}})
+    struct Case {
+        std::optional<std::string> status;
+        const char* text;
+    };
+    for (const auto& c : std::vector<Case>{{"wait_for_pay", "待支付"},
+                                           {"pay_success", "进行中"},
+                                           {"wait_for_comment", "待评价"},
+                                           {"normal_over", "已结束"},
+                                           {"canceled", "已取消"},
+                                           {"closed", "已关闭"},
+                                           {"pay_failed", "支付失败"},
+                                           {"appealing", "申诉中"},
+                                           {"appeal_over", "已处理"},
+                                           {"Canceled", "未知"},
+                                           {"", "未知"},
+                                           {std::nullopt, "未知"}})
         EXPECT_EQ(OrderStatus::textForStatus(c.status), c.text) << c.status.value_or("(none)");
 }
 
 TEST(OrderListTabs, SegmentsAndListTypes) {
-    struct Case { long position; long listType; const char* title; const char* countKey; };
+    struct Case {
+        long position;
+        long listType;
+        const char* title;
+        const char* countKey;
+    };
     const Case cases[] = {{0, 1, "全部", nullptr}, {1, 3, "进行中", "t2"}, {2, 2, "待支付", "t3"}, {3, 4, "待评价", "t4"}};
     for (const auto& c : cases) {
         const auto& tab = OrderStatus::listTabs()[c.position];
@@ -61,9 +75,19 @@ TEST(OrderModel, FromAListSkippingWhatCannotBeBuilt) {
 }
 
 TEST(OrderModel, HoursCountOnlyAboveZero) {
-    struct Case { std::optional<std::string> hours; bool has; };
-    for (const auto& c : std::vector<Case>{{"10.0", true}, {"0.5", true}, {"0.0", false}, {"0", false}, {"", false},
-                                           {"-2", false}, {"abc", false}, {"3小时", false}, {std::nullopt, false}}) {
+    struct Case {
+        std::optional<std::string> hours;
+        bool has;
+    };
+    for (const auto& c : std::vector<Case>{{"10.0", true},
+                                           {"0.5", true},
+                                           {"0.0", false},
+                                           {"0", false},
+                                           {"", false},
+                                           {"-2", false},
+                                           {"abc", false},
+                                           {"3小时", false},
+                                           {std::nullopt, false}}) {
         OrderModel order;
         order.hours = c.hours;
         EXPECT_EQ(order.hasHours(), c.has) << c.hours.value_or("(none)");

@@ -43,11 +43,22 @@ protected:
 };
 
 TEST_F(OrderPopTest, ReasonCodesByRow) {
-    struct Case { unsigned long type; long row; const char* text; long code; };
+    struct Case {
+        unsigned long type;
+        long row;
+        const char* text;
+        long code;
+    };
     const Case cases[] = {
-        {0, 0, "下错订单了", 1},     {0, 1, "无法与老师达成一致", 2}, {0, 2, "课程终止", 3}, {0, 3, "其他", 100},
-        {1, 0, "无法与老师联系", 1}, {1, 1, "老师无故取消课程", 2},   {1, 2, "对老师教授态度不满意", 3},
-        {1, 3, "已自动支付未上课", 4}, {1, 4, "其他", 100},
+        {0, 0, "下错订单了", 1},
+        {0, 1, "无法与老师达成一致", 2},
+        {0, 2, "课程终止", 3},
+        {0, 3, "其他", 100},
+        {1, 0, "无法与老师联系", 1},
+        {1, 1, "老师无故取消课程", 2},
+        {1, 2, "对老师教授态度不满意", 3},
+        {1, 3, "已自动支付未上课", 4},
+        {1, 4, "其他", 100},
     };
     auto cancel = make<CancelOrderPopView>(0);
     auto appeal = make<CancelOrderPopView>(1);
@@ -120,7 +131,11 @@ TEST_F(OrderPopTest, TheDetailPageDropsPayResultsAndWebPagesUnderIt) {
 }
 
 TEST_F(OrderPopTest, BackGoesToTheTeacherFirstThenTheOrdersThenOneScreen) {
-    struct Case { bool teacher; bool orders; const char* top; };
+    struct Case {
+        bool teacher;
+        bool orders;
+        const char* top;
+    };
     for (const auto& c : {Case{true, true, "TeacherDetailsAViewController"}, Case{false, true, "MyOrdersViewController"},
                           Case{false, false, "BaseViewController"}}) {
         if (c.teacher) nav->pushViewController(make<stand_in::TeacherDetailsAViewController>(), false);

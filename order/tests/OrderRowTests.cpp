@@ -17,7 +17,11 @@ protected:
 };
 
 TEST_F(OrderRowTest, TheServersButtonShowsAloneAndHonoursDisabledOnlyForBooking) {
-    struct Case { const char* button; const char* shown; bool enabled; };
+    struct Case {
+        const char* button;
+        const char* shown;
+        bool enabled;
+    };
     const Case cases[] = {
         {R"({"type": "pay", "disabled": true})", "立即支付", true},
         {R"({"type": "reserve"})", "发起约课", true},
@@ -87,15 +91,19 @@ TEST_F(OrderRowTest, ADisabledButtonSendsNothingAnEnabledOneReportsItsOrder) {
 }
 
 TEST_F(OrderRowTest, PriceCountAndTotalByCourseType) {
-    struct Case { const char* type; const char* hours; bool priceShown; bool countShown; const char* price; const char* count;
-                  const char* total; };
+    struct Case {
+        const char* type;
+        const char* hours;
+        bool priceShown;
+        bool countShown;
+        const char* price;
+        const char* count;
+        const char* total;
+    };
     const Case cases[] = {
-        {"2", "2", true, false, "￥900", "x2", "￥900"},
-        {"4", "2", true, false, "￥900", "x2", "￥900"},
-        {"5", "2", false, false, "￥900", "x2", "￥900"},
-        {"3", "2", true, true, "￥900", "x2", "￥900"},
-        {"1", "2", true, true, "￥150", "x2", "￥880"},
-        {"", "0.0", true, true, "￥150", "", "￥880"},
+        {"2", "2", true, false, "￥900", "x2", "￥900"},  {"4", "2", true, false, "￥900", "x2", "￥900"},
+        {"5", "2", false, false, "￥900", "x2", "￥900"}, {"3", "2", true, true, "￥900", "x2", "￥900"},
+        {"1", "2", true, true, "￥150", "x2", "￥880"},   {"", "0.0", true, true, "￥150", "", "￥880"},
         {"1", "", true, true, "￥150", "", "￥880"},
     };
     auto cell = row();

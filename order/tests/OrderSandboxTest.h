@@ -26,7 +26,8 @@ protected:
         orders = std::make_unique<OrderRoutes>(server, false);
         api->payRoutes().setOrders(*orders);
         // The student is signed in by hand: the pay service hears from the account service whose token it is.
-        api->payRoutes().setAppAccounts([user = user_](const std::string& token) { return token == user ? std::string("S9") : std::string(); });
+        api->payRoutes().setAppAccounts(
+            [user = user_](const std::string& token) { return token == user ? std::string("S9") : std::string(); });
         SandboxHosts::pointSettingsAt(server.baseURL());
         logIn();
         // The pay library knows the signed-in student and makes its pages, as after the app's launch.

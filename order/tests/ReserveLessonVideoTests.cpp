@@ -14,8 +14,12 @@ Json videoTeacher(bool withCourses) {
     Json t = {{"number", "880001"}, {"name", "王老师"}};
     if (withCourses)
         t["video_course"] = Json::array(
-            {{{"url", "https://m.example.test/video/31"}, {"title", "初中数学几何精讲"}, {"free_tips", "2节免费"},
-              {"course_items_count", "24"}, {"expire_desc", "有效期365天"}, {"student_count_desc", "1280人已学"},
+            {{{"url", "https://m.example.test/video/31"},
+              {"title", "初中数学几何精讲"},
+              {"free_tips", "2节免费"},
+              {"course_items_count", "24"},
+              {"expire_desc", "有效期365天"},
+              {"student_count_desc", "1280人已学"},
               {"button", {{"name", "立即报名"}, {"url", "https://m.example.test/video/31/buy"}, {"type", "buy"}}}},
              {{"url", "https://m.example.test/video/32"}, {"title", "中考数学压轴题"}, {"course_items_count", "12"}}});
     return t;

@@ -8,10 +8,11 @@
 void registerPayScreens() {
     // Nothing (nil) while the host's registration with the library is incomplete, as the facade
     // answers.
-    kVXPOrderViewController.registerMaker(
-        [](std::string orderId, bool notShowResultSuc, bool tryStudyCoin, ScreenArgs::PayResult callback) -> Ref<UIViewController> {
-            return VOVevUze::payViewControllerWithOrderId(orderId, notShowResultSuc, tryStudyCoin, std::move(callback));
-        });
-    kVXPPwdSettingViewController.registerMaker(
-        [](ScreenArgs::PayResult callback) -> Ref<UIViewController> { return VOVevUze::setPwdViewControllerWithCallback(std::move(callback)); });
+    kVXPOrderViewController.registerMaker([](std::string orderId, bool notShowResultSuc, bool tryStudyCoin,
+                                             ScreenArgs::PayResult callback) -> Ref<UIViewController> {
+        return VOVevUze::payViewControllerWithOrderId(orderId, notShowResultSuc, tryStudyCoin, std::move(callback));
+    });
+    kVXPPwdSettingViewController.registerMaker([](ScreenArgs::PayResult callback) -> Ref<UIViewController> {
+        return VOVevUze::setPwdViewControllerWithCallback(std::move(callback));
+    });
 }

@@ -20,9 +20,7 @@ DisplayCompositor::~DisplayCompositor() {
     if (back_) cairo_surface_destroy(back_);
 }
 
-bool DisplayCompositor::needsDisplay() const {
-    return marked_ || NSRunLoop::mainRunLoop()->activityCount() != seenActivity_;
-}
+bool DisplayCompositor::needsDisplay() const { return marked_ || NSRunLoop::mainRunLoop()->activityCount() != seenActivity_; }
 
 bool DisplayCompositor::drawIfNeeded(Clock::time_point now) {
     if (!needsDisplay()) return false;
@@ -35,7 +33,8 @@ double DisplayCompositor::secondsUntilDue(Clock::time_point now) const {
     if (!needsDisplay()) return std::numeric_limits<double>::infinity();
     auto due = lastRender_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kRenderInterval));
     if (drawnOnce_)
-        due = std::max(due, lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameInterval)));
+        due = std::max(due,
+                       lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameInterval)));
     return std::max(0.0, std::chrono::duration<double>(due - now).count());
 }
 
@@ -60,8 +59,7 @@ bool DisplayCompositor::render(Clock::time_point now, bool always) {
     seenActivity_ = NSRunLoop::mainRunLoop()->activityCount();
     lastRender_ = now;
     ++rendered_;
-    bool same = shown_ && cairo_image_surface_get_width(shown_) == width &&
-                cairo_image_surface_get_height(shown_) == height &&
+    bool same = shown_ && cairo_image_surface_get_width(shown_) == width && cairo_image_surface_get_height(shown_) == height &&
                 std::memcmp(cairo_image_surface_get_data(shown_), cairo_image_surface_get_data(back_),
                             static_cast<size_t>(cairo_image_surface_get_stride(back_)) * static_cast<size_t>(height)) == 0;
     // Only a frame presented holds the next one back: a press that changed nothing leaves

@@ -123,8 +123,8 @@ void DisplayInput::pointerReleased(CGPoint point, double time) {
         // that rested before lifting has none.
         double ms = (lastTime_ - previousTime_) * 1000;
         if (time - lastTime_ > kRestSeconds) ms = 0;
-        CGPoint velocity = ms > 0 ? CGPoint{-(lastPoint_.x - previousPoint_.x) / ms, -(lastPoint_.y - previousPoint_.y) / ms}
-                                  : CGPoint{0, 0};
+        CGPoint velocity =
+            ms > 0 ? CGPoint{-(lastPoint_.x - previousPoint_.x) / ms, -(lastPoint_.y - previousPoint_.y) / ms} : CGPoint{0, 0};
         scroll->touchUp(velocity);
         return;
     }
@@ -174,30 +174,29 @@ bool DisplayInput::key(Key key) {
     if (!input) return false;
     NSRange selection = input->selectedRange();
     switch (key) {
-    case Key::Backspace:
-        return input->deleteBackward();
-    case Key::Left:
-        if (selection.length > 0) input->setSelectedRange({selection.location, 0});
-        else if (selection.location > 0) input->setSelectedRange({selection.location - 1, 0});
-        return true;
-    case Key::Right: {
-        unsigned long end = selection.location + selection.length;
-        if (selection.length > 0) input->setSelectedRange({end, 0});
-        else if (end < input->textLength()) input->setSelectedRange({end + 1, 0});
-        return true;
-    }
-    case Key::Return:
-        if (auto field = std::dynamic_pointer_cast<UITextField>(holder)) return field->userPressReturn();
-        // A multi-line input takes the line break as text.
-        return input->insertText("\n");
+        case Key::Backspace: return input->deleteBackward();
+        case Key::Left:
+            if (selection.length > 0) input->setSelectedRange({selection.location, 0});
+            else if (selection.location > 0) input->setSelectedRange({selection.location - 1, 0});
+            return true;
+        case Key::Right: {
+            unsigned long end = selection.location + selection.length;
+            if (selection.length > 0) input->setSelectedRange({end, 0});
+            else if (end < input->textLength()) input->setSelectedRange({end + 1, 0});
+            return true;
+        }
+        case Key::Return:
+            if (auto field = std::dynamic_pointer_cast<UITextField>(holder)) return field->userPressReturn();
+            // A multi-line input takes the line break as text.
+            return input->insertText("\n");
     }
     return false;
 }
 
 void DisplayInput::turnDevice(bool clockwise) {
     // The device's upright orientations in the order a turn to the left passes them.
-    static constexpr UIDeviceOrientation kLeftward[] = {UIDeviceOrientationPortrait, UIDeviceOrientationLandscapeLeft, UIDeviceOrientationPortraitUpsideDown,
-                                                        UIDeviceOrientationLandscapeRight};
+    static constexpr UIDeviceOrientation kLeftward[] = {UIDeviceOrientationPortrait, UIDeviceOrientationLandscapeLeft,
+                                                        UIDeviceOrientationPortraitUpsideDown, UIDeviceOrientationLandscapeRight};
     auto device = UIDevice::currentDevice();
     int at = 0;
     for (int i = 0; i < 4; ++i)

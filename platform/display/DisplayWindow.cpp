@@ -50,8 +50,8 @@ struct DisplayWindow::Impl {
         ++self->shown;
         if (GdkWindow* w = gtk_widget_get_window(self->window)) {
             long count = self->shown;
-            gdk_property_change(w, gdk_atom_intern_static_string(kFramesProperty), gdk_atom_intern_static_string("CARDINAL"),
-                                32, GDK_PROP_MODE_REPLACE, reinterpret_cast<const guchar*>(&count), 1);
+            gdk_property_change(w, gdk_atom_intern_static_string(kFramesProperty), gdk_atom_intern_static_string("CARDINAL"), 32,
+                                GDK_PROP_MODE_REPLACE, reinterpret_cast<const guchar*>(&count), 1);
             gdk_display_flush(gdk_window_get_display(w));
         }
         return TRUE;
@@ -82,19 +82,19 @@ struct DisplayWindow::Impl {
         auto* self = static_cast<Impl*>(data);
         double dx = 0, dy = 0;
         switch (event->direction) {
-        case GDK_SCROLL_UP: dy = -1; break;
-        case GDK_SCROLL_DOWN: dy = 1; break;
-        case GDK_SCROLL_LEFT: dx = -1; break;
-        case GDK_SCROLL_RIGHT: dx = 1; break;
-        case GDK_SCROLL_SMOOTH: gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy); break;
+            case GDK_SCROLL_UP: dy = -1; break;
+            case GDK_SCROLL_DOWN: dy = 1; break;
+            case GDK_SCROLL_LEFT: dx = -1; break;
+            case GDK_SCROLL_RIGHT: dx = 1; break;
+            case GDK_SCROLL_SMOOTH: gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy); break;
         }
-        if (self->input.wheel(self->pointOf(event->x, event->y), dx * kWheelStepPoints, dy * kWheelStepPoints))
-            self->damaged();
+        if (self->input.wheel(self->pointOf(event->x, event->y), dx * kWheelStepPoints, dy * kWheelStepPoints)) self->damaged();
         return TRUE;
     }
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
         auto* self = static_cast<Impl*>(data);
-        bool arrow = event->keyval == GDK_KEY_Left || event->keyval == GDK_KEY_Right || event->keyval == GDK_KEY_KP_Left || event->keyval == GDK_KEY_KP_Right;
+        bool arrow = event->keyval == GDK_KEY_Left || event->keyval == GDK_KEY_Right || event->keyval == GDK_KEY_KP_Left ||
+                     event->keyval == GDK_KEY_KP_Right;
         if (arrow && (event->state & GDK_CONTROL_MASK)) {
             self->input.turnDevice(event->keyval == GDK_KEY_Right || event->keyval == GDK_KEY_KP_Right);
             self->damaged();
@@ -103,11 +103,14 @@ struct DisplayWindow::Impl {
         if (gtk_im_context_filter_keypress(self->im, event)) return TRUE;
         bool taken = false;
         switch (event->keyval) {
-        case GDK_KEY_BackSpace: taken = self->input.key(DisplayInput::Key::Backspace); break;
-        case GDK_KEY_Left: case GDK_KEY_KP_Left: taken = self->input.key(DisplayInput::Key::Left); break;
-        case GDK_KEY_Right: case GDK_KEY_KP_Right: taken = self->input.key(DisplayInput::Key::Right); break;
-        case GDK_KEY_Return: case GDK_KEY_KP_Enter: taken = self->input.key(DisplayInput::Key::Return); break;
-        default: break;
+            case GDK_KEY_BackSpace: taken = self->input.key(DisplayInput::Key::Backspace); break;
+            case GDK_KEY_Left:
+            case GDK_KEY_KP_Left: taken = self->input.key(DisplayInput::Key::Left); break;
+            case GDK_KEY_Right:
+            case GDK_KEY_KP_Right: taken = self->input.key(DisplayInput::Key::Right); break;
+            case GDK_KEY_Return:
+            case GDK_KEY_KP_Enter: taken = self->input.key(DisplayInput::Key::Return); break;
+            default: break;
         }
         if (taken) self->damaged();
         return TRUE;
@@ -165,7 +168,8 @@ std::unique_ptr<DisplayWindow> DisplayWindow::open(double scale, std::string* er
     Impl* impl = self->impl_.get();
     impl->compositor = std::make_unique<DisplayCompositor>(*self);
     CGRect points = UIScreen::mainScreen()->bounds();
-    int width = static_cast<int>(std::lround(points.size.width * scale)), height = static_cast<int>(std::lround(points.size.height * scale));
+    int width = static_cast<int>(std::lround(points.size.width * scale)),
+        height = static_cast<int>(std::lround(points.size.height * scale));
 
     impl->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(impl->window);
@@ -176,8 +180,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::open(double scale, std::string* er
     gtk_widget_set_size_request(impl->area, width, height);
     gtk_widget_set_can_focus(impl->area, TRUE);
     gtk_widget_add_events(impl->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
-                                          GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
-                                          GDK_FOCUS_CHANGE_MASK);
+                                          GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_FOCUS_CHANGE_MASK);
     gtk_container_add(GTK_CONTAINER(impl->window), impl->area);
     g_signal_connect(impl->area, "draw", G_CALLBACK(Impl::onDraw), impl);
     g_signal_connect(impl->area, "button-press-event", G_CALLBACK(Impl::onButtonPress), impl);

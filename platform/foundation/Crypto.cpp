@@ -58,8 +58,7 @@ std::optional<Bytes> aes128ecb(const Bytes& data, const Bytes& key, bool encrypt
         return std::nullopt;
     Bytes out(data.size() + 16);
     int written = 0, last = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1)
-        return std::nullopt;
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1) return std::nullopt;
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) return std::nullopt;
     out.resize(size_t(written + last));
     return out;

@@ -83,13 +83,11 @@ bool NSWriteFileAtomically(const void* data, size_t size, const std::string& pat
 size_t NSAtomicWriteCount() { return atomicWrites.load(std::memory_order_relaxed); }
 
 bool NSDataWriteToFile(const Bytes& data, const std::string& path, bool atomically) {
-    return atomically ? NSWriteFileAtomically(data.data(), data.size(), path)
-                      : writeInPlace(data.data(), data.size(), path);
+    return atomically ? NSWriteFileAtomically(data.data(), data.size(), path) : writeInPlace(data.data(), data.size(), path);
 }
 
 bool NSStringWriteToFile(const std::string& text, const std::string& path, bool atomically) {
-    return atomically ? NSWriteFileAtomically(text.data(), text.size(), path)
-                      : writeInPlace(text.data(), text.size(), path);
+    return atomically ? NSWriteFileAtomically(text.data(), text.size(), path) : writeInPlace(text.data(), text.size(), path);
 }
 
 std::string NSDataDescription(const Bytes& data) {

@@ -37,7 +37,9 @@ enum : long {
 class NSError : public NSObject {
 public:
     NSError(std::string domain, long code, std::string localizedDescription)
-        : domain(std::move(domain)), code(code), localizedDescription(std::move(localizedDescription)) {}
+        : domain(std::move(domain)),
+          code(code),
+          localizedDescription(std::move(localizedDescription)) {}
     static Ref<NSError> errorWithDomain(const std::string& domain, long code, const std::string& description) {
         return make<NSError>(domain, code, description);
     }

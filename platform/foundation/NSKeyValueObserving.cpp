@@ -28,7 +28,6 @@ void NSKeyValueObserving::didChangeValueForKey(const NSObject* object, const std
 }
 
 size_t NSKeyValueObserving::observerCount(const NSObject* object) const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.object == object && !e.owner.expired();
-    }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [&](const Entry& e) { return e.object == object && !e.owner.expired(); }));
 }

@@ -37,9 +37,8 @@ private:
 };
 
 // Sets a text property and tells its observers: the setter of a KVO-compliant property.
-template <class Model>
-void setValueForKey(const Ref<Model>& object, const std::string& key, std::optional<std::string> Model::*member,
-                    std::optional<std::string> value) {
+template <class Model> void setValueForKey(const Ref<Model>& object, const std::string& key,
+                                           std::optional<std::string> Model::*member, std::optional<std::string> value) {
     if (!object) return;
     auto asJson = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
     Json oldValue = asJson((*object).*member);

@@ -13,8 +13,7 @@ void NSNotificationCenter::addObserver(const Ref<NSObject>& observer, Handler ha
                                        const Ref<NSObject>& object) {
     if (!observer || !handler) return;
     std::lock_guard lock(mutex_);
-    entries_.push_back({observer, observer.get(), name, object, object.get(), std::move(handler), {}, false,
-                        nextSerial_++});
+    entries_.push_back({observer, observer.get(), name, object, object.get(), std::move(handler), {}, false, nextSerial_++});
 }
 
 Ref<NSObject> NSNotificationCenter::addObserverForName(const std::string& name, const Ref<NSObject>& object,
@@ -46,9 +45,7 @@ void NSNotificationCenter::postNotification(const NSNotification& n) {
     {
         std::lock_guard lock(mutex_);
         // Dead observers are dropped; so are entries whose filter object has gone.
-        std::erase_if(entries_, [](const Entry& e) {
-            return e.observer.expired() || (e.objectId && e.object.expired());
-        });
+        std::erase_if(entries_, [](const Entry& e) { return e.observer.expired() || (e.objectId && e.object.expired()); });
         for (auto& e : entries_) {
             if (!e.name.empty() && e.name != n.name) continue;
             if (e.objectId && e.objectId != n.object.get()) continue;
@@ -75,8 +72,8 @@ void NSNotificationCenter::postNotification(const NSNotification& n) {
     }
 }
 
-void NSNotificationCenter::postNotificationName(const std::string& name, const Ref<NSObject>& object,
-                                                const Json& userInfo, const Ref<NSObject>& userObject) {
+void NSNotificationCenter::postNotificationName(const std::string& name, const Ref<NSObject>& object, const Json& userInfo,
+                                                const Ref<NSObject>& userObject) {
     postNotification(NSNotification{name, object, userInfo, userObject});
 }
 

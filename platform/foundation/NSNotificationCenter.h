@@ -13,8 +13,8 @@
 struct NSNotification {
     std::string name;
     Ref<NSObject> object;
-    Json userInfo;                // dictionary values
-    Ref<NSObject> userObject;     // an object carried in userInfo, where a Part passes one
+    Json userInfo;             // dictionary values
+    Ref<NSObject> userObject;  // an object carried in userInfo, where a Part passes one
 };
 
 class NSOperationQueue;
@@ -29,24 +29,24 @@ public:
     // observes every sender. The handler runs only while the observer is alive.
     void addObserver(const Ref<NSObject>& observer, Handler handler, const std::string& name,
                      const Ref<NSObject>& object = nullptr);
-    template <class T>
-    void addObserver(const Ref<T>& observer, void (T::*selector)(const NSNotification&), const std::string& name,
-                     const Ref<NSObject>& object = nullptr) {
+    template <class T> void addObserver(const Ref<T>& observer, void (T::*selector)(const NSNotification&),
+                                        const std::string& name, const Ref<NSObject>& object = nullptr) {
         T* raw = observer.get();
-        addObserver(std::static_pointer_cast<NSObject>(observer),
-                    [raw, selector](const NSNotification& n) { (raw->*selector)(n); }, name, object);
+        addObserver(
+            std::static_pointer_cast<NSObject>(observer), [raw, selector](const NSNotification& n) { (raw->*selector)(n); }, name,
+            object);
     }
     // addObserverForName:object:queue:usingBlock: — returns the token to remove. A null queue
     // delivers on the posting thread.
-    Ref<NSObject> addObserverForName(const std::string& name, const Ref<NSObject>& object,
-                                     const Ref<NSOperationQueue>& queue, Handler block);
+    Ref<NSObject> addObserverForName(const std::string& name, const Ref<NSObject>& object, const Ref<NSOperationQueue>& queue,
+                                     Handler block);
 
     void removeObserver(const NSObject* observer);
     void removeObserver(const NSObject* observer, const std::string& name, const NSObject* object = nullptr);
 
     void postNotification(const NSNotification& notification);
-    void postNotificationName(const std::string& name, const Ref<NSObject>& object = nullptr,
-                              const Json& userInfo = Json(), const Ref<NSObject>& userObject = nullptr);
+    void postNotificationName(const std::string& name, const Ref<NSObject>& object = nullptr, const Json& userInfo = Json(),
+                              const Ref<NSObject>& userObject = nullptr);
 
     size_t observerCount() const;
 

@@ -38,9 +38,7 @@ public:
 
     // A strong or weak reference to this object as its own type. Only valid once the
     // object is owned by a Ref (that is, from didInit() on, never in a constructor).
-    template <class T = NSObject> Ref<T> self() {
-        return std::dynamic_pointer_cast<T>(shared_from_this());
-    }
+    template <class T = NSObject> Ref<T> self() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
     template <class T = NSObject> Weak<T> weakSelf() { return self<T>(); }
 
     // performSelector:withObject:afterDelay: — runs `action` after `delay` seconds in the

@@ -74,8 +74,7 @@ std::string compose(const NSURL::Parts& parts) {
     if (!parts.scheme.empty()) out += parts.scheme + ":";
     if (parts.authority) out += "//" + *parts.authority;
     // A path of no authority that starts with "//" would read back as one (RFC 3986 §5.3).
-    else if (parts.path.rfind("//", 0) == 0)
-        out += "/.";
+    else if (parts.path.rfind("//", 0) == 0) out += "/.";
     out += parts.path;
     if (parts.query) out += "?" + *parts.query;
     if (parts.fragment) out += "#" + *parts.fragment;
@@ -155,9 +154,7 @@ NSURL::Parts resolve(const NSURL::Parts& base, const NSURL::Parts& ref) {
     return target;
 }
 
-std::string decodedOrRaw(const std::string& text) {
-    return NSString_stringByRemovingPercentEncoding(text).value_or(text);
-}
+std::string decodedOrRaw(const std::string& text) { return NSString_stringByRemovingPercentEncoding(text).value_or(text); }
 
 // The host and port part of an authority: after the user information, port split off.
 void splitAuthority(const std::string& authority, std::optional<std::string>& userinfo, std::string& host,
@@ -209,8 +206,8 @@ Ref<NSURL> NSURL::fileURLWithPath(const std::string& path) {
     if (ec) return nullptr;
     std::string text = absolute.string();
     if (text.back() != '/' && std::filesystem::is_directory(absolute, ec)) text += '/';
-    Parts parts{"file", std::string(), NSString_stringByAddingPercentEncodingWithAllowedCharacters(
-                                           text, NSCharacterSet::URLPathAllowedCharacterSet()),
+    Parts parts{"file", std::string(),
+                NSString_stringByAddingPercentEncodingWithAllowedCharacters(text, NSCharacterSet::URLPathAllowedCharacterSet()),
                 std::nullopt, std::nullopt};
     std::string absoluteString = compose(parts);
     return make<NSURL>(parts, absoluteString, absoluteString, nullptr);
@@ -351,8 +348,8 @@ void NSURLComponents::setFragment(const std::optional<std::string>& fragment) {
         percentEncodedFragment.reset();
         return;
     }
-    percentEncodedFragment = NSString_stringByAddingPercentEncodingWithAllowedCharacters(
-        *fragment, NSCharacterSet::URLFragmentAllowedCharacterSet());
+    percentEncodedFragment =
+        NSString_stringByAddingPercentEncodingWithAllowedCharacters(*fragment, NSCharacterSet::URLFragmentAllowedCharacterSet());
 }
 
 std::optional<std::string> NSURLComponents::string() const {

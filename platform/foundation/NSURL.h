@@ -24,7 +24,7 @@ public:
     const Ref<NSURL>& baseURL() const { return base_; }
 
     const std::string& scheme() const { return scheme_; }  // empty for a relative reference
-    std::string host() const;                               // without the brackets of an IPv6 literal
+    std::string host() const;                              // without the brackets of an IPv6 literal
     std::optional<long> port() const;
     // Percent-decoded, without a trailing "/" (except the root "/").
     std::string path() const;
@@ -67,7 +67,7 @@ struct NSURLQueryItem {
 class NSURLComponents : public NSObject {
 public:
     static Ref<NSURLComponents> componentsWithString(const std::string& text);  // nothing when not a URL
-    static Ref<NSURLComponents> componentsWithURL(const Ref<NSURL>& url);        // of its absolute form
+    static Ref<NSURLComponents> componentsWithURL(const Ref<NSURL>& url);       // of its absolute form
 
     std::string scheme;
     std::optional<std::string> user, password;

@@ -31,11 +31,15 @@ inline constexpr CLLocationDistance kCLDistanceFilterNone = -1;
 class CLLocation : public NSObject {
 public:
     CLLocation(CLLocationDegrees latitude, CLLocationDegrees longitude)
-        : coordinate{latitude, longitude}, timestamp(NSDate::date()) {}
+        : coordinate{latitude, longitude},
+          timestamp(NSDate::date()) {}
     CLLocation(CLLocationCoordinate2D c, CLLocationDistance altitude, CLLocationAccuracy horizontalAccuracy,
                CLLocationAccuracy verticalAccuracy, NSDate timestamp)
-        : coordinate(c), altitude(altitude), horizontalAccuracy(horizontalAccuracy),
-          verticalAccuracy(verticalAccuracy), timestamp(timestamp) {}
+        : coordinate(c),
+          altitude(altitude),
+          horizontalAccuracy(horizontalAccuracy),
+          verticalAccuracy(verticalAccuracy),
+          timestamp(timestamp) {}
 
     CLLocationDistance distanceFromLocation(const CLLocation& other) const {
         return CLLocationDistanceBetween(coordinate, other.coordinate);

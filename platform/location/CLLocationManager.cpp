@@ -17,22 +17,23 @@ void CLLocationManager::startUpdatingLocation() {
     SDKJournal::shared()->record("location", "startUpdatingLocation");
     if (!session_) {
         Weak<CLLocationManager> weak = weakSelf<CLLocationManager>();
-        session_ = make<LocationSession>(LocationSession::Handlers{
-            [weak](const Ref<CLLocation>& location) {
-                auto me = weak.lock();
-                auto d = me ? me->delegate.lock() : nullptr;
-                if (d) d->locationManager_didUpdateLocations(me, {location});
-            },
-            [weak](const Ref<NSError>& error) {
-                auto me = weak.lock();
-                auto d = me ? me->delegate.lock() : nullptr;
-                if (d) d->locationManager_didFailWithError(me, error);
-            },
-            [weak](const Ref<CLHeading>& heading) {
-                auto me = weak.lock();
-                auto d = me && me->headingUpdates_ ? me->delegate.lock() : nullptr;
-                if (d) d->locationManager_didUpdateHeading(me, heading);
-            }});
+        session_ = make<LocationSession>(LocationSession::Handlers{[weak](const Ref<CLLocation>& location) {
+                                                                       auto me = weak.lock();
+                                                                       auto d = me ? me->delegate.lock() : nullptr;
+                                                                       if (d)
+                                                                           d->locationManager_didUpdateLocations(me, {location});
+                                                                   },
+                                                                   [weak](const Ref<NSError>& error) {
+                                                                       auto me = weak.lock();
+                                                                       auto d = me ? me->delegate.lock() : nullptr;
+                                                                       if (d) d->locationManager_didFailWithError(me, error);
+                                                                   },
+                                                                   [weak](const Ref<CLHeading>& heading) {
+                                                                       auto me = weak.lock();
+                                                                       auto d = me && me->headingUpdates_ ? me->delegate.lock()
+                                                                                                          : nullptr;
+                                                                       if (d) d->locationManager_didUpdateHeading(me, heading);
+                                                                   }});
     }
     session_->start();
 }

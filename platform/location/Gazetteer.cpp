@@ -47,8 +47,9 @@ bool Gazetteer::loadFile(const std::string& path) {
     if (!root.is_object() || !jsonArray(root, "cities").is_array()) return false;
     std::vector<GazetteerEntry> out;
     for (const auto& c : root["cities"]) {
-        GazetteerEntry city{GazetteerEntry::City, jsonString(c, "city"), jsonString(c, "province"),
-                            jsonString(c, "city"), "", "", "", coordinateOf(c)};
+        GazetteerEntry city{
+            GazetteerEntry::City, jsonString(c, "city"), jsonString(c, "province"), jsonString(c, "city"), "", "", "",
+            coordinateOf(c)};
         out.push_back(city);
         const Json& districts = jsonArray(c, "districts");
         if (!districts.is_array()) continue;
@@ -91,8 +92,7 @@ std::optional<GazetteerEntry> Gazetteer::reverse(CLLocationCoordinate2D point) c
 std::string Gazetteer::cityNamedIn(const std::string& text) const {
     const GazetteerEntry* best = nullptr;
     for (const auto& e : entries_)
-        if (e.level == GazetteerEntry::City && names(text, e.city) && (!best || e.city.size() > best->city.size()))
-            best = &e;
+        if (e.level == GazetteerEntry::City && names(text, e.city) && (!best || e.city.size() > best->city.size())) best = &e;
     return best ? best->city : "";
 }
 
@@ -119,8 +119,7 @@ std::vector<GazetteerEntry> Gazetteer::search(const std::string& keyword, const 
     std::string named = cityNamedIn(city);
     for (const auto& e : entries_) {
         if (e.level == GazetteerEntry::City || (placesOnly && e.level != GazetteerEntry::Place)) continue;
-        if (e.name.find(keyword) == std::string::npos && (!placesOnly || e.street.find(keyword) == std::string::npos))
-            continue;
+        if (e.name.find(keyword) == std::string::npos && (!placesOnly || e.street.find(keyword) == std::string::npos)) continue;
         (e.city == named ? inCity : others).push_back(e);
     }
     inCity.insert(inCity.end(), others.begin(), others.end());

@@ -23,8 +23,7 @@ std::optional<CLLocationCoordinate2D> LocationDevice::position() const {
     std::string setting = Settings::shared()->string("device.location");
     double lat = 0, lng = 0;
     char rest = 0;
-    if (std::sscanf(setting.c_str(), " %lf , %lf %c", &lat, &lng, &rest) == 2 &&
-        CLLocationCoordinate2DIsValid({lat, lng}))
+    if (std::sscanf(setting.c_str(), " %lf , %lf %c", &lat, &lng, &rest) == 2 && CLLocationCoordinate2DIsValid({lat, lng}))
         return CLLocationCoordinate2D{lat, lng};
     return std::nullopt;
 }
@@ -36,8 +35,7 @@ bool LocationDevice::authorised() {
 
 Ref<NSError> LocationDevice::locationError(long code) {
     return NSError::errorWithDomain(kCLErrorDomain, code,
-                                    "The operation couldn't be completed. (kCLErrorDomain error " +
-                                        std::to_string(code) + ".)");
+                                    "The operation couldn't be completed. (kCLErrorDomain error " + std::to_string(code) + ".)");
 }
 
 void LocationDevice::forEachRunning(const std::function<void(const Ref<LocationSession>&)>& action) {
@@ -63,9 +61,7 @@ void LocationDevice::turnTo(double degrees) {
 }
 
 void LocationDevice::failToLocate(long code) {
-    forEachRunning([code](const Ref<LocationSession>& s) {
-        s->later([code](LocationSession& me) { me.deliverFailure(code); });
-    });
+    forEachRunning([code](const Ref<LocationSession>& s) { s->later([code](LocationSession& me) { me.deliverFailure(code); }); });
 }
 
 void LocationSession::later(std::function<void(LocationSession&)> action) {

@@ -12,7 +12,7 @@ class ALAssetRepresentation;
 
 inline constexpr const char* ALAssetPropertyType = "ALAssetPropertyType";
 inline constexpr const char* ALAssetPropertyAssetURL = "ALAssetPropertyAssetURL";
-inline constexpr const char* ALAssetPropertyDate = "ALAssetPropertyDate";          // seconds since 1970
+inline constexpr const char* ALAssetPropertyDate = "ALAssetPropertyDate";  // seconds since 1970
 inline constexpr const char* ALAssetPropertyOrientation = "ALAssetPropertyOrientation";
 inline constexpr const char* ALAssetPropertyDuration = "ALAssetPropertyDuration";
 inline constexpr const char* ALAssetTypePhoto = "ALAssetTypePhoto";

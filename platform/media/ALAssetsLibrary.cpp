@@ -41,8 +41,7 @@ public:
 };
 
 Ref<NSError> accessError() {
-    return NSError::errorWithDomain(ALAssetsLibraryErrorDomain, ALAssetsLibraryAccessUserDeniedError,
-                                    "User denied access");
+    return NSError::errorWithDomain(ALAssetsLibraryErrorDomain, ALAssetsLibraryAccessUserDeniedError, "User denied access");
 }
 
 // Runs `then` with whether access is granted, on the main queue.
@@ -116,9 +115,7 @@ Ref<NSURL> ALAssetRepresentation::url() const {
     return url ? NSURL::URLWithString(*url) : nullptr;
 }
 
-ALAssetOrientation ALAssetRepresentation::orientation() const {
-    return ImageMetadata::exifOrientation(readFile(path_));
-}
+ALAssetOrientation ALAssetRepresentation::orientation() const { return ImageMetadata::exifOrientation(readFile(path_)); }
 
 Ref<UIImage> ALAssetRepresentation::fullResolutionImage() const {
     auto image = UIImage::imageWithData(readFile(path_));
@@ -144,8 +141,8 @@ std::vector<Ref<ALAsset>> ALAssetsGroup::assets() const {
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder_, ec))
-        if (entry.is_regular_file() && (PhotoLibraryFiles::isPhotoFile(entry.path().string()) ||
-                                        PhotoLibraryFiles::isMovieFile(entry.path().string())))
+        if (entry.is_regular_file() &&
+            (PhotoLibraryFiles::isPhotoFile(entry.path().string()) || PhotoLibraryFiles::isMovieFile(entry.path().string())))
             files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     std::vector<Ref<ALAsset>> out;
@@ -156,15 +153,13 @@ std::vector<Ref<ALAsset>> ALAssetsGroup::assets() const {
 Json ALAssetsGroup::valueForProperty(const std::string& property) const {
     if (property == ALAssetsGroupPropertyName) return fs::path(folder_).filename().string();
     if (property == ALAssetsGroupPropertyType) return (unsigned long)type_;
-    if (property == ALAssetsGroupPropertyURL)
-        return "assets-library://group/?id=" + fs::path(folder_).filename().string();
+    if (property == ALAssetsGroupPropertyURL) return "assets-library://group/?id=" + fs::path(folder_).filename().string();
     return Json();
 }
 
 long ALAssetsGroup::numberOfAssets() const { return long(assets().size()); }
 
-void ALAssetsGroup::enumerateAssetsUsingBlock(
-    const std::function<void(const Ref<ALAsset>&, unsigned long, bool*)>& block) const {
+void ALAssetsGroup::enumerateAssetsUsingBlock(const std::function<void(const Ref<ALAsset>&, unsigned long, bool*)>& block) const {
     bool stop = false;
     auto list = assets();
     for (size_t i = 0; i < list.size() && !stop; ++i) block(list[i], i, &stop);
@@ -180,10 +175,10 @@ Ref<UIImage> ALAssetsGroup::posterImage() const {
 
 ALAuthorizationStatus ALAssetsLibrary::authorizationStatus() {
     switch (PermissionProvider::forKind(PermissionKindPhotos)->status) {
-    case PlatformAuthorizationRestricted: return ALAuthorizationStatusRestricted;
-    case PlatformAuthorizationDenied: return ALAuthorizationStatusDenied;
-    case PlatformAuthorizationNotDetermined: return ALAuthorizationStatusNotDetermined;
-    default: return ALAuthorizationStatusAuthorized;
+        case PlatformAuthorizationRestricted: return ALAuthorizationStatusRestricted;
+        case PlatformAuthorizationDenied: return ALAuthorizationStatusDenied;
+        case PlatformAuthorizationNotDetermined: return ALAuthorizationStatusNotDetermined;
+        default: return ALAuthorizationStatusAuthorized;
     }
 }
 
@@ -212,8 +207,7 @@ void ALAssetsLibrary::enumerateGroupsWithTypes(unsigned long types, GroupBlock b
     });
 }
 
-void ALAssetsLibrary::assetForURL(const Ref<NSURL>& url, std::function<void(const Ref<ALAsset>&)> result,
-                                  FailureBlock failure) {
+void ALAssetsLibrary::assetForURL(const Ref<NSURL>& url, std::function<void(const Ref<ALAsset>&)> result, FailureBlock failure) {
     withAccess([url, result, failure](bool granted) {
         if (!granted) {
             if (failure) failure(accessError());
@@ -255,8 +249,8 @@ void ALAssetsLibrary::writeImageToSavedPhotosAlbum(const Ref<UIImage>& image, AL
         }
         fs::path tmp = file;
         tmp += ".tmp";
-        bool ok = bool(std::ofstream(tmp, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()),
-                                                                   std::streamsize(jpeg.size())));
+        bool ok = bool(
+            std::ofstream(tmp, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size())));
         if (ok) fs::rename(tmp, file, ec);
         if (!ok || ec)
             return finish(nullptr, NSError::errorWithDomain(ALAssetsLibraryErrorDomain, ALAssetsLibraryWriteFailedError,
@@ -273,9 +267,8 @@ void ALAssetsLibrary::failWritesWith(const Ref<NSError>& error) {
 }
 
 void UIImageWriteToSavedPhotosAlbum(const Ref<UIImage>& image, std::function<void(const Ref<NSError>&)> completion) {
-    make<ALAssetsLibrary>()->writeImageToSavedPhotosAlbum(
-        image, image ? image->imageOrientation : UIImageOrientationUp,
-        [completion](const Ref<NSURL>&, const Ref<NSError>& error) {
-            if (completion) completion(error);
-        });
+    make<ALAssetsLibrary>()->writeImageToSavedPhotosAlbum(image, image ? image->imageOrientation : UIImageOrientationUp,
+                                                          [completion](const Ref<NSURL>&, const Ref<NSError>& error) {
+                                                              if (completion) completion(error);
+                                                          });
 }

@@ -173,8 +173,8 @@ void AVAudioPlayer::reachedEnd() {
         output_.reset();
         position_ = 0;
         PlayingPlayers::remove(this);
-        auto error = NSError::errorWithDomain("NSOSStatusErrorDomain", kDataNotAudio,
-                                              "The audio data is damaged: " + audio.errorText);
+        auto error =
+            NSError::errorWithDomain("NSOSStatusErrorDomain", kDataNotAudio, "The audio data is damaged: " + audio.errorText);
         if (auto d = delegate.lock()) d->audioPlayerDecodeErrorDidOccur_error(me, error);
         return;
     }
@@ -201,8 +201,7 @@ void AVAudioPlayer::flushToSink(double from, double to) {
     const auto& audio = content_->audio;
     std::vector<int16_t> existing;
     int rate = 0, channels = 0;
-    if (!WavFile::read(path, &existing, &rate, &channels) || rate != audio.rate || channels != audio.channels)
-        existing.clear();
+    if (!WavFile::read(path, &existing, &rate, &channels) || rate != audio.rate || channels != audio.channels) existing.clear();
     size_t a = size_t(from * audio.rate) * size_t(audio.channels);
     size_t b = std::min(size_t(to * audio.rate) * size_t(audio.channels), audio.samples.size());
     for (size_t i = a; i < b; ++i) existing.push_back(int16_t(std::lround(audio.samples[i] * volume_)));
@@ -236,6 +235,4 @@ float AVAudioPlayer::averagePowerForChannel(unsigned long channel) const {
     return channel < average_.size() ? average_[channel] : -160;
 }
 
-float AVAudioPlayer::peakPowerForChannel(unsigned long channel) const {
-    return channel < peak_.size() ? peak_[channel] : -160;
-}
+float AVAudioPlayer::peakPowerForChannel(unsigned long channel) const { return channel < peak_.size() ? peak_[channel] : -160; }

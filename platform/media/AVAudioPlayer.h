@@ -77,8 +77,8 @@ private:
     Ref<NSURL> url_;
     bool playing_ = false;
     bool prepared_ = false;
-    double position_ = 0;     // seconds, as of startedAt_
-    double startedAt_ = 0;    // platform clock when play last started
+    double position_ = 0;   // seconds, as of startedAt_
+    double startedAt_ = 0;  // platform clock when play last started
     long loopsLeft_ = 0;
     float volume_ = 1;
     uint64_t generation_ = 0;  // invalidates a scheduled end

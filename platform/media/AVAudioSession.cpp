@@ -8,9 +8,7 @@
 
 Ref<AVAudioSession> AVAudioSession::sharedInstance() { return Singletons::shared<AVAudioSession>(); }
 
-bool AVAudioSession::setCategory(const std::string& category, Ref<NSError>* error) {
-    return setCategory(category, 0, error);
-}
+bool AVAudioSession::setCategory(const std::string& category, Ref<NSError>* error) { return setCategory(category, 0, error); }
 
 bool AVAudioSession::setCategory(const std::string& category, unsigned long options, Ref<NSError>* error) {
     static const char* known[] = {AVAudioSessionCategoryAmbient, AVAudioSessionCategorySoloAmbient,
@@ -86,9 +84,7 @@ OSStatus AudioSessionSetProperty(AudioSessionPropertyID property, uint32_t size,
     if (size != 4 || !data) return kAudioSessionBadPropertySizeError;
     uint32_t value;
     memcpy(&value, data, 4);
-    if (property == kAudioSessionProperty_OverrideCategoryDefaultToSpeaker)
-        session->defaultToSpeaker_ = value != 0;
-    else
-        session->portOverride_ = value ? AVAudioSessionPortOverrideSpeaker : AVAudioSessionPortOverrideNone;
+    if (property == kAudioSessionProperty_OverrideCategoryDefaultToSpeaker) session->defaultToSpeaker_ = value != 0;
+    else session->portOverride_ = value ? AVAudioSessionPortOverrideSpeaker : AVAudioSessionPortOverrideNone;
     return kAudioSessionNoError;
 }

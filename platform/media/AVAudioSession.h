@@ -51,7 +51,7 @@ enum : AudioSessionPropertyID {
 };
 enum : OSStatus {
     kAudioSessionNoError = 0,
-    kAudioSessionBadPropertySizeError = 0x2173697a,       // '!siz'
+    kAudioSessionBadPropertySizeError = 0x2173697a,      // '!siz'
     kAudioSessionUnsupportedPropertyError = 0x70747923,  // 'pty#'
 };
 OSStatus AudioSessionSetProperty(AudioSessionPropertyID property, uint32_t size, const void* data);

@@ -35,10 +35,10 @@ Ref<AVCaptureDevice> AVCaptureDevice::defaultDeviceWithMediaType(const std::stri
 
 AVAuthorizationStatus AVCaptureDevice::authorizationStatusForMediaType(const std::string& mediaType) {
     switch (PermissionProvider::forKind(kindOf(mediaType))->status) {
-    case PlatformAuthorizationRestricted: return AVAuthorizationStatusRestricted;
-    case PlatformAuthorizationDenied: return AVAuthorizationStatusDenied;
-    case PlatformAuthorizationNotDetermined: return AVAuthorizationStatusNotDetermined;
-    default: return AVAuthorizationStatusAuthorized;
+        case PlatformAuthorizationRestricted: return AVAuthorizationStatusRestricted;
+        case PlatformAuthorizationDenied: return AVAuthorizationStatusDenied;
+        case PlatformAuthorizationNotDetermined: return AVAuthorizationStatusNotDetermined;
+        default: return AVAuthorizationStatusAuthorized;
     }
 }
 
@@ -90,8 +90,7 @@ bool AVCaptureDevice::cameraPresent() {
     return s->present;
 }
 
-Ref<AVCaptureDeviceInput> AVCaptureDeviceInput::deviceInputWithDevice(const Ref<AVCaptureDevice>& device,
-                                                                      Ref<NSError>* error) {
+Ref<AVCaptureDeviceInput> AVCaptureDeviceInput::deviceInputWithDevice(const Ref<AVCaptureDevice>& device, Ref<NSError>* error) {
     auto failWith = [&](long code, const char* why) -> Ref<AVCaptureDeviceInput> {
         if (error) *error = NSError::errorWithDomain(AVFoundationErrorDomain, code, why);
         return nullptr;
@@ -103,4 +102,3 @@ Ref<AVCaptureDeviceInput> AVCaptureDeviceInput::deviceInputWithDevice(const Ref<
     if (error) *error = nullptr;
     return make<AVCaptureDeviceInput>(device);
 }
-

@@ -17,15 +17,14 @@ class AVCaptureMetadataOutputObjectsDelegate {
 public:
     virtual ~AVCaptureMetadataOutputObjectsDelegate() = default;
     // `connection` stands for the session's connection; the stand-in passes none.
-    virtual void captureOutput_didOutputMetadataObjects_fromConnection(
-        const Ref<AVCaptureOutput>& output, const std::vector<Ref<AVMetadataObject>>& metadataObjects,
-        const Ref<NSObject>& connection) = 0;
+    virtual void captureOutput_didOutputMetadataObjects_fromConnection(const Ref<AVCaptureOutput>& output,
+                                                                       const std::vector<Ref<AVMetadataObject>>& metadataObjects,
+                                                                       const Ref<NSObject>& connection) = 0;
 };
 
 class AVCaptureMetadataOutput : public AVCaptureOutput {
 public:
-    void setMetadataObjectsDelegate(const Weak<AVCaptureMetadataOutputObjectsDelegate>& delegate,
-                                    const dispatch_queue_t& queue);
+    void setMetadataObjectsDelegate(const Weak<AVCaptureMetadataOutputObjectsDelegate>& delegate, const dispatch_queue_t& queue);
     Weak<AVCaptureMetadataOutputObjectsDelegate> metadataObjectsDelegate() const { return delegate_; }
     dispatch_queue_t metadataObjectsCallbackQueue() const { return queue_; }
 

@@ -104,8 +104,9 @@ void AVPlayerItem::startLoading() {
             auto item = weak.lock();
             if (!item) return;
             if (ok) item->opened(duration, size);
-            else item->failed(NSError::errorWithDomain(AVFoundationErrorDomain, AVErrorFileFormatNotRecognized,
-                                                       why.empty() ? "Cannot Open" : why));
+            else
+                item->failed(NSError::errorWithDomain(AVFoundationErrorDomain, AVErrorFileFormatNotRecognized,
+                                                      why.empty() ? "Cannot Open" : why));
         });
     });
 }
@@ -221,7 +222,9 @@ AVPlayer::~AVPlayer() { ++generation_; }
 
 // Ready while its item can play; failed, with the item's error, once the item could not be
 // opened or decoded.
-AVPlayerStatus AVPlayer::status() const { return item_ && item_->status.get() == AVPlayerItemStatusFailed ? AVPlayerStatusFailed : AVPlayerStatusReadyToPlay; }
+AVPlayerStatus AVPlayer::status() const {
+    return item_ && item_->status.get() == AVPlayerItemStatusFailed ? AVPlayerStatusFailed : AVPlayerStatusReadyToPlay;
+}
 Ref<NSError> AVPlayer::error() const { return status() == AVPlayerStatusFailed ? item_->error() : nullptr; }
 
 void AVPlayer::replaceCurrentItemWithPlayerItem(const Ref<AVPlayerItem>& item) { setItem(item); }
@@ -447,8 +450,9 @@ CGRect AVPlayerLayer::videoRect() const {
     if (!contents || videoGravity_ == AVLayerVideoGravityResize) return b;
     CGSize s = contents->size();
     if (s.width <= 0 || s.height <= 0) return b;
-    double fit = videoGravity_ == AVLayerVideoGravityResizeAspectFill ? std::max(b.size.width / s.width, b.size.height / s.height)
-                                                                       : std::min(b.size.width / s.width, b.size.height / s.height);
+    double fit = videoGravity_ == AVLayerVideoGravityResizeAspectFill
+                     ? std::max(b.size.width / s.width, b.size.height / s.height)
+                     : std::min(b.size.width / s.width, b.size.height / s.height);
     CGSize d{s.width * fit, s.height * fit};
     return {{b.origin.x + (b.size.width - d.width) / 2, b.origin.y + (b.size.height - d.height) / 2}, d};
 }

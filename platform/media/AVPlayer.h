@@ -85,7 +85,7 @@ private:
     Ref<AVPlayerItem> initialItem_;
     Ref<AVPlayerItem> item_;
     std::vector<Weak<AVPlayerLayer>> layers_;
-    double startedAt_ = 0;   // platform clock when the rate last changed
+    double startedAt_ = 0;  // platform clock when the rate last changed
     uint64_t generation_ = 0;
     uint64_t seekGeneration_ = 0;
     struct TimeObserver;

@@ -26,8 +26,7 @@ enum AVPlayerItemStatus : long {
 };
 
 inline constexpr const char* AVPlayerItemDidPlayToEndTimeNotification = "AVPlayerItemDidPlayToEndTimeNotification";
-inline constexpr const char* AVPlayerItemFailedToPlayToEndTimeNotification =
-    "AVPlayerItemFailedToPlayToEndTimeNotification";
+inline constexpr const char* AVPlayerItemFailedToPlayToEndTimeNotification = "AVPlayerItemFailedToPlayToEndTimeNotification";
 inline constexpr const char* AVPlayerItemPlaybackStalledNotification = "AVPlayerItemPlaybackStalledNotification";
 // userInfo of the failure: the error's domain, code and description under these keys.
 inline constexpr const char* AVPlayerItemFailedToPlayToEndTimeErrorKey = "AVPlayerItemFailedToPlayToEndTimeErrorKey";
@@ -93,7 +92,7 @@ private:
     Ref<AVURLAsset> asset_;
     Ref<NSError> error_;
     double duration_ = -1;
-    double position_ = 0;  // seconds, while no player runs the clock
+    double position_ = 0;   // seconds, while no player runs the clock
     double failedAt_ = -1;  // where reading broke off, if it did
     CGSize size_;
     bool loading_ = false;

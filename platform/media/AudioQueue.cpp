@@ -28,7 +28,7 @@ struct QueueState {
     uint64_t generation = 0;  // a new start or a stop makes pending ticks void
     double startedAt = 0;     // platform clock
     uint64_t samplesCaptured = 0;
-    bool starved = false;     // a tick found no buffer and waits for the next enqueue
+    bool starved = false;  // a tick found no buffer and waits for the next enqueue
     bool metering = false;
     AudioQueueLevelMeterState level{0, 0};
     dispatch_queue_t thread = dispatch_queue_create("AudioQueue input");
@@ -117,15 +117,13 @@ void scheduleTick(const std::shared_ptr<QueueState>& state, uint64_t generation)
 }
 }  // namespace
 
-OSStatus AudioQueueNewInput(const AudioStreamBasicDescription* inFormat, AudioQueueInputCallback inCallbackProc,
-                            void* inUserData, void* inCallbackRunLoop, const char* inCallbackRunLoopMode, uint32_t,
-                            AudioQueueRef* outAQ) {
+OSStatus AudioQueueNewInput(const AudioStreamBasicDescription* inFormat, AudioQueueInputCallback inCallbackProc, void* inUserData,
+                            void* inCallbackRunLoop, const char* inCallbackRunLoopMode, uint32_t, AudioQueueRef* outAQ) {
     if (!inFormat || !inCallbackProc || !outAQ) return kAudioQueueErr_InvalidQueueType;
     if (inCallbackRunLoop || inCallbackRunLoopMode) return kAudioQueueErr_InvalidQueueType;
     const auto& f = *inFormat;
-    if (f.mFormatID != kAudioFormatLinearPCM || f.mBitsPerChannel != 16 || f.mChannelsPerFrame != 1 ||
-        f.mBytesPerFrame != 2 || !(f.mFormatFlags & kLinearPCMFormatFlagIsSignedInteger) || f.mSampleRate < 1 ||
-        f.mSampleRate > 192000)
+    if (f.mFormatID != kAudioFormatLinearPCM || f.mBitsPerChannel != 16 || f.mChannelsPerFrame != 1 || f.mBytesPerFrame != 2 ||
+        !(f.mFormatFlags & kLinearPCMFormatFlagIsSignedInteger) || f.mSampleRate < 1 || f.mSampleRate > 192000)
         return kAudioFormatUnsupportedDataFormatError;
     auto* queue = new OpaqueAudioQueue;
     queue->state->format = f;
@@ -148,7 +146,8 @@ OSStatus AudioQueueAllocateBuffer(AudioQueueRef inAQ, uint32_t inBufferByteSize,
     return 0;
 }
 
-OSStatus AudioQueueEnqueueBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer, uint32_t, const AudioStreamPacketDescription*) {
+OSStatus AudioQueueEnqueueBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer, uint32_t,
+                                 const AudioStreamPacketDescription*) {
     if (!inAQ || !inBuffer) return kAudioQueueErr_InvalidBuffer;
     auto& s = *inAQ->state;
     std::lock_guard lock(s.mutex);
@@ -178,8 +177,8 @@ OSStatus AudioQueueStart(AudioQueueRef inAQ, const AudioTimeStamp*) {
         auto settings = Settings::shared();
         MicrophoneSource::Tone tone;
         tone.frequency = settings->number("media.microphoneToneHz", tone.frequency);
-        state->microphone = std::make_unique<MicrophoneSource>(int(state->format.mSampleRate),
-                                                               settings->string("media.microphoneFile"), tone);
+        state->microphone =
+            std::make_unique<MicrophoneSource>(int(state->format.mSampleRate), settings->string("media.microphoneFile"), tone);
         state->running = true;
         generation = ++state->generation;
         state->startedAt = PlatformClock::now();

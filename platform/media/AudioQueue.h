@@ -83,9 +83,8 @@ using AudioQueueInputCallback = void (*)(void* inUserData, AudioQueueRef inAQ, A
                                          const AudioStreamPacketDescription* inPacketDescs);
 
 // `runLoop` and `runLoopMode` must be null: callbacks come on the queue's own thread.
-OSStatus AudioQueueNewInput(const AudioStreamBasicDescription* inFormat, AudioQueueInputCallback inCallbackProc,
-                            void* inUserData, void* inCallbackRunLoop, const char* inCallbackRunLoopMode,
-                            uint32_t inFlags, AudioQueueRef* outAQ);
+OSStatus AudioQueueNewInput(const AudioStreamBasicDescription* inFormat, AudioQueueInputCallback inCallbackProc, void* inUserData,
+                            void* inCallbackRunLoop, const char* inCallbackRunLoopMode, uint32_t inFlags, AudioQueueRef* outAQ);
 OSStatus AudioQueueAllocateBuffer(AudioQueueRef inAQ, uint32_t inBufferByteSize, AudioQueueBufferRef* outBuffer);
 OSStatus AudioQueueEnqueueBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer, uint32_t inNumPacketDescs,
                                  const AudioStreamPacketDescription* inPacketDescs);

@@ -6,7 +6,9 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/media/sound/AudioDevice.h"
 
-Ref<MPMusicPlayerController> MPMusicPlayerController::applicationMusicPlayer() { return Singletons::shared<MPMusicPlayerController>(); }
+Ref<MPMusicPlayerController> MPMusicPlayerController::applicationMusicPlayer() {
+    return Singletons::shared<MPMusicPlayerController>();
+}
 
 // A fresh device (a test's) starts at full volume again.
 MPMusicPlayerController::~MPMusicPlayerController() { AudioDevice::setOutputVolume(1); }
@@ -16,6 +18,7 @@ void MPMusicPlayerController::setVolume(float volume) {
     if (next == volume_) return;
     volume_ = next;
     AudioDevice::setOutputVolume(next);
-    dispatch_async(dispatch_get_main_queue(),
-                   [] { NSNotificationCenter::defaultCenter()->postNotificationName(MPMusicPlayerControllerVolumeDidChangeNotification, nullptr); });
+    dispatch_async(dispatch_get_main_queue(), [] {
+        NSNotificationCenter::defaultCenter()->postNotificationName(MPMusicPlayerControllerVolumeDidChangeNotification, nullptr);
+    });
 }

@@ -4,7 +4,8 @@
 // follows) and posts MPMusicPlayerControllerVolumeDidChangeNotification on the main queue.
 #include "platform/foundation/NSObject.h"
 
-inline constexpr const char* MPMusicPlayerControllerVolumeDidChangeNotification = "MPMusicPlayerControllerVolumeDidChangeNotification";
+inline constexpr const char* MPMusicPlayerControllerVolumeDidChangeNotification =
+    "MPMusicPlayerControllerVolumeDidChangeNotification";
 
 class MPMusicPlayerController : public NSObject {
 public:

@@ -31,28 +31,24 @@ Ref<NSError> urlError(long code, const std::string& description) {
     return NSError::errorWithDomain(NSURLErrorDomain, code, description);
 }
 
-Ref<NSError> replyTooLarge() {
-    return urlError(NSURLErrorDataLengthExceedsMaximum, "服务器返回的数据超过允许的大小。");
-}
+Ref<NSError> replyTooLarge() { return urlError(NSURLErrorDataLengthExceedsMaximum, "服务器返回的数据超过允许的大小。"); }
 
 Ref<NSError> errorForCurl(CURLcode code) {
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT: return urlError(NSURLErrorTimedOut, "请求超时。");
         case CURLE_COULDNT_CONNECT: return urlError(NSURLErrorCannotConnectToHost, "未能连接到服务器。");
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return urlError(NSURLErrorCannotFindHost, "未能找到使用指定主机名的服务器。");
+        case CURLE_COULDNT_RESOLVE_PROXY: return urlError(NSURLErrorCannotFindHost, "未能找到使用指定主机名的服务器。");
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
-        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-            return urlError(NSURLErrorServerCertificateUntrusted, "此服务器的证书无效。");
-        case CURLE_SSL_CONNECT_ERROR: return urlError(NSURLErrorSecureConnectionFailed, "发生了 SSL 错误，无法建立与该服务器的安全连接。");
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return urlError(NSURLErrorServerCertificateUntrusted, "此服务器的证书无效。");
+        case CURLE_SSL_CONNECT_ERROR:
+            return urlError(NSURLErrorSecureConnectionFailed, "发生了 SSL 错误，无法建立与该服务器的安全连接。");
         case CURLE_GOT_NOTHING:
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
-        case CURLE_PARTIAL_FILE:
-            return urlError(NSURLErrorNetworkConnectionLost, "网络连接已中断。");
+        case CURLE_PARTIAL_FILE: return urlError(NSURLErrorNetworkConnectionLost, "网络连接已中断。");
         case CURLE_TOO_MANY_REDIRECTS: return urlError(NSURLErrorHTTPTooManyRedirects, "重定向过多。");
         case CURLE_UNSUPPORTED_PROTOCOL: return urlError(NSURLErrorUnsupportedURL, "不支持的URL");
         case CURLE_URL_MALFORMAT: return urlError(NSURLErrorBadURL, "URL 错误");
@@ -125,7 +121,7 @@ struct HTTPClient::Transfer {
     std::string writePath;
     FILE* file = nullptr;
     int64_t maxReplyBytes = 0;  // of a body kept in memory
-    bool decided = false;  // whether the body's destination is chosen
+    bool decided = false;       // whether the body's destination is chosen
     bool toFile = false;
     Ref<NSError> failure;  // set by a callback that stops the transfer
     curl_off_t lastUp = -1, lastDown = -1;
@@ -150,8 +146,8 @@ struct HTTPClient::Transfer {
         }
         auto colon = line.find(':');
         if (colon == std::string_view::npos) return size * count;
-        auto& [name, value] = t->response.headers.emplace_back(trimHeaderValue(line.substr(0, colon)),
-                                                               trimHeaderValue(line.substr(colon + 1)));
+        auto& [name, value] =
+            t->response.headers.emplace_back(trimHeaderValue(line.substr(0, colon)), trimHeaderValue(line.substr(colon + 1)));
         if (t->task->request_.handleCookies && HTTPHeaderNameEquals(name, "Set-Cookie")) {
             char* url = nullptr;
             curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &url);
@@ -308,8 +304,8 @@ void HTTPClient::setDefaultHeader(const std::string& name, const std::string& va
     if (!value.empty()) defaults_.emplace_back(name, value);
 }
 
-std::string HTTPClient::formatUserAgent(const std::string& executable, const std::string& version,
-                                        const std::string& model, const std::string& systemVersion, double scale) {
+std::string HTTPClient::formatUserAgent(const std::string& executable, const std::string& version, const std::string& model,
+                                        const std::string& systemVersion, double scale) {
     return fmt::format("{}/{} ({}; iOS {}; Scale/{:.2f})", executable, version, model, systemVersion, scale);
 }
 
@@ -336,10 +332,8 @@ std::string HTTPClient::defaultUserAgent() {
         Json value = bundle->objectForInfoDictionaryKey(key);
         return value.is_string() ? value.get<std::string>() : fallback;
     };
-    return formatUserAgent(info("CFBundleExecutable", program_invocation_short_name),
-                           info("CFBundleShortVersionString", "1.0"),
-                           settings->string("device.model", "iPhone"),
-                           settings->string("device.systemVersion", "9.3"), scale);
+    return formatUserAgent(info("CFBundleExecutable", program_invocation_short_name), info("CFBundleShortVersionString", "1.0"),
+                           settings->string("device.model", "iPhone"), settings->string("device.systemVersion", "9.3"), scale);
 }
 
 std::string HTTPClient::defaultAcceptLanguage() {
@@ -360,10 +354,9 @@ std::string HTTPClient::defaultAcceptLanguage() {
 
 size_t HTTPClient::activeCount() const { return active_; }
 
-Ref<HTTPTask> HTTPClient::start(HTTPRequest request, HTTPTask::Completion completion,
-                                HTTPTask::ProgressHandler uploadProgress, HTTPTask::ProgressHandler downloadProgress) {
-    auto task = make<HTTPTask>(std::move(request), std::move(completion), std::move(uploadProgress),
-                               std::move(downloadProgress));
+Ref<HTTPTask> HTTPClient::start(HTTPRequest request, HTTPTask::Completion completion, HTTPTask::ProgressHandler uploadProgress,
+                                HTTPTask::ProgressHandler downloadProgress) {
+    auto task = make<HTTPTask>(std::move(request), std::move(completion), std::move(uploadProgress), std::move(downloadProgress));
     launch(task);
     return task;
 }
@@ -400,8 +393,7 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
     if (t->maxReplyBytes <= 0) t->maxReplyBytes = Settings::shared()->integer("net.maxReplyBytes", kDefaultMaxReplyBytes);
     if (t->maxReplyBytes <= 0) t->maxReplyBytes = kDefaultMaxReplyBytes;
     // A declared length past the bound fails before the body comes (a download's file is free).
-    if (r.downloadPath.empty())
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxReplyBytes));
+    if (r.downloadPath.empty()) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxReplyBytes));
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
@@ -485,8 +477,7 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
         } else {
             t->postBody = HTTPFormURLEncode(r.form);
             if (!hasContentType)
-                t->headerList =
-                    curl_slist_append(t->headerList, (std::string("Content-Type: ") + kFormContentType).c_str());
+                t->headerList = curl_slist_append(t->headerList, (std::string("Content-Type: ") + kFormContentType).c_str());
         }
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, body->c_str());
@@ -593,9 +584,8 @@ void HTTPClient::loop() {
         char* effective = nullptr;
         curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
         if (effective) response.url = effective;
-        response.durationMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::steady_clock::now() - t->started)
-                                  .count();
+        response.durationMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t->started).count();
         if (!cancelled && code == CURLE_OK && t->download && !t->decided) t->decide();  // an empty body
         if (t->file) {
             std::fclose(t->file);
@@ -671,8 +661,7 @@ void HTTPClient::loop() {
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;
-            auto it = std::find_if(running.begin(), running.end(),
-                                   [&](const auto& t) { return t->easy == msg->easy_handle; });
+            auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t->easy == msg->easy_handle; });
             if (it == running.end()) continue;
             auto t = *it;
             running.erase(it);
@@ -692,10 +681,8 @@ void HTTPClient::loop() {
 }
 
 Ref<HTTPTask> HTTPOperationQueue::start(HTTPRequest request, HTTPTask::Completion completion,
-                                        HTTPTask::ProgressHandler uploadProgress,
-                                        HTTPTask::ProgressHandler downloadProgress) {
-    auto task = make<HTTPTask>(std::move(request), std::move(completion), std::move(uploadProgress),
-                               std::move(downloadProgress));
+                                        HTTPTask::ProgressHandler uploadProgress, HTTPTask::ProgressHandler downloadProgress) {
+    auto task = make<HTTPTask>(std::move(request), std::move(completion), std::move(uploadProgress), std::move(downloadProgress));
     {
         std::lock_guard lock(mutex_);
         waiting_.push_back(task);
@@ -723,8 +710,8 @@ void HTTPOperationQueue::pump() {
     std::vector<Ref<HTTPTask>> launch;
     {
         std::lock_guard lock(mutex_);
-        while (!waiting_.empty() && (maxConcurrentOperationCount <= 0 ||
-                                     running_ < static_cast<size_t>(maxConcurrentOperationCount))) {
+        while (!waiting_.empty() &&
+               (maxConcurrentOperationCount <= 0 || running_ < static_cast<size_t>(maxConcurrentOperationCount))) {
             auto task = waiting_.front();
             waiting_.pop_front();
             if (task->isCancelled()) {

@@ -29,8 +29,10 @@ public:
     const HTTPRequest& request() const { return request_; }
 
     HTTPTask(HTTPRequest request, Completion completion, ProgressHandler upload, ProgressHandler download)
-        : request_(std::move(request)), completion_(std::move(completion)),
-          uploadProgress_(std::move(upload)), downloadProgress_(std::move(download)) {}
+        : request_(std::move(request)),
+          completion_(std::move(completion)),
+          uploadProgress_(std::move(upload)),
+          downloadProgress_(std::move(download)) {}
 
 private:
     friend class HTTPClient;
@@ -53,8 +55,7 @@ public:
     HTTPClient();
     ~HTTPClient() override;
 
-    Ref<HTTPTask> start(HTTPRequest request, HTTPTask::Completion completion,
-                        HTTPTask::ProgressHandler uploadProgress = nullptr,
+    Ref<HTTPTask> start(HTTPRequest request, HTTPTask::Completion completion, HTTPTask::ProgressHandler uploadProgress = nullptr,
                         HTTPTask::ProgressHandler downloadProgress = nullptr);
 
     // The type a form body goes with unless the request names its own.
@@ -68,8 +69,8 @@ public:
     // Each preferred language with a weight "%@;q=%0.1g": 1 for the first, 0.1 less for each
     // next, down to 0.5.
     static std::string defaultAcceptLanguage();
-    static std::string formatUserAgent(const std::string& executable, const std::string& version,
-                                       const std::string& model, const std::string& systemVersion, double scale);
+    static std::string formatUserAgent(const std::string& executable, const std::string& version, const std::string& model,
+                                       const std::string& systemVersion, double scale);
     static std::string formatAcceptLanguage(const std::vector<std::string>& languages);
 
     // Requests started and not yet ended; an ended one's answer is already on its queue.
@@ -77,6 +78,7 @@ public:
 
     struct Transfer;
     struct EasyPool;
+
 private:
     friend class HTTPTask;
     friend class HTTPOperationQueue;
@@ -95,7 +97,7 @@ private:
     std::atomic<size_t> active_{0};
     std::atomic<bool> stopping_{false};
     void* multi_ = nullptr;
-    int wakeFd_ = -1;  // an eventfd; -1 when none could be made (the multi handle's wake-up then)
+    int wakeFd_ = -1;                     // an eventfd; -1 when none could be made (the multi handle's wake-up then)
     std::shared_ptr<EasyPool> easyPool_;  // held by the transfers too: the last one lets it go
     std::thread thread_;
 };
@@ -105,12 +107,12 @@ class HTTPOperationQueue : public NSObject {
 public:
     explicit HTTPOperationQueue(long maxConcurrent = 4) : maxConcurrentOperationCount(maxConcurrent) {}
     ~HTTPOperationQueue() override;
-    Ref<HTTPTask> start(HTTPRequest request, HTTPTask::Completion completion,
-                        HTTPTask::ProgressHandler uploadProgress = nullptr,
+    Ref<HTTPTask> start(HTTPRequest request, HTTPTask::Completion completion, HTTPTask::ProgressHandler uploadProgress = nullptr,
                         HTTPTask::ProgressHandler downloadProgress = nullptr);
     long maxConcurrentOperationCount;
     size_t runningCount() const;
     size_t waitingCount() const;
+
 private:
     void pump();
     mutable std::mutex mutex_;

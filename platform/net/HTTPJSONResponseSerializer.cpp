@@ -28,8 +28,8 @@ HTTPJSONResult HTTPJSONResponseSerializer::read(const HTTPResponse& response) co
     }
     Json parsed = jsonParse(response.body);
     if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) {
-        result.error = NSError::errorWithDomain(NSCocoaErrorDomain, NSPropertyListReadCorruptError,
-                                                "未能读取数据，因为它的格式不正确。");
+        result.error =
+            NSError::errorWithDomain(NSCocoaErrorDomain, NSPropertyListReadCorruptError, "未能读取数据，因为它的格式不正确。");
         result.error->statusCode = response.statusCode;
         return result;
     }

@@ -8,8 +8,8 @@
 #include "platform/net/HTTPRequest.h"
 
 struct HTTPJSONResult {
-    Json object;          // null for an empty body
-    Ref<NSError> error;   // none on success
+    Json object;         // null for an empty body
+    Ref<NSError> error;  // none on success
     bool ok() const { return !error; }
 };
 

@@ -26,12 +26,12 @@ struct HTTPFilePart {
 struct HTTPRequest {
     std::string method = "GET";
     std::string url;
-    HTTPFields query;  // appended to the address
-    HTTPFields form;   // a form-urlencoded body, or the text parts of a multipart body
+    HTTPFields query;                 // appended to the address
+    HTTPFields form;                  // a form-urlencoded body, or the text parts of a multipart body
     std::vector<HTTPFilePart> files;  // non-empty: the body is multipart (text parts, then files)
     std::optional<std::string> body;  // a raw body, sent as it stands
     std::string contentType;          // of the raw body
-    HTTPFields headers;  // replace the client's default fields of the same name
+    HTTPFields headers;               // replace the client's default fields of the same name
     // Seconds before the request fails: the whole exchange for a reply kept in memory, time
     // without progress for a download or a file upload (they may rightly take longer).
     double timeout = 60;
@@ -60,11 +60,11 @@ struct HTTPRequest {
 
 struct HTTPResponse {
     long statusCode = 0;
-    std::string url;        // the address finally answered, after redirects
-    HTTPFields headers;     // of the final reply, in arrival order
-    Bytes body;             // empty for a download written to a file
-    Ref<NSError> error;     // none on a completed exchange, whatever its status
-    int64_t durationMs = 0; // from the start to the result, whole milliseconds
+    std::string url;         // the address finally answered, after redirects
+    HTTPFields headers;      // of the final reply, in arrival order
+    Bytes body;              // empty for a download written to a file
+    Ref<NSError> error;      // none on a completed exchange, whatever its status
+    int64_t durationMs = 0;  // from the start to the result, whole milliseconds
 
     // A header field by case-insensitive name ("" when absent; repeated fields joined by ", ").
     std::string header(const std::string& name) const;

@@ -9,8 +9,7 @@
 
 Ref<ImageCache> ImageCache::sharedImageCache() { return Singletons::shared<ImageCache>(); }
 
-ImageCache::ImageCache()
-    : folder_(CacheFiles::cachesFolder("ImageCache")), ioQueue_(dispatch_queue_create("ImageCache.io")) {}
+ImageCache::ImageCache() : folder_(CacheFiles::cachesFolder("ImageCache")), ioQueue_(dispatch_queue_create("ImageCache.io")) {}
 
 std::string ImageCache::cacheKeyForURL(const std::string& url) { return url; }
 

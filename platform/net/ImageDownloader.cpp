@@ -23,8 +23,8 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
     return loadImageWithURL(url, options, nullptr, std::move(completion));
 }
 
-Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url, unsigned options,
-                                                          ImageLoadProgress progress, ImageLoadCompletion completion) {
+Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url, unsigned options, ImageLoadProgress progress,
+                                                          ImageLoadCompletion completion) {
     auto operation = make<ImageLoadOperation>();
     auto finish = [operation, completion, url](const Bytes* data, const Ref<NSError>& error, ImageCacheType type) {
         if (!operation->isCancelled() && completion) completion(data, error, type, url);
@@ -115,7 +115,8 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
     operation->task_ = queue_->start(
         request,
         [checked, validator, key](const HTTPResponse& r) {
-            bool valid = !r.error && r.statusCode >= 200 && r.statusCode <= 299 && !r.body.empty() && (!validator || validator(r.body, key));
+            bool valid = !r.error && r.statusCode >= 200 && r.statusCode <= 299 && !r.body.empty() &&
+                         (!validator || validator(r.body, key));
             auto reply = std::make_shared<HTTPResponse>(r);
             dispatch_async(dispatch_get_main_queue(), [checked, reply, valid] { checked(*reply, valid); });
         },
@@ -139,8 +140,9 @@ void ImageLoadSlot::load(const std::string& url, unsigned options, ImageLoadComp
     uint64_t generation = ++generation_;
     Weak<ImageLoadSlot> weak = self<ImageLoadSlot>();
     current_ = ImageDownloader::sharedDownloader()->loadImageWithURL(
-        url, options, [weak, generation, completion](const Bytes* data, const Ref<NSError>& error, ImageCacheType type,
-                                                     const std::string& loaded) {
+        url, options,
+        [weak, generation, completion](const Bytes* data, const Ref<NSError>& error, ImageCacheType type,
+                                       const std::string& loaded) {
             auto me = weak.lock();
             if (!me || me->generation_ != generation) return;  // a newer load owns the view
             me->current_ = nullptr;

@@ -11,7 +11,7 @@
 #include "platform/net/ImageCache.h"
 
 enum ImageDownloaderOptions : unsigned {
-    ImageDownloaderRetryFailed = 1 << 0,   // try again a URL that failed before
+    ImageDownloaderRetryFailed = 1 << 0,  // try again a URL that failed before
     ImageDownloaderLowPriority = 1 << 1,
     ImageDownloaderCacheMemoryOnly = 1 << 2,
 };
@@ -24,6 +24,7 @@ class ImageLoadOperation : public NSObject {
 public:
     void cancel();
     bool isCancelled() const { return cancelled_; }
+
 private:
     friend class ImageDownloader;
     bool cancelled_ = false;
@@ -62,6 +63,7 @@ public:
     void load(const std::string& url, unsigned options, ImageLoadCompletion completion);
     void cancel();
     const std::string& url() const { return url_; }
+
 private:
     Ref<ImageLoadOperation> current_;
     std::string url_;

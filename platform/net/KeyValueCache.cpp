@@ -9,7 +9,8 @@
 Ref<KeyValueCache> KeyValueCache::sharedCache() { return Singletons::shared<KeyValueCache>(); }
 
 KeyValueCache::KeyValueCache()
-    : folder_(CacheFiles::cachesFolder("KeyValueCache")), queue_(dispatch_queue_create("KeyValueCache")) {}
+    : folder_(CacheFiles::cachesFolder("KeyValueCache")),
+      queue_(dispatch_queue_create("KeyValueCache")) {}
 
 std::string KeyValueCache::pathForKey(const std::string& key) const {
     return NSStringByAppendingPathComponent(folder_, CacheFiles::fileNameForKey(key));

@@ -26,8 +26,9 @@ std::string defaultPath(const std::string& requestPath) {
 }
 
 bool domainMatches(const std::string& host, const std::string& domain) {
-    return host == domain || (host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
-                              host[host.size() - domain.size() - 1] == '.');
+    return host == domain ||
+           (host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
+            host[host.size() - domain.size() - 1] == '.');
 }
 
 }  // namespace

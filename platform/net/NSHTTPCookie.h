@@ -26,6 +26,6 @@ public:
 
     // Parses one Set-Cookie field received from `host` for a request to `requestPath`.
     // None for a field without a name, or one whose Domain does not cover the host.
-    static Ref<NSHTTPCookie> fromSetCookie(const std::string& field, const std::string& host,
-                                           const std::string& requestPath, NSDate now);
+    static Ref<NSHTTPCookie> fromSetCookie(const std::string& field, const std::string& host, const std::string& requestPath,
+                                           NSDate now);
 };

@@ -78,9 +78,7 @@ std::optional<HTTPURLParts> HTTPParseURL(const std::string& url) {
     return parts;
 }
 
-Ref<NSHTTPCookieStorage> NSHTTPCookieStorage::sharedHTTPCookieStorage() {
-    return Singletons::shared<NSHTTPCookieStorage>();
-}
+Ref<NSHTTPCookieStorage> NSHTTPCookieStorage::sharedHTTPCookieStorage() { return Singletons::shared<NSHTTPCookieStorage>(); }
 
 void NSHTTPCookieStorage::didInit() {
     file_->path = storagePath();
@@ -158,8 +156,7 @@ void NSHTTPCookieStorage::setCookiesFromHeaders(const std::vector<std::string>& 
     if (!parts) return;
     std::vector<Ref<NSHTTPCookie>> cookies;
     for (const auto& field : fields)
-        if (auto cookie = NSHTTPCookie::fromSetCookie(field, parts->host, parts->path, NSDate::date()))
-            cookies.push_back(cookie);
+        if (auto cookie = NSHTTPCookie::fromSetCookie(field, parts->host, parts->path, NSDate::date())) cookies.push_back(cookie);
     if (!cookies.empty()) setCookies(cookies);
 }
 
@@ -167,8 +164,12 @@ void NSHTTPCookieStorage::save() const {
     Json list = Json::array();
     for (const auto& c : cookies_) {
         if (c->isSessionOnly()) continue;  // session cookies end with the process
-        list.push_back({{"name", c->name}, {"value", c->value}, {"domain", c->domain}, {"path", c->path},
-                        {"expires", c->expiresDate->timeIntervalSince1970()}, {"secure", c->isSecure},
+        list.push_back({{"name", c->name},
+                        {"value", c->value},
+                        {"domain", c->domain},
+                        {"path", c->path},
+                        {"expires", c->expiresDate->timeIntervalSince1970()},
+                        {"secure", c->isSecure},
                         {"httpOnly", c->isHTTPOnly}});
     }
     // The write waits for the disk (its fsync): on the real clock a queue of its own takes it,

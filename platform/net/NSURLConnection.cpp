@@ -28,8 +28,8 @@ void NSURLConnection::end() {
 // Redirects are followed here, one reply at a time, so the delegate sees each before it goes.
 void NSURLConnection::send(const Ref<NSURLRequest>& proposed, const Ref<NSHTTPURLResponse>& redirect) {
     auto me = self<NSURLConnection>();
-    Ref<NSURLRequest> request = delegate_ ? delegate_->connection_willSendRequest_redirectResponse(me, proposed, redirect)
-                                          : proposed;
+    Ref<NSURLRequest> request =
+        delegate_ ? delegate_->connection_willSendRequest_redirectResponse(me, proposed, redirect) : proposed;
     if (!request || !request->URL) return end();
     HTTPRequest http;
     http.method = request->HTTPMethod;
@@ -61,8 +61,9 @@ void NSURLConnection::send(const Ref<NSURLRequest>& proposed, const Ref<NSHTTPUR
             response->allHeaderFields = reply.headers;
             if (next->URL) return me->send(next, response);
         }
-        if (!reply.error) me->receivedResponse(NSURL::URLWithString(reply.url.empty() ? request->URL->absoluteString() : reply.url),
-                                               reply.statusCode, reply.headers);
+        if (!reply.error)
+            me->receivedResponse(NSURL::URLWithString(reply.url.empty() ? request->URL->absoluteString() : reply.url),
+                                 reply.statusCode, reply.headers);
         if (me->delegate_) me->delegate_->connectionDidFinish(me, reply);
         me->end();
     });

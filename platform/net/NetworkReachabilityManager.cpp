@@ -126,5 +126,6 @@ void NetworkReachabilityManager::report(NetworkReachabilityStatus status) {
     for (auto& [token, handler] : handlers)
         if (handler) handler(status);
     NSNotificationCenter::defaultCenter()->postNotificationName(
-        NetworkReachabilityDidChangeNotification, nullptr, Json{{NetworkReachabilityNotificationStatusItem, static_cast<long>(status)}});
+        NetworkReachabilityDidChangeNotification, nullptr,
+        Json{{NetworkReachabilityNotificationStatusItem, static_cast<long>(status)}});
 }

@@ -33,7 +33,9 @@ public:
     bool isMonitoring() const { return timer_ != nullptr; }
 
     NetworkReachabilityStatus networkReachabilityStatus() const { return status_; }
-    bool isReachable() const { return status_ == NetworkReachabilityStatusReachableViaWWAN || status_ == NetworkReachabilityStatusReachableViaWiFi; }
+    bool isReachable() const {
+        return status_ == NetworkReachabilityStatusReachableViaWWAN || status_ == NetworkReachabilityStatusReachableViaWiFi;
+    }
     bool isReachableViaWiFi() const { return status_ == NetworkReachabilityStatusReachableViaWiFi; }
     bool isReachableViaWWAN() const { return status_ == NetworkReachabilityStatusReachableViaWWAN; }
 

@@ -19,9 +19,7 @@ struct WebSocket::Events {
     }
 };
 
-WebSocket::WebSocket() : client_(make<WebSocketClient>()), events_(std::make_shared<Events>()) {
-    events_->owner = this;
-}
+WebSocket::WebSocket() : client_(make<WebSocketClient>()), events_(std::make_shared<Events>()) { events_->owner = this; }
 
 WebSocket::~WebSocket() { close(); }
 

@@ -101,8 +101,7 @@ struct WebSocketClient::Impl {
             case LWS_CALLBACK_CLIENT_CONNECTION_ERROR: {
                 std::string why = in ? std::string(static_cast<const char*>(in), len) : "connection failed";
                 self->finish([why](WebSocketClient& c) {
-                    if (c.onError)
-                        c.onError(NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotConnectToHost, why));
+                    if (c.onError) c.onError(NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotConnectToHost, why));
                 });
                 return 0;
             }
@@ -127,8 +126,7 @@ struct WebSocketClient::Impl {
             case LWS_CALLBACK_EVENT_WAIT_CANCELLED:
                 if (self->wsi_) lws_callback_on_writable(static_cast<lws*>(self->wsi_));
                 return 0;
-            default:
-                return 0;
+            default: return 0;
         }
     }
 };
@@ -270,7 +268,8 @@ void WebSocketClient::run() {
     wsi_ = lws_client_connect_via_info(&ci);
     if (!wsi_ && !ended_) {
         finish([](WebSocketClient& c) {
-            if (c.onError) c.onError(NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotConnectToHost, "未能连接到服务器。"));
+            if (c.onError)
+                c.onError(NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotConnectToHost, "未能连接到服务器。"));
         });
     }
     while (!quit_) {

@@ -64,6 +64,7 @@ public:
     static Fragment nextFragment(size_t length, size_t written, bool binary);
 
     struct Impl;
+
 private:
     struct Outgoing {
         std::string bytes;

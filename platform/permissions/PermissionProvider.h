@@ -61,5 +61,4 @@ public:
     // The requests made, in order, and how many showed the dialog.
     std::vector<std::string> requests;
     int dialogsShown = 0;
-
 };

@@ -1,6 +1,5 @@
 #include "platform/render/CairoDrawing.h"
 
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -45,9 +44,7 @@ CGFloat alignedX(NSTextAlignment a, CGRect box, CGFloat width) {
 
 }  // namespace
 
-bool setSource(cairo_t* cr, const Ref<UIColor>& color, double alpha) {
-    return uikit_detail::setColorSource(cr, color, alpha);
-}
+bool setSource(cairo_t* cr, const Ref<UIColor>& color, double alpha) { return uikit_detail::setColorSource(cr, color, alpha); }
 
 void addPath(cairo_t* cr, const UIBezierPath& path) { uikit_detail::addPath(cr, path); }
 
@@ -72,8 +69,8 @@ cairo_surface_t* surfaceOfImage(const UIImage& image) {
     if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     // Cairo only reads a source surface; the bitmap stays alive as the surface's user data.
     auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap->pixels.data()));
-    cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height,
-                                                             bitmap->width * 4);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height, bitmap->width * 4);
     static cairo_user_data_key_t key;
     auto* keep = new std::shared_ptr<const UIImageBitmap>(bitmap);
     cairo_surface_set_user_data(s, &key, keep, [](void* p) { delete static_cast<std::shared_ptr<const UIImageBitmap>*>(p); });
@@ -173,8 +170,7 @@ void drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, cons
     uikit_detail::drawTextLine(cr, text, font, color, x, baselineY, decoration, 1, true);
 }
 
-CGRect drawText(cairo_t* cr, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color,
-                const TextBox& box) {
+CGRect drawText(cairo_t* cr, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color, const TextBox& box) {
     if (text.empty() || !font || !color) return CGRectZero;
     auto measurer = TextMeasurer::current();
     TextLayout layout = measurer->layoutText(text, *font, box.rect.size.width, box.numberOfLines, box.lineBreakMode);
@@ -196,8 +192,8 @@ CGRect drawText(cairo_t* cr, const std::string& text, const Ref<UIFont>& font, c
     return CGRectIsNull(used) ? CGRectZero : used;
 }
 
-CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, const TextBox& box,
-                          const Ref<UIFont>& defaultFont, const Ref<UIColor>& defaultColor) {
+CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, const TextBox& box, const Ref<UIFont>& defaultFont,
+                          const Ref<UIColor>& defaultColor) {
     if (!text || text->length() == 0) return CGRectZero;
     // Laid out as it is measured: runs without a font take the default one, and a paragraph
     // style that truncates wins over the box's mode.
@@ -252,8 +248,8 @@ CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, cons
         if (line.truncated) {
             auto a = text->attributesAtIndex(line.ellipsisAttributesIndex);
             drawTextLine(cr, TextMeasurer::kEllipsis, a.text.font ? *a.text.font : *fallbackFont,
-                         a.text.foregroundColor ? a.text.foregroundColor : fallbackColor,
-                         line.ellipsisRect.origin.x + dx, top + line.baseline - a.text.baselineOffset.value_or(0), &a.text);
+                         a.text.foregroundColor ? a.text.foregroundColor : fallbackColor, line.ellipsisRect.origin.x + dx,
+                         top + line.baseline - a.text.baselineOffset.value_or(0), &a.text);
         }
     }
     return CGRectOffset(used, box.rect.origin.x, top);

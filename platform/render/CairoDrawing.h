@@ -33,8 +33,8 @@ cairo_surface_t* surfaceOfImage(const UIImage& image);
 Ref<UIImage> imageOfSurface(cairo_surface_t* surface, CGFloat scale);
 // Draws an image into `rect` as a content mode places it; cap insets of a resizable image
 // keep their size; a template image is painted in `tint`; a placeholder is a labelled box.
-void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewContentMode mode,
-               const Ref<UIColor>& tint = nullptr, double alpha = 1);
+void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewContentMode mode, const Ref<UIColor>& tint = nullptr,
+               double alpha = 1);
 // How many placeholders drawImage drew since the process started, by image name, so a
 // screenshot that shows one is noticed.
 std::map<std::string, long> placeholdersDrawn();
@@ -44,17 +44,16 @@ void drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, cons
                   CGFloat baselineY, const TextAttributes* decoration = nullptr);
 
 struct TextBox {
-    CGRect rect;                 // the area the text is placed in
+    CGRect rect;  // the area the text is placed in
     NSTextAlignment alignment = NSTextAlignmentNatural;
-    long numberOfLines = 1;      // 0: no limit (the caller fits lines to the height)
+    long numberOfLines = 1;  // 0: no limit (the caller fits lines to the height)
     NSLineBreakMode lineBreakMode = NSLineBreakByTruncatingTail;
     bool centerVertically = true;  // labels centre their lines; text views start at the top
 };
 // Plain text laid out by the TextMeasurer in the box; returns the used rectangle.
-CGRect drawText(cairo_t* cr, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color,
-                const TextBox& box);
+CGRect drawText(cairo_t* cr, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color, const TextBox& box);
 // Attributed text laid out by NSLayoutManager; each run in its own font and colour.
-CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, const TextBox& box,
-                          const Ref<UIFont>& defaultFont, const Ref<UIColor>& defaultColor);
+CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, const TextBox& box, const Ref<UIFont>& defaultFont,
+                          const Ref<UIColor>& defaultColor);
 
 }  // namespace CairoDrawing

@@ -15,7 +15,8 @@ using namespace CairoDrawing;
 
 // The system keyboard's look, one table.
 struct KeyboardLook {
-    unsigned panel = 0xD2D5DB, letterKey = 0xFFFFFF, functionKey = 0xACB3BC, shadow = 0x898A8D, actionKey = 0x007AFF, ink = 0x000000, padLine = 0xBCC0C6;
+    unsigned panel = 0xD2D5DB, letterKey = 0xFFFFFF, functionKey = 0xACB3BC, shadow = 0x898A8D, actionKey = 0x007AFF,
+             ink = 0x000000, padLine = 0xBCC0C6;
     // The letter layout: keys 39 high on rows 54 apart from 12 below the panel's top, 6 apart.
     CGFloat gap = 6, keyHeight = 39, rowPitch = 54, top = 12, radius = 5;
     CGFloat letterSize = 22, functionSize = 15, digitSize = 25, lettersUnderDigitSize = 9;
@@ -164,7 +165,8 @@ void drawPad(cairo_t* cr, CGRect panel, UIKeyboard::Layout layout) {
     const CGFloat keyWidth = (panel.size.width - (columns - 1) * line) / columns;
     const CGFloat keyHeight = (panel.size.height - rows * line) / rows;
     auto rect = [&](int column, int row) {
-        return CGRectMake(panel.origin.x + column * (keyWidth + line), panel.origin.y + line + row * (keyHeight + line), keyWidth, keyHeight);
+        return CGRectMake(panel.origin.x + column * (keyWidth + line), panel.origin.y + line + row * (keyHeight + line), keyWidth,
+                          keyHeight);
     };
     setSource(cr, uikit_detail::colorOfRGB(kKeyboardLook.padLine));
     cairo_rectangle(cr, panel.origin.x, panel.origin.y, panel.size.width, panel.size.height);
@@ -180,7 +182,9 @@ void drawPad(cairo_t* cr, CGRect panel, UIKeyboard::Layout layout) {
         const CGFloat block = digitLine + (under.empty() ? 0 : lettersLine - 4);
         const CGFloat top = r.origin.y + (r.size.height - block) / 2;
         keyLabel(cr, CGRectMake(r.origin.x, top, r.size.width, digitLine), std::to_string(digit), digitFont, kKeyboardLook.ink);
-        if (!under.empty()) keyLabel(cr, CGRectMake(r.origin.x, top + digitLine - 4, r.size.width, lettersLine), under, lettersFont, kKeyboardLook.ink);
+        if (!under.empty())
+            keyLabel(cr, CGRectMake(r.origin.x, top + digitLine - 4, r.size.width, lettersLine), under, lettersFont,
+                     kKeyboardLook.ink);
     };
     for (int digit = 1; digit <= 9; ++digit) digitKey(rect((digit - 1) % 3, (digit - 1) / 3), digit);
     digitKey(rect(1, 3), 0);
@@ -190,10 +194,8 @@ void drawPad(cairo_t* cr, CGRect panel, UIKeyboard::Layout layout) {
         cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
         cairo_fill(cr);
     }
-    if (layout == UIKeyboard::Layout::DecimalPad)
-        keyLabel(cr, own, ".", digitFont, kKeyboardLook.ink);
-    else if (layout == UIKeyboard::Layout::PhonePad)
-        keyLabel(cr, own, "+*#", UIFont::systemFontOfSize(20), kKeyboardLook.ink);
+    if (layout == UIKeyboard::Layout::DecimalPad) keyLabel(cr, own, ".", digitFont, kKeyboardLook.ink);
+    else if (layout == UIKeyboard::Layout::PhonePad) keyLabel(cr, own, "+*#", UIFont::systemFontOfSize(20), kKeyboardLook.ink);
     deleteGlyph(cr, erase);
 }
 
@@ -204,8 +206,6 @@ void KeyboardDrawing::drawKeys(cairo_t* cr, CGRect panel, UIKeyboard::Layout lay
     setSource(cr, uikit_detail::colorOfRGB(kKeyboardLook.panel));
     cairo_rectangle(cr, panel.origin.x, panel.origin.y, panel.size.width, panel.size.height);
     cairo_fill(cr);
-    if (layout == UIKeyboard::Layout::Letters)
-        drawLetters(cr, panel, returnKey);
-    else
-        drawPad(cr, panel, layout);
+    if (layout == UIKeyboard::Layout::Letters) drawLetters(cr, panel, returnKey);
+    else drawPad(cr, panel, layout);
 }

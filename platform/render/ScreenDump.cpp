@@ -97,7 +97,8 @@ void dump(const UIView& view, int depth, std::string& out) {
     if (auto i = ViewInfo::imageName(view); !i.empty()) out += " image=" + quote(i);
     if (!view.accessibilityIdentifier.empty()) out += " id=" + quote(view.accessibilityIdentifier);
     if (auto s = ViewInfo::state(view); !s.empty()) out += " state=" + s;
-    if (auto* web = dynamic_cast<const UIWebView*>(&view)) out += " url=" + quote(web->pageURL()) + " title=" + quote(web->pageTitle());
+    if (auto* web = dynamic_cast<const UIWebView*>(&view))
+        out += " url=" + quote(web->pageURL()) + " title=" + quote(web->pageTitle());
     out += '\n';
     for (auto& sub : view.subviews()) dump(*sub, depth + 1, out);
 }

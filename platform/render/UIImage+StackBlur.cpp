@@ -24,8 +24,8 @@ Ref<UIImage> stackBlurImage(const Ref<UIImage>& image, int radius) {
     auto out = std::make_shared<UIImageBitmap>(*source);
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, out->width);
     if (stride != out->width * 4) return image;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(out->pixels.data()), CAIRO_FORMAT_ARGB32, out->width, out->height, stride);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out->pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, out->width, out->height, stride);
     uikit_detail::blurSurface(surface, boxRadiusForStackRadius(radius));
     cairo_surface_destroy(surface);
     return make<UIImage>(std::shared_ptr<const UIImageBitmap>(out), image->scale());

@@ -54,7 +54,8 @@ void drawTextField(cairo_t* cr, UITextField& field) {
     }
     CGFloat inset = field.borderStyle == UITextBorderStyleNone ? 0 : 7;
     CGFloat left = inset, right = inset;
-    if (field.leftView && field.leftView->superview().get() == &field) left = std::max(left, CGRectGetMaxX(field.leftView->frame()));
+    if (field.leftView && field.leftView->superview().get() == &field)
+        left = std::max(left, CGRectGetMaxX(field.leftView->frame()));
     if (field.rightView && field.rightView->superview().get() == &field)
         right = std::max(right, b.size.width - CGRectGetMinX(field.rightView->frame()));
     CGRect textRect{{b.origin.x + left, b.origin.y}, {std::max<CGFloat>(0, b.size.width - left - right), b.size.height}};
@@ -108,8 +109,8 @@ void drawGlow(cairo_t* cr, GlowLabel& label, const std::string& text, const Ref<
     uikit_detail::deviceAreaOf(cr, area.origin.x, area.origin.y, area.size.width, area.size.height, &x, &y, &w, &h);
     auto& c = label.glowColor;
     uikit_detail::paintBlurredAlpha(cr, shape, x, y, w, h, static_cast<int>(std::lround(label.glowAmount * scale / 2)),
-                                    label.glowOffset.width * scale, label.glowOffset.height * scale, c->red(),
-                                    c->green(), c->blue(), c->alpha());
+                                    label.glowOffset.width * scale, label.glowOffset.height * scale, c->red(), c->green(),
+                                    c->blue(), c->alpha());
     cairo_pattern_destroy(shape);
 }
 
@@ -203,8 +204,7 @@ void drawImageView(cairo_t* cr, UIImageView& view) {
     // The button's own image view is the one showing its current image (asking the button for
     // it would make one).
     if (auto* button = dynamic_cast<UIButton*>(view.superview().get());
-        button && view.image() && view.image() == button->currentImage() &&
-        dimsWhenDisabled(*button, &UIButton::imageForState))
+        button && view.image() && view.image() == button->currentImage() && dimsWhenDisabled(*button, &UIButton::imageForState))
         alpha = kDisabledImageAlpha;
     drawImage(cr, view.displayedImage(), view.bounds(), view.contentMode, view.tintColor(), alpha);
 }
@@ -232,7 +232,7 @@ void drawNavigationBar(cairo_t* cr, UINavigationBar& bar) {
     if (auto image = bar.backgroundImageForBarMetrics(UIBarMetricsDefault)) {
         drawImage(cr, image, back, UIViewContentModeScaleToFill);
     } else if (!bar.backgroundColor()) {
-        Ref<UIColor> fill = bar.barTintColor ? bar.barTintColor
+        Ref<UIColor> fill = bar.barTintColor                  ? bar.barTintColor
                             : bar.barStyle == UIBarStyleBlack ? UIColor::colorWithWhite(0.1, 1)
                                                               : UIColor::colorWithWhite(0.97, 1);
         setSource(cr, fill);
@@ -255,15 +255,16 @@ void drawTabBar(cairo_t* cr, UITabBar& bar) {
     if (bar.backgroundImage) {
         drawImage(cr, bar.backgroundImage, b, UIViewContentModeScaleToFill);
     } else if (!bar.backgroundColor()) {
-        setSource(cr, bar.barTintColor ? bar.barTintColor
+        setSource(cr, bar.barTintColor                  ? bar.barTintColor
                       : bar.barStyle == UIBarStyleBlack ? UIColor::colorWithWhite(0.1, 1)
                                                         : UIColor::colorWithWhite(0.97, 1));
         cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, b.size.height);
         cairo_fill(cr);
     }
     if (bar.shadowImage) {
-        drawImage(cr, bar.shadowImage, {{b.origin.x, b.origin.y - bar.shadowImage->size().height},
-                                        {b.size.width, bar.shadowImage->size().height}}, UIViewContentModeScaleToFill);
+        drawImage(cr, bar.shadowImage,
+                  {{b.origin.x, b.origin.y - bar.shadowImage->size().height}, {b.size.width, bar.shadowImage->size().height}},
+                  UIViewContentModeScaleToFill);
     } else {
         cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
         cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, 0.5);
@@ -285,7 +286,7 @@ void drawToolbar(cairo_t* cr, UIToolbar& bar) {
     if (bar.backgroundImage) {
         drawImage(cr, bar.backgroundImage, b, UIViewContentModeScaleToFill);
     } else if (!bar.backgroundColor()) {
-        setSource(cr, bar.barTintColor ? bar.barTintColor
+        setSource(cr, bar.barTintColor                  ? bar.barTintColor
                       : bar.barStyle == UIBarStyleBlack ? UIColor::colorWithWhite(0.1, 1)
                                                         : UIColor::colorWithWhite(0.97, 1));
         cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, b.size.height);
@@ -401,8 +402,7 @@ void drawCustom(cairo_t* cr, UIView& view) {
 void reloadBars(UIView& view) {
     if (auto* bar = dynamic_cast<UINavigationBar*>(&view)) bar->reloadItemViews();
     else if (auto* tabs = dynamic_cast<UITabBar*>(&view)) tabs->reloadItemViews();
-    else if (auto* cell = dynamic_cast<UITableViewCell*>(&view))
-        cell->setNeedsLayoutIfAccessoryChanged();
+    else if (auto* cell = dynamic_cast<UITableViewCell*>(&view)) cell->setNeedsLayoutIfAccessoryChanged();
     for (auto& sub : std::vector<Ref<UIView>>(view.subviews())) reloadBars(*sub);
 }
 

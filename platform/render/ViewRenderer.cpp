@@ -86,9 +86,7 @@ void drawShadow(cairo_t* cr, const CALayer& layer) {
 void drawGradient(cairo_t* cr, const CAGradientLayer& g) {
     if (g.colors.empty()) return;
     CGRect b = g.bounds();
-    auto at = [&b](CGPoint unit) {
-        return CGPoint{b.origin.x + unit.x * b.size.width, b.origin.y + unit.y * b.size.height};
-    };
+    auto at = [&b](CGPoint unit) { return CGPoint{b.origin.x + unit.x * b.size.width, b.origin.y + unit.y * b.size.height}; };
     CGPoint s = at(g.startPoint), e = at(g.endPoint);
     cairo_pattern_t* p;
     if (g.type == kCAGradientLayerRadial) {

@@ -17,10 +17,10 @@ namespace {
 // What the store says of each failure.
 const char* failureText(long code) {
     switch (code) {
-    case SKErrorPaymentCancelled: return "用户已取消";
-    case SKErrorPaymentInvalid: return "购买项目无效";
-    case SKErrorPaymentNotAllowed: return "不允许购买";
-    default: return "无法连接到商店";
+        case SKErrorPaymentCancelled: return "用户已取消";
+        case SKErrorPaymentInvalid: return "购买项目无效";
+        case SKErrorPaymentNotAllowed: return "不允许购买";
+        default: return "无法连接到商店";
     }
 }
 
@@ -37,8 +37,7 @@ bool SKPaymentQueue::canMakePayments() { return Settings::shared()->boolean("sto
 void SKPaymentQueue::didInit() { load(); }
 
 std::string SKPaymentQueue::filePath() {
-    return NSStringByAppendingPathComponent(NSStringByAppendingPathComponent(libraryFolder(), "StoreKit"),
-                                            "transactions.json");
+    return NSStringByAppendingPathComponent(NSStringByAppendingPathComponent(libraryFolder(), "StoreKit"), "transactions.json");
 }
 
 void SKPaymentQueue::addTransactionObserver(const Ref<SKPaymentTransactionObserver>& observer) {
@@ -56,8 +55,7 @@ void SKPaymentQueue::addTransactionObserver(const Ref<SKPaymentTransactionObserv
         if (!o) return;
         std::vector<Ref<SKPaymentTransaction>> still;
         for (const auto& t : pending)
-            if (std::find(me->transactions_.begin(), me->transactions_.end(), t) != me->transactions_.end())
-                still.push_back(t);
+            if (std::find(me->transactions_.begin(), me->transactions_.end(), t) != me->transactions_.end()) still.push_back(t);
         if (!still.empty()) o->paymentQueue_updatedTransactions(me, still);
     });
 }
@@ -102,33 +100,33 @@ void SKPaymentQueue::answer(const Ref<SKPaymentTransaction>& t, StoreOutcome out
     auto queue = self<SKPaymentQueue>();
     {
         switch (outcome) {
-        case StoreOutcome::Purchased:
-        case StoreOutcome::Interrupted: {
-            // Bought once the store's server has signed the receipt; a store that cannot be
-            // reached fails the payment, as the sheet does on the phone.
-            NSDate date = NSDate::date();
-            Weak<SKPaymentTransaction> weak = t;
-            bool interrupted = outcome == StoreOutcome::Interrupted;
-            return StoreReceipt::request(t->transactionIdentifier, t->payment->productIdentifier, date.timeIntervalSince1970(),
-                                         [queue, weak, date, interrupted](Bytes receipt) {
-                                             auto transaction = weak.lock();
-                                             if (!transaction) return;
-                                             if (receipt.empty()) return queue->fail(transaction, SKErrorUnknown);
-                                             transaction->transactionState = SKPaymentTransactionStatePurchased;
-                                             transaction->transactionDate = date;
-                                             transaction->error = nullptr;
-                                             transaction->transactionReceipt = std::move(receipt);
-                                             queue->update(transaction, interrupted);
-                                         });
-        }
-        case StoreOutcome::Deferred:
-            t->transactionState = SKPaymentTransactionStateDeferred;
-            queue->update(t);
-            return queue->awaitAnswer(t);
-        case StoreOutcome::Cancelled: return queue->fail(t, SKErrorPaymentCancelled);
-        case StoreOutcome::Invalid: return queue->fail(t, SKErrorPaymentInvalid);
-        case StoreOutcome::NotAllowed: return queue->fail(t, SKErrorPaymentNotAllowed);
-        case StoreOutcome::Failed: return queue->fail(t, SKErrorUnknown);
+            case StoreOutcome::Purchased:
+            case StoreOutcome::Interrupted: {
+                // Bought once the store's server has signed the receipt; a store that cannot be
+                // reached fails the payment, as the sheet does on the phone.
+                NSDate date = NSDate::date();
+                Weak<SKPaymentTransaction> weak = t;
+                bool interrupted = outcome == StoreOutcome::Interrupted;
+                return StoreReceipt::request(t->transactionIdentifier, t->payment->productIdentifier,
+                                             date.timeIntervalSince1970(), [queue, weak, date, interrupted](Bytes receipt) {
+                                                 auto transaction = weak.lock();
+                                                 if (!transaction) return;
+                                                 if (receipt.empty()) return queue->fail(transaction, SKErrorUnknown);
+                                                 transaction->transactionState = SKPaymentTransactionStatePurchased;
+                                                 transaction->transactionDate = date;
+                                                 transaction->error = nullptr;
+                                                 transaction->transactionReceipt = std::move(receipt);
+                                                 queue->update(transaction, interrupted);
+                                             });
+            }
+            case StoreOutcome::Deferred:
+                t->transactionState = SKPaymentTransactionStateDeferred;
+                queue->update(t);
+                return queue->awaitAnswer(t);
+            case StoreOutcome::Cancelled: return queue->fail(t, SKErrorPaymentCancelled);
+            case StoreOutcome::Invalid: return queue->fail(t, SKErrorPaymentInvalid);
+            case StoreOutcome::NotAllowed: return queue->fail(t, SKErrorPaymentNotAllowed);
+            case StoreOutcome::Failed: return queue->fail(t, SKErrorUnknown);
         }
     }
 }
@@ -218,6 +216,5 @@ void SKPaymentQueue::save() const {
     std::string path = filePath();
     NSFileManager::defaultManager()->createDirectoryAtPath(path.substr(0, path.rfind('/')), true);
     Json file = {{"next", nextIdentifier_}, {"transactions", list}};
-    if (!NSStringWriteToFile(file.dump(), path, true))
-        SDKJournal::shared()->record("store", "saveFailed");
+    if (!NSStringWriteToFile(file.dump(), path, true)) SDKJournal::shared()->record("store", "saveFailed");
 }

@@ -33,6 +33,6 @@ public:
     Ref<SKPayment> payment;
     std::optional<NSDate> transactionDate;  // once purchased
     SKPaymentTransactionState transactionState = SKPaymentTransactionStatePurchasing;
-    Ref<NSError> error;                     // a failed transaction's
-    Bytes transactionReceipt;               // a purchased transaction's signed receipt
+    Ref<NSError> error;        // a failed transaction's
+    Bytes transactionReceipt;  // a purchased transaction's signed receipt
 };

@@ -17,8 +17,7 @@ void SKProductsRequest::start() {
         auto store = StoreService::shared();
         if (store->takeProductsRequestFailure()) {
             if (delegate)
-                delegate->request_didFailWithError(me, NSError::errorWithDomain(SKErrorDomain, SKErrorUnknown,
-                                                                                "无法连接到商店"));
+                delegate->request_didFailWithError(me, NSError::errorWithDomain(SKErrorDomain, SKErrorUnknown, "无法连接到商店"));
             return;
         }
         auto response = make<SKProductsResponse>();

@@ -32,8 +32,7 @@ public:
 
 class SKProductsRequest : public NSObject {
 public:
-    explicit SKProductsRequest(std::set<std::string> productIdentifiers)
-        : productIdentifiers(std::move(productIdentifiers)) {}
+    explicit SKProductsRequest(std::set<std::string> productIdentifiers) : productIdentifiers(std::move(productIdentifiers)) {}
     const std::set<std::string> productIdentifiers;
     Weak<SKProductsRequestDelegate> delegate;
 

@@ -25,7 +25,8 @@ Bytes StoreReceipt::sign(const StoreReceiptContents& contents, const std::string
     return bytesOfText(receipt.dump());
 }
 
-void StoreReceipt::request(const std::string& transactionId, const std::string& productId, double purchaseDate, std::function<void(Bytes receipt)> done) {
+void StoreReceipt::request(const std::string& transactionId, const std::string& productId, double purchaseDate,
+                           std::function<void(Bytes receipt)> done) {
     auto settings = Settings::shared();
     std::string service = settings->string("store.serviceURL");
     while (!service.empty() && service.back() == '/') service.pop_back();

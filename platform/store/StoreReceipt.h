@@ -24,11 +24,11 @@ public:
     // Asks the store's receipt service for the receipt of a purchase (the bundle id and
     // environment of the settings); `done` gets it on the main queue, empty when the store
     // could not be reached or refused.
-    static void request(const std::string& transactionId, const std::string& productId, double purchaseDate, std::function<void(Bytes receipt)> done);
+    static void request(const std::string& transactionId, const std::string& productId, double purchaseDate,
+                        std::function<void(Bytes receipt)> done);
     // The store's side: the receipt of `contents` under `key`; empty without a key.
     static Bytes sign(const StoreReceiptContents& contents, const std::string& key);
     // The contents when the signature holds under `key`, the bundle id is `bundleId` and the
     // receipt names a transaction and a product; nothing otherwise (an empty key included).
-    static std::optional<StoreReceiptContents> verify(const Bytes& receipt, const std::string& key,
-                                                      const std::string& bundleId);
+    static std::optional<StoreReceiptContents> verify(const Bytes& receipt, const std::string& key, const std::string& bundleId);
 };

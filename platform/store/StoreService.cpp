@@ -10,9 +10,8 @@ Ref<StoreService> StoreService::shared() { return Singletons::shared<StoreServic
 
 std::optional<StoreOutcome> StoreService::outcomeFromWord(const std::string& word) {
     static const std::pair<const char*, StoreOutcome> kWords[] = {
-        {"purchased", StoreOutcome::Purchased},   {"cancelled", StoreOutcome::Cancelled},
-        {"invalid", StoreOutcome::Invalid},       {"notallowed", StoreOutcome::NotAllowed},
-        {"failed", StoreOutcome::Failed},         {"deferred", StoreOutcome::Deferred},
+        {"purchased", StoreOutcome::Purchased},    {"cancelled", StoreOutcome::Cancelled}, {"invalid", StoreOutcome::Invalid},
+        {"notallowed", StoreOutcome::NotAllowed},  {"failed", StoreOutcome::Failed},       {"deferred", StoreOutcome::Deferred},
         {"interrupted", StoreOutcome::Interrupted}};
     for (const auto& [w, outcome] : kWords)
         if (word == w) return outcome;
@@ -24,8 +23,7 @@ std::optional<StoreOutcome> StoreService::outcomeFromWord(const std::string& wor
 const std::vector<Ref<SKProduct>>& StoreService::catalogue() {
     if (catalogue_) return *catalogue_;
     catalogue_.emplace();
-    std::string path = NSStringByAppendingPathComponent(Settings::resourcesPath(),
-                                                        Settings::shared()->string("store.catalogue"));
+    std::string path = NSStringByAppendingPathComponent(Settings::resourcesPath(), Settings::shared()->string("store.catalogue"));
     auto text = NSStringWithContentsOfFile(path);
     Json file = text ? Json::parse(*text, nullptr, false) : Json();
     const Json& products = jsonArray(file, "products");

@@ -16,11 +16,11 @@
 enum class StoreOutcome {
     Purchased,
     Cancelled,
-    Invalid,       // the payment is not valid (SKErrorPaymentInvalid)
-    NotAllowed,    // the user may not pay (SKErrorPaymentNotAllowed)
-    Failed,        // any other failure (SKErrorUnknown)
-    Deferred,      // waits for someone's approval; a later answer ends it
-    Interrupted,   // bought, but the app ends before it hears: the transaction waits on disk
+    Invalid,      // the payment is not valid (SKErrorPaymentInvalid)
+    NotAllowed,   // the user may not pay (SKErrorPaymentNotAllowed)
+    Failed,       // any other failure (SKErrorUnknown)
+    Deferred,     // waits for someone's approval; a later answer ends it
+    Interrupted,  // bought, but the app ends before it hears: the transaction waits on disk
 };
 
 class StoreService : public NSObject {

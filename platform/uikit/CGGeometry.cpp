@@ -34,15 +34,14 @@ bool CGSizeEqualToSize(CGSize a, CGSize b) { return a == b; }
 bool CGRectContainsPoint(CGRect r, CGPoint p) {
     if (CGRectIsNull(r)) return false;
     r = CGRectStandardize(r);
-    return p.x >= r.origin.x && p.x < r.origin.x + r.size.width && p.y >= r.origin.y &&
-           p.y < r.origin.y + r.size.height;
+    return p.x >= r.origin.x && p.x < r.origin.x + r.size.width && p.y >= r.origin.y && p.y < r.origin.y + r.size.height;
 }
 bool CGRectContainsRect(CGRect outer, CGRect inner) {
     if (CGRectIsNull(outer) || CGRectIsNull(inner)) return false;
     outer = CGRectStandardize(outer);
     inner = CGRectStandardize(inner);
-    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
-           CGRectGetMaxX(inner) <= CGRectGetMaxX(outer) && CGRectGetMaxY(inner) <= CGRectGetMaxY(outer);
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y && CGRectGetMaxX(inner) <= CGRectGetMaxX(outer) &&
+           CGRectGetMaxY(inner) <= CGRectGetMaxY(outer);
 }
 CGRect CGRectIntersection(CGRect a, CGRect b) {
     if (CGRectIsNull(a) || CGRectIsNull(b)) return CGRectNull;
@@ -105,12 +104,8 @@ CGAffineTransform CGAffineTransformMakeRotation(CGFloat angle) {
     return {c, s, -s, c, 0, 0};
 }
 CGAffineTransform CGAffineTransformConcat(CGAffineTransform t1, CGAffineTransform t2) {
-    return {t1.a * t2.a + t1.b * t2.c,
-            t1.a * t2.b + t1.b * t2.d,
-            t1.c * t2.a + t1.d * t2.c,
-            t1.c * t2.b + t1.d * t2.d,
-            t1.tx * t2.a + t1.ty * t2.c + t2.tx,
-            t1.tx * t2.b + t1.ty * t2.d + t2.ty};
+    return {t1.a * t2.a + t1.b * t2.c, t1.a * t2.b + t1.b * t2.d,           t1.c * t2.a + t1.d * t2.c,
+            t1.c * t2.b + t1.d * t2.d, t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
 }
 CGAffineTransform CGAffineTransformTranslate(CGAffineTransform t, CGFloat tx, CGFloat ty) {
     return CGAffineTransformConcat(CGAffineTransformMakeTranslation(tx, ty), t);
@@ -124,8 +119,7 @@ CGAffineTransform CGAffineTransformRotate(CGAffineTransform t, CGFloat angle) {
 CGAffineTransform CGAffineTransformInvert(CGAffineTransform t) {
     CGFloat det = t.a * t.d - t.b * t.c;
     if (det == 0) return t;
-    return {t.d / det, -t.b / det, -t.c / det, t.a / det, (t.c * t.ty - t.d * t.tx) / det,
-            (t.b * t.tx - t.a * t.ty) / det};
+    return {t.d / det, -t.b / det, -t.c / det, t.a / det, (t.c * t.ty - t.d * t.tx) / det, (t.b * t.tx - t.a * t.ty) / det};
 }
 bool CGAffineTransformIsIdentity(CGAffineTransform t) { return t == CGAffineTransformIdentity; }
 bool CGAffineTransformEqualToTransform(CGAffineTransform a, CGAffineTransform b) { return a == b; }
@@ -138,8 +132,7 @@ CGSize CGSizeApplyAffineTransform(CGSize s, CGAffineTransform t) {
 CGRect CGRectApplyAffineTransform(CGRect r, CGAffineTransform t) {
     if (CGRectIsNull(r)) return r;
     r = CGRectStandardize(r);
-    CGPoint p[4] = {CGPointApplyAffineTransform(r.origin, t),
-                    CGPointApplyAffineTransform({CGRectGetMaxX(r), r.origin.y}, t),
+    CGPoint p[4] = {CGPointApplyAffineTransform(r.origin, t), CGPointApplyAffineTransform({CGRectGetMaxX(r), r.origin.y}, t),
                     CGPointApplyAffineTransform({r.origin.x, CGRectGetMaxY(r)}, t),
                     CGPointApplyAffineTransform({CGRectGetMaxX(r), CGRectGetMaxY(r)}, t)};
     CGFloat x1 = p[0].x, x2 = p[0].x, y1 = p[0].y, y2 = p[0].y;
@@ -230,12 +223,10 @@ CATransform3D CATransform3DMakeAffineTransform(CGAffineTransform a) {
     return t;
 }
 bool CATransform3DIsAffine(const CATransform3D& t) {
-    return t.m13 == 0 && t.m14 == 0 && t.m23 == 0 && t.m24 == 0 && t.m31 == 0 && t.m32 == 0 && t.m33 == 1 &&
-           t.m34 == 0 && t.m43 == 0 && t.m44 == 1;
+    return t.m13 == 0 && t.m14 == 0 && t.m23 == 0 && t.m24 == 0 && t.m31 == 0 && t.m32 == 0 && t.m33 == 1 && t.m34 == 0 &&
+           t.m43 == 0 && t.m44 == 1;
 }
-CGAffineTransform CATransform3DGetAffineTransform(const CATransform3D& t) {
-    return {t.m11, t.m12, t.m21, t.m22, t.m41, t.m42};
-}
+CGAffineTransform CATransform3DGetAffineTransform(const CATransform3D& t) { return {t.m11, t.m12, t.m21, t.m22, t.m41, t.m42}; }
 
 namespace {
 std::string num(CGFloat v) {
@@ -246,9 +237,7 @@ std::string num(CGFloat v) {
 }  // namespace
 std::string NSStringFromCGPoint(CGPoint p) { return "{" + num(p.x) + ", " + num(p.y) + "}"; }
 std::string NSStringFromCGSize(CGSize s) { return "{" + num(s.width) + ", " + num(s.height) + "}"; }
-std::string NSStringFromCGRect(CGRect r) {
-    return "{" + NSStringFromCGPoint(r.origin) + ", " + NSStringFromCGSize(r.size) + "}";
-}
+std::string NSStringFromCGRect(CGRect r) { return "{" + NSStringFromCGPoint(r.origin) + ", " + NSStringFromCGSize(r.size) + "}"; }
 std::string NSStringFromUIEdgeInsets(UIEdgeInsets i) {
     return "{" + num(i.top) + ", " + num(i.left) + ", " + num(i.bottom) + ", " + num(i.right) + "}";
 }

@@ -7,7 +7,9 @@
 #include "platform/uikit/UIWindow.h"
 
 namespace {
-bool isLandscape(UIInterfaceOrientation o) { return o == UIInterfaceOrientationLandscapeLeft || o == UIInterfaceOrientationLandscapeRight; }
+bool isLandscape(UIInterfaceOrientation o) {
+    return o == UIInterfaceOrientationLandscapeLeft || o == UIInterfaceOrientationLandscapeRight;
+}
 
 // The interface turns against the device, so the values of the four upright orientations meet.
 UIInterfaceOrientation interfaceOrientationOf(UIDeviceOrientation device) {
@@ -20,11 +22,14 @@ UIInterfaceOrientation interfaceOrientationOf(UIDeviceOrientation device) {
     }
 }
 
-bool allows(UIInterfaceOrientationMask mask, UIInterfaceOrientation o) { return o != UIInterfaceOrientationUnknown && (mask & (1u << o)) != 0; }
+bool allows(UIInterfaceOrientationMask mask, UIInterfaceOrientation o) {
+    return o != UIInterfaceOrientationUnknown && (mask & (1u << o)) != 0;
+}
 
 // Presentations that take the whole screen hand the decision to the presented controller.
 bool takesOverOrientation(UIModalPresentationStyle style) {
-    return style != UIModalPresentationCurrentContext && style != UIModalPresentationOverCurrentContext && style != UIModalPresentationPopover;
+    return style != UIModalPresentationCurrentContext && style != UIModalPresentationOverCurrentContext &&
+           style != UIModalPresentationPopover;
 }
 
 // The root, or the last controller presented over the whole screen above it.
@@ -57,8 +62,8 @@ UIInterfaceOrientationMask UIApplication::supportedInterfaceOrientations(const R
     auto decider = decidingController(window);
     if (!decider) return 0;
     auto d = currentDelegate();
-    UIInterfaceOrientationMask app =
-        d ? d->application_supportedInterfaceOrientationsForWindow(sharedApplication(), window) : UIInterfaceOrientationMaskAllButUpsideDown;
+    UIInterfaceOrientationMask app = d ? d->application_supportedInterfaceOrientationsForWindow(sharedApplication(), window)
+                                       : UIInterfaceOrientationMaskAllButUpsideDown;
     return app & decider->supportedInterfaceOrientations();
 }
 
@@ -80,8 +85,8 @@ void UIApplication::topControllerDidChange(const Ref<UIWindow>& window) {
     if (mask == 0 || allows(mask, statusBarOrientation_)) return;
     auto to = decidingController(window)->preferredInterfaceOrientationForPresentation();
     if (!allows(mask, to)) to = interfaceOrientationOf(UIDevice::currentDevice()->orientation());
-    for (auto o :
-         {UIInterfaceOrientationPortrait, UIInterfaceOrientationLandscapeRight, UIInterfaceOrientationLandscapeLeft, UIInterfaceOrientationPortraitUpsideDown})
+    for (auto o : {UIInterfaceOrientationPortrait, UIInterfaceOrientationLandscapeRight, UIInterfaceOrientationLandscapeLeft,
+                   UIInterfaceOrientationPortraitUpsideDown})
         if (!allows(mask, to)) to = o;
     rotateInterface(window, to);
 }

@@ -17,9 +17,7 @@ void UIApplication::adoptDelegate(const Ref<UIApplicationDelegate>& d) {
     delegate = d;
 }
 
-void UIApplication::post(const char* name) {
-    NSNotificationCenter::defaultCenter()->postNotificationName(name, self());
-}
+void UIApplication::post(const char* name) { NSNotificationCenter::defaultCenter()->postNotificationName(name, self()); }
 
 bool UIApplication::launchWithOptions(const Json& options) {
     if (launched_) return false;
@@ -118,7 +116,8 @@ void UIApplication::cancelLocalNotification(const Json& notification) {
 }
 
 void UIApplication::receiveLocalNotification(const Json& notification) {
-    if (auto found = std::find(scheduledLocal_.begin(), scheduledLocal_.end(), notification); found != scheduledLocal_.end()) scheduledLocal_.erase(found);
+    if (auto found = std::find(scheduledLocal_.begin(), scheduledLocal_.end(), notification); found != scheduledLocal_.end())
+        scheduledLocal_.erase(found);
     deliveredLocal_.push_back(notification);
     if (auto d = currentDelegate()) d->application_didReceiveLocalNotification(self<UIApplication>(), notification);
 }
@@ -149,14 +148,20 @@ std::vector<Ref<UIWindow>> UIApplication::windows() const {
 
 void UIApplication::windowDidShow(const Ref<UIWindow>& window) {
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
-                                  [&](const Weak<UIWindow>& w) { auto s = w.lock(); return !s || s == window; }),
+                                  [&](const Weak<UIWindow>& w) {
+                                      auto s = w.lock();
+                                      return !s || s == window;
+                                  }),
                    windows_.end());
     windows_.push_back(window);
 }
 
 void UIApplication::windowDidHide(const Ref<UIWindow>& window) {
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
-                                  [&](const Weak<UIWindow>& w) { auto s = w.lock(); return !s || s == window; }),
+                                  [&](const Weak<UIWindow>& w) {
+                                      auto s = w.lock();
+                                      return !s || s == window;
+                                  }),
                    windows_.end());
     if (keyWindow() == window) {
         keyWindow_.reset();

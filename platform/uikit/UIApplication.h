@@ -25,10 +25,14 @@ inline constexpr const char* UIApplicationDidBecomeActiveNotification = "UIAppli
 // The address that opens the app's own page of the system settings.
 inline constexpr const char* UIApplicationOpenSettingsURLString = "app-settings:";
 inline constexpr const char* UIApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
-inline constexpr const char* UIApplicationDidReceiveMemoryWarningNotification = "UIApplicationDidReceiveMemoryWarningNotification";
-inline constexpr const char* UIApplicationWillChangeStatusBarOrientationNotification = "UIApplicationWillChangeStatusBarOrientationNotification";
-inline constexpr const char* UIApplicationDidChangeStatusBarOrientationNotification = "UIApplicationDidChangeStatusBarOrientationNotification";
-inline constexpr const char* UIApplicationDidChangeStatusBarFrameNotification = "UIApplicationDidChangeStatusBarFrameNotification";
+inline constexpr const char* UIApplicationDidReceiveMemoryWarningNotification =
+    "UIApplicationDidReceiveMemoryWarningNotification";
+inline constexpr const char* UIApplicationWillChangeStatusBarOrientationNotification =
+    "UIApplicationWillChangeStatusBarOrientationNotification";
+inline constexpr const char* UIApplicationDidChangeStatusBarOrientationNotification =
+    "UIApplicationDidChangeStatusBarOrientationNotification";
+inline constexpr const char* UIApplicationDidChangeStatusBarFrameNotification =
+    "UIApplicationDidChangeStatusBarFrameNotification";
 
 inline constexpr const char* UIApplicationLaunchOptionsURLKey = "UIApplicationLaunchOptionsURLKey";
 inline constexpr const char* UIApplicationLaunchOptionsSourceApplicationKey = "UIApplicationLaunchOptionsSourceApplicationKey";
@@ -112,8 +116,8 @@ public:
     virtual void application_didReceiveLocalNotification(const Ref<UIApplication>& app, const Json& notification) {
         (void)app, (void)notification;
     }
-    virtual UIInterfaceOrientationMask application_supportedInterfaceOrientationsForWindow(
-        const Ref<UIApplication>& app, const Ref<UIWindow>& window) {
+    virtual UIInterfaceOrientationMask application_supportedInterfaceOrientationsForWindow(const Ref<UIApplication>& app,
+                                                                                           const Ref<UIWindow>& window) {
         (void)app, (void)window;
         return UIInterfaceOrientationMaskAllButUpsideDown;
     }
@@ -145,8 +149,7 @@ public:
     // hand), did-become-active.
     void returnFromOtherApplication(const std::optional<std::string>& url, const std::string& sourceApplication = "");
     // Hands a URL from another application to the delegate; returns its answer.
-    bool deliverOpenURL(const std::string& url, const std::string& sourceApplication = "",
-                        const Json& annotation = Json());
+    bool deliverOpenURL(const std::string& url, const std::string& sourceApplication = "", const Json& annotation = Json());
     UIApplicationState applicationState() const { return state_; }
     bool isLaunched() const { return launched_; }
 
@@ -178,7 +181,7 @@ public:
     void registerForRemoteNotifications() { registeredForRemote_ = true; }
     void unregisterForRemoteNotifications() { registeredForRemote_ = false; }
     bool isRegisteredForRemoteNotifications() const { return registeredForRemote_; }
-    Json notificationSettings;   // registerUserNotificationSettings: what was asked for
+    Json notificationSettings;  // registerUserNotificationSettings: what was asked for
     void registerUserNotificationSettings(const Json& settings) { notificationSettings = settings; }
 
     // --- local notifications: one scheduled waits for its delivery; a delivered one stays shown
@@ -229,7 +232,9 @@ public:
     bool idleTimerDisabled = false;
     // Between begin and end, touches are not delivered (the harness's taps are refused).
     void beginIgnoringInteractionEvents() { ignoring_++; }
-    void endIgnoringInteractionEvents() { if (ignoring_ > 0) ignoring_--; }
+    void endIgnoringInteractionEvents() {
+        if (ignoring_ > 0) ignoring_--;
+    }
     bool isIgnoringInteractionEvents() const { return ignoring_ > 0; }
 
     // --- background tasks: the expiry handler runs when the background time runs out (after

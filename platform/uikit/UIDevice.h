@@ -44,7 +44,9 @@ public:
     // offers the orientation to the interface (UIApplication::deviceOrientationDidChange).
     void setOrientation(UIDeviceOrientation orientation);
     void beginGeneratingDeviceOrientationNotifications() { generating_++; }
-    void endGeneratingDeviceOrientationNotifications() { if (generating_ > 0) generating_--; }
+    void endGeneratingDeviceOrientationNotifications() {
+        if (generating_ > 0) generating_--;
+    }
     bool isGeneratingDeviceOrientationNotifications() const { return generating_ > 0; }
 
     bool batteryMonitoringEnabled = false;

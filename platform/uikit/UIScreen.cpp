@@ -33,6 +33,4 @@ void UIScreen::setLandscape(bool landscape) {
     bounds_ = landscape ? CGRect{{0, 0}, {portrait_.height, portrait_.width}} : CGRect{{0, 0}, portrait_};
 }
 
-CGRect UIScreen::applicationFrame() const {
-    return CGRectMake(0, 20, bounds_.size.width, bounds_.size.height - 20);
-}
+CGRect UIScreen::applicationFrame() const { return CGRectMake(0, 20, bounds_.size.width, bounds_.size.height - 20); }

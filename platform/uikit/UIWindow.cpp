@@ -99,8 +99,7 @@ std::vector<Ref<UIViewController>> UIWindow::presentedChain() const {
 
 namespace {
 bool isTerminal(UIGestureRecognizerState s) {
-    return s == UIGestureRecognizerStateEnded || s == UIGestureRecognizerStateFailed ||
-           s == UIGestureRecognizerStateCancelled;
+    return s == UIGestureRecognizerStateEnded || s == UIGestureRecognizerStateFailed || s == UIGestureRecognizerStateCancelled;
 }
 bool recognising(UIGestureRecognizerState s) {
     return s == UIGestureRecognizerStateBegan || s == UIGestureRecognizerStateChanged || s == UIGestureRecognizerStateEnded;

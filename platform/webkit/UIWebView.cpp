@@ -395,7 +395,8 @@ void UIWebView::didInit() {
     pageScroller->scrollPage = [weak](CGPoint offset) {
         auto web = weak.lock();
         if (!web || !web->impl_->page) return;
-        web->impl_->page->run("window.scrollTo(" + std::to_string(offset.x / web->pageScale_) + "," + std::to_string(offset.y / web->pageScale_) + ")");
+        web->impl_->page->run("window.scrollTo(" + std::to_string(offset.x / web->pageScale_) + "," +
+                              std::to_string(offset.y / web->pageScale_) + ")");
     };
     scrollView_ = pageScroller;
     scrollView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
@@ -509,7 +510,9 @@ void UIWebView::setJavaScriptEnabled(bool enabled) {
 void UIWebView::loadHTMLString(const std::string& string, const Ref<NSURL>& baseURL) {
     impl_->lastRequest = NSURLRequest::requestWithURL(baseURL);
     if (!impl_->page) return impl_->failWithoutEngine();
-    loadAfterCookies([string, base = baseURL ? baseURL->absoluteString() : ""](const Ref<UIWebView>& web) { web->impl_->page->loadHTML(string, base); });
+    loadAfterCookies([string, base = baseURL ? baseURL->absoluteString() : ""](const Ref<UIWebView>& web) {
+        web->impl_->page->loadHTML(string, base);
+    });
 }
 
 std::string UIWebView::stringByEvaluatingJavaScriptFromString(const std::string& script) {

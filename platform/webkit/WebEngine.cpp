@@ -49,9 +49,7 @@ std::string modulePath() {
     return QUORVEL_MODULE_PATH;
 }
 
-double realNow() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double realNow() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 std::string cookieKey(const std::string& name, const std::string& domain, const std::string& path) {
     return name + '\n' + domain + '\n' + path;
@@ -101,7 +99,8 @@ public:
     void loadFinished() override { end(); }
     void loadFailed(web_engine::LoadError, const std::string&, const std::string&) override { end(); }
     std::shared_ptr<web_engine::ResourceWatch> resourceStarted(const std::string&, bool) override { return nullptr; }
-    void dialog(web_engine::DialogKind, const std::string&, const std::string&, const std::string&, std::shared_ptr<web_engine::DialogAnswer>) override {}
+    void dialog(web_engine::DialogKind, const std::string&, const std::string&, const std::string&,
+                std::shared_ptr<web_engine::DialogAnswer>) override {}
     void damaged() override {}
 
 private:
@@ -182,10 +181,8 @@ void WebEngine::warmFirstPage() {
         });
     });
     warmPage_ = engine_->newPage(warmEvents_.get(), 320, 480, 1);
-    if (warmPage_)
-        warmPage_->loadHTML("<html><body></body></html>", "about:blank");
-    else
-        warmEvents_.reset();
+    if (warmPage_) warmPage_->loadHTML("<html><body></body></html>", "about:blank");
+    else warmEvents_.reset();
 }
 
 void WebEngine::whenStarted(std::function<void()> task) {
@@ -256,8 +253,8 @@ void WebEngine::pushCookies(std::function<void()> then) {
     for (const auto& cookie : adds) engine_->addCookie(cookie, change());
     if (cookieChanges_.empty() && cookieWaiters_.empty()) return then();
     constexpr double kCookieAnswerSeconds = 5;
-    auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kCookieAnswerSeconds));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::chrono::duration<double>(kCookieAnswerSeconds));
     cookieWaiters_.push_back({lastCookieChange_, deadline, std::move(then)});
     releaseCookieWaiters();
 }

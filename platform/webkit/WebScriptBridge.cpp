@@ -46,10 +46,11 @@ std::optional<WebScriptBridge::Message> WebScriptBridge::parseMessage(const std:
 bool WebScriptBridge::isBridgeURL(const std::string& url) { return parseMessage(url).has_value(); }
 
 void WebScriptBridge::registerHandler(const std::string& type, Handler handler) {
-    registerAsyncHandler(type, [handler = std::move(handler)](const Ref<UIWebView>& webView, const Json& payload, Completion done) {
-        if (handler) handler(webView, payload);
-        done();
-    });
+    registerAsyncHandler(type,
+                         [handler = std::move(handler)](const Ref<UIWebView>& webView, const Json& payload, Completion done) {
+                             if (handler) handler(webView, payload);
+                             done();
+                         });
 }
 
 void WebScriptBridge::registerAsyncHandler(const std::string& type, AsyncHandler handler) {
@@ -58,14 +59,16 @@ void WebScriptBridge::registerAsyncHandler(const std::string& type, AsyncHandler
 
 void WebScriptBridge::unregisterHandler(const std::string& type) { handlers_.erase(type); }
 
-std::string WebScriptBridge::sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView, Completion completion) {
+std::string WebScriptBridge::sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView,
+                                       Completion completion) {
     std::string id = NSUUID::UUID().UUIDString();
     if (completion) pending_[id] = std::move(completion);
     if (!webView) return id;
     std::string body = payload.is_null() ? "{}" : payload.dump(2, ' ', false, Json::error_handler_t::replace);
     // The type goes in as a JSON string, so no text of it can end the call early.
     // Sent without waiting for the page: its acknowledgement comes back as a message of its own.
-    webView->evaluateJavaScript(std::string(kPageEventEntry) + "(" + Json(type).dump() + ", " + Json(id).dump() + ", " + body + ")");
+    webView->evaluateJavaScript(std::string(kPageEventEntry) + "(" + Json(type).dump() + ", " + Json(id).dump() + ", " + body +
+                                ")");
     return id;
 }
 
@@ -77,12 +80,9 @@ bool WebScriptBridge::offerNavigation(const std::string& url, const Ref<UIWebVie
 }
 
 void WebScriptBridge::deliver(const Message& message, const Ref<UIWebView>& webView) {
-    if (message.host == "event")
-        handleEvent(message.event, webView);
-    else if (message.host == "callback")
-        handleCallback(message.path);
-    else
-        NSLog("script bridge: unknown message {}{} dropped", message.host, message.path);
+    if (message.host == "event") handleEvent(message.event, webView);
+    else if (message.host == "callback") handleCallback(message.path);
+    else NSLog("script bridge: unknown message {}{} dropped", message.host, message.path);
 }
 
 void WebScriptBridge::handleEvent(const Json& message, const Ref<UIWebView>& webView) {
@@ -105,7 +105,8 @@ void WebScriptBridge::handleEvent(const Json& message, const Ref<UIWebView>& web
             if (*signalled) return;  // a handler signalling twice counts once
             *signalled = true;
             if (--*left > 0) return;
-            if (auto view = weakView.lock()) view->evaluateJavaScript(std::string(kPageCallbackEntry) + "(" + Json(id).dump() + ")");
+            if (auto view = weakView.lock())
+                view->evaluateJavaScript(std::string(kPageCallbackEntry) + "(" + Json(id).dump() + ")");
         });
     }
 }

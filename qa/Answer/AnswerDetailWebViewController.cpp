@@ -184,8 +184,8 @@ bool AnswerDetailWebViewController::moreViewTakePicAction(const Ref<DXChatBarMor
     return true;
 }
 
-void AnswerDetailWebViewController::imagePickerController_didFinishPickingMediaWithInfo(
-    const Ref<UIImagePickerController>&, const UIImagePickerMediaInfo& info) {
+void AnswerDetailWebViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>&,
+                                                                                        const UIImagePickerMediaInfo& info) {
     Ref<UIImage> original = info.originalImage;
     Ref<UIImage> scaled = UIImage_Compress::compressedImage(original);
     if (original) UIImageWriteToSavedPhotosAlbum(original, [](const Ref<NSError>&) {});

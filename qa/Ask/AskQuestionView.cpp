@@ -128,8 +128,12 @@ void AskQuestionView::setUpView() {
     scoreLabel = make<UILabel>(CGRect{{15, 15}, {W, 14}});
     scoreLabel->setBackgroundColor(UIColor::clearColor());
     {
-        auto caption = make<NSMutableAttributedString>(std::string("悬赏学分提高悬赏分数，吸引更多老师回答"),
-                                                       [] { TextAttributes a; a.font = UIFont::systemFontOfSize(13); a.foregroundColor = vx_grey_600(); return a; }());
+        auto caption = make<NSMutableAttributedString>(std::string("悬赏学分提高悬赏分数，吸引更多老师回答"), [] {
+            TextAttributes a;
+            a.font = UIFont::systemFontOfSize(13);
+            a.foregroundColor = vx_grey_600();
+            return a;
+        }());
         TextAttributes gap;
         gap.kern = 10;
         caption->addAttributes(gap, {3, 1});
@@ -334,8 +338,8 @@ void AskQuestionView::selectSubjectBtnClicked() {
             kPickerAnimation, 0, UIViewAnimationOptionBeginFromCurrentState,
             [weak] {
                 if (auto me = weak.lock())
-                    for (const Ref<UIView>& v : {Ref<UIView>(me->firstRankTableView), me->theLineView,
-                                                 Ref<UIView>(me->secondRankeTableView)})
+                    for (const Ref<UIView>& v :
+                         {Ref<UIView>(me->firstRankTableView), me->theLineView, Ref<UIView>(me->secondRankeTableView)})
                         setHeight(v, 0);
             },
             [weak](bool) {
@@ -348,13 +352,16 @@ void AskQuestionView::selectSubjectBtnClicked() {
     reloadTheView();
     for (const Ref<UIView>& v : {Ref<UIView>(firstRankTableView), theLineView, Ref<UIView>(secondRankeTableView)})
         setHeight(v, 0);
-    UIView::animateWithDuration(kPickerAnimation, 0, UIViewAnimationOptionBeginFromCurrentState, [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        setHeight(me->firstRankTableView, me->firstRankTableViewHeight);
-        setHeight(me->theLineView, me->secontRankTableViewHeight);
-        setHeight(me->secondRankeTableView, me->secontRankTableViewHeight);
-    }, nullptr);
+    UIView::animateWithDuration(
+        kPickerAnimation, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [weak] {
+            auto me = weak.lock();
+            if (!me) return;
+            setHeight(me->firstRankTableView, me->firstRankTableViewHeight);
+            setHeight(me->theLineView, me->secontRankTableViewHeight);
+            setHeight(me->secondRankeTableView, me->secontRankTableViewHeight);
+        },
+        nullptr);
     hiddenTheSubjectViewTimes = 1;
 }
 
@@ -365,8 +372,8 @@ void AskQuestionView::hideSubjectsView() {
     hiddenTheSubjectViewTimes = 0;
 }
 
-void AskQuestionView::selectedTheRow_andModel_andRow(const Ref<FirstRankTableViewDelegate>&,
-                                                     const Ref<AllSubjectModel>& model, long row) {
+void AskQuestionView::selectedTheRow_andModel_andRow(const Ref<FirstRankTableViewDelegate>&, const Ref<AllSubjectModel>& model,
+                                                     long row) {
     if (!model) return;
     size_t n = model->childs.size();
     CGFloat W = bounds().size.width;
@@ -384,8 +391,8 @@ void AskQuestionView::selectedTheRow_andModel_andRow(const Ref<FirstRankTableVie
     secondRankeTableView->reloadData();
 }
 
-void AskQuestionView::selectedSecondRank_andModel_andRow(const Ref<SecondRankTableViewDelegate>&,
-                                                         const Ref<ChildsModel>& model, long row) {
+void AskQuestionView::selectedSecondRank_andModel_andRow(const Ref<SecondRankTableViewDelegate>&, const Ref<ChildsModel>& model,
+                                                         long row) {
     if (!model) return;
     std::string dname = model->dname.value_or("");
     subjectButton->setTitle(dname, UIControlStateNormal);

@@ -92,8 +92,8 @@ public:
 
     void selectedTheRow_andModel_andRow(const Ref<FirstRankTableViewDelegate>& sender, const Ref<AllSubjectModel>& model,
                                         long row) override;
-    void selectedSecondRank_andModel_andRow(const Ref<SecondRankTableViewDelegate>& sender,
-                                            const Ref<ChildsModel>& model, long row) override;
+    void selectedSecondRank_andModel_andRow(const Ref<SecondRankTableViewDelegate>& sender, const Ref<ChildsModel>& model,
+                                            long row) override;
     bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
                                                           const std::string& text) override;
     void textViewDidChange(const Ref<UITextView>& textView) override;

@@ -34,8 +34,7 @@ void AskQuestionViewController::viewDidLoad() {
     button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     button->setTitleColor(vx_orange(), UIControlStateNormal);
     button->setTitleColor(vx_grey_200(), UIControlStateSelected);
-    button->addTarget(self<AskQuestionViewController>(), &AskQuestionViewController::gotoMyQuestion,
-                      UIControlEventTouchUpInside);
+    button->addTarget(self<AskQuestionViewController>(), &AskQuestionViewController::gotoMyQuestion, UIControlEventTouchUpInside);
     myQuestionItem = make<UIBarButtonItem>(button);
     myQuestionItem->tintColor = vx_orange();
     myQuestionItem->width = 60;
@@ -136,8 +135,8 @@ void AskQuestionViewController::openPicker(UIImagePickerControllerSourceType sou
     presentViewController(picker, true);
 }
 
-void AskQuestionViewController::imagePickerController_didFinishPickingMediaWithInfo(
-    const Ref<UIImagePickerController>& picker, const UIImagePickerMediaInfo& info) {
+void AskQuestionViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
+                                                                                    const UIImagePickerMediaInfo& info) {
     Weak<AskQuestionViewController> weak = weakSelf<AskQuestionViewController>();
     Ref<UIImage> image = info.originalImage;
     (void)picker;
@@ -157,13 +156,15 @@ CGRect AskQuestionViewController::centredSquare(CGSize size) {
 
 void AskQuestionViewController::openEditor(const Ref<UIImage>& image) {
     if (!image) return;
-    auto crop = kPECropViewController.make(
-        image, {.delegate = weakSelf<AskQuestionViewController>(), .imageCropRect = centredSquare(image->size()), .toolbarHidden = true});
+    auto crop = kPECropViewController.make(image, {.delegate = weakSelf<AskQuestionViewController>(),
+                                                   .imageCropRect = centredSquare(image->size()),
+                                                   .toolbarHidden = true});
     if (crop) presentViewController(make<BaseNavigationController>(crop), true);
 }
 
-bool AskQuestionViewController::cropViewController_didFinishCroppingImage_transform_cropRect(
-    const Ref<PECropViewController>&, const Ref<UIImage>& image, CGAffineTransform, CGRect) {
+bool AskQuestionViewController::cropViewController_didFinishCroppingImage_transform_cropRect(const Ref<PECropViewController>&,
+                                                                                             const Ref<UIImage>& image,
+                                                                                             CGAffineTransform, CGRect) {
     askQuestionView->setPhoto(UIImage_Compress::compressedImage(image));
     dismissViewControllerAnimated(true);
     return true;
@@ -281,8 +282,8 @@ void AskQuestionViewController::gotoMyQuestion() {
 // --- leaving
 
 void AskQuestionViewController::backAction(const Ref<NSObject>&) {
-    leaveAlert = make<UIAlertView>("", "亲，提问还没提交，确定要放弃吗？", self<AskQuestionViewController>(),
-                                   std::string("取消"), std::vector<std::string>{"确定"});
+    leaveAlert = make<UIAlertView>("", "亲，提问还没提交，确定要放弃吗？", self<AskQuestionViewController>(), std::string("取消"),
+                                   std::vector<std::string>{"确定"});
     leaveAlert->show();
 }
 

@@ -73,8 +73,7 @@ public:
 
 private:
     void openPicker(UIImagePickerControllerSourceType source);
-    void askWithPicture(const AskQuestionSubmission& dic, const std::optional<std::string>& picId,
-                        const Ref<HUDView>& hud);
+    void askWithPicture(const AskQuestionSubmission& dic, const std::optional<std::string>& picId, const Ref<HUDView>& hud);
     void handOver(const Json& data);
     std::vector<std::string> files_;  // upload files still on disk
 };

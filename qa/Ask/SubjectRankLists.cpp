@@ -44,7 +44,7 @@ long FirstRankTableViewDataSource::tableView_numberOfRowsInSection(const Ref<UIT
 }
 
 Ref<UITableViewCell> FirstRankTableViewDataSource::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                  const NSIndexPath& path) {
+                                                                                   const NSIndexPath& path) {
     auto cell = cast<AllSubjectsTableViewCell>(table->dequeueReusableCellWithIdentifier("firstRankCell"));
     if (!cell) {
         cell = make<AllSubjectsTableViewCell>(UITableViewCellStyleDefault, std::string("firstRankCell"));
@@ -55,8 +55,7 @@ Ref<UITableViewCell> FirstRankTableViewDataSource::tableView_cellForRowAtIndexPa
     return cell;
 }
 
-void FirstRankTableViewDelegate::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                   const NSIndexPath& path) {
+void FirstRankTableViewDelegate::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) {
     table->selectRowAtIndexPath(path, true, UITableViewScrollPositionTop);
     if (size_t(path.row) >= firstRankArray.size()) return;
     if (auto d = rankDelegate.lock())
@@ -68,7 +67,7 @@ long SecondRankTableViewDataSource::tableView_numberOfRowsInSection(const Ref<UI
 }
 
 Ref<UITableViewCell> SecondRankTableViewDataSource::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                   const NSIndexPath& path) {
+                                                                                    const NSIndexPath& path) {
     auto cell = cast<SecondSubjectsTableViewCell>(table->dequeueReusableCellWithIdentifier("SecondRankCell"));
     if (!cell) {
         cell = make<SecondSubjectsTableViewCell>(UITableViewCellStyleDefault, std::string("SecondRankCell"));

@@ -16,15 +16,15 @@ class SecondRankTableViewDelegate;
 class FirstRankDelegate {
 public:
     virtual ~FirstRankDelegate() = default;
-    virtual void selectedTheRow_andModel_andRow(const Ref<FirstRankTableViewDelegate>& sender,
-                                                const Ref<AllSubjectModel>& model, long row) = 0;
+    virtual void selectedTheRow_andModel_andRow(const Ref<FirstRankTableViewDelegate>& sender, const Ref<AllSubjectModel>& model,
+                                                long row) = 0;
 };
 
 class SecondRankDelegate {
 public:
     virtual ~SecondRankDelegate() = default;
-    virtual void selectedSecondRank_andModel_andRow(const Ref<SecondRankTableViewDelegate>& sender,
-                                                    const Ref<ChildsModel>& model, long row) = 0;
+    virtual void selectedSecondRank_andModel_andRow(const Ref<SecondRankTableViewDelegate>& sender, const Ref<ChildsModel>& model,
+                                                    long row) = 0;
 };
 
 // A subject row: its name centred, #FD850B with white text while selected.
@@ -64,9 +64,7 @@ class FirstRankTableViewDelegate : public NSObject, public UITableViewDelegate {
 public:
     std::vector<Ref<AllSubjectModel>> firstRankArray;
     Weak<FirstRankDelegate> rankDelegate;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
-        return 40;
-    }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return 40; }
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
 };
 
@@ -81,8 +79,6 @@ class SecondRankTableViewDelegate : public NSObject, public UITableViewDelegate 
 public:
     std::vector<Ref<ChildsModel>> secondSubjectArray;
     Weak<SecondRankDelegate> secondDelegate;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
-        return 40;
-    }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return 40; }
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
 };

@@ -10,7 +10,8 @@ void DXChatBarMoreView::didInit() {
     UIView::didInit();
     setBackgroundColor(UIColor::clearColor());
     auto background = make<UIImageView>(bounds());
-    if (auto image = UIImage::imageNamed("bg_toolbar_gray")) background->setImage(image->resizableImageWithCapInsets({4, 4, 4, 4}));
+    if (auto image = UIImage::imageNamed("bg_toolbar_gray"))
+        background->setImage(image->resizableImageWithCapInsets({4, 4, 4, 4}));
     background->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     addSubview(background);
     CGFloat c = (bounds().size.width - 240) / 5;
@@ -24,8 +25,7 @@ void DXChatBarMoreView::didInit() {
     };
     const Item items[] = {Item{&photoButton, c, "ic_photo_small", "照片", &DXChatBarMoreView::photoAction},
                           Item{&takePicButton, 2 * c + 60, "ic_camera_small", "拍照", &DXChatBarMoreView::takePicAction},
-                          Item{&historyButton, 3 * c + 120, "ic_chatsic_small", "历史消息",
-                               &DXChatBarMoreView::histroyAction}};
+                          Item{&historyButton, 3 * c + 120, "ic_chatsic_small", "历史消息", &DXChatBarMoreView::histroyAction}};
     for (const Item& item : items) {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
         button->setFrame({{item.x, 5}, {60, 80}});

@@ -6,7 +6,8 @@ void QaInputBarBase::buildBackground(const char* imageName) {
     backgroundImageView = make<UIImageView>(bounds());
     backgroundImageView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     backgroundImageView->setBackgroundColor(UIColor::clearColor());
-    if (auto image = UIImage::imageNamed(imageName)) backgroundImageView->setImage(image->resizableImageWithCapInsets({4, 4, 4, 4}));
+    if (auto image = UIImage::imageNamed(imageName))
+        backgroundImageView->setImage(image->resizableImageWithCapInsets({4, 4, 4, 4}));
     addSubview(backgroundImageView);
     toolbarView = make<UIView>(CGRect{{0, 0}, {bounds().size.width, kRowHeight}});
     toolbarView->setBackgroundColor(UIColor::clearColor());

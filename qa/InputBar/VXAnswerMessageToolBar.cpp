@@ -92,8 +92,8 @@ void VXAnswerMessageToolBar::setUpSubviews() {
         recordView = make<VXAnswerRecordView>(frame);
     }
     rememberTextHeight();
-    for (const Ref<UIView>& v : {Ref<UIView>(styleChangeButton), Ref<UIView>(moreButton), Ref<UIView>(inputTextView),
-                                 Ref<UIView>(recordButton)})
+    for (const Ref<UIView>& v :
+         {Ref<UIView>(styleChangeButton), Ref<UIView>(moreButton), Ref<UIView>(inputTextView), Ref<UIView>(recordButton)})
         toolbarView->addSubview(v);
 }
 

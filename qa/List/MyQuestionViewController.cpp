@@ -68,8 +68,7 @@ void MyQuestionViewController::setUpView() {
 
     questionButton = UIButton::buttonWithType(UIButtonTypeCustom);
     questionButton->setFrame({{0, size.height - kAskBarHeight}, {size.width, kAskBarHeight}});
-    questionButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor::colorWithWhite(1, 0.9)),
-                                       UIControlStateNormal);
+    questionButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor::colorWithWhite(1, 0.9)), UIControlStateNormal);
     questionButton->setBackgroundImage(UIImage_utils::imageWithColor(vx_grey_300()), UIControlStateHighlighted);
     questionButton->setImage(UIImage::imageNamed("ic_quiz.png"), UIControlStateNormal);
     questionButton->setTitle(std::string("提问"), UIControlStateNormal);
@@ -141,12 +140,15 @@ void MyQuestionViewController::showAnimation() {
     animationView->setBackgroundColor(qaColor(0x424242, 0));
     animationImageView->layer()->setTransform(CATransform3DMakeScale(0.5, 0.5, 1));
     Weak<MyQuestionViewController> weak = weakSelf<MyQuestionViewController>();
-    UIView::animateWithDuration(0.25, 0, UIViewAnimationOptionBeginFromCurrentState, [weak] {
-        if (auto me = weak.lock()) {
-            me->animationImageView->layer()->setTransform(CATransform3DMakeScale(1, 1, 1));
-            me->animationView->setBackgroundColor(qaColor(0x424242, 0.5));
-        }
-    }, nullptr);
+    UIView::animateWithDuration(
+        0.25, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [weak] {
+            if (auto me = weak.lock()) {
+                me->animationImageView->layer()->setTransform(CATransform3DMakeScale(1, 1, 1));
+                me->animationView->setBackgroundColor(qaColor(0x424242, 0.5));
+            }
+        },
+        nullptr);
     chickenLabel->setTransform(CGAffineTransformIdentity);
     UIView::animateWithDuration(
         0.2, 0.2, UIViewAnimationOptionBeginFromCurrentState,
@@ -166,10 +168,9 @@ void MyQuestionViewController::showAnimation() {
                             if (auto me = weak.lock()) me->animationView->setAlpha(0);
                         },
                         [weak](bool) {
-                            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(1e9)), dispatch_get_main_queue(),
-                                           [weak] {
-                                               if (auto me = weak.lock()) me->animationView->setHidden(true);
-                                           });
+                            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(1e9)), dispatch_get_main_queue(), [weak] {
+                                if (auto me = weak.lock()) me->animationView->setHidden(true);
+                            });
                         });
                 });
         });
@@ -277,13 +278,13 @@ long MyQuestionViewController::tableView_numberOfRowsInSection(const Ref<UITable
 }
 
 std::optional<CGFloat> MyQuestionViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                  const NSIndexPath& path) {
+                                                                                   const NSIndexPath& path) {
     if (size_t(path.row) >= questionList.size()) return 0;
     return MyQuestionTableViewCell::heightWithData(questionList[size_t(path.row)]);
 }
 
 Ref<UITableViewCell> MyQuestionViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                              const NSIndexPath& path) {
+                                                                               const NSIndexPath& path) {
     auto cell = cast<MyQuestionTableViewCell>(table->dequeueReusableCellWithIdentifier("cellIde"));
     if (!cell) {
         cell = make<MyQuestionTableViewCell>(UITableViewCellStyleDefault, std::string("cellIde"));
@@ -309,10 +310,12 @@ void MyQuestionViewController::questionImagePressed(const Ref<MyQuestionTableVie
     if (const auto& url = cell->data()->pic_url) {
         auto screen = UIScreen::mainScreen();
         long w = long(screen->bounds().size.width * screen->scale()), h = long(screen->bounds().size.height * screen->scale());
-        photos.push_back(VXPicture::photoWithURL(NSURL::URLWithString(browserPicture(*url, "@0e_%ldw_%ldh_1c_0i_1o_90Q_1x.png", w, h))));
+        photos.push_back(
+            VXPicture::photoWithURL(NSURL::URLWithString(browserPicture(*url, "@0e_%ldw_%ldh_1c_0i_1o_90Q_1x.png", w, h))));
         thumbs.push_back(VXPicture::photoWithURL(NSURL::URLWithString(*url + "@1e_80w_80h_1c_0i_1o_90Q_2x.jpg")));
     }
-    kVXPictueBrowser.make({}, {}, 0, {.delegate = weakSelf<MyQuestionViewController>(), .presentIn = self<MyQuestionViewController>()});
+    kVXPictueBrowser.make({}, {}, 0,
+                          {.delegate = weakSelf<MyQuestionViewController>(), .presentIn = self<MyQuestionViewController>()});
 }
 
 std::optional<unsigned long> MyQuestionViewController::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) {

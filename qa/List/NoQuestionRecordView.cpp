@@ -18,8 +18,7 @@ bool isLargePhone() {
 }
 }  // namespace
 
-NoQuestionRecordView::NoQuestionRecordView(CGRect frame, const std::string& tipImage,
-                                           const std::optional<std::string>& message,
+NoQuestionRecordView::NoQuestionRecordView(CGRect frame, const std::string& tipImage, const std::optional<std::string>& message,
                                            const Ref<NSAttributedString>& attributStr,
                                            const std::optional<std::string>& buttonTitle, const Ref<UIColor>& color,
                                            std::function<void()> action)
@@ -36,9 +35,7 @@ double NoQuestionRecordView::pictureFactor() {
     return UIScreen::mainScreen()->bounds().size.height == 568 ? 1.0 : 0.8;
 }
 
-double NoQuestionRecordView::buttonFactor() {
-    return isLargePhone() ? UIScreen::mainScreen()->bounds().size.width / 320 : 1.0;
-}
+double NoQuestionRecordView::buttonFactor() { return isLargePhone() ? UIScreen::mainScreen()->bounds().size.width / 320 : 1.0; }
 
 void NoQuestionRecordView::didInit() {
     UIView::didInit();
@@ -83,13 +80,13 @@ Ref<NoQuestionRecordView> NoQuestionRecordView::showRecordViewAddedTo(const Ref<
     return showRecordViewAddedTo(host, tipImage, message, attributStr, std::nullopt, nullptr, nullptr);
 }
 
-Ref<NoQuestionRecordView> NoQuestionRecordView::showRecordViewAddedTo(
-    const Ref<UIView>& host, const std::string& tipImage, const std::optional<std::string>& message,
-    const Ref<NSAttributedString>& attributStr, const std::optional<std::string>& buttonTitle, const Ref<UIColor>& color,
-    std::function<void()> action) {
+Ref<NoQuestionRecordView> NoQuestionRecordView::showRecordViewAddedTo(const Ref<UIView>& host, const std::string& tipImage,
+                                                                      const std::optional<std::string>& message,
+                                                                      const Ref<NSAttributedString>& attributStr,
+                                                                      const std::optional<std::string>& buttonTitle,
+                                                                      const Ref<UIColor>& color, std::function<void()> action) {
     if (!host) return nullptr;
-    auto view = make<NoQuestionRecordView>(host->bounds(), tipImage, message, attributStr, buttonTitle, color,
-                                           std::move(action));
+    auto view = make<NoQuestionRecordView>(host->bounds(), tipImage, message, attributStr, buttonTitle, color, std::move(action));
     host->addSubview(view);
     return view;
 }

@@ -206,9 +206,8 @@ TEST_F(AskQuestionTest, APhotoIsCroppedUploadedOnceAndItsIdPosted) {
 
 TEST_F(AskQuestionTest, AFailedUploadOrWritePostsNothingAndEndsTheHUD) {
     NSUserDefaults::standardUserDefaults()->setString("201", "ChildId");
-    server.route("POST", "/storage/uploadImage", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":0,"result":{},"message":"图片太大了"})");
-    });
+    server.route("POST", "/storage/uploadImage",
+                 [](const SandboxRequest&) { return SandboxReply::json(R"({"code":0,"result":{},"message":"图片太大了"})"); });
     auto screen = openAsk();
     screen->askQuestionView->setPhoto(photo());
     tap(screen->askQuestionView->submitBtn);

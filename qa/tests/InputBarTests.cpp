@@ -70,7 +70,8 @@ TEST_F(InputBarTest, TheBarGrowsWithTheTextUpToItsClamp) {
     events->heights.clear();
     CGFloat rest = bar->frame().size.height, screenBottom = bottom();
     // text view height asked → bar height
-    const std::pair<CGFloat, CGFloat> cases[] = {{20, rest}, {36, rest}, {60, rest + 24}, {200, rest + 164}, {480, rest + 164}, {36, rest}};
+    const std::pair<CGFloat, CGFloat> cases[] = {{20, rest},        {36, rest},        {60, rest + 24},
+                                                 {200, rest + 164}, {480, rest + 164}, {36, rest}};
     for (const auto& [asked, height] : cases) {
         bar->willShowInputTextViewToHeight(asked);
         EXPECT_EQ(bar->frame().size.height, height) << asked;
@@ -89,8 +90,7 @@ TEST_F(InputBarTest, ButtonsMoveTheBarBetweenItsModes) {
     };
     const CGFloat keyboard = 46 + UIKeyboard::kHeight;
     const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
-        {"panel, then back to the keyboard",
-         {{"more", false, true, false, 136}, {"more", false, false, false, keyboard}}},
+        {"panel, then back to the keyboard", {{"more", false, true, false, 136}, {"more", false, false, false, keyboard}}},
         {"keyboard up, then the panel takes its place, then the field brings the keyboard back",
          {{"text", false, false, false, keyboard}, {"more", false, true, false, 136}, {"text", false, false, false, keyboard}}},
         {"voice and back", {{"voice", true, false, true, 46}, {"voice", false, false, false, keyboard}}},

@@ -69,8 +69,8 @@ TEST_F(QuestionListTest, CardHeightsFollowThePhotoOrTheText) {
     auto textHeight = [&](const std::string& text) {
         TextAttributes a;
         a.font = UIFont::systemFontOfSize(14);
-        return std::ceil(float(NSString_Drawing::boundingRectWithSize(text, {width, 1e7}, NSStringDrawingUsesLineFragmentOrigin, a)
-                                   .size.height));
+        return std::ceil(float(
+            NSString_Drawing::boundingRectWithSize(text, {width, 1e7}, NSStringDrawingUsesLineFragmentOrigin, a).size.height));
     };
     std::string longText(600, 'x');
     const std::tuple<Json, CGFloat> cases[] = {
@@ -79,13 +79,15 @@ TEST_F(QuestionListTest, CardHeightsFollowThePhotoOrTheText) {
         {{{"content", "短"}}, textHeight("短") + 93},
         {{{"content", longText}}, textHeight(longText) + 93},
     };
-    for (const auto& [q, height] : cases) EXPECT_EQ(MyQuestionTableViewCell::heightWithData(QuestionModel::initWithDic(q)), height);
+    for (const auto& [q, height] : cases)
+        EXPECT_EQ(MyQuestionTableViewCell::heightWithData(QuestionModel::initWithDic(q)), height);
     EXPECT_GT(textHeight(longText), textHeight("短"));
 
     // Laid out: the photo on the left, the state right under the text, 15 from the right edge.
     auto cell = make<MyQuestionTableViewCell>(UITableViewCellStyleDefault, std::string("cellIde"));
     cell->setFrame({{0, 0}, {375, 168}});
-    cell->setData(QuestionModel::initWithDic({{"content", "题"}, {"pic_url", "http://x/p.png"}, {"status", "20"}, {"integral", "50"}}));
+    cell->setData(
+        QuestionModel::initWithDic({{"content", "题"}, {"pic_url", "http://x/p.png"}, {"status", "20"}, {"integral", "50"}}));
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->photoQuestionImgView->frame(), (CGRect{{15, 48.5}, {84, 84}}));
     EXPECT_EQ(cell->questionLabel->frame(), (CGRect{{114, 53.5}, {375 - 124, 74}}));

@@ -123,8 +123,8 @@ const ImageRow* ImageTable::find(const std::string& name) const {
     return nullptr;
 }
 
-ImageTable ImageTable::read(const std::string& tablePath, const std::string& palettePath,
-                            const std::string& codepointsPath, std::string* error) {
+ImageTable ImageTable::read(const std::string& tablePath, const std::string& palettePath, const std::string& codepointsPath,
+                            std::string* error) {
     error->clear();
     auto palette = ImageTableFiles::readPalette(palettePath, error);
     if (!error->empty()) return {};
@@ -153,8 +153,8 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
         row.line = number_;
         row.name = words[0];
         std::string size = words.size() > 1 ? words[1] : "";
-        if (size.empty() || std::sscanf(size.c_str(), "%lfx%lf", &row.width, &row.height) != 2 ||
-            row.width <= 0 || row.height <= 0 || row.width > 2000 || row.height > 2000)
+        if (size.empty() || std::sscanf(size.c_str(), "%lfx%lf", &row.width, &row.height) != 2 || row.width <= 0 ||
+            row.height <= 0 || row.width > 2000 || row.height > 2000)
             return fail(row.name + ": expected a size in points, such as 24x24");
         if (row.name.find("..") != std::string::npos || row.name.front() == '/')
             return fail(row.name + ": a name stays inside the images folder");
@@ -201,7 +201,8 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
                 }
                 if (v.size() != 4) return fail("button takes x,y,w,h in points, not " + value);
                 std::array<double, 4> frame{v[0], v[1], v[2], v[3]};
-                if (frame[2] <= 0 || frame[3] <= 0 || frame[0] < 0 || frame[1] < 0 || frame[0] + frame[2] > row.width || frame[1] + frame[3] > row.height)
+                if (frame[2] <= 0 || frame[3] <= 0 || frame[0] < 0 || frame[1] < 0 || frame[0] + frame[2] > row.width ||
+                    frame[1] + frame[3] > row.height)
                     return fail("button takes x,y,w,h inside the picture, not " + value);
                 row.button = frame;
             } else if (key == "em" && value == "fit") {
@@ -217,13 +218,16 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
                 return fail("unknown key " + key);
             }
         }
-        if (row.button.has_value() != !row.label.empty()) return fail(row.name + ": a button takes its label, and a label its button");
+        if (row.button.has_value() != !row.label.empty())
+            return fail(row.name + ": a button takes its label, and a label its button");
         if (row.button && row.fill.empty()) return fail(row.name + ": a button takes the fill's colour");
         // Words may grow to half the shorter side (a small badge's word); a glyph or code fits its picture.
-        if (row.em > 1 && (row.text.empty() || !row.glyph.empty() || !row.qr.empty())) return fail("em is a fraction above 0, at most 1 (2 for words)");
+        if (row.em > 1 && (row.text.empty() || !row.glyph.empty() || !row.qr.empty()))
+            return fail("em is a fraction above 0, at most 1 (2 for words)");
         if (row.fitInk && row.glyph.empty()) return fail(row.name + ": em=fit sizes a glyph");
         bool hasMark = !row.glyph.empty() || !row.text.empty() || !row.qr.empty() || !row.label.empty();
-        if (hasMark != hasGlyphColor) return fail(row.name + ": a glyph or text takes its colour, and a colour its glyph or text");
+        if (hasMark != hasGlyphColor)
+            return fail(row.name + ": a glyph or text takes its colour, and a colour its glyph or text");
         if (!hasMark && row.fill.empty()) return fail(row.name + ": draws nothing");
         if ((row.shape == ImageRow::Shape::Round) != (row.radius > 0))
             return fail(row.name + ": a round shape takes a radius, and only it");

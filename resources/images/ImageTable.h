@@ -17,23 +17,23 @@ struct ImageColor {
 struct ImageRow {
     enum class Shape { Rect, Round, Circle };
 
-    std::string name;                 // as the code spells it
-    double width = 0, height = 0;     // points
+    std::string name;              // as the code spells it
+    double width = 0, height = 0;  // points
     Shape shape = Shape::Rect;
-    double radius = 0;                // corners of a round shape
-    std::vector<ImageColor> fill;     // none, one (flat) or two (top to bottom)
-    std::optional<ImageColor> stroke; // a 1-point outline of the shape
-    std::string glyph;                // icon font glyph by its CSS name; empty for none
+    double radius = 0;                 // corners of a round shape
+    std::vector<ImageColor> fill;      // none, one (flat) or two (top to bottom)
+    std::optional<ImageColor> stroke;  // a 1-point outline of the shape
+    std::string glyph;                 // icon font glyph by its CSS name; empty for none
     char32_t codepoint = 0;
     ImageColor glyphColor;
-    double em = 1;                    // glyph size as a fraction of the shorter side
-    bool fitInk = false;              // em=fit: the glyph's ink as large as the picture holds it
-    double rotate = 0;                // degrees, clockwise
-    std::string text;                 // words drawn centred (UTF-8); empty for none
-    std::string qr;                   // a QR code of this text drawn centred, em × the shorter side
+    double em = 1;                                // glyph size as a fraction of the shorter side
+    bool fitInk = false;                          // em=fit: the glyph's ink as large as the picture holds it
+    double rotate = 0;                            // degrees, clockwise
+    std::string text;                             // words drawn centred (UTF-8); empty for none
+    std::string qr;                               // a QR code of this text drawn centred, em × the shorter side
     std::optional<std::array<double, 4>> button;  // x, y, w, h: a pill in the first fill colour
     std::string label;                            // the pill's words, in the glyph colour
-    int line = 0;                     // in the table
+    int line = 0;                                 // in the table
 };
 
 struct ImageTable {
@@ -41,8 +41,8 @@ struct ImageTable {
 
     // Reads the table, with colour names resolved through the palette header and glyph
     // names through the icon font's CSS. Empty with `error` naming the line on a fault.
-    static ImageTable read(const std::string& tablePath, const std::string& palettePath,
-                           const std::string& codepointsPath, std::string* error);
+    static ImageTable read(const std::string& tablePath, const std::string& palettePath, const std::string& codepointsPath,
+                           std::string* error);
 
     // The row an image name loads, nil for none. "x" and "x.png" load one file, as on the
     // device, so they share a row.

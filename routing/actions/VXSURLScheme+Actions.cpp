@@ -98,8 +98,7 @@ Json filtersWithout(const Json& params, std::initializer_list<const char*> dropp
     Json filters = Json::object();
     if (params.is_object())
         for (const auto& [key, value] : params.items())
-            if (value.is_string() && std::find(dropped.begin(), dropped.end(), key) == dropped.end())
-                filters[key] = value;
+            if (value.is_string() && std::find(dropped.begin(), dropped.end(), key) == dropped.end()) filters[key] = value;
     return filters.empty() ? Json() : filters;
 }
 
@@ -112,8 +111,8 @@ Ref<SubjectModel> subjectFrom(const Json& params) {
 }
 
 void later(double seconds, std::function<void()> step) {
-    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(seconds * NSEC_PER_SEC)),
-                   dispatch_get_main_queue(), std::move(step));
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(seconds * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                   std::move(step));
 }
 
 }  // namespace
@@ -126,8 +125,9 @@ void VXSURLScheme::gotoOrderVC_toTarget(const Params& params, const Ref<NSObject
 
 void VXSURLScheme::gotoOrderDetailVC_withTarget(const Params& params, const Ref<NSObject>& target) {
     auto base = detailBase("order");
-    openWebPage(target, base ? std::optional(*base + "?purchase_id=" + HTTPPercentEscape(text(params, "purchase_id").value_or("")))
-                             : std::nullopt);
+    openWebPage(target, base
+                            ? std::optional(*base + "?purchase_id=" + HTTPPercentEscape(text(params, "purchase_id").value_or("")))
+                            : std::nullopt);
 }
 
 void VXSURLScheme::gotoSchduleVCToTarget(const Params&, const Ref<NSObject>& target) {
@@ -182,8 +182,8 @@ void VXSURLScheme::gotoMessageVCToTarget(const Params&, const Ref<NSObject>&) {}
 
 void VXSURLScheme::gotoChatViewVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
     int64_t group = integer64(params, "group_id");
-    pushHidingBottomBar(target, kChatViewController.make(integer64(params, "c_id"), integer(params, "c_role"),
-                                                           group > 0 ? group : 0));
+    pushHidingBottomBar(target,
+                        kChatViewController.make(integer64(params, "c_id"), integer(params, "c_role"), group > 0 ? group : 0));
 }
 
 void VXSURLScheme::gotoSysMessagesVCToTarget(const Params&, const Ref<NSObject>& target) {
@@ -202,8 +202,8 @@ void VXSURLScheme::gotoThreeCallVC_toTarget(const Params& params, const Ref<NSOb
         if (!me) return;
         me->pushHidingBottomBar(target, kChatViewController.make(RouterParams::leadingInteger64(number), 0, 0));
     };
-    auto call = kThreeSideCallViewController.make(text(params, "display_name"), text(params, "avatar"),
-                                                  text(params, "to_number"), 0, false, chatBlock);
+    auto call = kThreeSideCallViewController.make(text(params, "display_name"), text(params, "avatar"), text(params, "to_number"),
+                                                  0, false, chatBlock);
     if (!call) return;
     *callCell = call;
     call->modalTransitionStyle = UIModalTransitionStyleCrossDissolve;
@@ -254,20 +254,18 @@ void VXSURLScheme::gotoSeekTeacherApplicant_ToTarget(const Params& params, const
 // --- search
 
 void VXSURLScheme::gotoTeacherSearch_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, kSearchViewController.make(0, text(params, "q"), text(params, "source"),
-                                                             subjectFrom(params),
-                                                             filtersWithout(params, {"a", "q", "subject_id", "source"})));
+    pushHidingBottomBar(target, kSearchViewController.make(0, text(params, "q"), text(params, "source"), subjectFrom(params),
+                                                           filtersWithout(params, {"a", "q", "subject_id", "source"})));
 }
 
 void VXSURLScheme::gotoCourse_search_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, kSearchViewController.make(1, text(params, "q").value_or(""), std::nullopt,
-                                                             subjectFrom(params),
-                                                             filtersWithout(params, {"a", "q", "subject_id"})));
+    pushHidingBottomBar(target, kSearchViewController.make(1, text(params, "q").value_or(""), std::nullopt, subjectFrom(params),
+                                                           filtersWithout(params, {"a", "q", "subject_id"})));
 }
 
 void VXSURLScheme::gotoOrganization_search_toTarget(const Params& params, const Ref<NSObject>& target) {
     pushHidingBottomBar(target, kSearchViewController.make(2, text(params, "q").value_or(""), std::nullopt, nullptr,
-                                                             filtersWithout(params, {"a", "q"})));
+                                                           filtersWithout(params, {"a", "q"})));
 }
 
 // --- wallet and personal centre
@@ -345,13 +343,12 @@ void VXSURLScheme::gotoPreferSubjectVC_toTarget(const Params&, const Ref<NSObjec
 
 void VXSURLScheme::gotoApp_bell_toTarget(const Params& params, const Ref<NSObject>& target) {
     auto status = text(params, "status_text");
-    pushHidingBottomBar(target, kBellVideoCoursesViewController.make(
-                                    status ? RouterParams::decodedAgain(*status) : std::string("上课中")));
+    pushHidingBottomBar(
+        target, kBellVideoCoursesViewController.make(status ? RouterParams::decodedAgain(*status) : std::string("上课中")));
 }
 
 void VXSURLScheme::gotoTodayLiveVC_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target,
-                        kQVLTodayLiveViewController.make(static_cast<unsigned long>(integer(params, "price_type"))));
+    pushHidingBottomBar(target, kQVLTodayLiveViewController.make(static_cast<unsigned long>(integer(params, "price_type"))));
 }
 
 void VXSURLScheme::gotoLiveHallVC_toTarget(const Params&, const Ref<NSObject>& target) {
@@ -367,6 +364,5 @@ void VXSURLScheme::gotoVideoVC_toTarget(const Params&, const Ref<NSObject>& targ
 }
 
 void VXSURLScheme::gotoVideoRank_withTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target,
-                        kQVLHotVideoCourseViewController.make(static_cast<unsigned long>(integer(params, "type"))));
+    pushHidingBottomBar(target, kQVLHotVideoCourseViewController.make(static_cast<unsigned long>(integer(params, "type"))));
 }

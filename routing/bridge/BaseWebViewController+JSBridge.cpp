@@ -103,8 +103,7 @@ void sharePanel(BaseWebViewController& screen, const Json& info) {
 }
 
 void personChat(BaseWebViewController& screen, long long userId, long role, const Ref<UINavigationController>& on) {
-    if (auto chat = kChatViewController.make(userId, role, 0))
-        screen.pushScreen(chat, true, on);
+    if (auto chat = kChatViewController.make(userId, role, 0)) screen.pushScreen(chat, true, on);
 }
 
 void askPayPassword(BaseWebViewController& screen) {
@@ -210,10 +209,10 @@ const Row kRows[] = {
      }},
     {"toAnswerDetailWindow",
      [](BaseWebViewController& s, const Json& p) {
-         pushMade(s,
-                  kAnswerDetailWebViewController.make(bridgeText(p, "url"), bridgeText(p, "teacher_id"),
-                                                      bridgeText(p, "question_id")),
-                  false);
+         pushMade(
+             s,
+             kAnswerDetailWebViewController.make(bridgeText(p, "url"), bridgeText(p, "teacher_id"), bridgeText(p, "question_id")),
+             false);
      }},
     {"toPayResult",
      [](BaseWebViewController& s, const Json& p) {
@@ -225,7 +224,9 @@ const Row kRows[] = {
      [](BaseWebViewController& s, const Json& p) {
          std::string number = bridgeText(p, "phone_number").value_or("");
          if (!isDialable(number)) return NSLog("web page: \"{}\" is no phone number", number);
-         if (s.webView) s.webView->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString("tel:" + BaseWebViewController::clearUrl(number))));
+         if (s.webView)
+             s.webView->loadRequest(
+                 NSURLRequest::requestWithURL(NSURL::URLWithString("tel:" + BaseWebViewController::clearUrl(number))));
      }},
     {"IM",
      [](BaseWebViewController& s, const Json& p) {
@@ -237,8 +238,7 @@ const Row kRows[] = {
      }},
     {"aboutShareFriend",
      [](BaseWebViewController& s, const Json&) {
-         if (auto share = kShareViewController.make())
-             s.pushScreen(share, true, rootNavigationController());
+         if (auto share = kShareViewController.make()) s.pushScreen(share, true, rootNavigationController());
      }},
     {"toMap",
      [](BaseWebViewController& s, const Json& p) {
@@ -280,14 +280,10 @@ const Row kRows[] = {
      }},
     {"toVideoCourse",
      [](BaseWebViewController& s, const Json&) {
-         afterLogin(s, [](BaseWebViewController& screen) {
-             pushMade(screen, kMyVideoClassListViewController.make(), false);
-         });
+         afterLogin(s, [](BaseWebViewController& screen) { pushMade(screen, kMyVideoClassListViewController.make(), false); });
      }},
-    {"toVideoCourseDetail",
-     [](BaseWebViewController& s, const Json& p) {
-         pushMade(s, kVideoCourseViewController.make(bridgeText(p, "number")), true);
-     }},
+    {"toVideoCourseDetail", [](BaseWebViewController& s,
+                               const Json& p) { pushMade(s, kVideoCourseViewController.make(bridgeText(p, "number")), true); }},
     {"setFavouriteInfo", [](BaseWebViewController& s, const Json& p) { s.setCollectInfo(p); }},
     {"getLocation", [](BaseWebViewController& s, const Json&) { s.setLocation(); }},
     {"toOrderList",
@@ -324,9 +320,9 @@ const Row kRows[] = {
                  if (auto s2 = again.lock()) personChat(*s2, number, 0, rootNavigationController());
              });
          };
-         auto call = kThreeSideCallViewController.make(jsonString(p, "name"), jsonString(p, "avatar_url"),
-                                                       jsonString(p, "number"), jsonLong(p, "to_role") == 6 ? 2UL : 0UL,
-                                                       false, chatWith);
+         auto call =
+             kThreeSideCallViewController.make(jsonString(p, "name"), jsonString(p, "avatar_url"), jsonString(p, "number"),
+                                               jsonLong(p, "to_role") == 6 ? 2UL : 0UL, false, chatWith);
          if (!call) return;
          call->modalTransitionStyle = UIModalTransitionStyleCrossDissolve;
          s.presentViewController(call, true);
@@ -364,7 +360,7 @@ const Row kRows[] = {
          std::optional<long> limit;
          if (maxTime > 0)
              limit = maxTime >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                      : std::max(1L, static_cast<long>(maxTime));
+                                                                        : std::max(1L, static_cast<long>(maxTime));
          auto weak = weakOf(s);
          auto recorder = std::make_shared<Weak<UIViewController>>();
          auto made = kRecordAudioController.make(limit, [weak, recorder](const Json& result) {
@@ -380,7 +376,8 @@ const Row kRows[] = {
          s.presentViewController(made, true);
      }},
     {"uploadImage", [](BaseWebViewController& s, const Json& p) { s.uploadImage(p); }},
-    {"toNews", [](BaseWebViewController& s, const Json& p) {
+    {"toNews",
+     [](BaseWebViewController& s, const Json& p) {
          if (auto page = kNewsDetailViewController.make(bridgeText(p, "url"))) s.pushScreen(page, false);
      }},
     {"openFansPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, true); }},
@@ -388,14 +385,10 @@ const Row kRows[] = {
     {"updateApp", [](BaseWebViewController&, const Json&) {}},
     {"toAnswerPage",
      [](BaseWebViewController& s, const Json&) {
-         afterLogin(s, [](BaseWebViewController& screen) {
-             pushMade(screen, kAskQuestionViewController.make(), true);
-         });
+         afterLogin(s, [](BaseWebViewController& screen) { pushMade(screen, kAskQuestionViewController.make(), true); });
      }},
     {"toQuestionDetail",
-     [](BaseWebViewController& s, const Json& p) {
-         pushMade(s, kQuestionWebViewController.make(bridgeText(p, "url")), true);
-     }},
+     [](BaseWebViewController& s, const Json& p) { pushMade(s, kQuestionWebViewController.make(bridgeText(p, "url")), true); }},
     {"toClassCourse",
      [](BaseWebViewController& s, const Json& p) {
          if (auto course = kCourseDetailsViewController.make(bridgeText(p, "number"))) s.pushScreen(course, true);
@@ -404,9 +397,8 @@ const Row kRows[] = {
     {"doShare",
      [](BaseWebViewController& s, const Json& p) {
          if (!p.is_object() || p.empty()) return;
-         static const std::pair<const char*, long> kChannels[] = {{"share_sms", 19}, {"share_weibo", 1},
-                                                                  {"share_weixin", 22}, {"share_pyq", 23},
-                                                                  {"share_qq", 24}, {"share_qzone", 6}};
+         static const std::pair<const char*, long> kChannels[] = {{"share_sms", 19}, {"share_weibo", 1}, {"share_weixin", 22},
+                                                                  {"share_pyq", 23}, {"share_qq", 24},   {"share_qzone", 6}};
          // The payload keeps the page's key order, so the first key is the page's first.
          const std::string& first = p.items().begin().key();
          for (auto& [key, code] : kChannels) {
@@ -420,10 +412,8 @@ const Row kRows[] = {
      [](BaseWebViewController& s, const Json& p) {
          pushMade(s, kTeacherCommentListViewController.make(bridgeText(p, "teacher_id")), false);
      }},
-    {"doSharePanel",
-     [](BaseWebViewController& s, const Json& p) {
-         sharePanel(s, jsonHas(p, "shareInfo") ? jsonValue(p, "shareInfo") : s.shareInfo);
-     }},
+    {"doSharePanel", [](BaseWebViewController& s,
+                        const Json& p) { sharePanel(s, jsonHas(p, "shareInfo") ? jsonValue(p, "shareInfo") : s.shareInfo); }},
     {"anonymousIM",
      [](BaseWebViewController& s, const Json&) {
          if (!UserDefaultTool::shareInstance()->isAnonymous()) return;
@@ -467,10 +457,10 @@ void BaseWebViewController::addJSListener() {
     Weak<BaseWebViewController> weak = self<BaseWebViewController>();
     for (auto& row : kRows) {
         Handler handler = row.handler;
-        scriptBridge->registerAsyncHandler(row.type, [weak, handler](const Ref<UIWebView>&, const Json& payload,
-                                                                     WebScriptBridge::Completion) {
-            if (auto screen = weak.lock()) handler(*screen, payload);
-        });
+        scriptBridge->registerAsyncHandler(
+            row.type, [weak, handler](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion) {
+                if (auto screen = weak.lock()) handler(*screen, payload);
+            });
     }
     auto screen = self<BaseWebViewController>();
     for (auto& extension : WebPageServices::shareInstance()->extensions)
@@ -514,8 +504,7 @@ void BaseWebViewController::setTitleBar(const Json& payload) {
         CGRect frame = s->webView->frame();
         if (hidden)
             s->webView->setFrame(CGRectMake(frame.origin.x, kStatus, frame.size.width, frame.size.height + kBar - kStatus));
-        else
-            s->webView->setFrame(CGRectMake(frame.origin.x, kBar, frame.size.width, frame.size.height - (kBar - kStatus)));
+        else s->webView->setFrame(CGRectMake(frame.origin.x, kBar, frame.size.width, frame.size.height - (kBar - kStatus)));
     });
 }
 
@@ -557,12 +546,9 @@ void BaseWebViewController::actionSheet_clickedButtonAtIndex(const Ref<UIActionS
     if (index == sheet->cancelButtonIndex) return;
     std::string title = sheet->buttonTitleAtIndex(index);
     UIImagePickerControllerSourceType source;
-    if (title == "拍    照")
-        source = UIImagePickerControllerSourceTypeCamera;
-    else if (title == "从相册选取")
-        source = UIImagePickerControllerSourceTypePhotoLibrary;
-    else
-        return;
+    if (title == "拍    照") source = UIImagePickerControllerSourceTypeCamera;
+    else if (title == "从相册选取") source = UIImagePickerControllerSourceTypePhotoLibrary;
+    else return;
     if (!UIImagePickerController::isSourceTypeAvailable(source)) return;
     auto picker = make<UIImagePickerController>();
     picker->sourceType = source;
@@ -693,9 +679,8 @@ void BaseWebViewController::setAddress(const Json& place) {
         const Json& value = jsonValue(place, key);
         return value.is_null() ? Json(0) : value;
     };
-    sendScriptEvent("setAddress", Json{{"address", jsonString(place, "location_addr")},
-                                       {"lng", number("lng")},
-                                       {"lat", number("lat")}});
+    sendScriptEvent("setAddress",
+                    Json{{"address", jsonString(place, "location_addr")}, {"lng", number("lng")}, {"lat", number("lat")}});
 }
 
 void BaseWebViewController::setOnPageVisibility(const Json& isHidden) {

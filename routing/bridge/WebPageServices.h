@@ -44,8 +44,7 @@ public:
     std::function<void(const Ref<UIViewController>& screen, std::function<void()> login, std::function<void()> anonymous)>
         showConsultation;
     // The cancel (type 0) or appeal (type 1) pop-up of an order, over the screen.
-    std::function<void(long type, const std::string& purchaseId, const Ref<UIViewController>& screen)>
-        showCancelOrderPopView;
+    std::function<void(long type, const std::string& purchaseId, const Ref<UIViewController>& screen)> showCancelOrderPopView;
     // Offers to save the service numbers to the contacts.
     std::function<void()> saveCallNumber;
 

@@ -85,8 +85,7 @@ TEST_F(OnlineRecordTest, NothingIsReportedBeforeTheDurationIsKnown) {
     EXPECT_TRUE(page->playerControl->prepareLoadAndPlay());
     EXPECT_EQ(page->playerControl->playbackState(), PKMoviePlaybackStateStopped);
     settle(0.3);
-    NSNotificationCenter::defaultCenter()->postNotificationName(PKMoviePlayerLoadStateDidChangeNotification,
-                                                                page->playerControl);
+    NSNotificationCenter::defaultCenter()->postNotificationName(PKMoviePlayerLoadStateDidChangeNotification, page->playerControl);
     EXPECT_EQ(count(page, "onPlaying"), 0);
     EXPECT_EQ(count(page, "onWaiting"), 0);
     EXPECT_FALSE(page->progressTimer);
@@ -159,19 +158,35 @@ TEST_F(OnlineRecordTest, TapsSwipesAndHidingMoveThePicture) {
         CGRect frame;
         bool hidden;
     };
-    const CGRect right = CGRectMake(281, 520, 94, 167), left = CGRectMake(0, 520, 94, 167),
-                 big = CGRectMake(0, 20, 375, 667), outLeft = CGRectMake(-94, 520, 94, 167);
+    const CGRect right = CGRectMake(281, 520, 94, 167), left = CGRectMake(0, 520, 94, 167), big = CGRectMake(0, 20, 375, 667),
+                 outLeft = CGRectMake(-94, 520, 94, 167);
     const Step steps[] = {
         {"tap enlarges", [&] { page->handleSingleTap(nullptr); }, 1, 2, big, false},
         {"swipe on the enlarged picture", [&] { page->handleLeftSwip(nullptr); }, 1, 2, big, false},
         {"tap shrinks", [&] { page->handleSingleTap(nullptr); }, 0, 2, right, false},
         {"left swipe", [&] { page->handleLeftSwip(nullptr); }, 0, 0, left, false},
         {"left swipe at the left", [&] { page->handleLeftSwip(nullptr); }, 0, 0, left, false},
-        {"hide slides out", [&] { page->toHideVideo(Json{{"isAnimate", 1}}); }, 0, 4, outLeft, false},
-        {"show slides back", [&] { page->toShowVideo(Json{{"isAnimate", 0}}); }, 0, 0, left, false},
+        {"hide slides out",
+         [&] {
+             page->toHideVideo(Json{{"isAnimate", 1}});
+         },
+         0, 4, outLeft, false},
+        {"show slides back",
+         [&] {
+             page->toShowVideo(Json{{"isAnimate", 0}});
+         },
+         0, 0, left, false},
         {"tap enlarges again", [&] { page->handleSingleTap(nullptr); }, 1, 0, big, false},
-        {"hide while enlarged", [&] { page->toHideVideo(Json{{"isAnimate", 1}}); }, 1, 0, big, true},
-        {"show while enlarged", [&] { page->toShowVideo(Json{{"isAnimate", 1}}); }, 1, 0, big, false},
+        {"hide while enlarged",
+         [&] {
+             page->toHideVideo(Json{{"isAnimate", 1}});
+         },
+         1, 0, big, true},
+        {"show while enlarged",
+         [&] {
+             page->toShowVideo(Json{{"isAnimate", 1}});
+         },
+         1, 0, big, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

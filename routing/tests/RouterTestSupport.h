@@ -79,8 +79,7 @@ struct RecordedTarget {
 };
 
 // Registers a recording maker for the target; its calls read back through `into[name]`.
-template <class... Args>
-void recordTarget(const ScreenKey<Args...>& target, std::map<std::string, RecordedTarget>& into) {
+template <class... Args> void recordTarget(const ScreenKey<Args...>& target, std::map<std::string, RecordedTarget>& into) {
     auto recorder = std::make_shared<RecordingScreenMaker<Args...>>(target);
     into[target.name] = RecordedTarget{
         [recorder] { return recorder->calls().size(); },
@@ -104,7 +103,7 @@ protected:
         shell = std::make_shared<TestShell>();
         showWindow(shell->root);
         VXSURLScheme::setHost(shell);
-                recordTarget(kOnlineWebViewController, made);
+        recordTarget(kOnlineWebViewController, made);
         recordTarget(kAnswerDetailWebViewController, made);
         recordTarget(kNewsDetailViewController, made);
         recordTarget(kMyOrdersViewController, made);

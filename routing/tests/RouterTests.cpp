@@ -29,8 +29,8 @@ struct ActionCase {
 const ActionCase kActions[] = {
     {"student_order_list&type=2", "MyOrdersViewController", "0|2", Shown::push},
     {"student_order_list&type=x2", "MyOrdersViewController", "0|0", Shown::push},
-    {"student_order&purchase_id=a%26b%3Dc", "BaseWebViewController",
-     "http://m.test/order?purchase_id=a%26b%3Dc|-|false", Shown::push},
+    {"student_order&purchase_id=a%26b%3Dc", "BaseWebViewController", "http://m.test/order?purchase_id=a%26b%3Dc|-|false",
+     Shown::push},
     {"student_course", "MyScheduleViewController", "-", Shown::push},
     {"student_rec_con", "", "", Shown::nothing},
     {"student_con&c_id=123&c_role=0&group_id=0", "ChatViewController", "123|0|0", Shown::push},
@@ -60,8 +60,7 @@ const ActionCase kActions[] = {
     {"teacher_search&source=home&empty=", "SearchViewController", "0|-|home|-|null", Shown::push},
     {"course_search", "SearchViewController", "1||-|-|null", Shown::push},
     {"course_search&q=%E9%92%A2%E7%90%B4&subject_id=7", "SearchViewController", "1|钢琴|-|subject 7 -|null", Shown::push},
-    {"lbs_organization&q=k&subject_id=3&area=2", "SearchViewController", R"(2|k|-|-|{"subject_id":"3","area":"2"})",
-     Shown::push},
+    {"lbs_organization&q=k&subject_id=3&area=2", "SearchViewController", R"(2|k|-|-|{"subject_id":"3","area":"2"})", Shown::push},
     {"app_bell", "BellVideoCoursesViewController", "上课中", Shown::push},
     {"app_bell&status_text=%25E5%25B7%25B2%25E7%25BB%2593%25E6%259D%259F", "BellVideoCoursesViewController", "已结束",
      Shown::push},
@@ -76,12 +75,11 @@ const ActionCase kActions[] = {
     {"student_lessons_need_confirm&serial_number=S2", "SysScheduleContentView", "-|S2|tab 0", Shown::card},
     {"student_lessons_need_confirm", "MessageTableViewController", "", Shown::push},
     {"add_interest", "PreferSubjectViewController", "no block", Shown::push},
-    {"bell_call&to_number=555&display_name=%E7%8E%8B%E8%80%81%E5%B8%88&avatar=http%3A%2F%2Fm.test%2Fa.png", "ThreeSideCallViewController",
-     "王老师|http://m.test/a.png|555|0|false|block", Shown::present},
+    {"bell_call&to_number=555&display_name=%E7%8E%8B%E8%80%81%E5%B8%88&avatar=http%3A%2F%2Fm.test%2Fa.png",
+     "ThreeSideCallViewController", "王老师|http://m.test/a.png|555|0|false|block", Shown::present},
     {"live_today&price_type=2", "QVLTodayLiveViewController", "2", Shown::push},
     {"student_livehouse", "VXLiveHallViewController", "", Shown::push},
-    {"article_detail&url=http%3A%2F%2Fm.test%2Fn%3Fa%3D%2541", "NewsDetailViewController", "http://m.test/n?a=%41",
-     Shown::push},
+    {"article_detail&url=http%3A%2F%2Fm.test%2Fn%3Fa%3D%2541", "NewsDetailViewController", "http://m.test/n?a=%41", Shown::push},
     {"video", "QVLVideoChannelViewController", "", Shown::push},
     {"category", "", "", Shown::tab1},
     {"course_detail&cid=C1", "CourseDetailsViewController", "C1", Shown::push},
@@ -104,7 +102,7 @@ TEST_F(RouterTest, EveryActionOpensItsScreenWithItsParameters) {
         size_t pages = webPages.size();
         size_t tabs = shell->selectedTabs.size();
         auto page = open(homeScreen(), std::string("diziruzeziv://o.c?a=") + c.link);
-        advance(0.3);  // the delayed steps
+        advance(0.3);              // the delayed steps
         EXPECT_EQ(page, nullptr);  // an in-app link hands no page back
         std::string screen = c.screen;
         if (c.shown == Shown::nothing || c.shown == Shown::tab0 || c.shown == Shown::tab1) {
@@ -131,8 +129,7 @@ TEST_F(RouterTest, EveryActionOpensItsScreenWithItsParameters) {
                 break;
             case Shown::present:
                 ASSERT_EQ(homeScreen()->presentedViewController(), made[screen].lastMade());
-                EXPECT_EQ(homeScreen()->presentedViewController()->modalTransitionStyle,
-                          UIModalTransitionStyleCrossDissolve);
+                EXPECT_EQ(homeScreen()->presentedViewController()->modalTransitionStyle, UIModalTransitionStyleCrossDissolve);
                 homeScreen()->dismissViewControllerAnimated(false);
                 break;
             case Shown::tab0:
@@ -141,9 +138,7 @@ TEST_F(RouterTest, EveryActionOpensItsScreenWithItsParameters) {
                 EXPECT_EQ(shell->selectedTabs.back(), c.shown == Shown::tab0 ? 0 : 1);
                 [[fallthrough]];
             case Shown::card:
-            case Shown::nothing:
-                EXPECT_EQ(nav->viewControllers().size(), 1u);
-                break;
+            case Shown::nothing: EXPECT_EQ(nav->viewControllers().size(), 1u); break;
         }
         if (c.shown != Shown::tab0 && c.shown != Shown::tab1) {
             EXPECT_EQ(shell->selectedTabs.size(), tabs);
@@ -194,10 +189,25 @@ TEST_F(RouterTest, DetailPagesWithoutOnlineParametersAndTheEnvironmentsMobileBas
 
 // Actions behind the login gate, as the product lists them.
 const std::set<std::string> kGated = {
-    "student_order_list", "student_order", "student_rec_con", "student_con", "student_se_me",
-    "student_mytec_detail", "student_wallet", "student_coupon", "student_mycr", "student_questionDetails",
-    "student_AnswerDetail", "ask_question", "app_bell", "seek_teacher_history", "seek_teacher_apply",
-    "sutudent_comment_purchase", "student_lessons_need_confirm", "bell_call", "course_no_evaluate",
+    "student_order_list",
+    "student_order",
+    "student_rec_con",
+    "student_con",
+    "student_se_me",
+    "student_mytec_detail",
+    "student_wallet",
+    "student_coupon",
+    "student_mycr",
+    "student_questionDetails",
+    "student_AnswerDetail",
+    "ask_question",
+    "app_bell",
+    "seek_teacher_history",
+    "seek_teacher_apply",
+    "sutudent_comment_purchase",
+    "student_lessons_need_confirm",
+    "bell_call",
+    "course_no_evaluate",
 };
 
 TEST_F(RouterTest, AnonymousUsersSignInFirstForTheGatedActions) {
@@ -279,13 +289,13 @@ TEST_F(RouterTest, InAppLinksThatRunNothing) {
     signIn();
     size_t depth = shell->tabNavigations[0]->viewControllers().size();
     for (const char* link : {
-             "diziruzeziv://o.c?a=no_such_action",      // unregistered action
-             "diziruzeziv://o.d?a=student_wallet",      // another host
-             "diziruzeziv://o.c",                       // no query
-             "diziruzeziv://o.c?",                      // no pairs
-             "diziruzeziv://o.c?tid=1",                 // no "a"
-             "diziruzeziv://o.c?a",                     // "a" without a value
-             "",                                        // no text
+             "diziruzeziv://o.c?a=no_such_action",  // unregistered action
+             "diziruzeziv://o.d?a=student_wallet",  // another host
+             "diziruzeziv://o.c",                   // no query
+             "diziruzeziv://o.c?",                  // no pairs
+             "diziruzeziv://o.c?tid=1",             // no "a"
+             "diziruzeziv://o.c?a",                 // "a" without a value
+             "",                                    // no text
          }) {
         SCOPED_TRACE(link);
         EXPECT_EQ(open(homeScreen(), link), nullptr);
@@ -315,8 +325,7 @@ TEST_F(RouterTest, OtherLinksOpenAsWebPagesPushedPresentedOrReturned) {
         {"screen inside one", homeScreen(), "https://m.test/b#top", "BaseWebViewController", Case::pushedOnHome},
         {"live lesson", nav, "http://m.test/live/lesson?id=3", "OnlineWebViewController", Case::pushedOnHome},
         {"not a URL at all", nav, "两个 词", "BaseWebViewController", Case::pushedOnHome},
-        {"screen outside any navigation", outside, "http://m.test/c", "BaseWebViewController",
-         Case::presentedFromOutside},
+        {"screen outside any navigation", outside, "http://m.test/c", "BaseWebViewController", Case::presentedFromOutside},
         {"no target", nullptr, "http://m.test/d", "BaseWebViewController", Case::notShown},
     };
     for (const Case& c : cases) {
@@ -341,9 +350,7 @@ TEST_F(RouterTest, OtherLinksOpenAsWebPagesPushedPresentedOrReturned) {
                 EXPECT_TRUE(shown->hidesBottomBarWhenPushed);
                 nav->popToRootViewControllerAnimated(false);
                 break;
-            case Case::presentedFromOutside:
-                EXPECT_EQ(outside->presentedViewController(), shown);
-                break;
+            case Case::presentedFromOutside: EXPECT_EQ(outside->presentedViewController(), shown); break;
             case Case::notShown:
                 EXPECT_FALSE(shown->navigationController());
                 EXPECT_FALSE(shown->presentingViewController());
@@ -359,9 +366,8 @@ TEST_F(RouterTest, AllClosuresOfAnActionRunInRegistrationOrder) {
     VXAction::shareInstance()->on("sns_toThreadInfo", [&](const Ref<NSObject>&, const std::optional<Json>& data) {
         ran.push_back("first " + jsonString(*data, "tid"));
     });
-    VXAction::shareInstance()->on("sns_toThreadInfo", [&](const Ref<NSObject>&, const std::optional<Json>&) {
-        ran.push_back("second");
-    });
+    VXAction::shareInstance()->on("sns_toThreadInfo",
+                                  [&](const Ref<NSObject>&, const std::optional<Json>&) { ran.push_back("second"); });
     EXPECT_EQ(open(homeScreen(), "diziruzeziv://o.c?a=sns_toThreadInfo&tid=%E5%B8%96"), nullptr);
     EXPECT_EQ(ran, (std::vector<std::string>{"first 帖", "second"}));
 }
@@ -408,12 +414,12 @@ TEST_F(RouterTest, TheCallScreensChatButtonSwapsTheCallForAChat) {
     ASSERT_EQ(homeScreen()->presentedViewController(), call);
     // The block the router handed the call screen, called as its chat button does.
     std::function<void(const std::string&)> chatBlock;
-    kThreeSideCallViewController.registerMaker(
-        [&](const ScreenArgs::Text&, const ScreenArgs::Text&, const ScreenArgs::Text&, unsigned long, bool,
-            std::function<void(const std::string&)> block) -> Ref<UIViewController> {
-            chatBlock = std::move(block);
-            return make<UIViewController>();
-        });
+    kThreeSideCallViewController.registerMaker([&](const ScreenArgs::Text&, const ScreenArgs::Text&, const ScreenArgs::Text&,
+                                                   unsigned long, bool,
+                                                   std::function<void(const std::string&)> block) -> Ref<UIViewController> {
+        chatBlock = std::move(block);
+        return make<UIViewController>();
+    });
     homeScreen()->dismissViewControllerAnimated(false);
     runUntilIdle();
     open(homeScreen(), "diziruzeziv://o.c?a=bell_call&to_number=1001");
@@ -429,16 +435,15 @@ TEST_F(RouterTest, TheCallScreensChatButtonSwapsTheCallForAChat) {
 }
 
 TEST_F(RouterTest, ParameterConversions) {
-    Json p{{"n", " -42abc"}, {"big", "99999999999"}, {"neg", "-99999999999"}, {"x", "x1"}, {"null", nullptr},
-           {"empty", ""}, {"plus", "+7"}};
+    Json p{{"n", " -42abc"},  {"big", "99999999999"}, {"neg", "-99999999999"}, {"x", "x1"},
+           {"null", nullptr}, {"empty", ""},          {"plus", "+7"}};
     struct Case {
         const char* key;
         long integer;
         int64_t integer64;
     };
-    for (const Case& c : {Case{"n", -42, -42}, Case{"big", 2147483647, 99999999999},
-                          Case{"neg", -2147483648L, -99999999999}, Case{"x", 0, 0}, Case{"null", 0, 0},
-                          Case{"missing", 0, 0}, Case{"plus", 7, 7}}) {
+    for (const Case& c : {Case{"n", -42, -42}, Case{"big", 2147483647, 99999999999}, Case{"neg", -2147483648L, -99999999999},
+                          Case{"x", 0, 0}, Case{"null", 0, 0}, Case{"missing", 0, 0}, Case{"plus", 7, 7}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(RouterParams::integer(p, c.key), c.integer);
         EXPECT_EQ(RouterParams::integer64(p, c.key), c.integer64);

@@ -173,9 +173,7 @@ TEST_F(ScriptBridgeTest, ShareOnOneChannelGoesByThePayloadsFirstKey) {
 TEST_F(ScriptBridgeTest, ThirdPartyPaymentAsksAnAnonymousTokenToLogInButNotAVisitor) {
     RecordingScreenMaker login(kNewLoginViewController);
     std::vector<std::string> payPages;
-    services()->createPayController = [&](const std::string& order, const Ref<UIViewController>&) {
-        payPages.push_back(order);
-    };
+    services()->createPayController = [&](const std::string& order, const Ref<UIViewController>&) { payPages.push_back(order); };
     auto page = open(pageURL("/pages/order.html"));
     logOut(2);  // a visitor account
     click(page, "[data-type=toThirdPartyPayment]");
@@ -313,7 +311,7 @@ TEST_F(ScriptBridgeTest, TheRecorderLimitIsAWholeNumberOfSecondsTheRecorderCanHo
         {Json{{"max_time", "30"}}, 90},  // no number: the default
         {Json{{"max_time", true}}, 90},
         {Json{{"max_time", 45.9}}, 45},
-        {Json{{"max_time", 0.5}}, 1},  // truncated to 0 it would lift the limit
+        {Json{{"max_time", 0.5}}, 1},                    // truncated to 0 it would lift the limit
         {Json{{"max_time", 4294967296.0 + 30}}, kMost},  // past 32 bits: no wrap to a small or negative limit
         {Json{{"max_time", 1e300}}, kMost},
         {Json{{"max_time", 0}}, std::nullopt},  // 0 and below leave the recorder's own limit

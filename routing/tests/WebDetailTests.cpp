@@ -110,7 +110,8 @@ TEST_F(SaveCallNumberTest, TheOfferDrawsItsContentOverItsBandWithAnOrangeCancel)
         return view ? view->convertRectToView(view->bounds(), nullptr) : CGRectZero;
     };
     EXPECT_GT(count(label("温馨小提示"), grey), 20);
-    EXPECT_GT(count(label("为了保障您能获得Quorvel的服务，我们将把官方客服电话存入您的通讯录，同时避免您受到其他骚扰。"), grey), 300);
+    EXPECT_GT(count(label("为了保障您能获得Quorvel的服务，我们将把官方客服电话存入您的通讯录，同时避免您受到其他骚扰。"), grey),
+              300);
     const CGRect buttons = CGRectMake(panel.origin.x, CGRectGetMaxY(panel) - 44, panel.size.width, 44);
     const CGRect left = CGRectMake(buttons.origin.x, buttons.origin.y, 135, 44), right = CGRectOffset(left, 135, 0);
     EXPECT_GT(count(left, [](uint32_t p) { return p == 0xFF9100u; }), 20);   // "取消" in vx_orange

@@ -53,8 +53,11 @@ TEST_F(WebIdentityTest, StoredValuesGoOutOnTheProductDomainForAnHourFromEachCall
     store->setCity(CityModel::initWithCity_id(110100, "2", "北京 市;x"));
     NSURLRequest_utils::setVXHttpCookie();
     const std::pair<const char*, const char*> expected[] = {
-        {"AUTH_TOKEN", "tok-1"}, {"lat", "39.9"},   {"lng", "116.4"},
-        {"CITY_ID", "110100"},   {"CITY_NAME", "%E5%8C%97%E4%BA%AC%20%E5%B8%82%3Bx"},
+        {"AUTH_TOKEN", "tok-1"},
+        {"lat", "39.9"},
+        {"lng", "116.4"},
+        {"CITY_ID", "110100"},
+        {"CITY_NAME", "%E5%8C%97%E4%BA%AC%20%E5%B8%82%3Bx"},
     };
     std::string domain = Settings::shared()->string("web.cookieDomain");
     ASSERT_EQ(domain.front(), '.');
@@ -107,8 +110,8 @@ TEST_F(WebIdentityTest, TheAgentIsTheEnginesWithTheProductSuffix) {
     Json version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
     ASSERT_TRUE(version.is_string());
     // Without an engine (no display) the configured agent stands in.
-    std::string system = UIWebView::engineAvailable() ? UIWebView::defaultUserAgent()
-                                                      : Settings::shared()->string("web.userAgent");
+    std::string system =
+        UIWebView::engineAvailable() ? UIWebView::defaultUserAgent() : Settings::shared()->string("web.userAgent");
     ASSERT_FALSE(system.empty());
     auto defaults = NSUserDefaults::standardUserDefaults();
     EXPECT_EQ(defaults->stringForKey("UserAgent"), system + " Quorvel-student-" + version.get<std::string>());

@@ -34,12 +34,12 @@ TEST_F(WebPageScreenTest, AllowListTakesProductHostsAndTheirSubdomainsOnly) {
         {"https://m.quorvel.com/order?id=1", true},
         {"http://A.B.QUORVEL.COM/x", true},
         {"http://img.qvlstatic.com/p.png", true},
-        {"http://quorvel.com.evil.cn/a", false},      // the domain followed by other labels
-        {"http://evilquorvel.com/a", false},          // the domain inside a longer label
-        {"http://evil.cn/quorvel.com", false},        // in the path
+        {"http://quorvel.com.evil.cn/a", false},            // the domain followed by other labels
+        {"http://evilquorvel.com/a", false},                // the domain inside a longer label
+        {"http://evil.cn/quorvel.com", false},              // in the path
         {"http://evil.cn/?u=http://m.quorvel.com", false},  // in the query
         {"http://quorvel.comx/a", false},
-        {"quorvel.com", false},                       // no host
+        {"quorvel.com", false},  // no host
         {"not a url", false},
         {"", false},
     };
@@ -136,12 +136,12 @@ TEST_F(WebPageScreenTest, ForgedBridgeURLsFromAFrameAreDroppedAndThePagesOwnMess
     ASSERT_FALSE(message.empty());
     const std::string forged[] = {
         "qvlbridge://event/900?" + message,
-        "qvlbridge://event/900?" + message + "#x",      // a fragment
-        "qvlbridge://event/900??" + message,            // a doubled "?"
-        "qvlbridge://event/900?" + message + "%23x",    // a percent-encoded "#"
-        "qvlbridge://event/900?" + message + "?x=1",    // a second query
-        "qvlbridge://event/900#?" + message,            // the message in the fragment
-        "QVLBRIDGE://EVENT/900?" + message,             // the scheme in upper case
+        "qvlbridge://event/900?" + message + "#x",    // a fragment
+        "qvlbridge://event/900??" + message,          // a doubled "?"
+        "qvlbridge://event/900?" + message + "%23x",  // a percent-encoded "#"
+        "qvlbridge://event/900?" + message + "?x=1",  // a second query
+        "qvlbridge://event/900#?" + message,          // the message in the fragment
+        "QVLBRIDGE://EVENT/900?" + message,           // the scheme in upper case
         "QvlBridge://Event/900?" + message + "#x",
     };
     for (const auto& url : forged) {
@@ -160,7 +160,8 @@ TEST_F(WebPageScreenTest, AForgedAcknowledgementFromAFrameCompletesNoEvent) {
     // An event of the client's the page has not acknowledged yet, and a frame that knows its id.
     int completions = 0;
     std::string id = page->scriptBridge->sendEvent("onPageVisibility", Json::object(), nullptr, [&] { ++completions; });
-    for (const std::string& url : {"qvlbridge://callback/" + id, "QVLBRIDGE://CALLBACK/" + id + "#x"}) EXPECT_FALSE(offered(page, url, product)) << url;
+    for (const std::string& url : {"qvlbridge://callback/" + id, "QVLBRIDGE://CALLBACK/" + id + "#x"})
+        EXPECT_FALSE(offered(page, url, product)) << url;
     settle();
     EXPECT_EQ(completions, 0);
     // The page's own acknowledgement of an event it was sent still completes it.
@@ -260,7 +261,7 @@ TEST_F(FavouriteTest, AddRemoveAndAlreadyKept) {
     EXPECT_TRUE(button->isSelected());
     ASSERT_TRUE(runUntil([&] { return server.requests("/student_center/addFavorite").size() == 3; }));
     settle(0.3);
-    EXPECT_TRUE(button->isSelected());  // 3000: flipped back, then selected again
+    EXPECT_TRUE(button->isSelected());                     // 3000: flipped back, then selected again
     EXPECT_EQ(page->getRightBarButtonItems().size(), 2u);  // the state went to the same button
 }
 
@@ -361,8 +362,8 @@ TEST_F(WebPageScreenTest, ComingBackFromOnePictureDoesNotReloadThePage) {
     settle(0.3);
     EXPECT_EQ(loads(), before);
 
-    send(page, "toViewImages", Json{{"img_list", {"http://img.qvlstatic.com/a.png", "http://img.qvlstatic.com/b.png"}},
-                                     {"index", 1}});
+    send(page, "toViewImages",
+         Json{{"img_list", {"http://img.qvlstatic.com/a.png", "http://img.qvlstatic.com/b.png"}}, {"index", 1}});
     ASSERT_TRUE(runUntil([&] { return browser.calls().size() == 2; }));
     EXPECT_EQ(std::get<2>(browser.calls()[1]), 1u);
     EXPECT_EQ(page->photos.size(), 2u);

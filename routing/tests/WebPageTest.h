@@ -53,8 +53,7 @@ protected:
     // The engine's first load can take long on a busy machine: a generous real-time bound.
     bool waitReady(const Ref<BaseWebViewController>& page) {
         return runUntil(
-            [&] { return page->webView && page->webViewLoads == 0 && js(page, "typeof window.sendToClient") == "function"; },
-            30);
+            [&] { return page->webView && page->webViewLoads == 0 && js(page, "typeof window.sendToClient") == "function"; }, 30);
     }
     static std::string shownTitle(const Ref<BaseWebViewController>& page) {
         return page->titleLabel ? page->titleLabel->text() : "";

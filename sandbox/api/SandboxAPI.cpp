@@ -69,7 +69,8 @@ nlohmann::json timetablePurchase() {
 
 // One world for a token across the order and schedule routes, and a lesson's booking and time
 // change reaching both.
-void linkLessons(const std::shared_ptr<SandboxMarketplace>& marketplace, OrderRoutes orders, const std::shared_ptr<ScheduleRoutes>& schedule) {
+void linkLessons(const std::shared_ptr<SandboxMarketplace>& marketplace, OrderRoutes orders,
+                 const std::shared_ptr<ScheduleRoutes>& schedule) {
     // The order routes hold the others weakly: they hold the order routes.
     std::weak_ptr<SandboxMarketplace> weakMarketplace = marketplace;
     std::weak_ptr<ScheduleRoutes> weakSchedule = schedule;
@@ -86,9 +87,8 @@ void linkLessons(const std::shared_ptr<SandboxMarketplace>& marketplace, OrderRo
                  [weakMarketplace](const std::string& token, const nlohmann::json& order) {
                      if (auto m = weakMarketplace.lock()) m->bought(token, order.value("user", nlohmann::json::object()));
                  }});
-    schedule->link({ownerOf, [orders](const std::string& purchase, const std::string& serial, const std::string& start, const std::string& end) mutable {
-                        orders.moveLesson(purchase, serial, start, end);
-                    }});
+    schedule->link({ownerOf, [orders](const std::string& purchase, const std::string& serial, const std::string& start,
+                                      const std::string& end) mutable { orders.moveLesson(purchase, serial, start, end); }});
     marketplace->ordersOf = [orders](const std::string& token) { return orders.orders(token); };
 }
 
@@ -100,12 +100,9 @@ std::string SandboxAPI::expectedSignature(const SandboxRequest& r, const std::st
 }
 
 SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
-    server.route("POST", "/*", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
-    });
-    server.route("GET", "/*", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
-    });
+    server.route("POST", "/*",
+                 [](const SandboxRequest&) { return SandboxReply::json(R"({"code":1,"result":{},"message":""})"); });
+    server.route("GET", "/*", [](const SandboxRequest&) { return SandboxReply::json(R"({"code":1,"result":{},"message":""})"); });
     installSearchRoutes(server);
     installHomeRoutes(server);
     installShellRoutes(server);
@@ -115,16 +112,15 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     installContactsRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
-        if (r.field("uuid").empty())
-            return SandboxReply::json(R"({"code":0,"result":{},"message":"缺少设备标识"})");
+        if (r.field("uuid").empty()) return SandboxReply::json(R"({"code":0,"result":{},"message":"缺少设备标识"})");
         int n = ++*tokens;
         nlohmann::json reply{{"code", 1}, {"result", {{"auth_token", "anon-" + std::to_string(n)}}}, {"message", ""}};
         return SandboxReply::json(reply.dump());
     });
     server.route("POST", kOfflinePath, [](const SandboxRequest& r) {
         std::string code = r.field("code").empty() ? "1003" : r.field("code");
-        nlohmann::json reply{{"code", std::stoi(code)}, {"result", nlohmann::json::object()},
-                             {"message", "您的账号已在其他设备登录"}};
+        nlohmann::json reply{
+            {"code", std::stoi(code)}, {"result", nlohmann::json::object()}, {"message", "您的账号已在其他设备登录"}};
         return SandboxReply::json(reply.dump());
     });
     installMediaRoutes(server);
@@ -138,16 +134,14 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     server.use([signingKey](const SandboxRequest& r) -> std::optional<SandboxReply> {
         if (r.method != "POST" || !hasField(r, "signature")) return std::nullopt;
         if (r.field("signature") == expectedSignature(r, signingKey)) return std::nullopt;
-        nlohmann::json reply{{"code", kSignatureErrorCode}, {"result", nlohmann::json::object()},
-                             {"message", "签名错误"}};
+        nlohmann::json reply{{"code", kSignatureErrorCode}, {"result", nlohmann::json::object()}, {"message", "签名错误"}};
         return SandboxReply::json(reply.dump());
     });
     web_ = std::make_shared<WebRoutes>(server);
     teacher_ = std::make_shared<TeacherRoutes>(server);
     course_ = std::make_shared<CourseRoutes>(server);
-    forum_ = ForumRoutes::install(server, [accounts = accounts_](const std::string& token) {
-        return accounts->userOfToken(token);
-    });
+    forum_ =
+        ForumRoutes::install(server, [accounts = accounts_](const std::string& token) { return accounts->userOfToken(token); });
     forumPersonal_ = ForumPersonalRoutes::install(server);
     forumCommunity_ = ForumCommunityRoutes::install(
         server, [accounts = accounts_](const std::string& token) { return accounts->userOfToken(token); },
@@ -155,9 +149,8 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     OrderRoutes orders(server);  // its state lives in its routes
     schedule_ = std::make_shared<ScheduleRoutes>(server);
     linkLessons(marketplace_, orders, schedule_);
-    myTeachers_->setLightningOf([orders](const std::string& token, const std::string& teacher) {
-        return orders.lightning(token, teacher);
-    });
+    myTeachers_->setLightningOf(
+        [orders](const std::string& token, const std::string& teacher) { return orders.lightning(token, teacher); });
     pay_ = std::make_shared<PayRoutes>(server);
     pay_->setOrders(orders);
     pay_->setAppAccounts([accounts = accounts_](const std::string& token) { return accounts->userOfToken(token); });

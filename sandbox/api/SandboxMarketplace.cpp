@@ -40,7 +40,11 @@ std::shared_ptr<SandboxMarketplace> SandboxMarketplace::install(SandboxServer& s
                              {"message", ""},
                              {"result",
                               {{"im_token", visitor.imToken},
-                               {"user", {{"number", std::to_string(visitor.number)}, {"name", kVisitorName}, {"avatar_url", ""}, {"role", kStudentRole}}}}}};
+                               {"user",
+                                {{"number", std::to_string(visitor.number)},
+                                 {"name", kVisitorName},
+                                 {"avatar_url", ""},
+                                 {"role", kStudentRole}}}}}};
         return SandboxReply::json(reply.dump());
     });
     return marketplace;
@@ -88,7 +92,8 @@ void SandboxMarketplace::joinIM(IMSandboxService& im, nlohmann::json sample, std
     // show the name the IM service gives them.
     for (const auto& account : accounts_ ? accounts_->allAccounts() : std::vector<AccountRoutes::Account>()) {
         const long number = std::atol(account.number.c_str());
-        if (number > 0 && !im.hasAccount(number, kStudentRole)) im.addAccount({"student-" + account.number, number, kStudentRole, account.name, ""});
+        if (number > 0 && !im.hasAccount(number, kStudentRole))
+            im.addAccount({"student-" + account.number, number, kStudentRole, account.name, ""});
     }
     for (const auto& person : focusPeople()) {
         const long number = std::atol(person.number), role = std::atol(person.role);
@@ -96,7 +101,8 @@ void SandboxMarketplace::joinIM(IMSandboxService& im, nlohmann::json sample, std
     }
 }
 
-void SandboxMarketplace::signedIn(const std::string& number, const std::string& authToken, const std::string& imToken, const std::string& name) {
+void SandboxMarketplace::signedIn(const std::string& number, const std::string& authToken, const std::string& imToken,
+                                  const std::string& name) {
     const long student = std::atol(number.c_str());
     IMSandboxService* im = nullptr;
     bool welcome = false;
@@ -133,7 +139,8 @@ void SandboxMarketplace::teacherContact(long student, const nlohmann::json& teac
     // A teacher of the marketplace the IM data does not know yet gets an account of its own.
     if (make && !im->hasAccount(number, kTeacherRole)) {
         std::string avatar = teacher.value("avatar_url", "");
-        if (avatar.rfind(SandboxServer::kBaseToken, 0) == 0) avatar.replace(0, std::string(SandboxServer::kBaseToken).size(), base_);
+        if (avatar.rfind(SandboxServer::kBaseToken, 0) == 0)
+            avatar.replace(0, std::string(SandboxServer::kBaseToken).size(), base_);
         im->addAccount({"teacher-" + std::to_string(number), number, kTeacherRole, teacher.value("name", ""), avatar});
     }
     im->addContact(student, kStudentRole, number, kTeacherRole);

@@ -73,8 +73,8 @@ int loadIMSandboxData(IMSandboxService& im, const json& data, const std::string&
         im.addAccount({a.value("token", ""), a.value("id", 0L), a.value("role", 0L), a.value("name", ""),
                        withBase(a.value("avatar", ""), base)});
         // "refuse": [code, text]: one-to-one sends to the account fail so.
-        if (const auto& refuse = a.value("refuse", json()); refuse.is_array() && refuse.size() == 2 &&
-                                                            refuse[0].is_number_integer() && refuse[1].is_string())
+        if (const auto& refuse = a.value("refuse", json());
+            refuse.is_array() && refuse.size() == 2 && refuse[0].is_number_integer() && refuse[1].is_string())
             im.refuseSendsTo(a.value("id", 0L), a.value("role", 0L), refuse[0].get<long>(), refuse[1].get<std::string>());
     }
     for (const auto& g : data.value("groups", json::array())) {
@@ -104,7 +104,8 @@ int loadIMSandboxData(IMSandboxService& im, const json& data, const std::string&
         // "files": [{"name": …, "content": …, "from": [id, role]}]: the group's file area.
         for (const auto& file : g.value("files", json::array()))
             if (file.is_object()) {
-                const auto from = file.contains("from") ? party(file["from"]) : std::pair<long, long>{group.ownerId, group.ownerRole};
+                const auto from =
+                    file.contains("from") ? party(file["from"]) : std::pair<long, long>{group.ownerId, group.ownerRole};
                 im.addGroupFile(group.id, from.first, from.second, file.value("name", ""), file.value("content", ""));
             }
         // Older notices first; "notice" is the latest.

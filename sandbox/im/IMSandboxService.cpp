@@ -63,22 +63,45 @@ std::string IMSandboxService::md5Hex(const std::string& text) {
 }
 
 IMSandboxService::IMSandboxService(SandboxServer& server, std::string loginWord)
-    : server_(server), loginWord_(std::move(loginWord)) {
-    static const char* paths[] = {"dovant/syncConfig",  "dovant/sendMsg",     "dovant/getMyContacts", "dovant/polling",
-                                  "dovant/getMsg",      "dovant/getUserInfo", "dovant/addBlack",      "dovant/removeBlack",
-                                  "dovant/setRemarkName", "dovant/addRecentContact", "dovant/getGroupProfile",
-                                  "storage/uploadImage", "storage/uploadAudio", "storage/uploadFile",
-                                  "dovant/getGroupProfile2", "dovant/getGroupMembers", "dovant/transferGroup",
-                                  "dovant/setGroupAvatar", "group/setNameAvatar", "group/setAdmin", "group/removeMember",
-                                  "dovant/quitGroup", "dovant/dissolveGroup", "dovant/setGroupName", "dovant/setMsgStatus",
-                                  "dovant/setPushStatus", "dovant/createGroupNotice", "dovant/getGroupNotice",
-                                  "dovant/removeGroupNotice", "group/listFile", "group/addFile", "group/previewFile",
+    : server_(server),
+      loginWord_(std::move(loginWord)) {
+    static const char* paths[] = {"dovant/syncConfig",
+                                  "dovant/sendMsg",
+                                  "dovant/getMyContacts",
+                                  "dovant/polling",
+                                  "dovant/getMsg",
+                                  "dovant/getUserInfo",
+                                  "dovant/addBlack",
+                                  "dovant/removeBlack",
+                                  "dovant/setRemarkName",
+                                  "dovant/addRecentContact",
+                                  "dovant/getGroupProfile",
+                                  "storage/uploadImage",
+                                  "storage/uploadAudio",
+                                  "storage/uploadFile",
+                                  "dovant/getGroupProfile2",
+                                  "dovant/getGroupMembers",
+                                  "dovant/transferGroup",
+                                  "dovant/setGroupAvatar",
+                                  "group/setNameAvatar",
+                                  "group/setAdmin",
+                                  "group/removeMember",
+                                  "dovant/quitGroup",
+                                  "dovant/dissolveGroup",
+                                  "dovant/setGroupName",
+                                  "dovant/setMsgStatus",
+                                  "dovant/setPushStatus",
+                                  "dovant/createGroupNotice",
+                                  "dovant/getGroupNotice",
+                                  "dovant/removeGroupNotice",
+                                  "group/listFile",
+                                  "group/addFile",
+                                  "group/previewFile",
                                   "group/deleteFile"};
     for (const char* p : paths) {
         std::string path = p;
-        server_.route("POST", "/" + path, [this, path](const SandboxRequest& r) {
-            return SandboxReply::json(handleHTTP(path, r).dump());
-        });
+        server_.route("POST", "/" + path,
+                      [this, path](const SandboxRequest& r) { return SandboxReply::json(handleHTTP(path, r).dump()); });
     }
     server_.route("GET", "/files/*", [this](const SandboxRequest& r) { return serveFile(r); });
     server_.setWebSocketResponder([this](const std::string& frame) { return handleFrame(frame); });
@@ -94,7 +117,8 @@ void IMSandboxService::addNotice(long groupId, long userId, long userRole, const
     notices_.push_back({++nextId_, groupId, userId, userRole, content, stamp()});
 }
 
-long IMSandboxService::addGroupFile(long groupId, long userId, long userRole, const std::string& filename, const std::string& content) {
+long IMSandboxService::addGroupFile(long groupId, long userId, long userRole, const std::string& filename,
+                                    const std::string& content) {
     std::lock_guard<std::mutex> lock(mutex_);
     const long storage = ++nextId_;
     stored_[storage] = {content};
@@ -114,7 +138,7 @@ json IMSandboxService::noticeJson(const Notice& n) const {
     localtime_r(&at, &local);
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
-    return {{"id", n.id},           {"content", n.content},       {"creator", a ? a->name : ""},
+    return {{"id", n.id},          {"content", n.content},    {"creator", a ? a->name : ""},
             {"user_id", n.userId}, {"user_role", n.userRole}, {"create_date", n.createAt ? date : ""}};
 }
 
@@ -207,9 +231,10 @@ json IMSandboxService::reply(long code, const std::string& msg, const json& data
 }
 
 json IMSandboxService::messageJson(const Message& m) const {
-    json j = {{"msg_id", m.id},         {"sender", m.sender}, {"sender_r", m.senderRole}, {"receiver", m.receiver},
-              {"receiver_r", m.receiverRole}, {"chat_t", m.chat_t}, {"msg_t", m.msg_t},       {"create_at", m.createAt},
-              {"body", m.body},         {"sign", m.sign}};
+    json j = {{"msg_id", m.id},         {"sender", m.sender},           {"sender_r", m.senderRole},
+              {"receiver", m.receiver}, {"receiver_r", m.receiverRole}, {"chat_t", m.chat_t},
+              {"msg_t", m.msg_t},       {"create_at", m.createAt},      {"body", m.body},
+              {"sign", m.sign}};
     if (!m.ext.empty()) j["ext"] = m.ext;
     return j;
 }
@@ -237,7 +262,8 @@ json IMSandboxService::send(const Account& who, const std::map<std::string, std:
     m.ext = text(f, "ext");
     m.sign = text(f, "sign");
     m.createAt = stamp();
-    if (auto refusing = refusingAccounts_.find({m.receiver, m.receiverRole}); m.chat_t == 0 && refusing != refusingAccounts_.end())
+    if (auto refusing = refusingAccounts_.find({m.receiver, m.receiverRole});
+        m.chat_t == 0 && refusing != refusingAccounts_.end())
         return reply(refusing->second.first, refusing->second.second);
     // A resent message (same sign, same sender) is stored once.
     for (const auto& old : messages_)
@@ -263,8 +289,8 @@ json IMSandboxService::poll(const Account& who, const std::map<std::string, std:
     json groups = json::array();
     std::set<long> groupsSeen;
     for (const auto& m : messages_) {
-        bool mine = m.chat_t == 0 && ((m.receiver == who.id && m.receiverRole == who.role) ||
-                                      (m.sender == who.id && m.senderRole == who.role));
+        bool mine = m.chat_t == 0 &&
+                    ((m.receiver == who.id && m.receiverRole == who.role) || (m.sender == who.id && m.senderRole == who.role));
         // A group's messages reach its members.
         const Group* g = m.chat_t == 1 ? memberGroup(m.receiver, who) : nullptr;
         if ((!mine && !g) || m.id <= last || excluded.count(m.id)) continue;
@@ -287,10 +313,9 @@ json IMSandboxService::getMsg(const Account& who, const std::map<std::string, st
     if (groupId > 0 && !group) return reply(20404, "群组不存在");
     std::vector<const Message*> chat;
     for (const auto& m : messages_) {
-        bool between = m.chat_t == 0 && ((m.sender == who.id && m.senderRole == who.role && m.receiver == other &&
-                                          m.receiverRole == otherRole) ||
-                                         (m.receiver == who.id && m.receiverRole == who.role && m.sender == other &&
-                                          m.senderRole == otherRole));
+        bool between = m.chat_t == 0 &&
+                       ((m.sender == who.id && m.senderRole == who.role && m.receiver == other && m.receiverRole == otherRole) ||
+                        (m.receiver == who.id && m.receiverRole == who.role && m.sender == other && m.senderRole == otherRole));
         if (group) between = m.chat_t == 1 && m.receiver == groupId;
         if (between) chat.push_back(&m);
     }
@@ -321,9 +346,11 @@ json IMSandboxService::handleHTTP(const std::string& path, const SandboxRequest&
     const Account* who = accountByToken(text(f, "auth_token"));
     if (!who) return reply(510005, "登录已失效");
     if (path == "dovant/syncConfig")
-        return reply(0, "", {{"polling_delta", {2, 4, 6, 8, 10}},
-                             {"close_polling", 0},
-                             {"sys_user", {{"sys", {{"number", 100000100}, {"role", 100}}}, {"kefu", {{"number", 100000110}, {"role", 7}}}}}});
+        return reply(
+            0, "",
+            {{"polling_delta", {2, 4, 6, 8, 10}},
+             {"close_polling", 0},
+             {"sys_user", {{"sys", {{"number", 100000100}, {"role", 100}}}, {"kefu", {{"number", 100000110}, {"role", 7}}}}}});
     if (path == "dovant/sendMsg") return send(*who, f);
     if (path == "dovant/polling") return poll(*who, f);
     if (path == "dovant/getMsg") return getMsg(*who, f);
@@ -339,8 +366,12 @@ json IMSandboxService::handleHTTP(const std::string& path, const SandboxRequest&
         for (const auto& g : groups_)
             if (std::find(g.members.begin(), g.members.end(), std::pair<long, long>{who->id, who->role}) != g.members.end())
                 groups.push_back(groupProfileJson(g, *who));
-        return reply(0, "", {{"teacher_list", teachers}, {"student_list", students}, {"organization_list", orgs},
-                             {"group_list", groups}, {"black_list", json::array()}});
+        return reply(0, "",
+                     {{"teacher_list", teachers},
+                      {"student_list", students},
+                      {"organization_list", orgs},
+                      {"group_list", groups},
+                      {"black_list", json::array()}});
     }
     if (path == "dovant/getUserInfo") {
         const Account* a = account(num(f, "user_number"), num(f, "user_role"));
@@ -386,7 +417,8 @@ std::vector<std::string> IMSandboxService::handleFrame(const std::string& frameT
             auto fields = parseParam(frame.value("param", ""));
             const Account* who = accountByToken(text(fields, "auth_token"));
             if (!who || who->id != uid || who->role != role || !sessions_.count({uid, role})) {
-                out.push_back(answer(type == "message_send_req" ? "message_send_res" : "message_pull_res", reply(510005, "登录已失效")));
+                out.push_back(
+                    answer(type == "message_send_req" ? "message_send_res" : "message_pull_res", reply(510005, "登录已失效")));
             } else if (type == "message_send_req") {
                 json r = send(*who, fields);
                 announce = r.value("code", -1) == 0;
@@ -422,7 +454,8 @@ SandboxReply IMSandboxService::serveFile(const SandboxRequest& request) {
 
 const IMSandboxService::Group* IMSandboxService::memberGroup(long groupId, const Account& who) const {
     for (const auto& g : groups_)
-        if (g.id == groupId && std::find(g.members.begin(), g.members.end(), std::pair<long, long>{who.id, who.role}) != g.members.end())
+        if (g.id == groupId &&
+            std::find(g.members.begin(), g.members.end(), std::pair<long, long>{who.id, who.role}) != g.members.end())
             return &g;
     return nullptr;
 }
@@ -431,10 +464,18 @@ json IMSandboxService::groupProfileJson(const Group& g, const Account& who) {
     std::pair<long, long> me{who.id, who.role};
     bool owner = g.ownerId == who.id && g.ownerRole == who.role;
     auto settings = groupSettings_[{g.id, me}];
-    return {{"group_id", g.id},       {"group_name", g.name},       {"avatar", g.avatar},       {"owner_id", g.ownerId},
-            {"owner_role", g.ownerRole}, {"membercount", g.members.size()}, {"msg_status", settings.first},
-            {"push_status", settings.second}, {"can_quit", owner ? 0 : 1}, {"can_dismiss", owner ? 1 : 0},
-            {"is_admin", owner || admins_.count({g.id, me}) ? 1 : 0}, {"join_time", stamp()}};
+    return {{"group_id", g.id},
+            {"group_name", g.name},
+            {"avatar", g.avatar},
+            {"owner_id", g.ownerId},
+            {"owner_role", g.ownerRole},
+            {"membercount", g.members.size()},
+            {"msg_status", settings.first},
+            {"push_status", settings.second},
+            {"can_quit", owner ? 0 : 1},
+            {"can_dismiss", owner ? 1 : 0},
+            {"is_admin", owner || admins_.count({g.id, me}) ? 1 : 0},
+            {"join_time", stamp()}};
 }
 
 json IMSandboxService::groupFileJson(const GroupFile& file, const Account& who) const {
@@ -492,9 +533,15 @@ json IMSandboxService::groupCall(const std::string& path, const Account& who, co
     if (path == "dovant/getGroupProfile2") {
         json members = json::array();
         for (const auto& m : g->members) members.push_back(userJsonOf(m));
-        json detail = {{"group_id", gid}, {"group_name", g->name}, {"user_number", g->ownerId}, {"user_role", g->ownerRole},
-                       {"avatar", g->avatar}, {"membercount", g->members.size()}, {"msg_status", settings.first},
-                       {"is_admin", admin ? 1 : 0}, {"member_list", members}};
+        json detail = {{"group_id", gid},
+                       {"group_name", g->name},
+                       {"user_number", g->ownerId},
+                       {"user_role", g->ownerRole},
+                       {"avatar", g->avatar},
+                       {"membercount", g->members.size()},
+                       {"msg_status", settings.first},
+                       {"is_admin", admin ? 1 : 0},
+                       {"member_list", members}};
         // The latest notice of the group, and the course it was made for.
         for (auto it = notices_.rbegin(); it != notices_.rend(); ++it)
             if (it->groupId == gid) {
@@ -513,8 +560,11 @@ json IMSandboxService::groupCall(const std::string& path, const Account& who, co
         json list = json::array();
         for (size_t i = static_cast<size_t>((page - 1) * size); i < chosen.size() && i < static_cast<size_t>(page * size); ++i)
             list.push_back(userJsonOf(chosen[i]));
-        return reply(0, "", {{"list", list}, {"has_more", static_cast<long>(chosen.size()) > page * size},
-                             {"is_admin", admin}, {"is_major", owner}});
+        return reply(0, "",
+                     {{"list", list},
+                      {"has_more", static_cast<long>(chosen.size()) > page * size},
+                      {"is_admin", admin},
+                      {"is_major", owner}});
     }
     if (path == "dovant/quitGroup") {
         if (owner) return reply(20005, "群主不能退群");
@@ -572,7 +622,8 @@ json IMSandboxService::groupCall(const std::string& path, const Account& who, co
     }
     if (path == "group/previewFile" || path == "group/deleteFile") {
         long id = num(f, "file_id");
-        auto it = std::find_if(files_.begin(), files_.end(), [id, gid](const GroupFile& x) { return x.id == id && x.groupId == gid; });
+        auto it =
+            std::find_if(files_.begin(), files_.end(), [id, gid](const GroupFile& x) { return x.id == id && x.groupId == gid; });
         if (it == files_.end()) return reply(20404, "文件不存在");
         if (path == "group/previewFile")
             return reply(0, "", {{"url", server_.baseURL() + "/files/" + std::to_string(it->storageId)}});

@@ -63,9 +63,9 @@ TEST_F(PictureResizerTest, SuffixFormsAnswerTheAskedPixelsAndAreRecorded) {
         {"/pictures/banners/spring.png@0e_0w_0h_1c_0i_1o_90Q_1x.png", 200, {40, 20}},
         {"/pictures/banners/spring.png@0e_100w_0h_1c_0i_1o_90Q_1x.png", 200, {100, 50}},
         {"/pictures/banners/spring.png@188w_122h_2x_70Q_0i_1e_1c_1wh_1pr.png", 200, {188, 122}},  // article cover
-        {"/pictures/banners/spring.png@120w_90h_1o_2x.png", 200, {120, 90}},        // the kit's form
-        {"/pictures/banners/spring.png@60w_60h_1o_2x_1e_1c.png", 200, {60, 60}},    // the kit's, cropped
-        {"/pictures/banners/spring.png", 200, {40, 20}},  // no suffix: the static file
+        {"/pictures/banners/spring.png@120w_90h_1o_2x.png", 200, {120, 90}},                      // the kit's form
+        {"/pictures/banners/spring.png@60w_60h_1o_2x_1e_1c.png", 200, {60, 60}},                  // the kit's, cropped
+        {"/pictures/banners/spring.png", 200, {40, 20}},                                          // no suffix: the static file
         {"/pictures/banners/none.png@0e_10w_10h_1c_0i_1o_90Q_1x.png", 404, {0, 0}},
         {"/pictures/../secret.png@0e_10w_10h_1c_0i_1o_90Q_1x.png", 404, {0, 0}},
         {"/pictures/banners/spring.png@0e_9000w_10h_1c_0i_1o_90Q_1x.png", 400, {0, 0}},

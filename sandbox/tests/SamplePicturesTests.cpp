@@ -79,8 +79,8 @@ TEST_F(SamplePicturesTest, WordsStayReadableWhereTheScreensShowThePictures) {
 
     // A banner filling a three-up cell (111 × 71 points) keeps its middle 63 %: the caption
     // lies there.
-    for (const char* name :
-         {"banner/spring-math.png", "banner/english-trial.png", "banner/piano-teacher.png", "banner/exam-sprint.png", "banner/gaokao-sprint.png"}) {
+    for (const char* name : {"banner/spring-math.png", "banner/english-trial.png", "banner/piano-teacher.png",
+                             "banner/exam-sprint.png", "banner/gaokao-sprint.png"}) {
         SCOPED_TRACE(name);
         Ink caption = whiteInkOf(picture(name));
         ASSERT_GT(caption.right, caption.left);

@@ -35,7 +35,8 @@ TEST_F(SandboxTest, FaultsTurnIntoTheFailuresTheClientMustHandle) {
         {"status", fault([](SandboxFault& f) { f.status = 500; }), NSURLErrorDomain, NSURLErrorBadServerResponse},
         {"malformed", fault([](SandboxFault& f) { f.malformedBody = true; }), NSCocoaErrorDomain, NSPropertyListReadCorruptError},
         {"not json", fault([](SandboxFault& f) { f.nonJSONBody = true; }), NSCocoaErrorDomain, NSPropertyListReadCorruptError},
-        {"content type", fault([](SandboxFault& f) { f.contentType = "text/html"; }), NSURLErrorDomain, NSURLErrorCannotDecodeContentData},
+        {"content type", fault([](SandboxFault& f) { f.contentType = "text/html"; }), NSURLErrorDomain,
+         NSURLErrorCannotDecodeContentData},
         {"dropped", fault([](SandboxFault& f) { f.dropConnection = true; }), NSURLErrorDomain, NSURLErrorNetworkConnectionLost},
     };
     sandbox.routeJSON("GET", "/api/info", R"({"code":1,"result":{"a":null}})");
@@ -141,8 +142,8 @@ TEST_F(SandboxTest, PicturesAreServedAtTheirSizes) {
         ASSERT_EQ(png.substr(1, 3), "PNG");
         // IHDR: width and height, big-endian, at bytes 16 and 20.
         auto be32 = [&](size_t at) {
-            return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
-                   uint32_t(uint8_t(png[at + 2])) << 8 | uint32_t(uint8_t(png[at + 3]));
+            return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 | uint32_t(uint8_t(png[at + 2])) << 8 |
+                   uint32_t(uint8_t(png[at + 3]));
         };
         EXPECT_EQ(be32(16), c.width);
         EXPECT_EQ(be32(20), c.height);
@@ -188,7 +189,7 @@ TEST_F(SandboxTest, HTMLRepliesCarryTheInjectedPageScriptAtTheStartOfTheirHead) 
     const std::vector<Case> cases = {
         {"/static/page.html", "<html><HEAD lang='zh'>" + tag + "<title>t</title></HEAD><body></body></html>"},
         {"/header", tag + "<header>top</header><p>x</p>"},  // no head: first thing of the page
-        {"/json", R"({"html":"<head>"})"},                   // not HTML: untouched
+        {"/json", R"({"html":"<head>"})"},                  // not HTML: untouched
     };
     for (const auto& c : cases) EXPECT_EQ(get(c.path).text(), c.body) << c.path;
     // A range of an HTML file is cut from the file as it is.

@@ -11,11 +11,12 @@ namespace BookingBars {
 Ref<NSAttributedString> hoursText(const std::string& prefix, double hours, CGFloat size) {
     char number[32];
     std::snprintf(number, sizeof number, "%.1f", hours);
-    auto text = make<NSMutableAttributedString>(prefix, LessonStatus::attributes(UIFont::systemFontOfSize(size), LessonStatus::text()));
-    text->appendAttributedString(make<NSAttributedString>(
-        number, LessonStatus::attributes(UIFont::boldSystemFontOfSize(16), LessonStatus::blue())));
-    text->appendAttributedString(make<NSAttributedString>(
-        "小时", LessonStatus::attributes(UIFont::systemFontOfSize(size), LessonStatus::text())));
+    auto text =
+        make<NSMutableAttributedString>(prefix, LessonStatus::attributes(UIFont::systemFontOfSize(size), LessonStatus::text()));
+    text->appendAttributedString(
+        make<NSAttributedString>(number, LessonStatus::attributes(UIFont::boldSystemFontOfSize(16), LessonStatus::blue())));
+    text->appendAttributedString(
+        make<NSAttributedString>("小时", LessonStatus::attributes(UIFont::systemFontOfSize(size), LessonStatus::text())));
     return text;
 }
 

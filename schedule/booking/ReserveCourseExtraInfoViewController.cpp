@@ -170,7 +170,8 @@ void ReserveCourseExtraInfoViewController::viewDidLoad() {
     scrollInnerView->addSubview(noteView);
     scrollView->setContentSize({w, CGRectGetMaxY(noteView->frame()) + 10});
 
-    sendButton = BookingBars::addBottomBar(view(), "确认发起", "btn_orange_normal", me, &ReserveCourseExtraInfoViewController::nextBtnAction);
+    sendButton = BookingBars::addBottomBar(view(), "确认发起", "btn_orange_normal", me,
+                                           &ReserveCourseExtraInfoViewController::nextBtnAction);
 }
 
 void ReserveCourseExtraInfoViewController::repeatCycleAction(const Ref<UIButton>& sender) {
@@ -185,8 +186,9 @@ void ReserveCourseExtraInfoViewController::repeatCycleAction(const Ref<UIButton>
         return;
     }
     // A new cycle offers its own counts; a chosen count it no longer holds is cleared.
-    countList_ = countsFor(hoursOf(orderModel_ ? orderModel_->hours : std::nullopt),
-                           hoursOf(orderModel_ ? orderModel_->use_hours : std::nullopt), dateDic ? dateDic->value("length", 0.0) : 0);
+    countList_ =
+        countsFor(hoursOf(orderModel_ ? orderModel_->hours : std::nullopt),
+                  hoursOf(orderModel_ ? orderModel_->use_hours : std::nullopt), dateDic ? dateDic->value("length", 0.0) : 0);
     if (std::find(countList_.begin(), countList_.end(), repeatTimes_) == countList_.end()) repeatTimes_ = 0;
     countField->setText(repeatTimes_ ? std::to_string(repeatTimes_) : std::string("1"));
     countField->userInteractionEnabled = true;

@@ -43,7 +43,7 @@ public:
     long numberOfComponentsInPickerView(const Ref<UIPickerView>& pickerView) override;
     long pickerView_numberOfRowsInComponent(const Ref<UIPickerView>& pickerView, long component) override;
     std::optional<std::string> pickerView_titleForRow_forComponent(const Ref<UIPickerView>& pickerView, long row,
-                                                                  long component) override;
+                                                                   long component) override;
     void custonPickerViewDoneBtnpressed(const Ref<CustomPickerView>& picker) override;
 
 private:

@@ -83,13 +83,14 @@ void ReserveCourseSelectDateViewController::requestServer() {
 }
 
 void ReserveCourseSelectDateViewController::scheduleView_didSelected_weekInfo(const Ref<ScheduleView>&, const Json& dayPart,
-                                                                             const Json& weekInfo) {
+                                                                              const Json& weekInfo) {
     *dateDic = bookingDetails(dayPart, weekInfo);
     const Json lessons = jsonArray(dayPart, "reserve_info");
     if (lessons.is_array() && !lessons.empty()) {
-        auto alert = make<UIAlertView>("温馨提醒", "该老师在当前时间段有课",
-                                       std::static_pointer_cast<UIAlertViewDelegate>(self<ReserveCourseSelectDateViewController>()),
-                                       std::string("取消"), std::vector<std::string>{"继续"});
+        auto alert =
+            make<UIAlertView>("温馨提醒", "该老师在当前时间段有课",
+                              std::static_pointer_cast<UIAlertViewDelegate>(self<ReserveCourseSelectDateViewController>()),
+                              std::string("取消"), std::vector<std::string>{"继续"});
         alert->show();
         return;
     }
@@ -105,7 +106,8 @@ void ReserveCourseSelectDateViewController::alertView_clickedButtonAtIndex(const
     if (index != alert->cancelButtonIndex) nextBtnAction();
 }
 
-void ReserveCourseSelectDateViewController::scheduleView_didDeselected_weekInfo(const Ref<ScheduleView>&, const Json&, const Json&) {
+void ReserveCourseSelectDateViewController::scheduleView_didDeselected_weekInfo(const Ref<ScheduleView>&, const Json&,
+                                                                                const Json&) {
     *dateDic = Json::object();
 }
 

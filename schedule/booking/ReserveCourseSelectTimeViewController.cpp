@@ -30,7 +30,8 @@ void ReserveCourseSelectTimeViewController::viewDidLoad() {
     auto scroll = make<UIScrollView>(CGRectMake(0, 64, s.width, s.height - 64 - 44));
     scroll->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(scroll);
-    const double hours = orderModel_ && orderModel_->available_hours ? std::strtod(orderModel_->available_hours->c_str(), nullptr) : 0;
+    const double hours =
+        orderModel_ && orderModel_->available_hours ? std::strtod(orderModel_->available_hours->c_str(), nullptr) : 0;
     auto strip = make<UIView>(CGRectMake(0, 0, s.width, 44));
     strip->setBackgroundColor(UIColor::whiteColor());
     auto left = make<UILabel>(CGRectMake(10, 0, s.width / 2 - 10, 44));
@@ -49,9 +50,11 @@ void ReserveCourseSelectTimeViewController::viewDidLoad() {
     scroll->setContentSize({s.width, CGRectGetMaxY(picker->frame())});
     auto me = self<ReserveCourseSelectTimeViewController>();
     if (state == 1)
-        BookingBars::addBottomBar(view(), "下一步", "btn_deepblue_normal", me, &ReserveCourseSelectTimeViewController::nextBtnAction);
+        BookingBars::addBottomBar(view(), "下一步", "btn_deepblue_normal", me,
+                                  &ReserveCourseSelectTimeViewController::nextBtnAction);
     else if (state == 2)
-        BookingBars::addBottomBar(view(), "确认修改", "btn_orange_normal", me, &ReserveCourseSelectTimeViewController::sureBtnAction);
+        BookingBars::addBottomBar(view(), "确认修改", "btn_orange_normal", me,
+                                  &ReserveCourseSelectTimeViewController::sureBtnAction);
 }
 
 bool ReserveCourseSelectTimeViewController::startIsUsable() {

@@ -24,9 +24,7 @@ public:
 
     void nextBtnAction();
     void sureBtnAction();
-    void timePickerView_selectData(const Ref<TimePickerView>& picker, const Json& data) override {
-        (void)picker, (void)data;
-    }
+    void timePickerView_selectData(const Ref<TimePickerView>& picker, const Json& data) override { (void)picker, (void)data; }
 
 private:
     // A start in the past or none at all stops the step.

@@ -139,7 +139,8 @@ long TimePickerView::pickerView_numberOfRowsInComponent(const Ref<UIPickerView>&
     return static_cast<long>(list.size());
 }
 
-std::optional<std::string> TimePickerView::pickerView_titleForRow_forComponent(const Ref<UIPickerView>&, long row, long component) {
+std::optional<std::string> TimePickerView::pickerView_titleForRow_forComponent(const Ref<UIPickerView>&, long row,
+                                                                               long component) {
     const auto& list = component == 0 ? hours_ : component == 1 ? minutes_ : lengths_;
     if (row < 0 || row >= static_cast<long>(list.size())) return std::nullopt;
     return list[static_cast<size_t>(row)];

@@ -33,13 +33,11 @@ void CalenderContentView::setUpView() {
     coverFlow->setCoverSpace(40 * r);
     coverFlow->setCoverAngle(std::numbers::pi / 8 * r);
     coverFlow->setCoverScale(1);
-    coverFlow->scrollView->addGestureRecognizer(
-        make<UITapGestureRecognizer>(std::static_pointer_cast<LessonCardOverlay>(self<CalenderContentView>()),
-                                     &LessonCardOverlay::dissmiss));
+    coverFlow->scrollView->addGestureRecognizer(make<UITapGestureRecognizer>(
+        std::static_pointer_cast<LessonCardOverlay>(self<CalenderContentView>()), &LessonCardOverlay::dissmiss));
     insertSubview(coverFlow, 0);
     const CGFloat h = bounds().size.height;
-    pageControl = make<UIPageControl>(
-        CGRectMake(10, h - (LessonStatus::smallScreen() ? 30 : 50), bounds().size.width - 20, 20));
+    pageControl = make<UIPageControl>(CGRectMake(10, h - (LessonStatus::smallScreen() ? 30 : 50), bounds().size.width - 20, 20));
     pageControl->setNumberOfPages(0);
     pageControl->userInteractionEnabled = false;
     pageControl->currentPageIndicatorTintColor = UIColor::whiteColor();

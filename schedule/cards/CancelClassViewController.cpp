@@ -27,9 +27,11 @@ struct TypeTexts {
     std::vector<std::string> reasons;
 };
 const TypeTexts& textsFor(unsigned long type) {
-    static const TypeTexts cancel{"取消约课", "填写取消约课原因（选填）", "确定取消",
-                                  {"下错订单了", "无法与老师达成一致", "终止", "其他"}};
-    static const TypeTexts appeal{"申诉", "填写申诉详情（选填）", "确定申诉",
+    static const TypeTexts cancel{
+        "取消约课", "填写取消约课原因（选填）", "确定取消", {"下错订单了", "无法与老师达成一致", "终止", "其他"}};
+    static const TypeTexts appeal{"申诉",
+                                  "填写申诉详情（选填）",
+                                  "确定申诉",
                                   {"无法与老师联系", "老师无故取消课程", "对老师教授态度不满意", "已自动支付未上课", "其他"}};
     return type == 0 ? cancel : appeal;
 }
@@ -158,10 +160,8 @@ void CancelClassViewController::donePressed() {
         if (appeal) NetTool::handleAFHttpNetworkError(error);
     };
     const std::string text = textView->textView()->text();
-    if (type_ == 0)
-        APIClient::networkCancelLessonWithLesson_id(number, reason, text, done, failed);
-    else
-        APIClient::networkAppealScheduleWithSerial_number(number, reason, text, done, failed);
+    if (type_ == 0) APIClient::networkCancelLessonWithLesson_id(number, reason, text, done, failed);
+    else APIClient::networkAppealScheduleWithSerial_number(number, reason, text, done, failed);
 }
 
 void CancelClassViewController::dismissLater() {
@@ -188,4 +188,6 @@ void CancelClassViewController::touchesBegan(const UITouchSet& touches, const Re
     textView->textView()->resignFirstResponder();
 }
 
-void CancelClassViewController::cancleBtnPressed() { dismissViewControllerAnimated(true, [] {}); }
+void CancelClassViewController::cancleBtnPressed() {
+    dismissViewControllerAnimated(true, [] {});
+}

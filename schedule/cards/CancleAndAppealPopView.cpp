@@ -57,7 +57,8 @@ void CancleAndAppealPopView::didInit() {
     auto button = [&](CGFloat x, const char* title, int r, int g, int b) {
         auto btn = UIButton::buttonWithType(UIButtonTypeCustom);
         btn->setFrame(CGRectMake(x, y, 107, 34));
-        btn->setBackgroundImage(UIImage_utils::buttonImageFromColor(LessonStatus::rgb(r, g, b), btn->frame()), UIControlStateNormal);
+        btn->setBackgroundImage(UIImage_utils::buttonImageFromColor(LessonStatus::rgb(r, g, b), btn->frame()),
+                                UIControlStateNormal);
         btn->layer()->cornerRadius = 4;
         btn->setClipsToBounds(true);
         btn->setTitle(title, UIControlStateNormal);
@@ -89,7 +90,8 @@ long CancleAndAppealPopView::tableView_numberOfRowsInSection(const Ref<UITableVi
 
 Ref<UITableViewCell> CancleAndAppealPopView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                              const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CancleAndAppealTableViewCell>(table->dequeueReusableCellWithIdentifier("TableViewCell"));
+    auto cell =
+        std::dynamic_pointer_cast<CancleAndAppealTableViewCell>(table->dequeueReusableCellWithIdentifier("TableViewCell"));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     cell->setContent(items_[static_cast<size_t>(indexPath.row)]);
     return cell;
@@ -129,8 +131,6 @@ void CancleAndAppealPopView::donePressed() {
         if (appeal) NetTool::handleAFHttpNetworkError(error);
     };
     // No text goes with the pop-up's reasons.
-    if (type_ == 1)
-        APIClient::networkCancelLessonWithLesson_id(number, reason, Json(), done, failed);
-    else
-        APIClient::networkAppealScheduleWithSerial_number(number, reason, Json(), done, failed);
+    if (type_ == 1) APIClient::networkCancelLessonWithLesson_id(number, reason, Json(), done, failed);
+    else APIClient::networkAppealScheduleWithSerial_number(number, reason, Json(), done, failed);
 }

@@ -34,9 +34,12 @@ LessonCardOverlay::~LessonCardOverlay() { NSNotificationCenter::defaultCenter()-
 void LessonCardOverlay::didInit() {
     UIView::didInit();
     Weak<LessonCardOverlay> weak = self<LessonCardOverlay>();
-    NSNotificationCenter::defaultCenter()->addObserver(self<LessonCardOverlay>(), [weak](const NSNotification&) {
-        if (auto me = weak.lock()) me->dissmiss();
-    }, kAppLoginOutNotification);
+    NSNotificationCenter::defaultCenter()->addObserver(
+        self<LessonCardOverlay>(),
+        [weak](const NSNotification&) {
+            if (auto me = weak.lock()) me->dissmiss();
+        },
+        kAppLoginOutNotification);
 }
 
 Ref<UIWindow> LessonCardOverlay::ownWindow() {
@@ -67,23 +70,24 @@ void LessonCardOverlay::setUpView() {
 
 void LessonCardOverlay::showWithAnimation(bool) {
     auto me = self<LessonCardOverlay>();
-    UIView::animateWithDuration(kOverlayFade, 0, UIViewAnimationOptionBeginFromCurrentState,
-                                [me] { me->setBackgroundColor(UIColor::colorWithWhite(0, 0.3)); },
-                                [me](bool) { me->didShow(); });
+    UIView::animateWithDuration(
+        kOverlayFade, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [me] { me->setBackgroundColor(UIColor::colorWithWhite(0, 0.3)); }, [me](bool) { me->didShow(); });
 }
 
 void LessonCardOverlay::hideWithAnimation(bool) {
     auto me = self<LessonCardOverlay>();
-    UIView::animateWithDuration(kOverlayFade, 0, UIViewAnimationOptionBeginFromCurrentState,
-                                [me] { me->setBackgroundColor(UIColor::colorWithWhite(0, 0)); },
-                                [me](bool) {
-                                    me->removeFromSuperview();
-                                    if (me->window_) {
-                                        me->window_->setRootViewController(nullptr);
-                                        me->window_->setHidden(true);
-                                        me->window_ = nullptr;
-                                    }
-                                });
+    UIView::animateWithDuration(
+        kOverlayFade, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [me] { me->setBackgroundColor(UIColor::colorWithWhite(0, 0)); },
+        [me](bool) {
+            me->removeFromSuperview();
+            if (me->window_) {
+                me->window_->setRootViewController(nullptr);
+                me->window_->setHidden(true);
+                me->window_ = nullptr;
+            }
+        });
 }
 
 void LessonCardOverlay::dissmiss() { hideWithAnimation(true); }
@@ -115,25 +119,23 @@ void LessonCardOverlay::confirm(bool payLesson, const Ref<ScheduleContentCell>& 
         const Json order = jsonValue(response->result, "order_lesson");
         lesson->status = order.is_object() && order.contains("status")
                              ? std::optional<std::string>(order["status"].is_string() ? order["status"].get<std::string>()
-                                                                                       : order["status"].dump())
+                                                                                      : order["status"].dump())
                              : std::nullopt;
         card->reloadView();
         NSNotificationCenter::defaultCenter()->postNotificationName(kAppScheduleVCRefreshNotification);
     };
     auto failed = [hud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { hud->hide(true); };
-    if (payLesson)
-        APIClient::networkConfirmLessonWithSerial_num(lesson->serial_number.value_or(""), done, failed);
-    else
-        APIClient::networkStudentConfirmLessonWithLesson_id(lesson->serial_number.value_or(""), done, failed);
+    if (payLesson) APIClient::networkConfirmLessonWithSerial_num(lesson->serial_number.value_or(""), done, failed);
+    else APIClient::networkStudentConfirmLessonWithLesson_id(lesson->serial_number.value_or(""), done, failed);
 }
 
 void LessonCardOverlay::scheduleContentCell_confirmClassAction(const Ref<ScheduleContentCell>& card,
-                                                                const Ref<MyScheduleModel>& lesson) {
+                                                               const Ref<MyScheduleModel>& lesson) {
     confirm(false, card, lesson);
 }
 
 void LessonCardOverlay::scheduleContentCell_confirmDoneClassAction(const Ref<ScheduleContentCell>& card,
-                                                                    const Ref<MyScheduleModel>& lesson) {
+                                                                   const Ref<MyScheduleModel>& lesson) {
     // The question stays before the lesson is paid.
     auto pop = make<SuccessAndErrorPopView>();
     Weak<LessonCardOverlay> weak = self<LessonCardOverlay>();
@@ -143,7 +145,7 @@ void LessonCardOverlay::scheduleContentCell_confirmDoneClassAction(const Ref<Sch
 }
 
 void LessonCardOverlay::scheduleContentCell_avataPressedAction(const Ref<ScheduleContentCell>&,
-                                                                const Ref<MyScheduleModel>& lesson) {
+                                                               const Ref<MyScheduleModel>& lesson) {
     const std::string number = lesson->user ? lesson->user->number.value_or("") : "";
     auto me = self<LessonCardOverlay>();
     closeThen([me, number](const Ref<UIViewController>&) { me->toMyTeacherVC(number); });
@@ -159,17 +161,17 @@ void presentCancel(const Ref<UIViewController>& parent, unsigned long type, cons
 }  // namespace
 
 void LessonCardOverlay::scheduleContentCell_appealClassAction(const Ref<ScheduleContentCell>&,
-                                                               const Ref<MyScheduleModel>& lesson) {
+                                                              const Ref<MyScheduleModel>& lesson) {
     closeThen([lesson](const Ref<UIViewController>& parent) { presentCancel(parent, 1, lesson); });
 }
 
 void LessonCardOverlay::scheduleContentCell_cancelClassAction(const Ref<ScheduleContentCell>&,
-                                                               const Ref<MyScheduleModel>& lesson) {
+                                                              const Ref<MyScheduleModel>& lesson) {
     closeThen([lesson](const Ref<UIViewController>& parent) { presentCancel(parent, 0, lesson); });
 }
 
 void LessonCardOverlay::scheduleContentCell_modifyTimeBtnAction(const Ref<ScheduleContentCell>&,
-                                                                 const Ref<MyScheduleModel>& lesson) {
+                                                                const Ref<MyScheduleModel>& lesson) {
     closeThen([lesson](const Ref<UIViewController>& parent) {
         auto nav = parent ? parent->navigationController() : nullptr;
         if (!nav) return;
@@ -183,19 +185,18 @@ void LessonCardOverlay::scheduleContentCell_modifyTimeBtnAction(const Ref<Schedu
     });
 }
 
-void LessonCardOverlay::scheduleContentCell_browseAddressBtnAction(const Ref<ScheduleContentCell>&,
-                                                                    const Ref<MyScheduleModel>&) {
+void LessonCardOverlay::scheduleContentCell_browseAddressBtnAction(const Ref<ScheduleContentCell>&, const Ref<MyScheduleModel>&) {
     dissmiss();
 }
 
 void LessonCardOverlay::scheduleContentCell_onlineMoblieClassAction(const Ref<ScheduleContentCell>&,
-                                                                     const Ref<MyScheduleModel>& lesson) {
+                                                                    const Ref<MyScheduleModel>& lesson) {
     auto url = lesson->live_url;
     closeThen([url](const Ref<UIViewController>& parent) { pushOn(parent, kOnlineWebViewController.make(url)); });
 }
 
 void LessonCardOverlay::scheduleContentCell_contactTeacherAction(const Ref<ScheduleContentCell>&,
-                                                                  const Ref<MyScheduleModel>& lesson) {
+                                                                 const Ref<MyScheduleModel>& lesson) {
     const int64_t number = lesson->user ? LessonStatus::integerValue(lesson->user->number) : 0;
     closeThen([number](const Ref<UIViewController>& parent) { pushOn(parent, kChatViewController.make(number, 0, 0)); });
 }

@@ -18,7 +18,9 @@ public:
     void didInit() override;
 
     Weak<UIViewController> parentViewController;
-    template <class T> void setParentViewController(const Ref<T>& p) { parentViewController = std::static_pointer_cast<UIViewController>(p); }
+    template <class T> void setParentViewController(const Ref<T>& p) {
+        parentViewController = std::static_pointer_cast<UIViewController>(p);
+    }
     // The overlay's own window, made and shown on first use.
     Ref<UIWindow> ownWindow();
     Ref<UIButton> closeButton;

@@ -98,7 +98,8 @@ void LessonTablevViewCell::layoutSubviews() {
     const NSRange month = rangeOf(date, date.substr(0, std::min<size_t>(2, date.size())));
     dateAttributed->addAttributes(LessonStatus::attributes(bold), month);
     const size_t yue = date.find("月");
-    if (yue != std::string::npos) dateAttributed->addAttributes(LessonStatus::attributes(bold), rangeOf(date, date.substr(yue + 3, 2), yue));
+    if (yue != std::string::npos)
+        dateAttributed->addAttributes(LessonStatus::attributes(bold), rangeOf(date, date.substr(yue + 3, 2), yue));
     dateLabel->setAttributedText(dateAttributed);
     timeSlotLabel->setText(timeText(*data_));
     const std::string length = lengthText(*data_);

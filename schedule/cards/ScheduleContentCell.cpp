@@ -102,7 +102,8 @@ std::string Cell::timeLine(const MyScheduleModel& m) {
     auto start = ScheduleDates::parse(m.start_time), end = ScheduleDates::parse(m.end_time);
     if (!start || !end) return "";
     const std::string week = NSDate_CategoryExt::weekDayStr1(*start);
-    const std::string from = NSDate_CategoryExt::strFromDate(*start, "HH:mm"), to = NSDate_CategoryExt::strFromDate(*end, "HH:mm");
+    const std::string from = NSDate_CategoryExt::strFromDate(*start, "HH:mm"),
+                      to = NSDate_CategoryExt::strFromDate(*end, "HH:mm");
     const std::string slice = NSDate_CategoryExt::timeSliceStr(*start);
     if (slice == NSDate_CategoryExt::timeSliceStr(*end)) return week + slice + " " + from + "-" + to;
     return week + " " + from + "-" + to;
@@ -178,8 +179,7 @@ void Cell::loadData() {
     classBadge->setHidden(!m.is_class);
     if (m.user && m.user->avatar_url)
         avatar->setImageWithURL(NSURL::URLWithString(*m.user->avatar_url), UIImage::imageNamed("user_avatar"));
-    else
-        avatar->setImageWithURL(nullptr, UIImage::imageNamed("user_avatar"));
+    else avatar->setImageWithURL(nullptr, UIImage::imageNamed("user_avatar"));
     nameLabel->setText(m.user ? m.user->name.value_or("") : "");
     timeLabel->setText(timeLine(m));
     std::string way = m.lesson_way_name.value_or("");

@@ -72,7 +72,8 @@ void CoursesTableViewCell::layoutSubviews() {
     courseProgressView->setFrame(CGRectMake(tagX, 62, w - tagX - 101, 2));
     layoutsActionView();
     const CGFloat buttonsX = buttonsView->frame().origin.x;
-    tipsLabel->setFrame(CGRectMake(15, CGRectGetMaxY(avatar->frame()) + 22, std::max(buttonsX - 15 - 15, UIScreen::mainScreen()->bounds().size.width / 2 - 30), 12));
+    tipsLabel->setFrame(CGRectMake(15, CGRectGetMaxY(avatar->frame()) + 22,
+                                   std::max(buttonsX - 15 - 15, UIScreen::mainScreen()->bounds().size.width / 2 - 30), 12));
     (void)h;
 }
 
@@ -91,8 +92,8 @@ void CoursesTableViewCell::loadViewData() {
     const auto& c = *data_;
     if (c.teacher_avatar) {
         const int side = static_cast<int>(60 * UIScreen::mainScreen()->scale());
-        const std::string url = *c.teacher_avatar + "@0e_" + std::to_string(side) + "w_" + std::to_string(side) +
-                                "h_1c_0i_1o_90Q_1x.png";
+        const std::string url =
+            *c.teacher_avatar + "@0e_" + std::to_string(side) + "w_" + std::to_string(side) + "h_1c_0i_1o_90Q_1x.png";
         avatar->setImageWithURL(NSURL::URLWithString(url));
     } else {
         avatar->setImageWithURL(nullptr);
@@ -110,10 +111,8 @@ void CoursesTableViewCell::loadViewData() {
     nameLabel->setText(c.course_name.value_or(""));
     courseProgressView->setProgress(progressOf(c));
     const std::string tips = c.tips.value_or("");
-    if (NSString_utils::containsHTMLTag(tips))
-        UILabel_utils::setHtml(tipsLabel, "<style>*{color: #9d9e9e}</style>" + tips);
-    else
-        tipsLabel->setText(NSString_utils::stringByStrippingHTML(tips));
+    if (NSString_utils::containsHTMLTag(tips)) UILabel_utils::setHtml(tipsLabel, "<style>*{color: #9d9e9e}</style>" + tips);
+    else tipsLabel->setText(NSString_utils::stringByStrippingHTML(tips));
     loadButtons(c.buttons);
     setNeedsLayout();
 }

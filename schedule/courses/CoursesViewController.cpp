@@ -54,9 +54,9 @@ std::optional<std::pair<double, double>> CoursesViewController::coordinateOf(con
 
 Ref<VXDropDownListView> CoursesViewController::filtPullDownMenu() {
     if (filter_) return filter_;
-    filter_ = make<VXDropDownListView>(CGRectMake(0, 0, view()->bounds().size.width, kFilterHeight),
-                                       VXDropDownListView::Sections{{"全部", "班课", "一对一", "试听课"},
-                                                                    {"学习中", "待评价", "已结束", "已申诉"}});
+    filter_ = make<VXDropDownListView>(
+        CGRectMake(0, 0, view()->bounds().size.width, kFilterHeight),
+        VXDropDownListView::Sections{{"全部", "班课", "一对一", "试听课"}, {"学习中", "待评价", "已结束", "已申诉"}});
     filter_->setBackgroundColor(UIColor::whiteColor());
     filter_->setMSuperView(view());
     filter_->setDelegate(std::static_pointer_cast<VXDropDownChooseDelegate>(self<CoursesViewController>()));
@@ -153,8 +153,7 @@ void CoursesViewController::handleDataToUpdateView(const Json& result) {
     for (auto& course : StudentCourseModel::initWithNSArrayDic(jsonValue(result, "course_list"))) dataSource.push_back(course);
     if (dataSource.empty())
         NonResultView::showWithImage(UIImage::imageNamed("ic_emotion_faint_n"), "您还没有该类课程", tableView->backgroundView);
-    else
-        NonResultView::dissmissInView(tableView->backgroundView);
+    else NonResultView::dissmissInView(tableView->backgroundView);
     showLoadMore();
     showBarView(jsonValue(result, "top_banner"));
     tableView->reloadData();
@@ -181,12 +180,15 @@ void CoursesViewController::showBarView(const Json& banner) {
     }
     const bool scroll = cursor() <= 2;
     const CGFloat height = bar->frame().size.height;
-    bar->showContent(text, [table, height, scroll] {
-        auto inset = table->contentInset();
-        inset.top = height;
-        table->setContentInset(inset);
-        if (scroll) table->setContentOffset({0, -height});
-    }, nullptr);
+    bar->showContent(
+        text,
+        [table, height, scroll] {
+            auto inset = table->contentInset();
+            inset.top = height;
+            table->setContentInset(inset);
+            if (scroll) table->setContentOffset({0, -height});
+        },
+        nullptr);
 }
 
 void CoursesViewController::barAnimatonControlAction() {
@@ -225,7 +227,8 @@ long CoursesViewController::tableView_numberOfRowsInSection(const Ref<UITableVie
 
 Ref<UITableViewCell> CoursesViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                             const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CoursesTableViewCell>(table->dequeueReusableCellWithIdentifier(CoursesTableViewCell::kIdentifier));
+    auto cell = std::dynamic_pointer_cast<CoursesTableViewCell>(
+        table->dequeueReusableCellWithIdentifier(CoursesTableViewCell::kIdentifier));
     cell->setBackgroundView(make<UIView>());
     cell->setBackgroundColor(UIColor::clearColor());
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -239,7 +242,8 @@ std::optional<CGFloat> CoursesViewController::tableView_heightForRowAtIndexPath(
 }
 
 void CoursesViewController::push(const Ref<UIViewController>& screen) {
-    auto nav = navigationController() ? navigationController() : (parentViewController() ? parentViewController()->navigationController() : nullptr);
+    auto nav = navigationController() ? navigationController()
+                                      : (parentViewController() ? parentViewController()->navigationController() : nullptr);
     if (!screen || !nav) return;
     screen->hidesBottomBarWhenPushed = true;
     nav->pushViewController(screen, true);
@@ -253,10 +257,12 @@ void CoursesViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableV
         push(kVideoCourseViewController.make(course->course_number));
         return;
     }
-    push(kOrderDetailsWebViewController.make(allowed(course->order_url), type == 2 || type == 4, course->teacher_user_number.value_or("")));
+    push(kOrderDetailsWebViewController.make(allowed(course->order_url), type == 2 || type == 4,
+                                             course->teacher_user_number.value_or("")));
 }
 
-void CoursesViewController::coursesTableViewCell_actionWithdata(const Ref<CoursesTableViewCell>& cell, const Ref<ButtonModel>& b) {
+void CoursesViewController::coursesTableViewCell_actionWithdata(const Ref<CoursesTableViewCell>& cell,
+                                                                const Ref<ButtonModel>& b) {
     if (!b || !cell->data()) return;
     const auto& course = *cell->data();
     auto target = std::static_pointer_cast<NSObject>(self<CoursesViewController>());

@@ -11,7 +11,10 @@
 #include "ui/base/popups/BarAnimatonControl.h"
 #include "ui/widgets/controls/VXDropDownListView.h"
 
-class CoursesViewController : public BaseTableViewController, public ListLoader, public VXDropDownChooseDelegate, public CoursesTableViewCellDelegate {
+class CoursesViewController : public BaseTableViewController,
+                              public ListLoader,
+                              public VXDropDownChooseDelegate,
+                              public CoursesTableViewCellDelegate {
 public:
     ~CoursesViewController() override;
     void viewDidLoad() override;

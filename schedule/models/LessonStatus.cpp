@@ -14,14 +14,11 @@ namespace {
 using enum Group;
 
 constexpr Row kRows[] = {
-    {10, "待确认约课", grey, Look::plain},       {101, "待确认约课", orange, Look::orange},
-    {20, "待上课", blue, Look::blue},            {30, "上课中", blue, Look::blueOnWhite},
-    {40, "待确认课酬", orange, Look::orange},     {50, "已完成", grey, Look::finished},
-    {60, "已完成", grey, Look::finished},        {61, "申诉已处理", grey, Look::finished},
-    {62, "已取消", grey, Look::finished},        {63, "过期自动取消", grey, Look::finished},
-    {80, "已取消", grey, Look::finished},        {81, "已取消", grey, Look::finished},
-    {90, "申诉中", grey, Look::finished},        {91, "申诉中", grey, Look::finished},
-    {92, "申诉中", grey, Look::finished},
+    {10, "待确认约课", grey, Look::plain},      {101, "待确认约课", orange, Look::orange}, {20, "待上课", blue, Look::blue},
+    {30, "上课中", blue, Look::blueOnWhite},    {40, "待确认课酬", orange, Look::orange},  {50, "已完成", grey, Look::finished},
+    {60, "已完成", grey, Look::finished},       {61, "申诉已处理", grey, Look::finished},  {62, "已取消", grey, Look::finished},
+    {63, "过期自动取消", grey, Look::finished}, {80, "已取消", grey, Look::finished},      {81, "已取消", grey, Look::finished},
+    {90, "申诉中", grey, Look::finished},       {91, "申诉中", grey, Look::finished},      {92, "申诉中", grey, Look::finished},
 };
 
 }  // namespace

@@ -39,12 +39,12 @@ Ref<UIColor> markColor(Group group);
 
 // The palette of the schedule's screens outside the shared one (8-bit RGB).
 Ref<UIColor> rgb(int r, int g, int b);
-Ref<UIColor> blue();        // 67,124,190
-Ref<UIColor> orange();      // 253,140,0
-Ref<UIColor> grey();        // 156,156,156
-Ref<UIColor> text();        // 51,51,51
-Ref<UIColor> line();        // 229,229,229
-Ref<UIColor> light();       // 248,248,249
+Ref<UIColor> blue();    // 67,124,190
+Ref<UIColor> orange();  // 253,140,0
+Ref<UIColor> grey();    // 156,156,156
+Ref<UIColor> text();    // 51,51,51
+Ref<UIColor> line();    // 229,229,229
+Ref<UIColor> light();   // 248,248,249
 
 }  // namespace LessonStatus
 

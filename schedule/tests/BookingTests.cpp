@@ -103,10 +103,11 @@ TEST_F(BookingTest, ThePickerWritesTheTimesAndAnEveningLessonEndsAtMidnight) {
 
 TEST_F(BookingTest, AChangeOfTimeIsConfirmedAndSentAgainWithForce) {
     // The sample week: Monday 2 March holds 09:30 (L2612003) and 13:30–15:00 (L2612004).
-    APIClient::networkGetMyScheduleWithStartTime(*ScheduleDates::parse(std::string("2026-02-22"), "yyyy-MM-dd"),
-                                                 *ScheduleDates::parse(std::string("2026-03-14"), "yyyy-MM-dd"),
-                                                 [](const Ref<Response>&, const Json&, const Ref<VXCNRequestParams>&) {},
-                                                 [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
+    APIClient::networkGetMyScheduleWithStartTime(
+        *ScheduleDates::parse(std::string("2026-02-22"), "yyyy-MM-dd"),
+        *ScheduleDates::parse(std::string("2026-03-14"), "yyyy-MM-dd"),
+        [](const Ref<Response>&, const Json&, const Ref<VXCNRequestParams>&) {},
+        [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
     settle();
     auto lesson = MyScheduleModel::initWithDic(Json{{"serial_number", "L2612003"}, {"max_hours", "2"}});
     auto time = make<ReserveCourseSelectTimeViewController>();
@@ -160,8 +161,8 @@ TEST_F(BookingTest, AChangeOfTimeIsConfirmedAndSentAgainWithForce) {
 
 TEST_F(BookingTest, TheRepeatAndNoteFormSendsWhatItShows) {
     struct Case {
-        const char* cycle;    // the button tapped, or nullptr
-        long pickedCount;     // a count chosen in the picker, 0 for none
+        const char* cycle;  // the button tapped, or nullptr
+        long pickedCount;   // a count chosen in the picker, 0 for none
         const char* note;
         const char* interval;
         const char* repeatTimes;  // "" when left out
@@ -182,10 +183,8 @@ TEST_F(BookingTest, TheRepeatAndNoteFormSendsWhatItShows) {
         auto form = make<ReserveCourseExtraInfoViewController>();
         form->setOrderModel(OrderModel::initWithDic(
             Json{{"purchase_id", "P-none"}, {"hours", "20"}, {"use_hours", "8"}, {"available_hours", "12"}}));
-        form->dateDic = std::make_shared<Json>(Json{{"date", "2026-03-10"},
-                                                    {"startTime", "2026-03-10 14:00:00"},
-                                                    {"endTime", "2026-03-10 15:30:00"},
-                                                    {"length", 1.5}});
+        form->dateDic = std::make_shared<Json>(Json{
+            {"date", "2026-03-10"}, {"startTime", "2026-03-10 14:00:00"}, {"endTime", "2026-03-10 15:30:00"}, {"length", 1.5}});
         host->presentViewController(make<BaseNavigationController>(form), false, nullptr);
         advance(0.5);
         if (c.cycle) {

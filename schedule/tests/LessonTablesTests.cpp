@@ -37,14 +37,22 @@ TEST_F(LessonTablesTest, EachStatusCodeHasItsTextGroupAndLook) {
         StatusLook look;
     };
     const Case cases[] = {
-        {"10", "待确认约课", StatusGroup::grey, StatusLook::plain},      {"101", "待确认约课", StatusGroup::orange, StatusLook::orange},
-        {"20", "待上课", StatusGroup::blue, StatusLook::blue},           {"30", "上课中", StatusGroup::blue, StatusLook::blueOnWhite},
-        {"40", "待确认课酬", StatusGroup::orange, StatusLook::orange},   {"50", "已完成", StatusGroup::grey, StatusLook::finished},
-        {"61", "申诉已处理", StatusGroup::grey, StatusLook::finished},    {"62", "已取消", StatusGroup::grey, StatusLook::finished},
-        {"63", "过期自动取消", StatusGroup::grey, StatusLook::finished},  {"80", "已取消", StatusGroup::grey, StatusLook::finished},
-        {"92", "申诉中", StatusGroup::grey, StatusLook::finished},       {"0", "", StatusGroup::none, StatusLook::plain},
-        {"", "", StatusGroup::none, StatusLook::plain},                  {nullptr, "", StatusGroup::none, StatusLook::plain},
-        {"abc", "", StatusGroup::none, StatusLook::plain},               {99, "", StatusGroup::none, StatusLook::plain},
+        {"10", "待确认约课", StatusGroup::grey, StatusLook::plain},
+        {"101", "待确认约课", StatusGroup::orange, StatusLook::orange},
+        {"20", "待上课", StatusGroup::blue, StatusLook::blue},
+        {"30", "上课中", StatusGroup::blue, StatusLook::blueOnWhite},
+        {"40", "待确认课酬", StatusGroup::orange, StatusLook::orange},
+        {"50", "已完成", StatusGroup::grey, StatusLook::finished},
+        {"61", "申诉已处理", StatusGroup::grey, StatusLook::finished},
+        {"62", "已取消", StatusGroup::grey, StatusLook::finished},
+        {"63", "过期自动取消", StatusGroup::grey, StatusLook::finished},
+        {"80", "已取消", StatusGroup::grey, StatusLook::finished},
+        {"92", "申诉中", StatusGroup::grey, StatusLook::finished},
+        {"0", "", StatusGroup::none, StatusLook::plain},
+        {"", "", StatusGroup::none, StatusLook::plain},
+        {nullptr, "", StatusGroup::none, StatusLook::plain},
+        {"abc", "", StatusGroup::none, StatusLook::plain},
+        {99, "", StatusGroup::none, StatusLook::plain},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status.dump());
@@ -148,7 +156,10 @@ TEST_F(LessonTablesTest, TheCardsActionAreaFollowsStatusAndFields) {
         {{{"status", "10"}, {"disabled", "0"}}, L::twoRows, {"待老师确认约课", "修改约课时间"}, {false, false}},
         {{{"status", "101"}, {"disabled", "1"}}, L::lineOverButton, {"待学生确认约课", "确认约课"}, {false, false}},
         {{{"status", "101"}}, L::threeRows, {"待学生确认约课", "确认约课", "修改约课时间"}, {false, false, false}},
-        {{{"status", "20"}, {"disabled", "1"}, {"course_type", "5"}}, L::twoRows, {"待上课，修改请联系老师", "联系老师"}, {false, false}},
+        {{{"status", "20"}, {"disabled", "1"}, {"course_type", "5"}},
+         L::twoRows,
+         {"待上课，修改请联系老师", "联系老师"},
+         {false, false}},
         {{{"status", "20"}, {"disabled", "1"}, {"is_class", true}}, L::single, {"待上课"}, {false}},
         {{{"status", "20"}, {"disabled", "1"}}, L::single, {"老师已确认，待上课  "}, {false}},
         {{{"status", "20"}, {"live_status", "1"}}, L::online, {"即将上课", "进入在线课堂"}, {false, false}},
@@ -163,7 +174,10 @@ TEST_F(LessonTablesTest, TheCardsActionAreaFollowsStatusAndFields) {
         {{{"status", "50"}, {"use_plat_ensure", "1"}}, L::twoRows, {"已完成", "申诉"}, {false, false}},
         {{{"status", "60"}, {"live_status", "3"}}, L::online, {"已完成", "进入在线课堂"}, {false, false}},
         {{{"status", "61"}}, L::singleTall, {"申诉已处理"}, {false}},
-        {{{"status", "81"}, {"button", {{"is_appeal", true}}}, {"use_plat_ensure", "1"}}, L::twoRows, {"已取消", "申诉"}, {false, false}},
+        {{{"status", "81"}, {"button", {{"is_appeal", true}}}, {"use_plat_ensure", "1"}},
+         L::twoRows,
+         {"已取消", "申诉"},
+         {false, false}},
         {{{"status", "81"}, {"button", {{"is_appeal", true}}}, {"is_class", true}}, L::single, {"已取消"}, {false}},
         {{{"status", "63"}}, L::single, {"约课已过期，自动取消"}, {false}},
         {{{"status", "91"}}, L::single, {"已申诉，处理中"}, {false}},
@@ -232,8 +246,8 @@ TEST_F(LessonTablesTest, EverySetOfTheCurrentDatePostsAndAProgrammaticScrollMove
     auto manager = FFDateManager::sharedManager();
     int posts = 0;
     auto observer = make<NSObject>();
-    NSNotificationCenter::defaultCenter()->addObserver(observer, [&](const NSNotification&) { ++posts; },
-                                                       "FFDateManagerDateChangedNotification");
+    NSNotificationCenter::defaultCenter()->addObserver(
+        observer, [&](const NSNotification&) { ++posts; }, "FFDateManagerDateChangedNotification");
     manager->setCurrentDate(day("2015-03-04"));
     manager->setCurrentDate(day("2015-03-04"));
     EXPECT_EQ(posts, 2);

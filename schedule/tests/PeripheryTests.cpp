@@ -64,7 +64,9 @@ TEST_F(PeripheryTest, TheMonthGridPlacesItsDaysMondayFirst) {
         EXPECT_EQ(MonthCalendarView::firstColumn(view->calendarDate), c.column);
         auto others = view->otherMonthCells();
         ASSERT_EQ(others.size(), c.leading + c.trailing);
-        if (c.leading) { EXPECT_EQ(others.front()->titleForState(UIControlStateNormal), c.firstLeading); }
+        if (c.leading) {
+            EXPECT_EQ(others.front()->titleForState(UIControlStateNormal), c.firstLeading);
+        }
         EXPECT_NEAR(view->dayCells().front()->frame().origin.x, 320.0 / 7 * static_cast<double>(c.column), 1e-9);
         // The grid's outer edges in 0.5-pt lines: each first-row cell's top, each last-row
         // cell's bottom, the last cell's right side.
@@ -145,7 +147,8 @@ TEST_F(PeripheryTest, ThePopUpSendsItsReasonCodesWithoutText) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].field(c.key), "L9");
         EXPECT_EQ(sent[0].field("reason"), c.reason);
-        EXPECT_TRUE(std::none_of(sent[0].fields.begin(), sent[0].fields.end(), [](const auto& f) { return f.first == "reason_text"; }));
+        EXPECT_TRUE(
+            std::none_of(sent[0].fields.begin(), sent[0].fields.end(), [](const auto& f) { return f.first == "reason_text"; }));
         advance(3);
         EXPECT_FALSE(pop->superview());
     }
@@ -193,12 +196,13 @@ TEST_F(PeripheryTest, TheLessonRowShowsDateTimeAndLengthAndItsGroupPlace) {
     }
     auto cell = make<LessonTablevViewCell>(UITableViewCellStyleDefault, std::string("cell"));
     cell->setFrame(CGRectMake(0, 0, 375, 44));
-    cell->setData(LessonModel::initWithDic(Json{{"serial_number", "1"}, {"start_time", "2015-03-06 09:00:00"},
-                                                {"end_time", "2015-03-06 10:30:00"}}));
+    cell->setData(LessonModel::initWithDic(
+        Json{{"serial_number", "1"}, {"start_time", "2015-03-06 09:00:00"}, {"end_time", "2015-03-06 10:30:00"}}));
     cell->setData(nullptr);  // keeps the lesson
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->timeSlotLabel->text(), "09:00 - 10:30");
-    const std::tuple<int32_t, CGFloat, CGFloat, bool> styles[] = {{1, 0, 48, false}, {2, -4, 52, false}, {3, -4, 48, true}, {0, 0, 44, true}};
+    const std::tuple<int32_t, CGFloat, CGFloat, bool> styles[] = {
+        {1, 0, 48, false}, {2, -4, 52, false}, {3, -4, 48, true}, {0, 0, 44, true}};
     for (const auto& [style, y, height, lineHidden] : styles) {
         cell->setCellStyle(style);
         EXPECT_EQ(cell->backGroundImageView->frame().origin.y, y);
@@ -228,12 +232,17 @@ TEST_F(PeripheryTest, TheCourseTablesKindsPlacesProgressAndLooks) {
 
     using Look = CoursesButton::Look;
     const std::pair<Json, Look> looks[] = {
-        {{{"type", 1}}, Look::orange},      {{{"type", 1}, {"entry_class", "0"}}, Look::grey},
-        {{{"type", 1}, {"entry_class", "1"}}, Look::orange}, {{{"type", 3}}, Look::blue},
-        {{{"type", 7}}, Look::greyText},    {{{"type", 8}}, Look::blueFrame},
-        {{{"type", 99}}, Look::grey},       {{{"type", 42}}, Look::plain},
+        {{{"type", 1}}, Look::orange},
+        {{{"type", 1}, {"entry_class", "0"}}, Look::grey},
+        {{{"type", 1}, {"entry_class", "1"}}, Look::orange},
+        {{{"type", 3}}, Look::blue},
+        {{{"type", 7}}, Look::greyText},
+        {{{"type", 8}}, Look::blueFrame},
+        {{{"type", 99}}, Look::grey},
+        {{{"type", 42}}, Look::plain},
     };
-    for (const auto& [fields, look] : looks) EXPECT_EQ(CoursesButton::lookFor(*ButtonModel::initWithDic(fields)), look) << fields.dump();
+    for (const auto& [fields, look] : looks)
+        EXPECT_EQ(CoursesButton::lookFor(*ButtonModel::initWithDic(fields)), look) << fields.dump();
 }
 
 class CourseTapRecorder : public CoursesTableViewCellDelegate {
@@ -249,10 +258,10 @@ TEST_F(PeripheryTest, ARowsButtonsReportOnceForABurstAndThePlaceholderNotAtAll) 
     auto cell = make<CoursesTableViewCell>(UITableViewCellStyleDefault, std::string(CoursesTableViewCell::kIdentifier));
     cell->setFrame(CGRectMake(0, 0, 375, CoursesTableViewCell::kRowHeight));
     cell->setDelegate(recorder);
-    cell->setData(StudentCourseModel::initWithDic(Json{{"course_name", "几何"},
-                                                       {"buttons", Json::array({{{"type", 2}, {"text", "地址"}},
-                                                                                {{"type", 4}, {"text", "老师"}},
-                                                                                {{"type", 3}, {"text", "评价"}}})}}));
+    cell->setData(StudentCourseModel::initWithDic(Json{
+        {"course_name", "几何"},
+        {"buttons",
+         Json::array({{{"type", 2}, {"text", "地址"}}, {{"type", 4}, {"text", "老师"}}, {{"type", 3}, {"text", "评价"}}})}}));
     cell->layoutIfNeeded();
     auto buttons = cell->buttons();
     ASSERT_EQ(buttons.size(), 3u);

@@ -12,8 +12,7 @@
 class ScheduleSandboxTest : public SandboxUIKitTest {
 protected:
     // `settleStep`: how far the clock moves between the two rounds of settle().
-    explicit ScheduleSandboxTest(std::string token, double settleStep)
-        : token_(std::move(token)), settleStep_(settleStep) {}
+    explicit ScheduleSandboxTest(std::string token, double settleStep) : token_(std::move(token)), settleStep_(settleStep) {}
     void SetUp() override {
         SandboxUIKitTest::SetUp();
         if (HasFatalFailure()) return;

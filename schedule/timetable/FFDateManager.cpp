@@ -9,6 +9,5 @@ FFDateManager::FFDateManager() : currentDate_(NSDate::date()) {}
 
 void FFDateManager::setCurrentDate(NSDate date) {
     currentDate_ = date;
-    NSNotificationCenter::defaultCenter()->postNotificationName(FFDateManagerDateChangedNotification,
-                                                                make<FFDateBox>(date));
+    NSNotificationCenter::defaultCenter()->postNotificationName(FFDateManagerDateChangedNotification, make<FFDateBox>(date));
 }

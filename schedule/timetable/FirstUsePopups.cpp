@@ -13,8 +13,8 @@ namespace FirstUsePopups {
 
 Ref<UIImage> curriculumTipImage() {
     // One picture per screen size: 3.5-inch, 4-inch, 4.7-inch, 5.5-inch.
-    static const char* const kCurriculumTips[] = {"tip_curriculum.png", "tip_curriculum_568h.png",
-                                                  "tip_curriculum_hd4.7.png", "tip_curriculum_hd5.5.png"};
+    static const char* const kCurriculumTips[] = {"tip_curriculum.png", "tip_curriculum_568h.png", "tip_curriculum_hd4.7.png",
+                                                  "tip_curriculum_hd5.5.png"};
     auto screen = UIScreen::mainScreen();
     const CGSize s = screen->bounds().size;
     size_t tip = 0;
@@ -49,7 +49,8 @@ void showNonReserveClassView() {
     auto window = WidgetKit::applicationWindow();
     if (!window) return;
     while (auto old = window->viewWithTag(kNonLessonTag)) old->removeFromSuperview();
-    auto popup = NonReserveClassView::showInView(nullptr, [] { UserDefaultTool::shareInstance()->setIsSchduleHasLessonUsed(true); });
+    auto popup =
+        NonReserveClassView::showInView(nullptr, [] { UserDefaultTool::shareInstance()->setIsSchduleHasLessonUsed(true); });
     popup->tag = kNonLessonTag;
 }
 

@@ -51,8 +51,7 @@ void MyScheduleViewController::viewDidLoad() {
     const CGSize s = view()->bounds().size;
     contentView()->setFrame(CGRectMake(0, kNavBarBottom, s.width, s.height - kNavBarBottom));
     NSNotificationCenter::defaultCenter()->addObserver(self<MyScheduleViewController>(),
-                                                       &MyScheduleViewController::handleLoginOutEvent,
-                                                       kAppLoginOutNotification);
+                                                       &MyScheduleViewController::handleLoginOutEvent, kAppLoginOutNotification);
     addRightBarButtonItem(make<UIBarButtonItem>(std::static_pointer_cast<UIView>(refreshBtn())));
     refreshBtn()->setHidden(true);
     checkLogin();

@@ -59,8 +59,9 @@ Ref<NonReserveClassView> NonReserveClassView::showInView(const Ref<UIView>& view
     popup->nonReserveClassBlock = std::move(dissmiss);
     if (host) host->addSubview(popup);
     auto layer = popup->backgroundView;
-    UIView::animateWithDuration(kNonReserveFade, 0, UIViewAnimationOptionBeginFromCurrentState,
-                                [layer] { layer->setBackgroundColor(UIColor::colorWithWhite(0, 0.3)); }, nullptr);
+    UIView::animateWithDuration(
+        kNonReserveFade, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [layer] { layer->setBackgroundColor(UIColor::colorWithWhite(0, 0.3)); }, nullptr);
     return popup;
 }
 
@@ -69,8 +70,9 @@ void NonReserveClassView::dissmiss() {
     dismissing_ = true;
     NSNotificationCenter::defaultCenter()->removeObserver(this);
     auto me = self<NonReserveClassView>();
-    UIView::animateWithDuration(kNonReserveFade, [me] { me->backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0)); },
-                                [me](bool) { me->removeFromSuperview(); });
+    UIView::animateWithDuration(
+        kNonReserveFade, [me] { me->backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0)); },
+        [me](bool) { me->removeFromSuperview(); });
     if (nonReserveClassBlock) nonReserveClassBlock();
 }
 

@@ -43,9 +43,12 @@ void WeekCalendarlViewController::viewDidLoad() {
     auto center = NSNotificationCenter::defaultCenter();
     center->addObserver(me, &WeekCalendarlViewController::dateChanged, FFDateManagerDateChangedNotification);
     Weak<WeekCalendarlViewController> weak = me;
-    center->addObserver(me, [weak](const NSNotification&) {
-        if (auto page = weak.lock()) page->refreshView();
-    }, kAppScheduleVCRefreshNotification);
+    center->addObserver(
+        me,
+        [weak](const NSNotification&) {
+            if (auto page = weak.lock()) page->refreshView();
+        },
+        kAppScheduleVCRefreshNotification);
 }
 
 void WeekCalendarlViewController::viewWillAppear(bool animated) {

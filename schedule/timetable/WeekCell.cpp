@@ -143,7 +143,8 @@ void WeekCell::dissmissContentWithAnimation(bool animation) {
         return;
     }
     auto b = box;
-    UIView::animateWithDuration(kWeekCellFade, [b] { b->setAlpha(0); }, [b](bool) { b->setHidden(true); });
+    UIView::animateWithDuration(
+        kWeekCellFade, [b] { b->setAlpha(0); }, [b](bool) { b->setHidden(true); });
 }
 
 void WeekCell::contentBtnAction() {

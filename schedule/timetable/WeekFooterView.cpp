@@ -45,8 +45,8 @@ void WeekFooterView::layoutSubviews() {
     const CGSize s = bounds().size;
     weekButton->setFrame(CGRectMake(0, 0, kFooterColumn, s.height));
     weekLine_->setFrame(CGRectMake(kFooterColumn - 0.5, 0, 0.5, s.height));
-    todayButton->setFrame(CGRectMake((s.width - kTodaySize.width) / 2, (s.height - kTodaySize.height) / 2,
-                                     kTodaySize.width, kTodaySize.height));
+    todayButton->setFrame(
+        CGRectMake((s.width - kTodaySize.width) / 2, (s.height - kTodaySize.height) / 2, kTodaySize.width, kTodaySize.height));
     topLine_->setFrame(CGRectMake(0, 0, s.width, 0.5));
 }
 

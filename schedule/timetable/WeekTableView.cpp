@@ -79,8 +79,7 @@ long WeekTableView::tableView_numberOfRowsInSection(const Ref<UITableView>&, lon
     return rowCount(FFDateManager::sharedManager()->currentDate());
 }
 
-Ref<UITableViewCell> WeekTableView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                    const NSIndexPath& indexPath) {
+Ref<UITableViewCell> WeekTableView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<WeekTableViewCell>(table->dequeueReusableCellWithIdentifier(kDayRowIdentifier));
     cell->setDelegate(std::static_pointer_cast<WeekCellDelegate>(self<WeekTableView>()));
     cell->setData(entryFor(dayForRow(FFDateManager::sharedManager()->currentDate(), indexPath.row)));
@@ -113,9 +112,7 @@ void WeekTableView::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollVi
     if (!decelerate) turnPage(scrollView->contentOffset().y);
 }
 
-void WeekTableView::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) {
-    turnPage(scrollView->contentOffset().y);
-}
+void WeekTableView::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) { turnPage(scrollView->contentOffset().y); }
 
 bool WeekTableView::turnPage(double offset) {
     if (!dragging_) return false;

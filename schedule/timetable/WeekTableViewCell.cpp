@@ -108,10 +108,10 @@ void WeekTableViewCell::loadData() {
         dateButton->setHidden(true);
         currentDayView_->setHidden(false);
     } else if (day) {
-        dateButton->setAttributedTitle(LessonStatus::twoLines(NSDate_CategoryExt::weekDayStr(*day), LessonStatus::text(),
-                                                              NSDate_CategoryExt::strFromDate(*day, "MM/dd"),
-                                                              LessonStatus::grey(), font),
-                                       UIControlStateNormal);
+        dateButton->setAttributedTitle(
+            LessonStatus::twoLines(NSDate_CategoryExt::weekDayStr(*day), LessonStatus::text(),
+                                   NSDate_CategoryExt::strFromDate(*day, "MM/dd"), LessonStatus::grey(), font),
+            UIControlStateNormal);
     }
     // The lists become records off the main thread; a row reused meanwhile drops the result.
     const long generation = ++generation_;
@@ -119,7 +119,8 @@ void WeekTableViewCell::loadData() {
     Weak<WeekTableViewCell> weak = self<WeekTableViewCell>();
     dispatch_async(dispatch_get_global_queue(0, 0), [weak, entry, generation] {
         auto parts = std::make_shared<std::vector<std::vector<Ref<MyScheduleModel>>>>();
-        for (const char* key : {"morning", "afternoon", "night"}) parts->push_back(MyScheduleModel::initWithNSArrayDic(jsonArray(entry, key)));
+        for (const char* key : {"morning", "afternoon", "night"})
+            parts->push_back(MyScheduleModel::initWithNSArrayDic(jsonArray(entry, key)));
         dispatch_async(dispatch_get_main_queue(), [weak, parts, generation] {
             auto me = weak.lock();
             if (!me || me->generation_ != generation) return;

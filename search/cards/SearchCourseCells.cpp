@@ -117,8 +117,8 @@ void SearchCourseContentBView::layoutSubviews() {
 
     distanceLable->setHidden(type != 2 && type != 4);
     if (type == 2 || type == 4) {
-        const std::string right = type == 2 ? SearchResultText::areaDistance(c->display_area, c->distance)
-                                            : c->arrangement.value_or("");
+        const std::string right =
+            type == 2 ? SearchResultText::areaDistance(c->display_area, c->distance) : c->arrangement.value_or("");
         distanceLable->setText(right);
         const CGFloat width = sizeIn(right, 12, CGSize{W - 110 - priceWidth - 10, 15}).width;
         distanceLable->setFrame(CGRect{W - 10 - width, priceLable->frame().origin.y, width, 15});

@@ -44,13 +44,12 @@ void SearchOrgnizationContentView::didInit() {
     descLabel = orgLabel(CGRect{x, CGRectGetMaxY(nameLabel->frame()) + 10, 0, 12}, 12, vx_grey_400());
     priceLabel = orgLabel(CGRect{0, descLabel->frame().origin.y, 0, 12}, 12, vx_orange());
     const CGFloat locationY = CGRectGetMaxY(descLabel->frame()) + 6;
-    locationLabel = orgLabel(CGRect{x, locationY, 0, bounds().size.height - CGRectGetMaxY(descLabel->frame()) - 14}, 12,
-                             vx_grey_400());
+    locationLabel =
+        orgLabel(CGRect{x, locationY, 0, bounds().size.height - CGRectGetMaxY(descLabel->frame()) - 14}, 12, vx_grey_400());
     locationLabel->setNumberOfLines(2);
     distanceLabel = orgLabel(CGRect{0, locationY, 0, 12}, 12, vx_grey_400());
     distanceLabel->textAlignment = NSTextAlignmentRight;
-    for (const auto& v : std::vector<Ref<UIView>>{nameLabel, descLabel, priceLabel, locationLabel, distanceLabel})
-        addSubview(v);
+    for (const auto& v : std::vector<Ref<UIView>>{nameLabel, descLabel, priceLabel, locationLabel, distanceLabel}) addSubview(v);
 }
 
 void SearchOrgnizationContentView::setModel(const Ref<SearchOrgnizationModel>& org) {

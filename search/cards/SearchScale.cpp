@@ -12,9 +12,7 @@ bool searchScreenIsLarge() {
 
 double searchScreenScale() { return searchScreenIsLarge() ? UIScreen::mainScreen()->bounds().size.width / 320 : 1; }
 
-double searchTopBarsHeight() {
-    return std::strtod(UIDevice::currentDevice()->systemVersion().c_str(), nullptr) >= 7 ? 64 : 44;
-}
+double searchTopBarsHeight() { return std::strtod(UIDevice::currentDevice()->systemVersion().c_str(), nullptr) >= 7 ? 64 : 44; }
 
 double searchFilterPopupRoom(double pageHeight) {
     return pageHeight - 49 - searchTopBarsHeight() - (searchScreenIsLarge() ? 100 : 60);

@@ -73,9 +73,9 @@ SearchTeacherBContentView::SearchTeacherBContentView(CGRect frame, unsigned long
 
 CGFloat SearchTeacherBContentView::medalHeight() {
     switch (screenClass()) {
-    case 2: return 18;
-    case 1: return 16;
-    default: return 14;
+        case 2: return 18;
+        case 1: return 16;
+        default: return 14;
     }
 }
 
@@ -245,8 +245,8 @@ void SearchTeacherBContentView::layoutSubviews() {
     nameLable->setFrame(CGRect{CGRectGetMaxX(headImageView->frame()) + 10, 10, nameWidth, 20});
     nameLable->setText(name);
     const CGFloat strip = medalHeight();
-    medalImageView->setFrame(CGRect{CGRectGetMaxX(nameLable->frame()) + 5,
-                                    CGRectGetMidY(nameLable->frame()) - strip / 2, medalViewLenth, strip});
+    medalImageView->setFrame(
+        CGRect{CGRectGetMaxX(nameLable->frame()) + 5, CGRectGetMidY(nameLable->frame()) - strip / 2, medalViewLenth, strip});
 
     orgnizationName->setText(org);
     const CGFloat orgWidth = widthIn(org, 12, CGSize{W - CGRectGetMaxX(nameLable->frame()) + medalViewLenth - 20, 15});
@@ -293,8 +293,8 @@ void SearchTeacherBContentView::layoutSubviews() {
     const std::string place = SearchResultText::areaDistance(t->display_area, t->distance);
     distanceLable->setText(place);
     const CGFloat placeWidth = widthIn(place, 12, CGSize{W - 120 - scoreWidth, 20});
-    distanceLable->setFrame(CGRect{W - placeWidth - 10, starImageView->frame().origin.y, placeWidth,
-                                   starImageView->frame().size.height});
+    distanceLable->setFrame(
+        CGRect{W - placeWidth - 10, starImageView->frame().origin.y, placeWidth, starImageView->frame().size.height});
     sepView->setFrame(CGRect{0, 99.5, W, 0.5});
 }
 
@@ -390,9 +390,7 @@ void SearchTeacherFootView::reloadMoreData() {
     if (teacherDetailBlock) teacherDetailBlock(type);
 }
 
-CGFloat SearchTeacherFootView::heightWithData(const Ref<SearchTeacherModel>& teacher) {
-    return buttonState(teacher) ? 40 : 0.1;
-}
+CGFloat SearchTeacherFootView::heightWithData(const Ref<SearchTeacherModel>& teacher) { return buttonState(teacher) ? 40 : 0.1; }
 
 void SearchTeacherFootView::layoutSubviews() {
     UITableViewHeaderFooterView::layoutSubviews();
@@ -408,11 +406,11 @@ void SearchTeacherFootView::layoutSubviews() {
 
 std::string SearchTeacherBContentCell::courseTypeName(long type) {
     switch (type) {
-    case 1: return "1对1";
-    case 2: return "线下班课";
-    case 3: return "直播课";
-    case 4: return "视频课";
-    default: return "";
+        case 1: return "1对1";
+        case 2: return "线下班课";
+        case 3: return "直播课";
+        case 4: return "视频课";
+        default: return "";
     }
 }
 
@@ -477,8 +475,8 @@ void SearchTeacherBContentCell::layoutSubviews() {
     if (price > 0) {
         priceLable->textColor = vx_orange_600();
         const bool perHour = courseTypeOf(course) == 1;
-        priceLable->setAttributedText(SearchResultText::priceText(price, vx_orange_600(), perHour ? "起/时" : "",
-                                                                  perHour ? vx_grey_400() : nullptr));
+        priceLable->setAttributedText(
+            SearchResultText::priceText(price, vx_orange_600(), perHour ? "起/时" : "", perHour ? vx_grey_400() : nullptr));
     } else {
         priceLable->setFont(UIFont::systemFontOfSize(13));
         priceLable->textColor = vx_green();

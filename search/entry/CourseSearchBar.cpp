@@ -40,8 +40,8 @@ void SeacherStyleView::setStypeName(const std::string& name, std::function<void(
     locateBtn->setFrame(CGRectMake(0, 0, width, h));
     nameLabel->setFrame(CGRectMake(0, 0, width, h));
     const CGSize triangle = triangleView->frame().size;
-    triangleView->setFrame(CGRectMake(width - kTriangleInset - triangle.width, (h - triangle.height) / 2, triangle.width,
-                                      triangle.height));
+    triangleView->setFrame(
+        CGRectMake(width - kTriangleInset - triangle.width, (h - triangle.height) / 2, triangle.width, triangle.height));
     const CGFloat lineX = width + kLineGap;
     lineView->setFrame(CGRectMake(lineX, h / 4, 0.5, h / 2));
     const CGSize icon = searchIconView->frame().size;

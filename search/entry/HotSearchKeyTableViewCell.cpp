@@ -59,13 +59,13 @@ void HotSearchKeyTableViewCell::layoutSubviews() {
         button->setTitleColor(UIColor::colorWithRed(0.2, 0.2, 0.2, 1), UIControlStateNormal);
         button->setTitleColor(UIColor::orangeColor(), UIControlStateSelected);
         button->setSelected(jsonBool(word, "flag"));
-        button->addTarget(self<HotSearchKeyTableViewCell>(), &HotSearchKeyTableViewCell::btnClicked,
-                          UIControlEventTouchUpInside);
+        button->addTarget(self<HotSearchKeyTableViewCell>(), &HotSearchKeyTableViewCell::btnClicked, UIControlEventTouchUpInside);
         containerView->addSubview(button);
     }
 }
 
 void HotSearchKeyTableViewCell::btnClicked(const Ref<UIButton>& sender) {
     if (!sender || sender->tag < 0 || sender->tag >= static_cast<long>(data_.size())) return;
-    if (auto d = delegate.lock()) d->hotSearchKeyTableViewCell_didSelectData(self<HotSearchKeyTableViewCell>(), data_[sender->tag]);
+    if (auto d = delegate.lock())
+        d->hotSearchKeyTableViewCell_didSelectData(self<HotSearchKeyTableViewCell>(), data_[sender->tag]);
 }

@@ -235,7 +235,7 @@ void SearchBar::textFieldDidEndEditing(const Ref<UITextField>&) {
 }
 
 bool SearchBar::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>&, NSRange range,
-                                                                         const std::string& string) {
+                                                                          const std::string& string) {
     auto d = delegate.lock();
     return d ? d->searchBar_shouldChangeTextInRange_replacementText(self<SearchBar>(), range, string) : true;
 }

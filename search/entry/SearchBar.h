@@ -17,9 +17,15 @@ class SearchBar;
 class SearchBarDelegate {
 public:
     virtual ~SearchBarDelegate() = default;
-    virtual bool searchBarShouldBeginEditing(const Ref<SearchBar>& bar) { (void)bar; return true; }
+    virtual bool searchBarShouldBeginEditing(const Ref<SearchBar>& bar) {
+        (void)bar;
+        return true;
+    }
     virtual void searchBarTextDidBeginEditing(const Ref<SearchBar>& bar) { (void)bar; }
-    virtual bool searchBarShouldEndEditing(const Ref<SearchBar>& bar) { (void)bar; return true; }
+    virtual bool searchBarShouldEndEditing(const Ref<SearchBar>& bar) {
+        (void)bar;
+        return true;
+    }
     virtual void searchBarTextDidEndEditing(const Ref<SearchBar>& bar) { (void)bar; }
     virtual bool searchBar_shouldChangeTextInRange_replacementText(const Ref<SearchBar>& bar, NSRange range,
                                                                    const std::string& text) {
@@ -28,7 +34,10 @@ public:
     }
     virtual void searchBar_textDidChange(const Ref<SearchBar>& bar, const std::string& text) { (void)bar, (void)text; }
     // The answer to the return key; without an override the key is refused.
-    virtual bool searchBarSearchButtonClicked(const Ref<SearchBar>& bar) { (void)bar; return false; }
+    virtual bool searchBarSearchButtonClicked(const Ref<SearchBar>& bar) {
+        (void)bar;
+        return false;
+    }
     virtual void searchBarCancelButtonClicked(const Ref<SearchBar>& bar) { (void)bar; }
     virtual void searchBarChatButtonClicked(const Ref<SearchBar>& bar) { (void)bar; }
     virtual void searchBarScanButtonClicked(const Ref<SearchBar>& bar) { (void)bar; }
@@ -39,7 +48,9 @@ public:
 class SearchBar : public UIView, public UITextFieldDelegate, public ShowDataListStyleViewDelegate {
 public:
     explicit SearchBar(CGRect frame, UIEdgeInsets edgeInsets = UIEdgeInsetsZero)
-        : UIView(frame), edgeInsets(edgeInsets), originRect(frame) {}
+        : UIView(frame),
+          edgeInsets(edgeInsets),
+          originRect(frame) {}
     void didInit() override;
 
     Ref<UITextField> textField;
@@ -89,7 +100,7 @@ public:
     bool textFieldShouldEndEditing(const Ref<UITextField>& field) override;
     void textFieldDidEndEditing(const Ref<UITextField>& field) override;
     bool textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field, NSRange range,
-                                                                  const std::string& string) override;
+                                                                   const std::string& string) override;
     bool textFieldShouldReturn(const Ref<UITextField>& field) override;
     void selected_AtIndexPath(const Ref<ShowDataListStyleView>& view, const NSIndexPath& indexPath) override;
 

@@ -6,7 +6,9 @@
 
 SearchDisplayController::SearchDisplayController(const Ref<SearchBar>& bar, const Ref<BaseViewController>& contents,
                                                  const Ref<BaseViewController>& results)
-    : searchBar(bar), searchContentsController(contents), searchResultsViewController(results) {}
+    : searchBar(bar),
+      searchContentsController(contents),
+      searchResultsViewController(results) {}
 
 void SearchDisplayController::didInit() {
     NSObject::didInit();
@@ -52,9 +54,9 @@ void SearchDisplayController::setActive(bool active, bool) {
     }
     auto bar = searchBar.lock();
     if (!bar || !bar->window() || !contents || !results) return;
-    CGRect nav = contents->customNavBar ? contents->customNavBar->convertRectToView(contents->customNavBar->bounds(),
-                                                                                   contents->view())
-                                        : CGRect{};
+    CGRect nav = contents->customNavBar
+                     ? contents->customNavBar->convertRectToView(contents->customNavBar->bounds(), contents->view())
+                     : CGRect{};
     if (!results->isViewLoaded()) {
         results->view()->setFrame(contents->view()->bounds());
         if (auto table = resultsTable()) {
@@ -90,8 +92,7 @@ void SearchDisplayController::searchBarTextDidEndEditing(const Ref<SearchBar>&) 
     if (auto d = delegate.lock()) d->searchDisplayControllerDidEndSearch(self<SearchDisplayController>());
 }
 
-bool SearchDisplayController::searchBar_shouldChangeTextInRange_replacementText(const Ref<SearchBar>& bar,
-                                                                                NSRange range,
+bool SearchDisplayController::searchBar_shouldChangeTextInRange_replacementText(const Ref<SearchBar>& bar, NSRange range,
                                                                                 const std::string& text) {
     if (text == "\n") return true;
     const std::string current = bar->text();
@@ -100,8 +101,7 @@ bool SearchDisplayController::searchBar_shouldChangeTextInRange_replacementText(
     const unsigned long after = length - range.length + NSString_length(text);
     if (after > kMaxTextLength) return false;
     auto d = delegate.lock();
-    return d ? d->searchDisplayController_shouldChangeTextInRange_replacementText(self<SearchDisplayController>(),
-                                                                                  range, text)
+    return d ? d->searchDisplayController_shouldChangeTextInRange_replacementText(self<SearchDisplayController>(), range, text)
              : true;
 }
 
@@ -142,6 +142,6 @@ void SearchDisplayController::searchBarLocateButtonClicked(const Ref<SearchBar>&
 void SearchDisplayController::searchBar_selectedScopeDidChange(const Ref<SearchBar>&, long scope) {
     auto d = delegate.lock();
     if (!d || d->searchDisplayController_shouldReloadTableForSearchScope(self<SearchDisplayController>(),
-                                                                          static_cast<unsigned long>(scope)))
+                                                                         static_cast<unsigned long>(scope)))
         reloadResults();
 }

@@ -20,7 +20,10 @@ public:
     virtual void searchDisplayControllerDidEndSearch(const DC& dc) { (void)dc; }
     virtual void searchDisplayControllerDidCancel(const DC& dc) { (void)dc; }
     // nullopt: not implemented (the controller then becomes inactive and answers NO to the bar).
-    virtual std::optional<bool> searchDisplayControllerDidSearch(const DC& dc) { (void)dc; return std::nullopt; }
+    virtual std::optional<bool> searchDisplayControllerDidSearch(const DC& dc) {
+        (void)dc;
+        return std::nullopt;
+    }
     virtual bool searchDisplayController_shouldChangeTextInRange_replacementText(const DC& dc, NSRange range,
                                                                                  const std::string& text) {
         (void)dc, (void)range, (void)text;

@@ -19,9 +19,9 @@ Ref<SearchHistoryManager> SearchHistoryManager::shareInstance() { return Singlet
 
 const char* SearchHistoryManager::keyForStyle(unsigned long style) {
     switch (style) {
-    case 1: return "ClassSearchHistoryKey";
-    case 2: return "OrgnizationHistoryKey";
-    default: return "SearchHistoryKey";
+        case 1: return "ClassSearchHistoryKey";
+        case 2: return "OrgnizationHistoryKey";
+        default: return "SearchHistoryKey";
     }
 }
 

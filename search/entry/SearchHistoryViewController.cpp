@@ -25,7 +25,6 @@ namespace {
 constexpr const char* kHotCellId = "HotCityTableViewCell";
 constexpr const char* kHistoryCellId = "HistoryTableViewCell";
 
-
 // A section title indented by one wide blank.
 Ref<UIView> headerLabel(CGFloat width, const std::string& title) {
     auto label = make<UILabel>(CGRectMake(0, 0, width, 32));
@@ -199,7 +198,7 @@ long SearchHistoryViewController::tableView_numberOfRowsInSection(const Ref<UITa
 }
 
 Ref<UITableViewCell> SearchHistoryViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                const NSIndexPath& indexPath) {
+                                                                                  const NSIndexPath& indexPath) {
     if (indexPath.section == 0) {
         auto cell = cast<HotSearchKeyTableViewCell>(table->dequeueReusableCellWithIdentifier(kHotCellId));
         if (!cell) {
@@ -222,12 +221,11 @@ Ref<UITableViewCell> SearchHistoryViewController::tableView_cellForRowAtIndexPat
 }
 
 std::optional<CGFloat> SearchHistoryViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                     const NSIndexPath& indexPath) {
+                                                                                      const NSIndexPath& indexPath) {
     return indexPath.section == 0 ? HotSearchKeyTableViewCell::cellHeight(hotWords_) : 44;
 }
 
-std::optional<CGFloat> SearchHistoryViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                      long section) {
+std::optional<CGFloat> SearchHistoryViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     if (!isHistory) return section == 0 ? 0.1 : 10;
     bool shown = section == 0 ? !hotWords_.empty() : !hisKeyArray.empty();
     return shown ? 32 : 0;

@@ -81,7 +81,10 @@ public:
     void clearBtnFun();
     void tapGest();
 
-    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override { (void)tableView; return 2; }
+    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override {
+        (void)tableView;
+        return 2;
+    }
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                          const NSIndexPath& indexPath) override;
@@ -91,8 +94,7 @@ public:
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
-    bool gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer,
-                                              const Ref<UITouch>& touch) override;
+    bool gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer, const Ref<UITouch>& touch) override;
 
     void hotSearchKeyTableViewCell_didSelectData(const Ref<HotSearchKeyTableViewCell>& cell, const Json& data) override;
     void didSelectOrganizationAction_withUrl(const Ref<SearchListOrganizationView>& view, const std::string& url) override;

@@ -26,8 +26,8 @@ Ref<UILabel> label(double size, unsigned rgb) {
 void loadPicture(const Ref<AsynImageView>& view, const std::string& url, const char* format, CGSize points) {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return;
     double scale = UIScreen::mainScreen()->scale();
-    std::string sized = fmt::format(fmt::runtime(format), url, static_cast<int>(points.width * scale),
-                                    static_cast<int>(points.height * scale));
+    std::string sized =
+        fmt::format(fmt::runtime(format), url, static_cast<int>(points.width * scale), static_cast<int>(points.height * scale));
     if (auto address = NSURL::URLWithString(sized)) view->setImageWithURL(address);
 }
 
@@ -50,7 +50,8 @@ void SearchListOrganizationView::didInit() {
     arrowView = make<UIImageView>(UIImage::imageNamed("ic_arrow_gary_small.png"));
     for (auto& v : std::vector<Ref<UIView>>{avatarView, titleLabel, vipView, sloganLabel, detailLabel, arrowView})
         panel->addSubview(v);
-    panel->addGestureRecognizer(make<UITapGestureRecognizer>(self<SearchListOrganizationView>(), &SearchListOrganizationView::tapped));
+    panel->addGestureRecognizer(
+        make<UITapGestureRecognizer>(self<SearchListOrganizationView>(), &SearchListOrganizationView::tapped));
 }
 
 void SearchListOrganizationView::setOrganizationInfo(const Json& info) {

@@ -15,8 +15,7 @@ class SearchListOrganizationView;
 class SearchListOrganizationViewDelegate {
 public:
     virtual ~SearchListOrganizationViewDelegate() = default;
-    virtual void didSelectOrganizationAction_withUrl(const Ref<SearchListOrganizationView>& view,
-                                                     const std::string& url) {
+    virtual void didSelectOrganizationAction_withUrl(const Ref<SearchListOrganizationView>& view, const std::string& url) {
         (void)view, (void)url;
     }
 };

@@ -60,8 +60,7 @@ void SearchTipViewController::searchAction(const std::string& keyword, std::func
 
 void SearchTipViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    NSNotificationCenter::defaultCenter()->addObserver(self<SearchTipViewController>(),
-                                                       &SearchTipViewController::keyBordDidShow,
+    NSNotificationCenter::defaultCenter()->addObserver(self<SearchTipViewController>(), &SearchTipViewController::keyBordDidShow,
                                                        UIKeyboardDidChangeFrameNotification);
     view()->setBackgroundColor(UIColor::clearColor());
     setEnableBackButton(false);
@@ -80,8 +79,8 @@ void SearchTipViewController::viewDidLoad() {
 
     historyViewController = make<SearchHistoryViewController>();
     historyViewController->setType(searchBar->searchStyle);
-    historyViewController->setDelegate(std::static_pointer_cast<SearchHistoryViewControllerDelegate>(
-        self<SearchTipViewController>()));
+    historyViewController->setDelegate(
+        std::static_pointer_cast<SearchHistoryViewControllerDelegate>(self<SearchTipViewController>()));
     historyViewController->view()->setFrame(view()->bounds());
     if (customNavBar) {
         CGRect nav = customNavBar->convertRectToView(customNavBar->bounds(), view());
@@ -131,8 +130,8 @@ bool SearchTipViewController::searchBarSearchButtonClicked(const Ref<SearchBar>&
 
 void SearchTipViewController::searchBarCancelButtonClicked(const Ref<SearchBar>&) { dismiss(); }
 
-void SearchTipViewController::searchHistoryVC_didSelected_type(const Ref<SearchHistoryViewController>&,
-                                                               const std::string& word, long type) {
+void SearchTipViewController::searchHistoryVC_didSelected_type(const Ref<SearchHistoryViewController>&, const std::string& word,
+                                                               long type) {
     if (auto origin = SearchHistoryViewController::sourceForOrigin(type)) source = origin;
     Weak<SearchTipViewController> weak = self<SearchTipViewController>();
     searchAction(word, [weak] {

@@ -14,9 +14,7 @@
 #include "search/entry/SearchHistoryViewController.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class SearchTipViewController : public BaseViewController,
-                                public SearchBarDelegate,
-                                public SearchHistoryViewControllerDelegate {
+class SearchTipViewController : public BaseViewController, public SearchBarDelegate, public SearchHistoryViewControllerDelegate {
 public:
     explicit SearchTipViewController(const Ref<UINavigationController>& root) : rootViewController(root) {}
     ~SearchTipViewController() override;
@@ -49,8 +47,7 @@ public:
     void searchHistoryVC_didSelected_type(const Ref<SearchHistoryViewController>& vc, const std::string& word,
                                           long type) override;
     void cancelSearchHistoryVC(const Ref<SearchHistoryViewController>& vc) override;
-    void didSelectOrganizationAction_withUrl(const Ref<SearchHistoryViewController>& vc,
-                                             const std::string& url) override;
+    void didSelectOrganizationAction_withUrl(const Ref<SearchHistoryViewController>& vc, const std::string& url) override;
 
     void keyBordDidShow(const NSNotification& notification);
     void moveInputBarWithKeyboardHeight(CGFloat height, double duration);

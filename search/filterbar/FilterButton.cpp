@@ -115,25 +115,25 @@ void FilterButton::layoutSubviews() {
     CGSize one = NSString_Drawing::sizeWithFont(textLabel->text(), textLabel->font());
     double a = std::min<double>(one.width, w - 15), b = one.height;
     switch (style_) {
-    case FilterButtonStyleIconTitle:
-        if (contentLayout_ == FilterButtonContentLayoutIconAbove) {
-            iconView->setFrame(CGRectMake((w - iw) / 2, (h - ih - b - 5) / 2, iw, ih));
-            textLabel->setFrame(CGRectMake((w - a) / 2, CGRectGetMaxY(iconView->frame()) + 5, a, b));
-        } else {
-            // Icon and title centred as one group.
-            textLabel->setFrame(CGRectMake((w - a - 2 - iw) / 2 + iw + 2, (h - b) / 2, a, b));
-            iconView->setFrame(CGRectMake(textLabel->frame().origin.x - iw - 2, (h - 16) / 2, iw, ih));
-        }
-        break;
-    case FilterButtonStyleTitleArrow:
-        textLabel->setFrame(CGRectMake((w - a - 7 - 2) / 2, (h - b) / 2, a, b));
-        triangleView->setFrame(CGRectMake(CGRectGetMaxX(textLabel->frame()) + 2, (h - 3) / 2, 7, 3));
-        break;
-    case FilterButtonStyleIconTitleArrow:
-        textLabel->setFrame(CGRectMake((w - a) / 2, (h - b) / 2, a, b));
-        iconView->setFrame(CGRectMake(textLabel->frame().origin.x - iw - 2, (h - ih) / 2, iw, ih));
-        triangleView->setFrame(CGRectMake(CGRectGetMaxX(textLabel->frame()) + 2, (h - 3) / 2, 7, 3));
-        break;
-    default: textLabel->setFrame(CGRectMake((w - a) / 2, (h - b) / 2, a, b)); break;
+        case FilterButtonStyleIconTitle:
+            if (contentLayout_ == FilterButtonContentLayoutIconAbove) {
+                iconView->setFrame(CGRectMake((w - iw) / 2, (h - ih - b - 5) / 2, iw, ih));
+                textLabel->setFrame(CGRectMake((w - a) / 2, CGRectGetMaxY(iconView->frame()) + 5, a, b));
+            } else {
+                // Icon and title centred as one group.
+                textLabel->setFrame(CGRectMake((w - a - 2 - iw) / 2 + iw + 2, (h - b) / 2, a, b));
+                iconView->setFrame(CGRectMake(textLabel->frame().origin.x - iw - 2, (h - 16) / 2, iw, ih));
+            }
+            break;
+        case FilterButtonStyleTitleArrow:
+            textLabel->setFrame(CGRectMake((w - a - 7 - 2) / 2, (h - b) / 2, a, b));
+            triangleView->setFrame(CGRectMake(CGRectGetMaxX(textLabel->frame()) + 2, (h - 3) / 2, 7, 3));
+            break;
+        case FilterButtonStyleIconTitleArrow:
+            textLabel->setFrame(CGRectMake((w - a) / 2, (h - b) / 2, a, b));
+            iconView->setFrame(CGRectMake(textLabel->frame().origin.x - iw - 2, (h - ih) / 2, iw, ih));
+            triangleView->setFrame(CGRectMake(CGRectGetMaxX(textLabel->frame()) + 2, (h - 3) / 2, 7, 3));
+            break;
+        default: textLabel->setFrame(CGRectMake((w - a) / 2, (h - b) / 2, a, b)); break;
     }
 }

@@ -98,9 +98,9 @@ void SearchCourseBFilter::setSearchCourseType(unsigned long type) {
 
 std::vector<std::vector<std::string>> SearchCourseBFilter::minorFilterArray() const {
     switch (courseTypeFilterItem->value().integerValue()) {
-    case 4: return {priceRow()};
-    case 1: return {teacherRow()};
-    default: return {providerRow(), priceRow()};
+        case 4: return {priceRow()};
+        case 1: return {teacherRow()};
+        default: return {providerRow(), priceRow()};
     }
 }
 
@@ -109,14 +109,14 @@ void SearchCourseBFilter::updateQuiteFilterItems(const std::vector<long>& select
     size_t rows = type == 2 || type == 3 ? 2 : 1;
     if (selection.size() < rows) return;
     switch (type) {
-    case 4: updatePriceFilterItem(selection[0]); break;
-    case 1: updateTeacherStateFilterItem(selection[0]); break;
-    case 2:
-    case 3:
-        updateMainTeacherFilterItem(selection[0]);
-        updatePriceFilterItem(selection[1]);
-        break;
-    default: break;
+        case 4: updatePriceFilterItem(selection[0]); break;
+        case 1: updateTeacherStateFilterItem(selection[0]); break;
+        case 2:
+        case 3:
+            updateMainTeacherFilterItem(selection[0]);
+            updatePriceFilterItem(selection[1]);
+            break;
+        default: break;
     }
 }
 

@@ -23,15 +23,16 @@ void SearchCourseFilter::setupFilters() {
     sortFilterItem->action = noEffect;
     otherFilterItems.clear();
     const std::pair<const char*, const char*> rows[] = {
-        {"价格", "is_free"},        {"授课方", "teacher_main_part"}, {"机构性质", "org_type"},
-        {"老师资质", "teacher_qualification"}, {"教龄范围", "school_age"}, {"老师性别", "sex"},
-        {"老师身份", "teacher_type"}, {"开课日期", "start_date"},     {"上课时间", "week"},
-        {"授课方式", "teach_method"},
+        {"价格", "is_free"},          {"授课方", "teacher_main_part"},
+        {"机构性质", "org_type"},     {"老师资质", "teacher_qualification"},
+        {"教龄范围", "school_age"},   {"老师性别", "sex"},
+        {"老师身份", "teacher_type"}, {"开课日期", "start_date"},
+        {"上课时间", "week"},         {"授课方式", "teach_method"},
     };
     for (auto& [name, key] : rows) {
         std::string shown = std::string(key) == "teacher_qualification" ? "名校毕业"
-                            : std::string(key) == "week"                 ? "周一"
-                                                                         : "不限";
+                            : std::string(key) == "week"                ? "周一"
+                                                                        : "不限";
         addRow(name, key, shown)->action = noEffect;
     }
     mapFilterItem = addRow("地图模式", "map_mode", std::nullopt);
@@ -46,8 +47,7 @@ void SearchCourseFilter::setSearchCourseType(unsigned long type) {
     bool present = std::any_of(otherFilterItems.begin(), otherFilterItems.end(), isMap);
     if (mapAllowed && !present) otherFilterItems.emplace_back(mapFilterItem);
     if (!mapAllowed && present)
-        otherFilterItems.erase(std::remove_if(otherFilterItems.begin(), otherFilterItems.end(), isMap),
-                               otherFilterItems.end());
+        otherFilterItems.erase(std::remove_if(otherFilterItems.begin(), otherFilterItems.end(), isMap), otherFilterItems.end());
     courseTypeFilterItem->setValue(static_cast<long>(type));
     if (type >= 1 && type <= 4) courseTypeFilterItem->displayName = courseTypeFilterArray()[type - 1];
 }

@@ -107,8 +107,8 @@ Ref<SearchFilterOptionModel> SearchFilterButtonsViewController::defaultArea() co
 }
 
 void SearchFilterButtonsViewController::updateWithNearbyOptions(const std::optional<SearchFilterOptions>& nearby,
-                                                               const std::optional<SearchSubjectOptions>& subjects,
-                                                               const std::optional<SearchFilterOptions>& sorts) {
+                                                                const std::optional<SearchSubjectOptions>& subjects,
+                                                                const std::optional<SearchFilterOptions>& sorts) {
     (void)view();
     SearchFilterViewController::updateWithNearbyOptions(Json(), Json(), Json());
     layoutButtons(nearby);
@@ -123,7 +123,8 @@ void SearchFilterButtonsViewController::updateWithNearbyOptions(const std::optio
 
     subjectOptions = subjects.value_or(SearchSubjectOptions{});
     auto subject = subjectFilterItemOfSet();
-    if (subject && subject->value().integerValue() != 0) subjectFilterBtn->setFilterTypeKindName(subject->displayValue.value_or(""));
+    if (subject && subject->value().integerValue() != 0)
+        subjectFilterBtn->setFilterTypeKindName(subject->displayValue.value_or(""));
     else subjectFilterBtn->setFilterTypeKindName(kAllSubjects);
 
     sortOptions = sorts.value_or(SearchFilterOptions{});
@@ -181,10 +182,10 @@ void SearchFilterButtonsViewController::filterBtnAction(const Ref<NSObject>&) { 
 
 Ref<SearchFilterPopupController>& SearchFilterButtonsViewController::popupFor(Which which) {
     switch (which) {
-    case Which::subject: return subjectPopupController;
-    case Which::near: return nearPopupController;
-    case Which::sort: return sortPopupController;
-    case Which::panel: break;
+        case Which::subject: return subjectPopupController;
+        case Which::near: return nearPopupController;
+        case Which::sort: return sortPopupController;
+        case Which::panel: break;
     }
     return filterPopupController;
 }
@@ -201,28 +202,28 @@ void SearchFilterButtonsViewController::buttonAction(Which which) {
             if (auto bar = weak.lock()) bar->choiceMade(which, item);
         };
         switch (which) {
-        case Which::subject:
-            subjectContent_ = make<SearchSubjectFilterContentViewController>();
-            subjectContent_->setDidFilterChangeBlock(changed);
-            content = subjectContent_;
-            break;
-        case Which::near:
-            nearContent_ = make<SearchNearFilterContentViewController>();
-            nearContent_->setDidFilterChangeBlock(changed);
-            content = nearContent_;
-            break;
-        case Which::sort:
-            sortContent_ = make<SearchOptionFilterContentViewController>();
-            sortContent_->setDidFilterChangeBlock(changed);
-            content = sortContent_;
-            break;
-        case Which::panel:
-            panel_ = makePanel([weak](const std::vector<FilterElement>& copies) {
-                if (auto bar = weak.lock()) bar->panelConfirmed(copies);
-            });
-            content = panel_;
-            setPanelOfSet(panel_);
-            break;
+            case Which::subject:
+                subjectContent_ = make<SearchSubjectFilterContentViewController>();
+                subjectContent_->setDidFilterChangeBlock(changed);
+                content = subjectContent_;
+                break;
+            case Which::near:
+                nearContent_ = make<SearchNearFilterContentViewController>();
+                nearContent_->setDidFilterChangeBlock(changed);
+                content = nearContent_;
+                break;
+            case Which::sort:
+                sortContent_ = make<SearchOptionFilterContentViewController>();
+                sortContent_->setDidFilterChangeBlock(changed);
+                content = sortContent_;
+                break;
+            case Which::panel:
+                panel_ = makePanel([weak](const std::vector<FilterElement>& copies) {
+                    if (auto bar = weak.lock()) bar->panelConfirmed(copies);
+                });
+                content = panel_;
+                setPanelOfSet(panel_);
+                break;
         }
         popup = make<SearchFilterPopupController>(content);
         popup->delegate = Weak<SearchFilterPopupControllerDelegate>(me);
@@ -238,24 +239,22 @@ void SearchFilterButtonsViewController::buttonAction(Which which) {
 
     double height = 0;
     switch (which) {
-    case Which::subject:
-        subjectContent_->setFilterItem(subjectFilterItemOfSet());
-        subjectContent_->setSubjects(subjectOptions);
-        height = subjectContent_->heightForContentView();
-        break;
-    case Which::near:
-        nearContent_->setFilterItem(nearItem());
-        nearContent_->setNearOptions(nearbyOptions);
-        height = nearContent_->heightForContentView();
-        break;
-    case Which::sort:
-        sortContent_->setFilterItem(sortItem());
-        sortContent_->setFilterOptions(sortOptions);
-        height = sortContent_->heightForContentView();
-        break;
-    case Which::panel:
-        height = preparePanel(panel_);
-        break;
+        case Which::subject:
+            subjectContent_->setFilterItem(subjectFilterItemOfSet());
+            subjectContent_->setSubjects(subjectOptions);
+            height = subjectContent_->heightForContentView();
+            break;
+        case Which::near:
+            nearContent_->setFilterItem(nearItem());
+            nearContent_->setNearOptions(nearbyOptions);
+            height = nearContent_->heightForContentView();
+            break;
+        case Which::sort:
+            sortContent_->setFilterItem(sortItem());
+            sortContent_->setFilterOptions(sortOptions);
+            height = sortContent_->heightForContentView();
+            break;
+        case Which::panel: height = preparePanel(panel_); break;
     }
     const CGRect frame = view()->frame();
     popup->popupContentSize = CGSizeMake(frame.size.width, height);
@@ -280,18 +279,18 @@ double SearchFilterButtonsViewController::preparePanel(const Ref<UIViewControlle
 void SearchFilterButtonsViewController::choiceMade(Which which, const Ref<FilterItem>& item) {
     const std::string shown = item ? item->displayValue.value_or("") : "";
     switch (which) {
-    case Which::near: nearFilterBtn->setFilterTypeKindName(searchAreaButtonTitle(shown)); break;
-    case Which::subject: subjectFilterBtn->setFilterTypeKindName(shown == "全部" ? kAllSubjects : shown); break;
-    case Which::sort: sortFilterBtn->setFilterTypeKindName(shown); break;
-    case Which::panel: break;
+        case Which::near: nearFilterBtn->setFilterTypeKindName(searchAreaButtonTitle(shown)); break;
+        case Which::subject: subjectFilterBtn->setFilterTypeKindName(shown == "全部" ? kAllSubjects : shown); break;
+        case Which::sort: sortFilterBtn->setFilterTypeKindName(shown); break;
+        case Which::panel: break;
     }
     if (didFilterChangeBlock) didFilterChangeBlock(filterSet());
 }
 
 void SearchFilterButtonsViewController::panelConfirmed(const std::vector<FilterElement>& copies) {
     filterSet()->updateWithFilterItems(copies);
-    updateWithNearbyOptions(std::optional<SearchFilterOptions>(nearbyOptions), std::optional<SearchSubjectOptions>(subjectOptions),
-                            std::optional<SearchFilterOptions>(sortOptions));
+    updateWithNearbyOptions(std::optional<SearchFilterOptions>(nearbyOptions),
+                            std::optional<SearchSubjectOptions>(subjectOptions), std::optional<SearchFilterOptions>(sortOptions));
     if (didFilterChangeBlock) didFilterChangeBlock(filterSet());
 }
 

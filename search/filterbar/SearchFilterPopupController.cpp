@@ -29,8 +29,7 @@ Ref<SearchFilterPopupController> UIViewController_popupController::popupControll
     return it == links().end() ? nullptr : it->second.lock();
 }
 
-SearchFilterPopupController::SearchFilterPopupController(const Ref<UIViewController>& content)
-    : contentViewController(content) {
+SearchFilterPopupController::SearchFilterPopupController(const Ref<UIViewController>& content) : contentViewController(content) {
     auto screen = UIScreen::mainScreen();
     bool wide = (screen->scale() == 2 && screen->bounds().size.height == 667) || screen->scale() == 3;
     popupContentSize = CGSizeMake(wide ? screen->bounds().size.width : 320, 500);

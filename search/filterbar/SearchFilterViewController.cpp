@@ -54,9 +54,9 @@ void SearchFilterViewController::viewAnimation(bool show, const Ref<UIScrollView
         adjustInsets(list, delta, footerBottom);
         return;
     }
-    UIView::animateWithDuration(kAnimationTime, 0, UIViewAnimationOptionBeginFromCurrentState,
-                                [bar, target] { bar->setTransform(target); },
-                                [weak, list, delta, footerBottom](bool) {
-                                    if (auto me = weak.lock()) me->adjustInsets(list, delta, footerBottom);
-                                });
+    UIView::animateWithDuration(
+        kAnimationTime, 0, UIViewAnimationOptionBeginFromCurrentState, [bar, target] { bar->setTransform(target); },
+        [weak, list, delta, footerBottom](bool) {
+            if (auto me = weak.lock()) me->adjustInsets(list, delta, footerBottom);
+        });
 }

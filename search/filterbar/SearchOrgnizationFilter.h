@@ -21,9 +21,7 @@ public:
     std::function<void()> reloadContent;
 
     void setupFilters() override;
-    std::vector<Ref<FilterItem>> mainFilterItems() const override {
-        return {nearFilterItem, subjectFilterItem, sortFilterItem};
-    }
+    std::vector<Ref<FilterItem>> mainFilterItems() const override { return {nearFilterItem, subjectFilterItem, sortFilterItem}; }
     Ref<FilterItem> subjectItem() const override { return subjectFilterItem; }
     std::vector<Ref<FilterItem>> conditionItems() const override {
         return {nearFilterItem, subjectFilterItem, sortFilterItem, mapFilterItem};

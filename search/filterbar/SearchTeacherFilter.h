@@ -16,9 +16,7 @@ public:
     Weak<UIViewController> contentViewController;
 
     void setupFilters() override;
-    std::vector<Ref<FilterItem>> mainFilterItems() const override {
-        return {nearFilterItem, subjectFilterItem, sortFilterItem};
-    }
+    std::vector<Ref<FilterItem>> mainFilterItems() const override { return {nearFilterItem, subjectFilterItem, sortFilterItem}; }
     Ref<FilterItem> subjectItem() const override { return subjectFilterItem; }
     std::vector<Ref<FilterItem>> conditionItems() const override {
         return {nearFilterItem, subjectFilterItem, sortFilterItem, mapFilterItem};

@@ -32,8 +32,7 @@ void SearchFilterSwitchCell::setUpView() {
     filterSwitch = make<UISwitch>(CGRectMake(contentView()->bounds().size.width - 60, 7, 50, 30));
     filterSwitch->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin;
     filterSwitch->onTintColor = UIColor::colorWithRed(253 / 255.0, 140 / 255.0, 0, 1);
-    filterSwitch->addTarget(self<SearchFilterSwitchCell>(), &SearchFilterSwitchCell::valueChanged,
-                            UIControlEventValueChanged);
+    filterSwitch->addTarget(self<SearchFilterSwitchCell>(), &SearchFilterSwitchCell::valueChanged, UIControlEventValueChanged);
     contentView()->addSubview(filterSwitch);
 }
 

@@ -106,17 +106,16 @@ long SearchFilterContentViewController::tableView_numberOfRowsInSection(const Re
 }
 
 std::optional<CGFloat> SearchFilterContentViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                           const NSIndexPath&) {
+                                                                                            const NSIndexPath&) {
     return kRowHeight;
 }
 
-std::optional<CGFloat> SearchFilterContentViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                            long) {
+std::optional<CGFloat> SearchFilterContentViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
     return 0.1;
 }
 
 Ref<UITableViewCell> SearchFilterContentViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                       const NSIndexPath& indexPath) {
+                                                                                        const NSIndexPath& indexPath) {
     const auto row = static_cast<size_t>(indexPath.row);
     if (row >= otherFilterItems.size()) return make<UITableViewCell>(UITableViewCellStyleDefault, std::nullopt);
     Weak<SearchFilterContentViewController> weak = weakSelf<SearchFilterContentViewController>();
@@ -144,7 +143,8 @@ Ref<UITableViewCell> SearchFilterContentViewController::tableView_cellForRowAtIn
             toggle->setFilterItem(item);
             cell = toggle;
         } else {
-            auto more = cast<SearchFilterDetailDisclosureCell>(table->dequeueReusableCellWithIdentifier(kDisclosureId, indexPath));
+            auto more =
+                cast<SearchFilterDetailDisclosureCell>(table->dequeueReusableCellWithIdentifier(kDisclosureId, indexPath));
             more->setFilterItem(item);
             cell = more;
         }
@@ -153,8 +153,7 @@ Ref<UITableViewCell> SearchFilterContentViewController::tableView_cellForRowAtIn
     return cell;
 }
 
-void SearchFilterContentViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                        const NSIndexPath& indexPath) {
+void SearchFilterContentViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
     const auto row = static_cast<size_t>(indexPath.row);
     if (row >= otherFilterItems.size()) return;
     if (auto item = std::get_if<Ref<FilterItem>>(&otherFilterItems[row]); item && *item && (*item)->action)
@@ -172,8 +171,7 @@ void SearchFilterCheckmarkCell::setUpView() {
     control = make<UIControl>(contentView()->bounds());
     control->setBackgroundColor(UIColor::whiteColor());
     control->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    control->addTarget(self<SearchFilterCheckmarkCell>(), &SearchFilterCheckmarkCell::clickAction,
-                       UIControlEventTouchUpInside);
+    control->addTarget(self<SearchFilterCheckmarkCell>(), &SearchFilterCheckmarkCell::clickAction, UIControlEventTouchUpInside);
     contentView()->insertSubview(control, 0);
     tickImageView = make<UIImageView>(CGRectMake(w - 35, 17, 15, 10));
     contentView()->addSubview(tickImageView);

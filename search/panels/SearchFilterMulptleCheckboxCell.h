@@ -14,9 +14,7 @@ class SearchFilterMulptleCheckboxCell;
 class SearchFilterMulptleCheckboxCellDelegate {
 public:
     virtual ~SearchFilterMulptleCheckboxCellDelegate() = default;
-    virtual void searchFilterMulptleCheckboxCellDidChanged(const Ref<SearchFilterMulptleCheckboxCell>& cell) {
-        (void)cell;
-    }
+    virtual void searchFilterMulptleCheckboxCellDidChanged(const Ref<SearchFilterMulptleCheckboxCell>& cell) { (void)cell; }
 };
 
 class SearchFilterMulptleCheckboxCell : public FilterOptionCell {

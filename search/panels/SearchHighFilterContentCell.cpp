@@ -56,8 +56,8 @@ void HighFilterButton::setSelected(bool selected) {
 
 void HighFilterButton::setTitle(const std::string& title) {
     UIButton::setTitle(title, UIControlStateNormal);
-    CGSize size = NSString_Drawing::sizeWithFont(title, UIFont::systemFontOfSize(12), CGSizeMake(100, kHeight),
-                                                 NSLineBreakByWordWrapping);
+    CGSize size =
+        NSString_Drawing::sizeWithFont(title, UIFont::systemFontOfSize(12), CGSizeMake(100, kHeight), NSLineBreakByWordWrapping);
     if (size.width > 55) {
         CGRect f = frame();
         f.size.width = kWideWidth;

@@ -76,23 +76,18 @@ void SearchHighFilterContentViewController::filterItemIsShowWithData(const Ref<F
         return;
     }
     switch (t) {
-    case kOneToOne:
-        hideKeys(item, {"teacher_main_part", "org_type", "start_date", "is_free"});
-        break;
-    case kOfflineClass:
-    case kLive:
-        hideKeys(item, {"week", "teach_method"});
-        teacherMainPartShowType(item);
-        break;
-    case kVideo:
-        hideKeys(item, {"week", "teach_method", "start_date"});
-        teacherMainPartShowType(item);
-        break;
-    case kTeachers:
-        hideKeys(item, {"week", "is_free", "teacher_main_part", "org_type", "start_date"});
-        break;
-    default:
-        break;
+        case kOneToOne: hideKeys(item, {"teacher_main_part", "org_type", "start_date", "is_free"}); break;
+        case kOfflineClass:
+        case kLive:
+            hideKeys(item, {"week", "teach_method"});
+            teacherMainPartShowType(item);
+            break;
+        case kVideo:
+            hideKeys(item, {"week", "teach_method", "start_date"});
+            teacherMainPartShowType(item);
+            break;
+        case kTeachers: hideKeys(item, {"week", "is_free", "teacher_main_part", "org_type", "start_date"}); break;
+        default: break;
     }
 }
 
@@ -164,7 +159,7 @@ std::optional<CGFloat> SearchHighFilterContentViewController::tableView_heightFo
 }
 
 std::optional<CGFloat> SearchHighFilterContentViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                               const NSIndexPath& indexPath) {
+                                                                                                const NSIndexPath& indexPath) {
     auto item = itemAt(indexPath.row);
     if (!item || !item->isShow) return 0;
     if (item->key == kMapKey) return SearchFilterSwitchCell::kRowHeight;
@@ -173,7 +168,7 @@ std::optional<CGFloat> SearchHighFilterContentViewController::tableView_heightFo
 }
 
 Ref<UITableViewCell> SearchHighFilterContentViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                           const NSIndexPath& indexPath) {
+                                                                                            const NSIndexPath& indexPath) {
     auto item = itemAt(indexPath.row);
     Ref<UITableViewCell> cell;
     if (item && item->key == kMapKey) {
@@ -195,6 +190,6 @@ Ref<UITableViewCell> SearchHighFilterContentViewController::tableView_cellForRow
 }
 
 void SearchHighFilterContentViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                             const NSIndexPath& indexPath) {
+                                                                              const NSIndexPath& indexPath) {
     if (auto item = itemAt(indexPath.row); item && item->action) item->action(item);
 }

@@ -12,8 +12,7 @@
 #include "search/panels/SearchHighFilterContentCell.h"
 #include "ui/base/screens/BaseTableViewController.h"
 
-class SearchHighFilterContentViewController : public BaseTableViewController,
-                                              public SearchHighFilterContentCellDelegate {
+class SearchHighFilterContentViewController : public BaseTableViewController, public SearchHighFilterContentCellDelegate {
 public:
     static constexpr const char* kSwitchCellId = "ASearchFilterSwitchCell";
     static constexpr const char* kOptionCellId = "ASearchHighFilterContentCell";

@@ -11,8 +11,7 @@ double SearchOptionFilterContentViewController::heightForContentView() const {
     return std::min(kRowHeight * static_cast<double>(filterOptions.size()), 8 * kRowHeight);
 }
 
-bool SearchOptionFilterContentViewController::isChosen(const Ref<SearchFilterOptionModel>& option,
-                                                       const Ref<FilterItem>& item) {
+bool SearchOptionFilterContentViewController::isChosen(const Ref<SearchFilterOptionModel>& option, const Ref<FilterItem>& item) {
     if (!option) return false;
     const FilterValue none;
     const FilterValue& value = item ? item->value() : none;
@@ -46,12 +45,12 @@ long SearchOptionFilterContentViewController::tableView_numberOfRowsInSection(co
 }
 
 std::optional<CGFloat> SearchOptionFilterContentViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                                 const NSIndexPath&) {
+                                                                                                  const NSIndexPath&) {
     return kRowHeight;
 }
 
-Ref<UITableViewCell> SearchOptionFilterContentViewController::tableView_cellForRowAtIndexPath(
-    const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+Ref<UITableViewCell> SearchOptionFilterContentViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                              const NSIndexPath& indexPath) {
     auto cell = cast<SearchOptionFilterCheckmarkCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier, indexPath));
     if (!cell || indexPath.row < 0 || indexPath.row >= static_cast<long>(filterOptions.size())) return cell;
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -65,7 +64,7 @@ Ref<UITableViewCell> SearchOptionFilterContentViewController::tableView_cellForR
 }
 
 void SearchOptionFilterContentViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                               const NSIndexPath& indexPath) {
+                                                                                const NSIndexPath& indexPath) {
     if (indexPath.row >= 0 && indexPath.row < static_cast<long>(filterOptions.size()))
         choose(filterOptions[static_cast<size_t>(indexPath.row)]);
 }

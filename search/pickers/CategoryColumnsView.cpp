@@ -40,8 +40,7 @@ void CategoryColumnsView::layoutSubviews() {
     rightTableView->setFrame(CGRectMake(left, 0, b.size.width - left, b.size.height));
 }
 
-void CategoryColumnsView::selectRow(const Ref<UITableView>& table, const NSIndexPath& indexPath, bool animated,
-                                    bool middle) {
+void CategoryColumnsView::selectRow(const Ref<UITableView>& table, const NSIndexPath& indexPath, bool animated, bool middle) {
     if (indexPath.section < 0 || indexPath.section >= table->numberOfSections() || indexPath.row < 0 ||
         indexPath.row >= table->numberOfRowsInSection(indexPath.section))
         return;

@@ -35,7 +35,10 @@ protected:
     virtual long rightRowCount(long section) const = 0;
     virtual Ref<UITableViewCell> rightCell(const NSIndexPath& indexPath) = 0;
     virtual CGFloat rightRowHeight(const NSIndexPath& indexPath) const = 0;
-    virtual CGFloat rightHeaderHeight(long section) const { (void)section; return 0; }
+    virtual CGFloat rightHeaderHeight(long section) const {
+        (void)section;
+        return 0;
+    }
     virtual void rightTapped(const NSIndexPath& indexPath) { (void)indexPath; }
     // Selects a row of a list when it exists, optionally scrolled to the middle.
     static void selectRow(const Ref<UITableView>& table, const NSIndexPath& indexPath, bool animated, bool middle);

@@ -51,12 +51,12 @@ long CourseFilterCategoryViewController::tableView_numberOfRowsInSection(const R
 }
 
 std::optional<CGFloat> CourseFilterCategoryViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                            const NSIndexPath&) {
+                                                                                             const NSIndexPath&) {
     return kRowHeight;
 }
 
 Ref<UITableViewCell> CourseFilterCategoryViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                        const NSIndexPath& indexPath) {
+                                                                                         const NSIndexPath& indexPath) {
     auto cell = table->dequeueReusableCellWithIdentifier(kCellId, indexPath);
     auto line = cell->contentView()->viewWithTag(kLineTag);
     if (!line) {
@@ -74,7 +74,7 @@ Ref<UITableViewCell> CourseFilterCategoryViewController::tableView_cellForRowAtI
 }
 
 void CourseFilterCategoryViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                          const NSIndexPath& indexPath) {
+                                                                           const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(categoryArray_.size())) return;
     auto keep = self<CourseFilterCategoryViewController>();
     marked_ = indexPath.row;

@@ -9,9 +9,7 @@
 #include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class CourseFilterCategoryViewController : public BaseViewController,
-                                           public UITableViewDataSource,
-                                           public UITableViewDelegate {
+class CourseFilterCategoryViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     static constexpr const char* kCellId = "CategoryTableViewCell";
     static constexpr CGFloat kRowHeight = 44;

@@ -131,7 +131,8 @@ CGFloat NewClassCategoryView::rightRowHeight(const NSIndexPath& indexPath) const
 }
 
 Ref<UITableViewCell> NewClassCategoryView::rightCell(const NSIndexPath& indexPath) {
-    auto cell = cast<NewClassCategoryRightTableViewCell>(rightTableView->dequeueReusableCellWithIdentifier(kRightCellId, indexPath));
+    auto cell =
+        cast<NewClassCategoryRightTableViewCell>(rightTableView->dequeueReusableCellWithIdentifier(kRightCellId, indexPath));
     cell->setModel(second(indexPath.section));
     cell->setSelectSubjectId(subject_id_);
     return cell;

@@ -62,8 +62,8 @@ void nearClassCategoryView::setSubject(const std::string& name) {
         }
         for (size_t j = 0; j < e->items.size(); ++j)
             if (nameOf(e->items[j]) == name) {
-                leftIndex = static_cast<int64_t>(i), rightIndex = static_cast<int64_t>(j),
-                selectIndex_ = static_cast<int64_t>(i), isSelect_ = true;
+                leftIndex = static_cast<int64_t>(i), rightIndex = static_cast<int64_t>(j), selectIndex_ = static_cast<int64_t>(i),
+                isSelect_ = true;
                 break;
             }
     }
@@ -101,7 +101,8 @@ long nearClassCategoryView::rightRowCount(long) const {
 Ref<UITableViewCell> nearClassCategoryView::rightCell(const NSIndexPath& indexPath) {
     auto cell = cast<nearClassCategoryViewRightCell>(rightTableView->dequeueReusableCellWithIdentifier(kRightCellId, indexPath));
     auto e = area(leftIndex);
-    cell->setTitle(e && indexPath.row < static_cast<long>(e->items.size()) ? nameOf(e->items[static_cast<size_t>(indexPath.row)]) : "");
+    cell->setTitle(e && indexPath.row < static_cast<long>(e->items.size()) ? nameOf(e->items[static_cast<size_t>(indexPath.row)])
+                                                                           : "");
     return cell;
 }
 

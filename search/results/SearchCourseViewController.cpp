@@ -59,38 +59,36 @@ void SearchCourseViewController::courseTypeChanged() {
 }
 
 SearchResultViewController::PinImages SearchCourseViewController::pinImages() const {
-    if (jsonLong(resultDic, "course_type") == 1)
-        return {"ic_lbs_teacher_nor_n", "ic_lbs_teacher_pre_n", "ic_lbs_teacher_n"};
+    if (jsonLong(resultDic, "course_type") == 1) return {"ic_lbs_teacher_nor_n", "ic_lbs_teacher_pre_n", "ic_lbs_teacher_n"};
     return {"ic_lbs_curriculum_nor_n", "ic_lbs_curriculum_pre_n", "ic_lbs_curriculum_n"};
 }
 
 APIOperation SearchCourseViewController::sendSearch(const Json& filterFields, const Json& city, double lng, double lat,
                                                     NetToolSuccess success, VXCNFailureHandler failure) {
     // The opener's conditions reach the request only through the filter set.
-    return APIClient::networkSearchCourse3WithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat), source ? Json(*source) : Json(),
-                                                std::move(success), std::move(failure));
+    return APIClient::networkSearchCourse3WithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat),
+                                                source ? Json(*source) : Json(), std::move(success), std::move(failure));
 }
 
-APIOperation SearchCourseViewController::sendSubjectOptions(const Json& city, double lng, double lat,
-                                                            NetToolSuccess success, VXCNFailureHandler failure) {
+APIOperation SearchCourseViewController::sendSubjectOptions(const Json& city, double lng, double lat, NetToolSuccess success,
+                                                            VXCNFailureHandler failure) {
     const FilterValue& value = courseFilter()->courseTypeFilterItem->value();
     const Json type = value.isNone() ? Json() : Json(value.stringValue());
-    return APIClient::networkSearchSubjectsWithType(1, type, Json(keyword), city, Json(lng), Json(lat),
-                                                    std::move(success), std::move(failure));
+    return APIClient::networkSearchSubjectsWithType(1, type, Json(keyword), city, Json(lng), Json(lat), std::move(success),
+                                                    std::move(failure));
 }
 
-APIOperation SearchCourseViewController::sendNearbyOptions(const Json& city, double lng, double lat,
-                                                           NetToolSuccess success, VXCNFailureHandler failure) {
+APIOperation SearchCourseViewController::sendNearbyOptions(const Json& city, double lng, double lat, NetToolSuccess success,
+                                                           VXCNFailureHandler failure) {
     const FilterValue& value = courseFilter()->courseTypeFilterItem->value();
     const Json type = value.isNone() ? Json() : Json(value.stringValue());
-    return APIClient::networkSearchNearByWithType(1, type, Json(keyword), city, Json(lng), Json(lat),
-                                                  std::move(success), std::move(failure));
+    return APIClient::networkSearchNearByWithType(1, type, Json(keyword), city, Json(lng), Json(lat), std::move(success),
+                                                  std::move(failure));
 }
 
 Json SearchCourseViewController::clickTid(const Json& item) const {
     // A course logs its teacher's number, a teacher of a one-to-one answer its own.
-    return item.is_object() && item.contains("teacher_number") ? jsonValue(item, "teacher_number")
-                                                                : jsonValue(item, "number");
+    return item.is_object() && item.contains("teacher_number") ? jsonValue(item, "teacher_number") : jsonValue(item, "number");
 }
 
 void SearchCourseViewController::askOptions() {
@@ -112,8 +110,7 @@ void SearchCourseViewController::afterReply(bool sentFirstPage) {
 bool SearchCourseViewController::optionRequestAllowed(bool nearby) const {
     const APIOperation& running = nearby ? nearByOp : subjectOp;
     // A running request of the kind answers for this one.
-    if (running && !running->isCancelled() && running->httpOperation() && !running->httpOperation()->isFinished())
-        return false;
+    if (running && !running->isCancelled() && running->httpOperation() && !running->httpOperation()->isFinished()) return false;
     return !nearby || offersNearby();
 }
 
@@ -196,15 +193,13 @@ std::optional<CGFloat> SearchCourseViewController::tableView_heightForRowAtIndex
         row < itemModels.size() ? std::dynamic_pointer_cast<ClassCourseListModel>(itemModels[row]) : nullptr);
 }
 
-std::optional<CGFloat> SearchCourseViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                      long section) {
+std::optional<CGFloat> SearchCourseViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     if (!listsTeachers()) return 0.1;
     const Json* teacher = teacherAt(section);
     return teacher ? headerHeight(*teacher) : 0.1;
 }
 
-std::optional<CGFloat> SearchCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                      long section) {
+std::optional<CGFloat> SearchCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long section) {
     if (!listsTeachers()) return 0.1;
     const Json* teacher = teacherAt(section);
     return teacher ? footerHeight(*teacher) : 0.1;
@@ -218,8 +213,7 @@ Ref<UIView> SearchCourseViewController::tableView_viewForFooterInSection(const R
     return listsTeachers() && !resultItems.empty() ? teacherFooterView(table, section) : nullptr;
 }
 
-void SearchCourseViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                   const NSIndexPath& indexPath) {
+void SearchCourseViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     if (listsTeachers()) courseTapped(indexPath.section, indexPath.row);
     else courseRowTapped(indexPath.row);

@@ -162,9 +162,7 @@ CGFloat SearchMapListView::heightFor(size_t n, CGFloat unit) {
     return std::min(screen - 64, kTitleHeight + unit * static_cast<CGFloat>(std::min<size_t>(n, 3)));
 }
 
-long SearchMapListView::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
-    return static_cast<long>(count());
-}
+long SearchMapListView::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return static_cast<long>(count()); }
 
 void SearchMapListView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
@@ -198,7 +196,7 @@ Ref<UITableViewCell> SearchTeacherListView::tableView_cellForRowAtIndexPath(cons
 }
 
 std::optional<CGFloat> SearchTeacherListView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                               const NSIndexPath& indexPath) {
+                                                                                const NSIndexPath& indexPath) {
     return SearchTeacherTableViewCell::heightWithData(teachers.at(static_cast<size_t>(indexPath.row)));
 }
 
@@ -225,7 +223,7 @@ Ref<UITableViewCell> SearchCourseListView::tableView_cellForRowAtIndexPath(const
 }
 
 std::optional<CGFloat> SearchCourseListView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                              const NSIndexPath& indexPath) {
+                                                                               const NSIndexPath& indexPath) {
     return SearchCourseBTableViewCell::heightWithData(courses.at(static_cast<size_t>(indexPath.row)));
 }
 
@@ -257,14 +255,14 @@ Ref<UITableViewCell> SearchOrgnizationListView::tableView_cellForRowAtIndexPath(
 }
 
 std::optional<CGFloat> SearchOrgnizationListView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                    const NSIndexPath& indexPath) {
     return OrgnizationTableViewCell::heightForModel(orgnizations.at(static_cast<size_t>(indexPath.row)));
 }
 
 void SearchOrgnizationListView::rowChosen(long row) {
     if (auto d = delegate.lock())
         d->searchOrgnizationListView_didSelectOrgnization(self<SearchOrgnizationListView>(),
-                                                         orgnizations[static_cast<size_t>(row)]);
+                                                          orgnizations[static_cast<size_t>(row)]);
 }
 
 // --- made for a pin
@@ -287,8 +285,7 @@ Json textOr(const std::optional<std::string>& v) { return v ? Json(*v) : Json();
 
 }  // namespace
 
-Ref<UIView> teacherBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
-                          const Ref<SearchTeacherInfoViewDelegate>& delegate) {
+Ref<UIView> teacherBubble(const Ref<SearchAnnotation>& pin, CGFloat width, const Ref<SearchTeacherInfoViewDelegate>& delegate) {
     const Json* data = pinData(pin);
     auto teacher = data ? SearchTeacherModel::initWithDic(*data) : nullptr;
     if (!teacher) return nullptr;
@@ -298,8 +295,7 @@ Ref<UIView> teacherBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
     return bubble;
 }
 
-Ref<UIView> courseBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
-                         const Ref<SearchCourseInfoViewDelegate>& delegate) {
+Ref<UIView> courseBubble(const Ref<SearchAnnotation>& pin, CGFloat width, const Ref<SearchCourseInfoViewDelegate>& delegate) {
     const Json* data = pinData(pin);
     auto course = data ? ClassCourseListModel::initWithDic(*data) : nullptr;
     if (!course) return nullptr;
@@ -309,8 +305,7 @@ Ref<UIView> courseBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
     return bubble;
 }
 
-Ref<UIView> teacherList(const Ref<SearchAnnotation>& pin, CGFloat width,
-                        const Ref<SearchTeacherListViewDelegate>& delegate) {
+Ref<UIView> teacherList(const Ref<SearchAnnotation>& pin, CGFloat width, const Ref<SearchTeacherListViewDelegate>& delegate) {
     auto teachers = membersOf<SearchTeacherModel>(pin);
     if (teachers.empty()) return nullptr;
     auto list = make<SearchTeacherListView>(CGRect{0, 0, width, SearchTeacherListView::heightForTeachers(teachers)});
@@ -333,8 +328,7 @@ Ref<UIView> orgnizationBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
     const Json* data = pinData(pin);
     auto org = data ? SearchOrgnizationModel::initWithDic(*data) : nullptr;
     if (!org) return nullptr;
-    auto bubble =
-        make<SearchOrgnizationInfoView>(CGRect{0, 0, width, SearchOrgnizationInfoView::heightForOrgnizationModel(org)});
+    auto bubble = make<SearchOrgnizationInfoView>(CGRect{0, 0, width, SearchOrgnizationInfoView::heightForOrgnizationModel(org)});
     bubble->setOrgnizationModel(org);
     bubble->delegate = delegate;
     return bubble;
@@ -352,14 +346,20 @@ Ref<UIView> orgnizationList(const Ref<SearchAnnotation>& pin, CGFloat width,
 
 Json clickFieldsOf(const Ref<SearchTeacherModel>& t) {
     if (!t) return Json::object();
-    return Json{{"detail_url", textOr(t->detail_url)}, {"qid", textOr(t->qid)}, {"number", textOr(t->number)},
-                {"artificial_rank", textOr(t->artificial_rank)}, {"artificial_url", textOr(t->artificial_url)}};
+    return Json{{"detail_url", textOr(t->detail_url)},
+                {"qid", textOr(t->qid)},
+                {"number", textOr(t->number)},
+                {"artificial_rank", textOr(t->artificial_rank)},
+                {"artificial_url", textOr(t->artificial_url)}};
 }
 
 Json clickFieldsOf(const Ref<ClassCourseListModel>& c) {
     if (!c) return Json::object();
-    return Json{{"detail_url", textOr(c->detail_url)}, {"qid", textOr(c->qid)}, {"number", textOr(c->number)},
-                {"teacher_number", textOr(c->teacher_number)}, {"artificial_rank", textOr(c->artificial_rank)},
+    return Json{{"detail_url", textOr(c->detail_url)},
+                {"qid", textOr(c->qid)},
+                {"number", textOr(c->number)},
+                {"teacher_number", textOr(c->teacher_number)},
+                {"artificial_rank", textOr(c->artificial_rank)},
                 {"artificial_url", textOr(c->artificial_url)}};
 }
 

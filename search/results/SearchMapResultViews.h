@@ -135,8 +135,7 @@ public:
     void setTeachers(const std::vector<Ref<SearchTeacherModel>>& list);
     // The row unit by screen: 140 on the 2x screen 667 high, 155 on 3x, else 125.
     static CGFloat heightForTeachers(const std::vector<Ref<SearchTeacherModel>>& list);
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                         const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
                                                              const NSIndexPath& indexPath) override;
 
@@ -152,8 +151,7 @@ public:
     Weak<SearchCourseListViewDelegate> delegate;
     void setCourses(const std::vector<Ref<ClassCourseListModel>>& list);
     static CGFloat heightForCourses(const std::vector<Ref<ClassCourseListModel>>& list);
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                         const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
                                                              const NSIndexPath& indexPath) override;
 
@@ -170,8 +168,7 @@ public:
     Weak<SearchOrgnizationListViewDelegate> delegate;
     void setOrgnizations(const std::vector<Ref<SearchOrgnizationModel>>& list);
     static CGFloat heightForOrgnizations(const std::vector<Ref<SearchOrgnizationModel>>& list);
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                         const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
                                                              const NSIndexPath& indexPath) override;
 
@@ -184,13 +181,10 @@ class SearchAnnotation;
 
 // Making the views a pin opens, sized for the page, from the pin's item or group.
 namespace SearchMapViews {
-Ref<UIView> teacherBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
-                          const Ref<SearchTeacherInfoViewDelegate>& delegate);
-Ref<UIView> courseBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
-                         const Ref<SearchCourseInfoViewDelegate>& delegate);
+Ref<UIView> teacherBubble(const Ref<SearchAnnotation>& pin, CGFloat width, const Ref<SearchTeacherInfoViewDelegate>& delegate);
+Ref<UIView> courseBubble(const Ref<SearchAnnotation>& pin, CGFloat width, const Ref<SearchCourseInfoViewDelegate>& delegate);
 // Nothing for a group without members.
-Ref<UIView> teacherList(const Ref<SearchAnnotation>& pin, CGFloat width,
-                        const Ref<SearchTeacherListViewDelegate>& delegate);
+Ref<UIView> teacherList(const Ref<SearchAnnotation>& pin, CGFloat width, const Ref<SearchTeacherListViewDelegate>& delegate);
 Ref<UIView> courseList(const Ref<SearchAnnotation>& pin, CGFloat width, const Ref<SearchCourseListViewDelegate>& delegate);
 Ref<UIView> orgnizationBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
                               const Ref<SearchOrgnizationInfoViewDelegate>& delegate);

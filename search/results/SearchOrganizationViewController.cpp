@@ -61,7 +61,7 @@ void SearchOrganizationViewController::switchToListView() {
 }
 
 void SearchOrganizationViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                        const NSIndexPath& indexPath) {
+                                                                         const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     const auto row = static_cast<size_t>(indexPath.row);
     if (row >= resultItems.size()) return;
@@ -74,11 +74,11 @@ void SearchOrganizationViewController::tableView_didSelectRowAtIndexPath(const R
     requestPromotedURL(org);
 }
 
-APIOperation SearchOrganizationViewController::sendSearch(const Json& filterFields, const Json& city, double lng,
-                                                          double lat, NetToolSuccess success,
-                                                          VXCNFailureHandler failure) {
-    return APIClient::networkSearchOrgnizationWithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat), source ? Json(*source) : Json(),
-                                                    defaultFilterConditions, std::move(success), std::move(failure));
+APIOperation SearchOrganizationViewController::sendSearch(const Json& filterFields, const Json& city, double lng, double lat,
+                                                          NetToolSuccess success, VXCNFailureHandler failure) {
+    return APIClient::networkSearchOrgnizationWithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat),
+                                                    source ? Json(*source) : Json(), defaultFilterConditions, std::move(success),
+                                                    std::move(failure));
 }
 
 Ref<UITableViewCell> SearchOrganizationViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
@@ -89,7 +89,7 @@ Ref<UITableViewCell> SearchOrganizationViewController::tableView_cellForRowAtInd
 }
 
 std::optional<CGFloat> SearchOrganizationViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                          const NSIndexPath& indexPath) {
+                                                                                           const NSIndexPath& indexPath) {
     return OrgnizationTableViewCell::heightForModel(orgAt(indexPath.row));
 }
 
@@ -106,8 +106,7 @@ Ref<UIView> SearchOrganizationViewController::listViewForGroup(const Ref<SearchA
     return SearchMapViews::orgnizationList(pin, width, self<SearchOrganizationViewController>());
 }
 
-void SearchOrganizationViewController::searchOrgnizationInfoViewDidSelectOrgnization(
-    const Ref<SearchOrgnizationModel>& org) {
+void SearchOrganizationViewController::searchOrgnizationInfoViewDidSelectOrgnization(const Ref<SearchOrgnizationModel>& org) {
     const std::string detail = org ? org->detail_url.value_or("") : "";
     if (detail.empty()) return;
     closeGroupList();
@@ -115,8 +114,8 @@ void SearchOrganizationViewController::searchOrgnizationInfoViewDidSelectOrgniza
     openWithRouter(detail);
 }
 
-void SearchOrganizationViewController::searchOrgnizationListView_didSelectOrgnization(
-    const Ref<SearchOrgnizationListView>&, const Ref<SearchOrgnizationModel>& org) {
+void SearchOrganizationViewController::searchOrgnizationListView_didSelectOrgnization(const Ref<SearchOrgnizationListView>&,
+                                                                                      const Ref<SearchOrgnizationModel>& org) {
     searchOrgnizationInfoViewDidSelectOrgnization(org);
 }
 

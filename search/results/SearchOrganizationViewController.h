@@ -20,8 +20,7 @@ public:
     PinImages pinImages() const override { return {"ic_lbs_agency_nor_n", "ic_lbs_agency_pre_n", "ic_lbs_agency_n"}; }
     APIOperation sendSearch(const Json& filterFields, const Json& city, double lng, double lat, NetToolSuccess success,
                             VXCNFailureHandler failure) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                         const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
                                                              const NSIndexPath& indexPath) override;
     Ref<UIView> infoViewForPin(const Ref<SearchAnnotation>& pin, CGFloat width) override;

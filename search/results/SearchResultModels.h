@@ -14,10 +14,9 @@ double searchFieldDouble(const std::optional<std::string>& field);
 
 class SearchTeacherModel : public ServerModel<SearchTeacherModel> {
 public:
-    std::optional<std::string> number, name, avatar, detail_url, qid, is_local, lat, lng, artificial_rank,
-        artificial_url, has_more, short_introduce, organization_name, display_area, distance, score, comment_count,
-        online_stat, school_age, min_price, number_of_free_course, show_subject, has_video_introduction,
-        left_top_icon, vip, cellheight;
+    std::optional<std::string> number, name, avatar, detail_url, qid, is_local, lat, lng, artificial_rank, artificial_url,
+        has_more, short_introduce, organization_name, display_area, distance, score, comment_count, online_stat, school_age,
+        min_price, number_of_free_course, show_subject, has_video_introduction, left_top_icon, vip, cellheight;
     Json courses, tag, top_icon_list, right_icon_list, footer_item_list, market;
     bool isFirstLocal = false;
     bool isSelect = false;
@@ -27,8 +26,8 @@ public:
 
 class SearchOrgnizationModel : public ServerModel<SearchOrgnizationModel> {
 public:
-    std::optional<std::string> number, name, name_campus, avatar, left_top_icon, number_of_teacher,
-        number_of_comment, distance, min_price, detail_url, qid, is_local, lat, lng, artificial_rank, artificial_url;
+    std::optional<std::string> number, name, name_campus, avatar, left_top_icon, number_of_teacher, number_of_comment, distance,
+        min_price, detail_url, qid, is_local, lat, lng, artificial_rank, artificial_url;
     Json top_icon_list;
     bool isFirstLocal = false;
 

@@ -35,8 +35,7 @@ long SearchResultViewController::teacherSectionRows(long section) const {
     return teacher ? static_cast<long>(courseCount(*teacher)) : 0;
 }
 
-Ref<UITableViewCell> SearchResultViewController::teacherCourseCell(const Ref<UITableView>& table,
-                                                                   const NSIndexPath& indexPath) {
+Ref<UITableViewCell> SearchResultViewController::teacherCourseCell(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<SearchTeacherBContentCell>(
         table->dequeueReusableCellWithIdentifier(SearchTeacherBContentCell::kReuseIdentifier));
     if (!cell) {

@@ -162,17 +162,16 @@ void SearchResultViewController::requestServer() {
     APIClient::cancelWithObject(op);
     using Screen = SearchResultViewController;
     const bool firstPage = isFirstPage();
-    op = sendSearch(
-        fields, city, lng, lat,
-        ScreenLoadReply::reply(self<Screen>(),
-                               [firstPage](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-                                   if (response->code == ResponseCodeSuccess)
-                                       me->handleReply(response->result);
-                                   else
-                                       me->handleFailure();
-                                   me->afterReply(firstPage);
-                               }),
-        ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) { me->handleFailure(); }));
+    op = sendSearch(fields, city, lng, lat,
+                    ScreenLoadReply::reply(self<Screen>(),
+                                           [firstPage](const Ref<Screen>& me, const Ref<Response>& response, const Json&,
+                                                       const Ref<VXCNRequestParams>&) {
+                                               if (response->code == ResponseCodeSuccess) me->handleReply(response->result);
+                                               else me->handleFailure();
+                                               me->afterReply(firstPage);
+                                           }),
+                    ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&,
+                                                              const Ref<VXCNRequestParams>&) { me->handleFailure(); }));
 }
 
 void SearchResultViewController::beforeSend(const Json& city, double lng, double lat) {
@@ -296,7 +295,8 @@ void SearchResultViewController::finishListPage(size_t count) {
     tableView->reloadData();
     showLoadMore();
     // A fresh first page starts at its top.
-    if (cursor() == 1 && count >= 2) tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
+    if (cursor() == 1 && count >= 2)
+        tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
 }
 
 std::vector<Ref<SearchAnnotation>> SearchResultViewController::pinsOfReply() const {
@@ -406,22 +406,24 @@ void SearchResultViewController::filterChanged() {
     if (wantMap && viewMode != 1) {
         viewMode = 1;
         auto map = ensureMapContainerView();
-        UIView::transitionWithView(view(), kFlipDuration, options, [insertBelowBar, map] { insertBelowBar(map); },
-                                   [weak](bool) {
-                                       if (auto me = weak.lock())
-                                           if (me->viewMode == 1) me->listContainerView->removeFromSuperview();
-                                   });
+        UIView::transitionWithView(
+            view(), kFlipDuration, options, [insertBelowBar, map] { insertBelowBar(map); },
+            [weak](bool) {
+                if (auto me = weak.lock())
+                    if (me->viewMode == 1) me->listContainerView->removeFromSuperview();
+            });
     } else if (!wantMap && viewMode != 0) {
         viewMode = 0;
         auto list = listContainerView;
-        UIView::transitionWithView(view(), kFlipDuration, options, [insertBelowBar, list] { insertBelowBar(list); },
-                                   [weak](bool) {
-                                       auto me = weak.lock();
-                                       if (!me || me->viewMode != 0) return;
-                                       if (me->infoBackgroundView) me->infoBackgroundView->removeFromSuperview();
-                                       me->infoBackgroundView = nullptr;
-                                       if (me->mapContainerView) me->mapContainerView->removeFromSuperview();
-                                   });
+        UIView::transitionWithView(
+            view(), kFlipDuration, options, [insertBelowBar, list] { insertBelowBar(list); },
+            [weak](bool) {
+                auto me = weak.lock();
+                if (!me || me->viewMode != 0) return;
+                if (me->infoBackgroundView) me->infoBackgroundView->removeFromSuperview();
+                me->infoBackgroundView = nullptr;
+                if (me->mapContainerView) me->mapContainerView->removeFromSuperview();
+            });
     }
     searchForKeyword(keyword);
     afterFilterChange();
@@ -453,8 +455,7 @@ void SearchResultViewController::searchMapToolBarDidClickPreBtn(const Ref<Search
 
 void SearchResultViewController::searchMapToolBarDidClickNextBtn(const Ref<SearchMapToolBar>&) { requestServer(); }
 
-void SearchResultViewController::searchMapView_didSelectAnnotation(const Ref<SearchMapView>&,
-                                                                   const Ref<SearchAnnotation>& pin) {
+void SearchResultViewController::searchMapView_didSelectAnnotation(const Ref<SearchMapView>&, const Ref<SearchAnnotation>& pin) {
     auto item = pin ? std::dynamic_pointer_cast<SearchPinItem>(pin->model) : nullptr;
     if (!item) return;
     const CGRect bounds = view()->bounds();
@@ -530,8 +531,7 @@ void SearchResultViewController::scrollViewDidScroll(const Ref<UIScrollView>& sc
     if (filterViewController) filterViewController->scrollViewDidScroll(scrollView);
 }
 
-void SearchResultViewController::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView,
-                                                                          bool decelerate) {
+void SearchResultViewController::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) {
     if (decelerate || !filterViewController) return;
     showBarLater(scrollView);
 }
@@ -539,8 +539,7 @@ void SearchResultViewController::scrollViewDidEndDragging_willDecelerate(const R
 void SearchResultViewController::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) {
     if (!filterViewController || !scrollView) return;
     const bool atEnd = scrollView->contentOffset().y >= scrollView->contentSize().height - scrollView->frame().size.height;
-    if (UIScrollView_VXRefresh::isFooterHidden(scrollView) && atEnd)
-        filterViewController->viewAnimation(true, scrollView, true);
+    if (UIScrollView_VXRefresh::isFooterHidden(scrollView) && atEnd) filterViewController->viewAnimation(true, scrollView, true);
     else showBarLater(scrollView);
 }
 
@@ -601,8 +600,7 @@ std::optional<CGFloat> SearchResultViewController::tableView_heightForFooterInSe
     return 0.1;
 }
 
-void SearchResultViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                   const NSIndexPath& indexPath) {
+void SearchResultViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     const auto index = static_cast<size_t>(indexPath.row);
     if (index >= resultItems.size()) return;
@@ -610,8 +608,7 @@ void SearchResultViewController::tableView_didSelectRowAtIndexPath(const Ref<UIT
     openResult(item, itemNumber(item), rankOf(index), std::string(statLabel()));
 }
 
-void SearchResultViewController::openResult(const Json& item, const std::string& itemId,
-                                            const std::optional<std::string>& rank,
+void SearchResultViewController::openResult(const Json& item, const std::string& itemId, const std::optional<std::string>& rank,
                                             const std::optional<std::string>& location) {
     const std::string detail = jsonText(item, "detail_url");
     if (detail.empty()) return;
@@ -654,6 +651,6 @@ void SearchResultViewController::logClick(const Json& item, const std::optional<
                                           const std::optional<std::string>& location, const char* stypeOverride) {
     auto text = [](const std::optional<std::string>& v) { return v ? Json(*v) : Json(); };
     APIClient::networkLogSearchWithQ(Json(keyword), jsonValue(item, "qid"), clickTid(item), text(rank),
-                                     Json(stypeOverride ? stypeOverride : stype()),
-                                     text(cRank), Json(itemId), text(location), nullptr, nullptr);
+                                     Json(stypeOverride ? stypeOverride : stype()), text(cRank), Json(itemId), text(location),
+                                     nullptr, nullptr);
 }

@@ -108,15 +108,14 @@ public:
                     const std::optional<std::string>& location);
     // The click log alone: keyword, the item's qid, the page's tid and stype, the given fields.
     void logClick(const Json& item, const std::optional<std::string>& rank, const std::optional<std::string>& cRank,
-                  const std::string& itemId, const std::optional<std::string>& location,
-                  const char* stypeOverride = nullptr);
+                  const std::string& itemId, const std::optional<std::string>& location, const char* stypeOverride = nullptr);
 
     // --- what each page gives
     virtual const char* listKey() const = 0;
     virtual const char* statLabel() const = 0;
     virtual const char* stype() const = 0;
-    virtual APIOperation sendSearch(const Json& filterFields, const Json& city, double lng, double lat,
-                                    NetToolSuccess success, VXCNFailureHandler failure) = 0;
+    virtual APIOperation sendSearch(const Json& filterFields, const Json& city, double lng, double lat, NetToolSuccess success,
+                                    VXCNFailureHandler failure) = 0;
     // The option requests of a first page (none by default).
     virtual APIOperation sendSubjectOptions(const Json& city, double lng, double lat, NetToolSuccess success,
                                             VXCNFailureHandler failure) {
@@ -133,11 +132,17 @@ public:
     void requestServerForSubject(const Json& city, double lng, double lat);
     // A page may hold an option request back (the course page: while one runs, no nearby list for
     // live and video courses).
-    virtual bool optionRequestAllowed(bool nearby) const { (void)nearby; return true; }
+    virtual bool optionRequestAllowed(bool nearby) const {
+        (void)nearby;
+        return true;
+    }
     // Whether the bar gets the nearby list (the course page: not for live and video courses).
     virtual bool offersNearby() const { return true; }
     // The click log's tid (teacher page: the teacher's number).
-    virtual Json clickTid(const Json& item) const { (void)item; return Json(); }
+    virtual Json clickTid(const Json& item) const {
+        (void)item;
+        return Json();
+    }
 
     // --- map mode of each page
     virtual const char* groupKey() const = 0;
@@ -165,8 +170,7 @@ public:
 
     long numberOfSectionsInTableView(const Ref<UITableView>& table) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& table, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                         const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
                                                              const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>& table, long section) override;

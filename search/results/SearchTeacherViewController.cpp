@@ -3,7 +3,6 @@
 #include "network/api/APIClient+Search.h"
 #include "search/filterbar/SearchTeacherFilterViewController.h"
 
-
 void SearchTeacherViewController::didInit() {
     SearchResultViewController::didInit();
     auto bar = make<SearchTeacherFilterViewController>();
@@ -13,20 +12,21 @@ void SearchTeacherViewController::didInit() {
 
 APIOperation SearchTeacherViewController::sendSearch(const Json& filterFields, const Json& city, double lng, double lat,
                                                      NetToolSuccess success, VXCNFailureHandler failure) {
-    return APIClient::networkSearchTeacherWithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat), source ? Json(*source) : Json(),
-                                                defaultFilterConditions, std::move(success), std::move(failure));
+    return APIClient::networkSearchTeacherWithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat),
+                                                source ? Json(*source) : Json(), defaultFilterConditions, std::move(success),
+                                                std::move(failure));
 }
 
-APIOperation SearchTeacherViewController::sendSubjectOptions(const Json& city, double lng, double lat,
-                                                             NetToolSuccess success, VXCNFailureHandler failure) {
-    return APIClient::networkSearchSubjectsWithType(0, Json(), Json(keyword), city, Json(lng), Json(lat),
-                                                    std::move(success), std::move(failure));
+APIOperation SearchTeacherViewController::sendSubjectOptions(const Json& city, double lng, double lat, NetToolSuccess success,
+                                                             VXCNFailureHandler failure) {
+    return APIClient::networkSearchSubjectsWithType(0, Json(), Json(keyword), city, Json(lng), Json(lat), std::move(success),
+                                                    std::move(failure));
 }
 
-APIOperation SearchTeacherViewController::sendNearbyOptions(const Json& city, double lng, double lat,
-                                                            NetToolSuccess success, VXCNFailureHandler failure) {
-    return APIClient::networkSearchNearByWithType(0, Json(), Json(keyword), city, Json(lng), Json(lat),
-                                                  std::move(success), std::move(failure));
+APIOperation SearchTeacherViewController::sendNearbyOptions(const Json& city, double lng, double lat, NetToolSuccess success,
+                                                            VXCNFailureHandler failure) {
+    return APIClient::networkSearchNearByWithType(0, Json(), Json(keyword), city, Json(lng), Json(lat), std::move(success),
+                                                  std::move(failure));
 }
 
 long SearchTeacherViewController::numberOfSectionsInTableView(const Ref<UITableView>&) {
@@ -47,14 +47,12 @@ std::optional<CGFloat> SearchTeacherViewController::tableView_heightForRowAtInde
     return teacherCourseRowHeight(indexPath);
 }
 
-std::optional<CGFloat> SearchTeacherViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                       long section) {
+std::optional<CGFloat> SearchTeacherViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     const Json* teacher = teacherAt(section);
     return teacher ? headerHeight(*teacher) : 0.1;
 }
 
-std::optional<CGFloat> SearchTeacherViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                       long section) {
+std::optional<CGFloat> SearchTeacherViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long section) {
     const Json* teacher = teacherAt(section);
     return teacher ? footerHeight(*teacher) : 0.1;
 }
@@ -67,8 +65,7 @@ Ref<UIView> SearchTeacherViewController::tableView_viewForFooterInSection(const 
     return teacherFooterView(table, section);
 }
 
-void SearchTeacherViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                    const NSIndexPath& indexPath) {
+void SearchTeacherViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     courseTapped(indexPath.section, indexPath.row);
 }

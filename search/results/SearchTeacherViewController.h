@@ -28,8 +28,7 @@ public:
 
     long numberOfSectionsInTableView(const Ref<UITableView>& table) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& table, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                         const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
                                                              const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>& table, long section) override;

@@ -67,8 +67,8 @@ void SearchViewController::viewDidLoad() {
 
     historyViewController = make<SearchHistoryViewController>();
     historyViewController->setType(searchBar->searchStyle);
-    historyViewController->setDelegate(std::static_pointer_cast<SearchHistoryViewControllerDelegate>(
-        self<SearchViewController>()));
+    historyViewController->setDelegate(
+        std::static_pointer_cast<SearchHistoryViewControllerDelegate>(self<SearchViewController>()));
     auto display = make<SearchDisplayController>(searchBar, self<BaseViewController>(),
                                                  std::static_pointer_cast<BaseViewController>(historyViewController));
     display->delegate = std::static_pointer_cast<SearchDisplayDelegate>(self<SearchViewController>());
@@ -92,8 +92,7 @@ void SearchViewController::viewDidLoad() {
 void SearchViewController::viewWillAppear(bool animated) {
     SegmentSwitchBaseViewController::viewWillAppear(animated);
     auto center = NSNotificationCenter::defaultCenter();
-    center->addObserver(self<SearchViewController>(), &SearchViewController::keyBordDidShow,
-                        UIKeyboardDidShowNotification);
+    center->addObserver(self<SearchViewController>(), &SearchViewController::keyBordDidShow, UIKeyboardDidShowNotification);
     center->addObserver(self<SearchViewController>(), &SearchViewController::keyBordDidShow,
                         UIKeyboardDidChangeFrameNotification);
 }
@@ -221,8 +220,8 @@ void SearchViewController::searchDisplayControllerChatButtonClicked(const DC&) {
     open();
 }
 
-void SearchViewController::searchHistoryVC_didSelected_type(const Ref<SearchHistoryViewController>&,
-                                                            const std::string& word, long type) {
+void SearchViewController::searchHistoryVC_didSelected_type(const Ref<SearchHistoryViewController>&, const std::string& word,
+                                                            long type) {
     if (auto origin = SearchHistoryViewController::sourceForOrigin(type)) source = origin;
     if (displayController) displayController->setActive(false, true);
     clearSubject();
@@ -244,8 +243,7 @@ void SearchViewController::cancelSearchHistoryVC(const Ref<SearchHistoryViewCont
     switchToSegment();
 }
 
-void SearchViewController::didSelectOrganizationAction_withUrl(const Ref<SearchHistoryViewController>&,
-                                                               const std::string& url) {
+void SearchViewController::didSelectOrganizationAction_withUrl(const Ref<SearchHistoryViewController>&, const std::string& url) {
     if (!url.empty()) VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), url);
 }
 

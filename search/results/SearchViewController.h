@@ -63,8 +63,7 @@ public:
     void searchHistoryVC_didSelected_type(const Ref<SearchHistoryViewController>& vc, const std::string& word,
                                           long type) override;
     void cancelSearchHistoryVC(const Ref<SearchHistoryViewController>& vc) override;
-    void didSelectOrganizationAction_withUrl(const Ref<SearchHistoryViewController>& vc,
-                                             const std::string& url) override;
+    void didSelectOrganizationAction_withUrl(const Ref<SearchHistoryViewController>& vc, const std::string& url) override;
 
     void keyBordDidShow(const NSNotification& notification);
     void moveInputBarWithKeyboardHeight(CGFloat height, double duration);

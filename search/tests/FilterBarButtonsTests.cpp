@@ -66,7 +66,13 @@ TEST_F(TeacherBarTest, DefaultsAndTitlesFromTheLists) {
         std::string nearTitle, nearShown, sortTitle;
         FilterValue sortAfter;
     } cases[] = {
-        {{barOption("near", "附近", {barOption("3000", "3公里（智能范围）")})}, {}, {}, "3公里", "3公里（智能范围）", "智能排序", {}},
+        {{barOption("near", "附近", {barOption("3000", "3公里（智能范围）")})},
+         {},
+         {},
+         "3公里",
+         "3公里（智能范围）",
+         "智能排序",
+         {}},
         {{barOption("all", "全城")}, {}, "distance", "全城", "全城", "距离最近", "distance"},
         // A value from a link keeps the title "附近"; an unknown sort takes the first option's id.
         {{barOption("all", "全城")}, "5000", "nowhere", "附近", "", "智能排序", {}},
@@ -217,7 +223,7 @@ TEST_F(TeacherBarTest, PanelConfirmWritesTheSetOtherClosingsDoNot) {
     tap(panel->sureButton);
     advance(0.3);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(sent.value("sex", ""), "1");  // already in the set when the page hears of it
+    EXPECT_EQ(sent.value("sex", ""), "1");                                    // already in the set when the page hears of it
     EXPECT_EQ(bar->teacherFilter->sortFilterItem->displayValue, "智能排序");  // defaults back
     EXPECT_FALSE(bar->filterBtn->isSelected());
 

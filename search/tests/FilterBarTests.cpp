@@ -34,12 +34,11 @@ TEST_F(FilterBarTest, HideOnScrollThresholds) {
         bool shown;
     };
     const Step steps[] = {
-        {20, true},     // exactly 20 down: nothing
-        {21.7, false},  // 21 (truncated) down: hides
-        {500, false},
-        {479, true},    // 21 up: shows
-        {0.5, true},    // bounce at the top: nothing
-        {2400, true},   // within 80 points of the end: nothing
+        {20, true},                  // exactly 20 down: nothing
+        {21.7, false},               // 21 (truncated) down: hides
+        {500, false},  {479, true},  // 21 up: shows
+        {0.5, true},                 // bounce at the top: nothing
+        {2400, true},                // within 80 points of the end: nothing
         {2321, true},
     };
     for (const auto& s : steps) {

@@ -56,11 +56,9 @@ TEST_F(FilterContentTest, OptionTickIsTheVeryValue) {
         FilterValue value;
         bool ticked;
     } cases[] = {
-        {std::nullopt, FilterValue(), true},
-        {std::nullopt, FilterValue("distance"), false},
+        {std::nullopt, FilterValue(), true}, {std::nullopt, FilterValue("distance"), false},
         {"1", FilterValue(1), false},  // a text id never ticks a number
-        {"1", FilterValue("1"), true},
-        {"distance", FilterValue(), false},
+        {"1", FilterValue("1"), true},       {"distance", FilterValue(), false},
     };
     for (auto& c : cases) {
         auto item = make<FilterItem>();
@@ -80,14 +78,15 @@ TEST_F(FilterContentTest, OptionListHeight) {
 }
 
 TEST_F(FilterContentTest, OptionChoiceWritesRunsActionThenBlockAndCloses) {
-    auto list = make<SearchOptionFilterContentViewController>(
-        std::vector{contentOption(std::nullopt, "智能排序"), contentOption("distance", "距离最近"), contentOption("price", "价格最低")});
+    auto list = make<SearchOptionFilterContentViewController>(std::vector{
+        contentOption(std::nullopt, "智能排序"), contentOption("distance", "距离最近"), contentOption("price", "价格最低")});
     auto item = FilterItem::itemWithName("排序", "sort", std::nullopt);
     item->setValue("distance");
     std::vector<std::string> order;
     item->action = [&order](const Ref<FilterItem>& i) { order.push_back("action:" + i->value().stringValue()); };
     list->setFilterItem(item);
-    list->setDidFilterChangeBlock([&order](const Ref<FilterItem>& i) { order.push_back("block:" + i->displayValue.value_or("")); });
+    list->setDidFilterChangeBlock(
+        [&order](const Ref<FilterItem>& i) { order.push_back("block:" + i->displayValue.value_or("")); });
     auto popup = present(list, list->heightForContentView());
 
     ASSERT_EQ(findViewsOfClass<SearchOptionFilterCheckmarkCell>().size(), 3u);
@@ -125,7 +124,7 @@ TEST_F(FilterContentTest, PickerHeightsInWholeRowsWithinTheRoom) {
         double page;
         double height;
     } cases[] = {
-        {3, 667, 220},  // five rows wanted
+        {3, 667, 220},   // five rows wanted
         {12, 667, 440},  // 528 wanted; room 667 − 49 − 64 − 100 = 454 → 440
         {6, 667, 264},
         {3, 400, 176},  // room 187 → 176
@@ -218,10 +217,11 @@ TEST_F(PickerTest, GridLinesFollowTheScreenAndMarksFollowTheirTitles) {
 
     // A short title gets a 23-point mark 20 wider than the text; a title wider than its column
     // ends 5 before the next column, wraps, and gets a 37-point mark 15 wider than the button.
-    auto top = contentSubject(1, "数学", {contentSubject(10, "全部"),
-                                          contentSubject(11, "奥数", {contentSubject(111, "几何"),
-                                                                      contentSubject(112, "高中数学竞赛强化训练营"),
-                                                                      contentSubject(113, "全部")})});
+    auto top = contentSubject(
+        1, "数学",
+        {contentSubject(10, "全部"), contentSubject(11, "奥数",
+                                                    {contentSubject(111, "几何"), contentSubject(112, "高中数学竞赛强化训练营"),
+                                                     contentSubject(113, "全部")})});
     auto picker = shown<NewClassCategoryView>();
     auto got = make<Subjects>();
     picker->setDelegate(got);
@@ -464,8 +464,8 @@ TEST_F(FilterRowTest, DisclosureRowShowsTheDefaultWhenNothingIsChosen) {
 TEST_F(FilterRowTest, CheckboxRowColumnsRefillAndReports) {
     auto cell = shown<SearchFilterMulptleCheckboxCell>();
     std::vector<Ref<FilterItem>> three = {FilterItem::itemWithName("有视频", "video", std::nullopt),
-                                         FilterItem::itemWithName("本地", "local", std::nullopt),
-                                         FilterItem::itemWithName("有课程", "has_class", std::nullopt)};
+                                          FilterItem::itemWithName("本地", "local", std::nullopt),
+                                          FilterItem::itemWithName("有课程", "has_class", std::nullopt)};
     three[1]->setValue(true);
     cell->setFilterItems(three);
     auto boxes = findViewsOfClass<SingleButton>(cell);

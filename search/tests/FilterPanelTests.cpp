@@ -44,10 +44,14 @@ TEST(FilterPanelVisibility, RowsByWhatIsSearchedAndWhoTeaches) {
         {3, "1", {"is_free", "teacher_main_part", "org_type", "start_date"}},  // compared as integers
         {2, 1, {"is_free", "teacher_main_part", "org_type", "start_date", "map_mode"}},
         {4, 2, {"is_free", "teacher_main_part", "teacher_qualification", "school_age", "sex", "teacher_type"}},
-        {{}, {}, {"is_free", "teacher_main_part", "org_type", "teacher_qualification", "school_age", "sex",
-                  "teacher_type", "start_date", "week", "teach_method", "map_mode"}},
-        {9, 2, {"is_free", "teacher_main_part", "org_type", "teacher_qualification", "school_age", "sex",
-                "teacher_type", "start_date", "week", "teach_method", "map_mode"}},
+        {{},
+         {},
+         {"is_free", "teacher_main_part", "org_type", "teacher_qualification", "school_age", "sex", "teacher_type", "start_date",
+          "week", "teach_method", "map_mode"}},
+        {9,
+         2,
+         {"is_free", "teacher_main_part", "org_type", "teacher_qualification", "school_age", "sex", "teacher_type", "start_date",
+          "week", "teach_method", "map_mode"}},
     };
     for (auto& c : cases) {
         auto panel = make<SearchHighFilterContentViewController>();

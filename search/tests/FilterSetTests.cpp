@@ -86,9 +86,9 @@ TEST_F(SearchFilterSetTest, CourseListChipsByType) {
         {3, {0, 0}, R"({"course_type":"3","is_free":"1","teacher_main_part":"2"})", 2},
         {2, {1, -1}, R"({"course_type":"2","teacher_main_part":"1"})", 2},
         {1, {2}, R"({"course_type":"1","teacher_type":"3"})", 1},
-        {1, {7}, R"({"course_type":"1"})", 1},      // past its row: ignored
-        {3, {0}, R"({"course_type":"3"})", 2},      // shorter than the rows: ignored
-        {0, {0, 0}, R"({})", 2},                    // no type: nothing
+        {1, {7}, R"({"course_type":"1"})", 1},  // past its row: ignored
+        {3, {0}, R"({"course_type":"3"})", 2},  // shorter than the rows: ignored
+        {0, {0, 0}, R"({})", 2},                // no type: nothing
     };
     for (const auto& c : cases) {
         auto set = make<SearchCourseBFilter>();

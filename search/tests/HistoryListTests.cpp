@@ -77,12 +77,19 @@ TEST_F(SearchCellsTest, HistoryRowLineAndDirectCard) {
     EXPECT_EQ(cell->contentView()->frame(), CGRectMake(10, 0, 355, 44));
 
     auto card = make<SearchListOrganizationView>(CGRectMake(0, 0, 375, 80));
-    card->setOrganizationInfo(Json{{"type", 4}, {"title", "学而优教育"}, {"org_count_info", "12位老师"},
-                                   {"org_url", "quorvel://org?id=8"}, {"tag", "x"}, {"url", "quorvel://other"}});
+    card->setOrganizationInfo(Json{{"type", 4},
+                                   {"title", "学而优教育"},
+                                   {"org_count_info", "12位老师"},
+                                   {"org_url", "quorvel://org?id=8"},
+                                   {"tag", "x"},
+                                   {"url", "quorvel://other"}});
     EXPECT_EQ(card->detailLabel->text(), "12位老师");
     EXPECT_EQ(card->targetURL, "quorvel://org?id=8");
     EXPECT_TRUE(card->vipView->isHidden());
-    card->setOrganizationInfo(Json{{"type", "2"}, {"title", "王老师"}, {"tag", "数学 | 8年教龄"}, {"url", "quorvel://t?n=1"},
+    card->setOrganizationInfo(Json{{"type", "2"},
+                                   {"title", "王老师"},
+                                   {"tag", "数学 | 8年教龄"},
+                                   {"url", "quorvel://t?n=1"},
                                    {"vip_url", "javascript:alert(1)"}});
     EXPECT_EQ(card->detailLabel->text(), "数学 | 8年教龄");
     EXPECT_EQ(card->targetURL, "quorvel://t?n=1");
@@ -134,8 +141,7 @@ public:
         if (twoArgument) picks.emplace_back(word, -1);
         return twoArgument;
     }
-    void searchHistoryVC_didSelected_type(const Ref<SearchHistoryViewController>&, const std::string& word,
-                                          long type) override {
+    void searchHistoryVC_didSelected_type(const Ref<SearchHistoryViewController>&, const std::string& word, long type) override {
         picks.emplace_back(word, type);
     }
     void cancelSearchHistoryVC(const Ref<SearchHistoryViewController>&) override { ++cancels; }
@@ -156,8 +162,9 @@ protected:
             for (auto& [k, v] : r.query)
                 if (k == "key") key = v;
             if (key == "无") return SandboxReply::json(R"({"code":1,"result":{"r":[]}})");
-            return SandboxReply::json(std::string(R"({"code":1,"result":{"r":[")") + key + R"(老师",")" + key +
-                                      R"(辅导"],"direct":{"type":4,"title":"学而优教育","org_count_info":"12位老师","org_url":"quorvel://org"}}})");
+            return SandboxReply::json(
+                std::string(R"({"code":1,"result":{"r":[")") + key + R"(老师",")" + key +
+                R"(辅导"],"direct":{"type":4,"title":"学而优教育","org_count_info":"12位老师","org_url":"quorvel://org"}}})");
         });
         UserDefaultTool::shareInstance()->setAuth_token("tok");
         UserDefaultTool::shareInstance()->setCity(CityModel::initWithCity_id(110, "", "北京"));

@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(ResultCellTest, TheFirstTeacherOfAnotherCityCarriesTheBannerAboveItsCard) {
-    auto other = teacherOf({{"name", "王老师"}, {"score", "4.8"}, {"comment_count", "12"}, {"display_area", "海淀区"},
-                            {"distance", nullptr}});
+    auto other = teacherOf(
+        {{"name", "王老师"}, {"score", "4.8"}, {"comment_count", "12"}, {"display_area", "海淀区"}, {"distance", nullptr}});
     other->isFirstLocal = true;
     EXPECT_EQ(SearchTeacherHeadView::heightWithData(other), 160);
     auto card = laidOutCard(other, 160);
@@ -64,8 +64,8 @@ TEST_F(ResultCellTest, TheFirstTeacherOfAnotherCityCarriesTheBannerAboveItsCard)
 }
 
 TEST_F(ResultCellTest, BadgeIconsSkipNullsAndRepeatedLayoutsBuildNoDuplicates) {
-    auto teacher = teacherOf({{"name", "张老师"},
-                              {"top_icon_list", Json::array({"http://127.0.0.1:1/a.png", nullptr, "http://127.0.0.1:1/b.png"})}});
+    auto teacher = teacherOf(
+        {{"name", "张老师"}, {"top_icon_list", Json::array({"http://127.0.0.1:1/a.png", nullptr, "http://127.0.0.1:1/b.png"})}});
     auto card = laidOutCard(teacher);
     EXPECT_EQ(card->medalViewLenth, 3 * SearchTeacherBContentView::medalUnit());
     for (int pass = 0; pass < 3; ++pass) {
@@ -117,8 +117,10 @@ TEST_F(ResultCellTest, TheFooterExpandsFoldedCoursesAndThenOffersTheTeacher) {
         std::optional<std::string> title;
         CGFloat height;
     } cases[] = {
-        {5, false, "0", std::string("查看其它3门课程"), 40}, {3, false, "1", std::nullopt, 0.1},
-        {5, true, "1", std::string("查看老师更多课程"), 40}, {5, true, "0", std::nullopt, 0.1},
+        {5, false, "0", std::string("查看其它3门课程"), 40},
+        {3, false, "1", std::nullopt, 0.1},
+        {5, true, "1", std::string("查看老师更多课程"), 40},
+        {5, true, "0", std::nullopt, 0.1},
     };
     for (const auto& c : cases) {
         Json courses(five.begin(), five.begin() + static_cast<long>(c.courses));
@@ -148,8 +150,8 @@ TEST_F(ResultCellTest, ACourseRowPricesByTypeAndShowsFreeInGreen) {
         {{{"min_price", 0}, {"course_type", 3}}, 0, "免费", "直播课"},
         {{{"min_price", 99.5}, {"course_type", 9}}, 0, "￥99.5", ""},
     };
-    auto cell = make<SearchTeacherBContentCell>(UITableViewCellStyleDefault,
-                                                std::string(SearchTeacherBContentCell::kReuseIdentifier));
+    auto cell =
+        make<SearchTeacherBContentCell>(UITableViewCellStyleDefault, std::string(SearchTeacherBContentCell::kReuseIdentifier));
     cell->setFrame(CGRect{0, 0, 375, 55});
     for (const auto& c : cases) {
         cell->setType(c.type);
@@ -177,10 +179,19 @@ TEST_F(ResultCellTest, ACourseRowPricesByTypeAndShowsFreeInGreen) {
 
 TEST_F(ResultCellTest, ACourseCardIsShorterForVideoAndNamesTheScoreOnlyForOthers) {
     auto course = [](const Json& fields) { return ClassCourseListModel::initWithDic(fields); };
-    auto video = course({{"course_type", "4"}, {"class_teacher", "王老师"}, {"class_score", "4.5"},
-                         {"arrangement", "24课时"}, {"price", 120.5}, {"bottom_desc", ""}});
-    auto offline = course({{"course_type", "2"}, {"class_teacher", "王老师"}, {"class_score", "4.5"},
-                           {"display_area", "海淀区"}, {"distance", "2.1km"}, {"price", 0}, {"bottom_desc", "仅剩3个名额"}});
+    auto video = course({{"course_type", "4"},
+                         {"class_teacher", "王老师"},
+                         {"class_score", "4.5"},
+                         {"arrangement", "24课时"},
+                         {"price", 120.5},
+                         {"bottom_desc", ""}});
+    auto offline = course({{"course_type", "2"},
+                           {"class_teacher", "王老师"},
+                           {"class_score", "4.5"},
+                           {"display_area", "海淀区"},
+                           {"distance", "2.1km"},
+                           {"price", 0},
+                           {"bottom_desc", "仅剩3个名额"}});
     EXPECT_EQ(SearchCourseBTableViewCell::heightWithData(video), 103);
     EXPECT_EQ(SearchCourseBTableViewCell::heightWithData(offline), 137);
     EXPECT_EQ(SearchCourseBTableViewCell::heightWithData(nullptr), 137);
@@ -213,17 +224,20 @@ TEST_F(ResultCellTest, AnInstitutionRowCarriesTheBannerAndKeepsTheDistanceOffThe
         m->isFirstLocal = firstOther;
         return m;
     };
-    auto other = org({{"name", "启明星教育"}, {"name_campus", "海淀区校区"}, {"number_of_teacher", "12"},
-                      {"min_price", "99"}, {"distance", "1.2km"},
-                      {"top_icon_list", Json::array({"http://127.0.0.1:1/a.png", "http://127.0.0.1:1/b.png",
-                                                     "http://127.0.0.1:1/c.png"})}},
-                     true);
+    auto other = org(
+        {{"name", "启明星教育"},
+         {"name_campus", "海淀区校区"},
+         {"number_of_teacher", "12"},
+         {"min_price", "99"},
+         {"distance", "1.2km"},
+         {"top_icon_list", Json::array({"http://127.0.0.1:1/a.png", "http://127.0.0.1:1/b.png", "http://127.0.0.1:1/c.png"})}},
+        true);
     auto local = org({{"name", "学而优教育"}, {"left_top_icon", ""}}, false);
     EXPECT_EQ(OrgnizationTableViewCell::heightForModel(other), 164);
     EXPECT_EQ(OrgnizationTableViewCell::heightForModel(local), 110);
 
-    auto cell = make<OrgnizationTableViewCell>(UITableViewCellStyleDefault,
-                                               std::string(OrgnizationTableViewCell::kReuseIdentifier));
+    auto cell =
+        make<OrgnizationTableViewCell>(UITableViewCellStyleDefault, std::string(OrgnizationTableViewCell::kReuseIdentifier));
     cell->setFrame(CGRect{0, 0, 375, 164});
     cell->setModel(other);
     auto card = cell->cellContentView;

@@ -68,18 +68,23 @@ TEST_F(ResultPageTest, ATeacherWithManyCoursesFoldsFromTheThirdAndExpands) {
     auto courses = [](int n) {
         Json list = Json::array();
         for (int i = 0; i < n; ++i)
-            list.push_back({{"number", "c" + std::to_string(i)}, {"name", "数学课" + std::to_string(i)},
+            list.push_back({{"number", "c" + std::to_string(i)},
+                            {"name", "数学课" + std::to_string(i)},
                             {"detail_url", "quorvel://course_detail?number=c" + std::to_string(i)}});
         return list;
     };
-    Json reply = {{"code", 1},
-                  {"result",
-                   {{"teacher_list",
-                     Json::array({{{"number", "T1"}, {"name", "王老师"}, {"is_local", "1"}, {"has_more", "0"},
-                                   {"qid", "q1"}, {"courses", courses(5)}},
-                                  {{"number", "T2"}, {"name", "李老师"}, {"is_local", "0"}, {"courses", courses(3)}}})},
-                    {"has_more", false},
-                    {"next_cursor", 2}}}};
+    Json reply = {
+        {"code", 1},
+        {"result",
+         {{"teacher_list", Json::array({{{"number", "T1"},
+                                         {"name", "王老师"},
+                                         {"is_local", "1"},
+                                         {"has_more", "0"},
+                                         {"qid", "q1"},
+                                         {"courses", courses(5)}},
+                                        {{"number", "T2"}, {"name", "李老师"}, {"is_local", "0"}, {"courses", courses(3)}}})},
+          {"has_more", false},
+          {"next_cursor", 2}}}};
     server.route("POST", "/search/teacher2", [reply](const SandboxRequest&) { return SandboxReply::json(reply.dump()); });
     auto page = show<SearchTeacherViewController>();
     page->searchForKeyword("数学");

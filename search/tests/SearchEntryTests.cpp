@@ -121,8 +121,8 @@ TEST_F(SearchBarTest, DisplayControllerLimitsTheTextAndShowsThePageOnce) {
         std::string replacement;
         bool allowed;
     } cases[] = {
-        {thirtyEight, "😀", true},          // 40
-        {thirtyEight + "a", "😀", false},   // 41
+        {thirtyEight, "😀", true},            // 40
+        {thirtyEight + "a", "😀", false},     // 41
         {std::string(40, 'a'), "\n", true},  // the search key passes at 40
         {std::string(40, 'a'), "b", false},
     };

@@ -22,7 +22,9 @@ protected:
         useFixedAdvanceText();
         server.route("GET", "/w.gif", [](const SandboxRequest&) { return SandboxReply::json("{}"); });
         server.route("GET", "/track", [](const SandboxRequest&) { return SandboxReply::json("{}"); });
-        server.route("GET", "/app", [](const SandboxRequest&) { return SandboxReply::json(R"({"code":1,"result":{"r":["数学老师","数学辅导"]}})"); });
+        server.route("GET", "/app", [](const SandboxRequest&) {
+            return SandboxReply::json(R"({"code":1,"result":{"r":["数学老师","数学辅导"]}})");
+        });
         Settings::shared()->set("network.searchSuggestHost", server.baseURL());
         Settings::shared()->set("network.searchClickHost", server.baseURL());
         UserDefaultTool::shareInstance()->setAuth_token("tok");

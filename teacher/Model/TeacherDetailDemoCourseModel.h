@@ -8,8 +8,8 @@
 
 class TeacherDetailDemoCourseModel : public ServerModel<TeacherDetailDemoCourseModel> {
 public:
-    std::optional<std::string> course_type, course_number, course_type_cn, headline, now_price, price, status,
-        button_text, button_color, url, subhead, other_subhead;
+    std::optional<std::string> course_type, course_number, course_type_cn, headline, now_price, price, status, button_text,
+        button_color, url, subhead, other_subhead;
     Json tags;
 
     static void describe(ModelSchema<TeacherDetailDemoCourseModel>& s) {

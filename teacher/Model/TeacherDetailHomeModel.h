@@ -61,8 +61,7 @@ public:
     Ref<CaseModel> item;
 
     static void describe(ModelSchema<TeacherDetailHomeCaseModel>& s) {
-        s.text("more_url", &TeacherDetailHomeCaseModel::more_url, true)
-            .model("item", &TeacherDetailHomeCaseModel::item, true);
+        s.text("more_url", &TeacherDetailHomeCaseModel::more_url, true).model("item", &TeacherDetailHomeCaseModel::item, true);
     }
 };
 

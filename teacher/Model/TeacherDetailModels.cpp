@@ -15,17 +15,9 @@ Ref<TeacherDetailHomeModel> TeacherDetailHomeModel::initWithDic(const Json& dict
 }
 
 namespace {
-long integerValue(const std::optional<std::string>& text) {
-    return text ? jsonAsLong(Json(*text)).value_or(0) : 0;
-}
+long integerValue(const std::optional<std::string>& text) { return text ? jsonAsLong(Json(*text)).value_or(0) : 0; }
 }  // namespace
 
-long TeacherDetailHomeModel::totalCourseCount() const {
-    return courses ? integerValue(courses->total_course_count) : 0;
-}
-long TeacherDetailHomeModel::canOrderCourseCount() const {
-    return courses ? integerValue(courses->can_order_course_count) : 0;
-}
-bool TeacherDetailHomeModel::hasMedia() const {
-    return album && album->media_list.is_array() && !album->media_list.empty();
-}
+long TeacherDetailHomeModel::totalCourseCount() const { return courses ? integerValue(courses->total_course_count) : 0; }
+long TeacherDetailHomeModel::canOrderCourseCount() const { return courses ? integerValue(courses->can_order_course_count) : 0; }
+bool TeacherDetailHomeModel::hasMedia() const { return album && album->media_list.is_array() && !album->media_list.empty(); }

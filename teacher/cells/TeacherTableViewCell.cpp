@@ -58,12 +58,111 @@ TeacherTableViewCell::ScreenClass TeacherTableViewCell::screenClass() {
 
 const TeacherTableViewCell::Metrics& TeacherTableViewCell::metrics(ScreenClass kind) {
     static const Metrics table[] = {
-        {115, 90, 125, {10, 10, 70, 70}, "ic_nophoto.png", 63, 10, 16, 13, 10, 10, 16, 14, 14, "ic_onlinevideo.png", 16,
-         17, 4, 15, 12, 15, 12, 15, 12, 6.5, 12, 11, "ic_gray_position", {8, 10}, 7.5, 5, 15, 12, 30, 14},
-        {130, 100, 140, {10, 10, 80, 80}, "ic_nophoto_hd4.7.png", 73, 8, 22, 18, 12, 10, 20, 16, 16, "ic_onlinevideo_hd4.7.png",
-         18, 18, 4, 16, 13, 17, 14, 16, 13, 7, 16, 13, "ic_lightgary_position_hd4.7.png", {12, 16}, 7, 7, 16, 13, 30, 15},
-        {145, 110, 155, {11, 11, 88, 88}, "ic_nophoto_hd5.5.png", 85, 9, 23, 20, 14, 11, 21, 18, 18, "ic_onlinevideo_hd5.5.png",
-         18, 15, 5, 18, 15, 18, 16, 18, 15, 7.5, 20, 15, "ic_lightgary_position_hd5.5.png", {13, 18}, 8.5, 8.5, 18, 15, 45, 15},
+        {115,
+         90,
+         125,
+         {10, 10, 70, 70},
+         "ic_nophoto.png",
+         63,
+         10,
+         16,
+         13,
+         10,
+         10,
+         16,
+         14,
+         14,
+         "ic_onlinevideo.png",
+         16,
+         17,
+         4,
+         15,
+         12,
+         15,
+         12,
+         15,
+         12,
+         6.5,
+         12,
+         11,
+         "ic_gray_position",
+         {8, 10},
+         7.5,
+         5,
+         15,
+         12,
+         30,
+         14},
+        {130,
+         100,
+         140,
+         {10, 10, 80, 80},
+         "ic_nophoto_hd4.7.png",
+         73,
+         8,
+         22,
+         18,
+         12,
+         10,
+         20,
+         16,
+         16,
+         "ic_onlinevideo_hd4.7.png",
+         18,
+         18,
+         4,
+         16,
+         13,
+         17,
+         14,
+         16,
+         13,
+         7,
+         16,
+         13,
+         "ic_lightgary_position_hd4.7.png",
+         {12, 16},
+         7,
+         7,
+         16,
+         13,
+         30,
+         15},
+        {145,
+         110,
+         155,
+         {11, 11, 88, 88},
+         "ic_nophoto_hd5.5.png",
+         85,
+         9,
+         23,
+         20,
+         14,
+         11,
+         21,
+         18,
+         18,
+         "ic_onlinevideo_hd5.5.png",
+         18,
+         15,
+         5,
+         18,
+         15,
+         18,
+         16,
+         18,
+         15,
+         7.5,
+         20,
+         15,
+         "ic_lightgary_position_hd5.5.png",
+         {13, 18},
+         8.5,
+         8.5,
+         18,
+         15,
+         45,
+         15},
     };
     return table[kind];
 }
@@ -80,7 +179,8 @@ void TeacherTableViewCell::setUpView() {
     unLocalView = make<UIView>(CGRectMake(0, 0, W, kBandHeight));
     unLocalView->setHidden(true);
     // The band takes its taps, so a tap on it selects no row.
-    unLocalView->addGestureRecognizer(make<UITapGestureRecognizer>(self<TeacherTableViewCell>(), &TeacherTableViewCell::bandTapped));
+    unLocalView->addGestureRecognizer(
+        make<UITapGestureRecognizer>(self<TeacherTableViewCell>(), &TeacherTableViewCell::bandTapped));
     auto box = make<UIView>(CGRectMake(10, 15, W - 20, 44));
     box->setBackgroundColor(UIColor::whiteColor());
     box->layer()->borderWidth = 0.5;
@@ -123,9 +223,9 @@ void TeacherTableViewCell::setUpView() {
     ageLabel = teacherRowLabel(systemOrange());
     subjectLabel = teacherRowLabel(hexColour(kInk));
     introLabel = teacherRowLabel(hexColour(kGrey));
-    for (const Ref<UIView>& v : std::initializer_list<Ref<UIView>>{avatarView, videoView, priceLabel, nameLabel, onlineView,
-                                                                  medalImageView, tagLabel, triangleView, metaView,
-                                                                  ageLabel, subjectLabel, introLabel})
+    for (const Ref<UIView>& v :
+         std::initializer_list<Ref<UIView>>{avatarView, videoView, priceLabel, nameLabel, onlineView, medalImageView, tagLabel,
+                                            triangleView, metaView, ageLabel, subjectLabel, introLabel})
         headerContentView->addSubview(v);
     footerLabel = teacherRowLabel(hexColour(kGrey));
     distanceLabel = teacherRowLabel(hexColour(kGrey));
@@ -167,10 +267,8 @@ void TeacherTableViewCell::loadViewData() {
     auto placeholder = UIImage::imageNamed(m.avatarPlaceholder);
     if (data_->avatar_url && !data_->avatar_url->empty())
         avatarView->setImageWithURL(
-            NSURL::URLWithString(sizedAddress(*data_->avatar_url, "@1e_%dw_%dh_1c_0i_1o_90Q_1x.png", avatarPixels)),
-            placeholder);
-    else
-        avatarView->setImageWithURL(nullptr, placeholder);
+            NSURL::URLWithString(sizedAddress(*data_->avatar_url, "@1e_%dw_%dh_1c_0i_1o_90Q_1x.png", avatarPixels)), placeholder);
+    else avatarView->setImageWithURL(nullptr, placeholder);
 }
 
 CGFloat TeacherTableViewCell::loadTopIconList(const Json& list, CGFloat) {
@@ -321,8 +419,8 @@ void TeacherTableViewCell::layoutSubviews() {
     onlineView->setImage(UIImage::imageNamed(m.onlineImage));
     onlineView->setHidden(!online);
     const CGFloat nameMid = m.nameTop + m.nameHeight / 2;
-    onlineView->setFrame(CGRectMake(CGRectGetMaxX(nameLabel->frame()) + 5, nameMid - m.iconSize / 2, online ? m.iconSize : 0,
-                                    m.iconSize));
+    onlineView->setFrame(
+        CGRectMake(CGRectGetMaxX(nameLabel->frame()) + 5, nameMid - m.iconSize / 2, online ? m.iconSize : 0, m.iconSize));
     CGRect medals = medalImageView->frame();
     medals.origin = {CGRectGetMaxX(onlineView->frame()) + 2, nameMid - m.iconSize / 2};
     medals.size.height = m.iconSize;
@@ -348,12 +446,12 @@ void TeacherTableViewCell::layoutSubviews() {
                                   cardW - CGRectGetMaxX(m.avatar) - metaLenth - 20, m.ageHeight));
     subjectLabel->setFont(UIFont::systemFontOfSize(m.subjectFont));
     subjectLabel->setText(t ? text(t->show_subject) : std::string());
-    subjectLabel->setFrame(CGRectMake(left, CGRectGetMaxY(ageLabel->frame()) + m.lineGap,
-                                      cardW - CGRectGetMaxX(m.avatar) - 15, m.subjectHeight));
+    subjectLabel->setFrame(
+        CGRectMake(left, CGRectGetMaxY(ageLabel->frame()) + m.lineGap, cardW - CGRectGetMaxX(m.avatar) - 15, m.subjectHeight));
     introLabel->setFont(UIFont::systemFontOfSize(m.introFont));
     introLabel->setText(t ? text(t->short_introduce) : std::string());
-    introLabel->setFrame(CGRectMake(left, CGRectGetMaxY(subjectLabel->frame()) + m.lineGap,
-                                    cardW - CGRectGetMaxX(m.avatar) - 15, m.introHeight));
+    introLabel->setFrame(
+        CGRectMake(left, CGRectGetMaxY(subjectLabel->frame()) + m.lineGap, cardW - CGRectGetMaxX(m.avatar) - 15, m.introHeight));
 
     // Footer under the header: items on the left, the distance and its pin on the right.
     const CGFloat below = m.headerHeight;
@@ -362,8 +460,8 @@ void TeacherTableViewCell::layoutSubviews() {
     const CGFloat distanceW = textWidth(distanceLabel->text(), distanceLabel->font());
     distanceLabel->setFrame(CGRectMake(cardW - 10 - distanceW, below + m.distanceTop, distanceW, m.distanceHeight));
     pinView->setImage(UIImage::imageNamed(m.pinImage));
-    pinView->setFrame(CGRectMake(distanceLabel->frame().origin.x - 2 - m.pinSize.width, below + m.pinTop, m.pinSize.width,
-                                 m.pinSize.height));
+    pinView->setFrame(
+        CGRectMake(distanceLabel->frame().origin.x - 2 - m.pinSize.width, below + m.pinTop, m.pinSize.width, m.pinSize.height));
     footerLabel->setAttributedText(footerText(t, m.footerFont));
     footerLabel->setFrame(CGRectMake(10, below + m.footerTop, cardW - distanceW - m.footerWidthInset, m.footerHeight));
 

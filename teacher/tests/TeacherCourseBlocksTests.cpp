@@ -46,15 +46,19 @@ struct Recorder : NSObject,
 };
 
 Ref<ClassCourseModel> classCourse(const Json& market) {
-    Json c = {{"name", "初二数学提高班"}, {"price", "1280"}, {"str_time", "每周六 9:00-11:00"}, {"lesson_way", "学生上门"},
-              {"status_info", "还剩3个名额"}, {"status_name", "立即报名"}};
+    Json c = {{"name", "初二数学提高班"},        {"price", "1280"},
+              {"str_time", "每周六 9:00-11:00"}, {"lesson_way", "学生上门"},
+              {"status_info", "还剩3个名额"},    {"status_name", "立即报名"}};
     if (!market.is_null()) c["market"] = market;
     return ClassCourseModel::initWithDic(c);
 }
 
 Ref<VideoCourseModel> videoCourse(bool withButton) {
-    Json c = {{"title", "初中几何精讲"}, {"free_tips", "2节免费"}, {"course_items_count", "24"},
-              {"expire_desc", "有效期365天"}, {"student_count_desc", "1280人已学"}};
+    Json c = {{"title", "初中几何精讲"},
+              {"free_tips", "2节免费"},
+              {"course_items_count", "24"},
+              {"expire_desc", "有效期365天"},
+              {"student_count_desc", "1280人已学"}};
     if (withButton) c["button"] = {{"name", "报名"}, {"url", "https://m.example.test/v/1"}, {"type", "buy"}};
     return VideoCourseModel::initWithDic(c);
 }
@@ -96,9 +100,13 @@ TEST(TeacherCourseBlocks, ClassRowHeightsByPromotionState) {
         Json market;
         double height;
     };
-    const Case cases[] = {{Json(), 125}, {Json::object(), 125}, {Json{{"market_status", 0}}, 125},
-                          {Json{{"market_status", 4}}, 125}, {Json{{"market_status", 1}}, 169},
-                          {Json{{"market_status", "2"}}, 184}, {Json{{"market_status", 3}}, 184}};
+    const Case cases[] = {{Json(), 125},
+                          {Json::object(), 125},
+                          {Json{{"market_status", 0}}, 125},
+                          {Json{{"market_status", 4}}, 125},
+                          {Json{{"market_status", 1}}, 169},
+                          {Json{{"market_status", "2"}}, 184},
+                          {Json{{"market_status", 3}}, 184}};
     std::vector<Ref<ClassCourseModel>> all;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.market.dump());
@@ -119,7 +127,10 @@ TEST_F(TeacherCourseBlocksTest, ClassRowShowsThePromotionOfItsState) {
     EXPECT_EQ(row->marketLabel->attributedText()->string(), "本课程将在6月18日参与暑期特惠，活动价￥980，敬请关注");
     EXPECT_EQ(row->upperView->frame().size.height, 136);
 
-    const Json running = {{"market_status", 3}, {"tag_name", "暑期特惠"}, {"price", "980"}, {"pre_price", "1280"},
+    const Json running = {{"market_status", 3},
+                          {"tag_name", "暑期特惠"},
+                          {"price", "980"},
+                          {"pre_price", "1280"},
                           {"countdown_time_str", "2天5小时"}};
     auto sale = make<TeacherDetailsClassCourseCell>(CGRect{0, 0, 300, 184}, classCourse(running));
     EXPECT_EQ(sale->priceLabel->text(), "活动价:￥980");
@@ -188,7 +199,7 @@ TEST_F(TeacherCourseBlocksTest, BlocksReportRowsAndButtonsByIndex) {
     layout();
     tap(organization->tipsLabel);
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"class row 1", "class apply 0", "one row 1",
-                                                          "organization https://m.example.test/org/5"}));
+                                                         "organization https://m.example.test/org/5"}));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(TeacherActionsTest, FollowButtonFollowsTheRelation) {
 
 TEST_F(TeacherActionsTest, FavouriteToggleAndTheAlreadyKeptAnswer) {
     logIn();
-    auto page = open("880002");  // already kept on the server, but the reply says so too
+    auto page = open("880002");            // already kept on the server, but the reply says so too
     page->teacherModel->favorite = false;  // as a stale page would believe
     auto button = page->shareBtn;
     page->collectionBtnAction(button);
@@ -57,7 +57,8 @@ TEST_F(TeacherActionsTest, FavouriteToggleAndTheAlreadyKeptAnswer) {
 TEST_F(TeacherActionsTest, AnonymousConsultAsksFirstAndRunsAgainAfterTheLogin) {
     logOut();
     std::vector<std::function<void()>> logins;
-    kNewLoginViewController.registerMaker([&](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
+    kNewLoginViewController.registerMaker(
+        [&](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
     RecordingScreenMaker chat(kChatViewController);
     auto page = open("880001");
     page->contactBtnPressed();
@@ -196,7 +197,8 @@ TEST_F(TeacherActionsTest, ToolbarActionsCloseTheChoiceAndFollowLoadsTheOrdersAf
 
     // Anonymous follow: the login, then the evaluable orders come from the server.
     logOut();
-    kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
+    kNewLoginViewController.registerMaker(
+        [](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
     page->teacherModel->can_comment_list = Json::array();
     page->focuseBtnAction();
     auto presented = std::dynamic_pointer_cast<UINavigationController>(page->presentedViewController());
@@ -211,7 +213,8 @@ TEST_F(TeacherActionsTest, ToolbarActionsCloseTheChoiceAndFollowLoadsTheOrdersAf
 
 TEST_F(TeacherActionsTest, TheMessageButtonOpensTheMessagesBehindTheLoginAndThePageCountsItsViews) {
     RecordingScreenMaker messages(kContactViewController);
-    kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
+    kNewLoginViewController.registerMaker(
+        [](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
     const auto count = [](const std::string& id) {
         long n = 0;
         for (const auto& e : AnalyticsSDK::shared()->events()) n += e.eventId == id ? 1 : 0;

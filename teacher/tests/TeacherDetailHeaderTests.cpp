@@ -32,8 +32,7 @@ TEST_F(TeacherHeaderTest, HeightGrowsWithWideScreens) {
         const char* profile;
         double height;
     };
-    for (const auto& c : {Case{"320x480@2", 310}, Case{"320x568@2", 310}, Case{"375x667@2", 356},
-                          Case{"414x736@3", 361}}) {
+    for (const auto& c : {Case{"320x480@2", 310}, Case{"320x568@2", 310}, Case{"375x667@2", 356}, Case{"414x736@3", 361}}) {
         useScreen(c.profile);
         EXPECT_EQ(TeacherDetailBHeadView::headHeight(), c.height) << c.profile;
     }
@@ -117,7 +116,8 @@ TEST_F(TeacherHeaderTest, TheNameRowCarriesTheSexMarkAndTheBadgeAndTheCountBarIs
     ASSERT_TRUE(runUntil([&] {
         head->layoutIfNeeded();
         return head->orgVIPImageView->frame().size.width == 32;
-    })) << head->orgVIPImageView->frame().size.width << " " << UIImageView_WebCache::imageURL(head->orgVIPImageView);
+    })) << head->orgVIPImageView->frame().size.width
+        << " " << UIImageView_WebCache::imageURL(head->orgVIPImageView);
     EXPECT_EQ(head->orgVIPImageView->frame().origin.x, CGRectGetMaxX(head->sexImageView->frame()) + 5);
     EXPECT_EQ(head->sexImageView->frame().origin.x, CGRectGetMaxX(head->nameLabel->frame()) + 5);
     bool blurred = false;

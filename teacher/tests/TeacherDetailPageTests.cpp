@@ -62,8 +62,7 @@ TEST_F(TeacherTest, TabListFollowsCoursesAndMediaAndMatchesTheHeaderSegments) {
         auto model = TeacherDetailHomeModel::initWithDic(reply);
         ASSERT_TRUE(model) << c.total << "/" << c.canOrder;
         const auto kinds = TeacherDetailsAViewController::tabKinds(model);
-        EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "courses") != kinds.end(), c.courses)
-            << c.total << "/" << c.canOrder;
+        EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "courses") != kinds.end(), c.courses) << c.total << "/" << c.canOrder;
     }
 }
 
@@ -92,7 +91,7 @@ TEST_F(TeacherTest, NavigationBarTurnsWhiteAsTheContentScrollsUp) {
         const char* backImage;
     };
     const Case cases[] = {
-        {-141, 0, true, false, "ic_back_imgbg_white_n"}, {-140, 0, true, false, "ic_back_imgbg_white_n"},
+        {-141, 0, true, false, "ic_back_imgbg_white_n"},  {-140, 0, true, false, "ic_back_imgbg_white_n"},
         {-122, 0.5, false, true, "ic_back_imgbg_grey_n"}, {-104, 1, false, true, "ic_back_imgbg_grey_n"},
         {-50, 1, false, true, "ic_back_imgbg_grey_n"},
     };
@@ -147,7 +146,7 @@ TEST_F(TeacherTest, RefreshNotificationUpdatesTheTabsInPlace) {
     ASSERT_TRUE(runUntil([&] { return server.requests("/teacher/showDetail3").size() == 2 && home->homeModel != oldModel; }));
     runUntilIdle();
     EXPECT_EQ(page->viewControllers, tabs);
-    EXPECT_EQ(home->reloads, homeReloads + 1);                        // on show: at once
+    EXPECT_EQ(home->reloads, homeReloads + 1);  // on show: at once
     // Not on show: the courses tab asks for its list again at its next appearance.
     EXPECT_FALSE(std::dynamic_pointer_cast<TeacherDetailCoursesViewController>(tabs[1])->dataIsLoaded);
     EXPECT_EQ(server.requests("/teacher/showDetail3")[1].field("user_id"), "880001");
@@ -179,10 +178,8 @@ TEST_F(TeacherTest, AnswersThatGiveNoTeacherShowTheFailedViewWithReload) {
         {"network", "", true},
     };
     for (const auto& c : cases) {
-        if (c.fault)
-            server.setFault("POST", "/teacher/showDetail3", serverError());
-        else
-            server.routeJSON("POST", "/teacher/showDetail3", c.body);
+        if (c.fault) server.setFault("POST", "/teacher/showDetail3", serverError());
+        else server.routeJSON("POST", "/teacher/showDetail3", c.body);
         auto page = open("880001");
         auto failed = failedView(page);
         ASSERT_TRUE(failed) << c.name;
@@ -218,13 +215,13 @@ TEST_F(TeacherTest, BackSkipsTheScannerThatOpenedThePage) {
 
 TEST_F(TeacherTest, TheKeysMakerSetsTheNumberAndTheTab) {
     registerTeacherScreens();
-    auto byRouter = std::dynamic_pointer_cast<TeacherDetailsAViewController>(
-        kTeacherDetailsAViewController.make(std::string("880001"), 0));
+    auto byRouter =
+        std::dynamic_pointer_cast<TeacherDetailsAViewController>(kTeacherDetailsAViewController.make(std::string("880001"), 0));
     ASSERT_TRUE(byRouter);
     EXPECT_EQ(byRouter->teacher_id, "880001");
     EXPECT_TRUE(byRouter->hidesBottomBarWhenPushed);
-    auto byBridge = std::dynamic_pointer_cast<TeacherDetailsAViewController>(
-        kTeacherDetailsAViewController.make(std::string("880004"), 1));
+    auto byBridge =
+        std::dynamic_pointer_cast<TeacherDetailsAViewController>(kTeacherDetailsAViewController.make(std::string("880004"), 1));
     ASSERT_TRUE(byBridge);
     EXPECT_EQ(byBridge->teacher_id, "880004");
     EXPECT_EQ(byBridge->currentSeletedSegment(), 1);

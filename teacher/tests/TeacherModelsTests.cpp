@@ -4,9 +4,7 @@
 
 namespace {
 
-Json minimalReply() {
-    return Json::parse(R"({"experience": {"more_url": "http://m.x/exp"}, "cases": {}, "favorite": false})");
-}
+Json minimalReply() { return Json::parse(R"({"experience": {"more_url": "http://m.x/exp"}, "cases": {}, "favorite": false})"); }
 
 TEST(TeacherDetailHomeModelTest, RequiredPartsDecideWhetherAModelIsMade) {
     struct Case {
@@ -28,10 +26,8 @@ TEST(TeacherDetailHomeModelTest, RequiredPartsDecideWhetherAModelIsMade) {
     for (const auto& c : cases) {
         Json reply = minimalReply();
         if (c.key) {
-            if (c.value.is_null() && std::string(c.name).find("null") == std::string::npos)
-                reply.erase(c.key);
-            else
-                reply[c.key] = c.value;
+            if (c.value.is_null() && std::string(c.name).find("null") == std::string::npos) reply.erase(c.key);
+            else reply[c.key] = c.value;
         }
         auto model = TeacherDetailHomeModel::initWithDic(reply);
         EXPECT_EQ(model != nullptr, c.made) << c.name;
@@ -91,7 +87,7 @@ TEST(TeacherDetailCourseModelTest, FreePriceRule) {
         std::optional<std::string> price;
         bool free;
     };
-    const Case cases[] = {{std::nullopt, true}, {"0", true}, {" 0 ", true}, {"0.00", false},
+    const Case cases[] = {{std::nullopt, true}, {"0", true},    {" 0 ", true}, {"0.00", false},
                           {"", false},          {"120", false}, {"00", false}};
     for (const auto& c : cases)
         EXPECT_EQ(TeacherDetailCourseModel::isFreePrice(c.price), c.free) << (c.price ? "'" + *c.price + "'" : "nil");

@@ -24,10 +24,17 @@ protected:
         return cell;
     }
     static Json teacher() {
-        return Json{{"name", "王老师"},         {"is_online", "1"},        {"min_price", "150"},
-                    {"has_course", "1"},        {"school_age", "8"},       {"show_subject", "初中数学"},
-                    {"short_introduce", "擅长提分"}, {"has_video", "1"},    {"show_distance", "1.2km"},
-                    {"footer_item_list", Json::array({"A", "B"})}, {"free_course_count", "3"},
+        return Json{{"name", "王老师"},
+                    {"is_online", "1"},
+                    {"min_price", "150"},
+                    {"has_course", "1"},
+                    {"school_age", "8"},
+                    {"show_subject", "初中数学"},
+                    {"short_introduce", "擅长提分"},
+                    {"has_video", "1"},
+                    {"show_distance", "1.2km"},
+                    {"footer_item_list", Json::array({"A", "B"})},
+                    {"free_course_count", "3"},
                     {"right_icon_list", Json::array({Json{{"url", "http://x/a.png"}}, Json{{"url", "http://x/b.png"}}})},
                     {"top_icon_list", Json::array({"http://x/m.png", nullptr})}};
     }
@@ -87,10 +94,9 @@ TEST_F(TeacherRowCellTest, TextsFollowTheModel) {
         {"no age", Json{{"school_age", nullptr}}, "0年教龄", "A·B·3免费课", true, true, false},
         {"student", Json{{"teacher_type", "2"}, {"school_age", "-1"}}, "在校大学生", "A·B·3免费课", true, true, false},
         {"no free courses", Json{{"free_course_count", "0"}, {"is_online", "0"}}, "8年教龄", "A·B", false, true, false},
-        {"no items", Json{{"footer_item_list", Json::array()}, {"free_course_count", nullptr}}, "8年教龄", "", true, true,
-         false},
-        {"free courses alone", Json{{"footer_item_list", Json::array()}, {"free_course_count", "2"}}, "8年教龄", "2免费课",
-         true, true, false},
+        {"no items", Json{{"footer_item_list", Json::array()}, {"free_course_count", nullptr}}, "8年教龄", "", true, true, false},
+        {"free courses alone", Json{{"footer_item_list", Json::array()}, {"free_course_count", "2"}}, "8年教龄", "2免费课", true,
+         true, false},
         {"no course", Json{{"has_course", "0"}}, "8年教龄", "A·B·3免费课", true, false, false},
         {"other city", Json{{"first_local", "1"}}, "8年教龄", "A·B·3免费课", true, true, true},
     };
@@ -102,8 +108,7 @@ TEST_F(TeacherRowCellTest, TextsFollowTheModel) {
         }
         auto cell = cellFor(t);
         EXPECT_EQ(cell->ageLabel->text(), c.age) << c.name;
-        EXPECT_EQ(cell->footerLabel->attributedText() ? cell->footerLabel->attributedText()->string() : "", c.footer)
-            << c.name;
+        EXPECT_EQ(cell->footerLabel->attributedText() ? cell->footerLabel->attributedText()->string() : "", c.footer) << c.name;
         EXPECT_EQ(!cell->onlineView->isHidden(), c.online) << c.name;
         if (!c.online) {
             EXPECT_EQ(cell->onlineView->frame().size.width, 0) << c.name;
@@ -138,8 +143,8 @@ TEST_F(TeacherRowCellTest, APromotionTagSitsAtTheTopRightAndTheNameLeavesRoomFor
     EXPECT_EQ(CGRectGetMaxX(cell->tagLabel->frame()), cardW);
     EXPECT_EQ(cell->tagLabel->frame().origin.y, -9);
     EXPECT_EQ(CGRectGetMaxX(cell->triangleView->frame()), cell->tagLabel->frame().origin.x);
-    const CGFloat limit = cardW - CGRectGetMaxX(cell->avatarView->frame()) - 40 - cell->medalViewLenth -
-                          cell->priceLabel->frame().size.width;
+    const CGFloat limit =
+        cardW - CGRectGetMaxX(cell->avatarView->frame()) - 40 - cell->medalViewLenth - cell->priceLabel->frame().size.width;
     EXPECT_EQ(cell->nameLabel->frame().size.width, limit);
 
     t["market"] = Json{{"other", 1}};

@@ -128,15 +128,13 @@ TEST_F(TeacherRowsTest, CoursePriceShowsFreeOnlyForNothingOrZero) {
 TEST_F(TeacherRowsTest, CourseRowHeightButtonAndOldPrice) {
     auto course = make<TeacherDetailCourseModel>();
     course->name = "初中数学一对一";
-    auto nameHeight =
-        NSString_utils::stringHeightWithFont(*course->name, UIFont::systemFontOfSize(16),
-                                             {UIScreen::mainScreen()->bounds().size.width - 20, 1e7});
+    auto nameHeight = NSString_utils::stringHeightWithFont(*course->name, UIFont::systemFontOfSize(16),
+                                                           {UIScreen::mainScreen()->bounds().size.width - 20, 1e7});
     EXPECT_DOUBLE_EQ(TeacherCourseTableViewCell::heightForCourseModel(course), nameHeight + 60);
     course->desc = "针对薄弱环节，制定个性化提分方案";
     course->tags = Json::array({"可上门", "可在线"});
-    auto descHeight =
-        NSString_utils::stringHeightWithFont(*course->desc, UIFont::systemFontOfSize(13),
-                                             {UIScreen::mainScreen()->bounds().size.width - 20, 1e7});
+    auto descHeight = NSString_utils::stringHeightWithFont(*course->desc, UIFont::systemFontOfSize(13),
+                                                           {UIScreen::mainScreen()->bounds().size.width - 20, 1e7});
     EXPECT_DOUBLE_EQ(TeacherCourseTableViewCell::heightForCourseModel(course), nameHeight + descHeight + 95);
 
     course->price = "180";
@@ -226,7 +224,7 @@ TEST_F(TeacherRowsTest, RateRowColoursTheValueAndAlbumStripShowsFourTiles) {
     EXPECT_DOUBLE_EQ(prefix.text.font->pointSize(), 13);
     EXPECT_DOUBLE_EQ(value.text.font->pointSize(), 14);
     EXPECT_EQ(text->attributesAtIndex(7).text.font->pointSize(), 14);  // the whole rate is orange
-    rate->setPoint(std::nullopt);  // nil keeps the row
+    rate->setPoint(std::nullopt);                                      // nil keeps the row
     EXPECT_EQ(rate->label->attributedText()->string(), "在线课准时率：98%");
 
     auto album = make<TeacherDetailAlbumTableViewCell>(UITableViewCellStyleDefault, "AlbumCell");
@@ -358,7 +356,8 @@ TEST_F(TeacherRowsTest, BasicInfoSkillsAreasAndExperienceRow) {
         Json skill;
         const char* joined;
     };
-    const Case cases[] = {{Json::array(), ""}, {Json::array({"奥数"}), "奥数"}, {Json::array({"奥数", "几何", "函数"}), "奥数、几何、函数"}};
+    const Case cases[] = {
+        {Json::array(), ""}, {Json::array({"奥数"}), "奥数"}, {Json::array({"奥数", "几何", "函数"}), "奥数、几何、函数"}};
     for (const auto& c : cases) {
         auto teacher = make<TeacherModel>();
         teacher->skill = c.skill;

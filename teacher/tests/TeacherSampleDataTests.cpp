@@ -54,8 +54,7 @@ protected:
 
 TEST_F(TeacherSampleDataTest, EveryTeacherTheListsShowOpensAFilledPage) {
     ASSERT_GT(server.loadRoutes(QUORVEL_SANDBOX_DATA "/routes/home.json"), 0);
-    for (const char* path : {"/student_center/index4", "/teacher/coursePrefer", "/recommend/coursePrefer"})
-        collect(post(path));
+    for (const char* path : {"/student_center/index4", "/teacher/coursePrefer", "/recommend/coursePrefer"}) collect(post(path));
     for (const char* cursor : {"1", "2", "3"}) collect(post("/search/teacher2", {{"next_cursor", cursor}}));
     collect(post("/lbs/aroundTeacher", {{"lat", "39.98"}, {"lng", "116.31"}, {"radius", "5"}}));
     const auto order = post("/seek_teacher/newOrder", {{"subject_id", "100"}});

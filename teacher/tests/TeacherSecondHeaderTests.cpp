@@ -17,17 +17,14 @@ struct HeaderRecorder : NSObject, TeacherDetailAHeadViewDelegate {
         calls.push_back("segment " + std::to_string(control->currentIndex()));
     }
     void teacherDetailAHeadViewAvtorTapAction(const Ref<TeacherDetailAHeadView>&) override { calls.push_back("avatar"); }
-    void teacherDetailAHeadViewCertificationBtnAction(const Ref<TeacherDetailAHeadView>&) override {
-        calls.push_back("certs");
-    }
-    void teacherDetailAHeadViewGoodCommentBtnAction(const Ref<TeacherDetailAHeadView>&) override {
-        calls.push_back("comments");
-    }
+    void teacherDetailAHeadViewCertificationBtnAction(const Ref<TeacherDetailAHeadView>&) override { calls.push_back("certs"); }
+    void teacherDetailAHeadViewGoodCommentBtnAction(const Ref<TeacherDetailAHeadView>&) override { calls.push_back("comments"); }
 };
 
 Json teacherJson() {
-    return {{"number", "880001"}, {"name", "王老师"}, {"sex", "1"}, {"view_times", "3208"}, {"school_age", "-1"},
-            {"certs", Json::array({"身份认证", "学历认证"})}, {"comment_count", "57"}, {"photo_count", "0"}};
+    return {{"number", "880001"},    {"name", "王老师"},   {"sex", "1"},
+            {"view_times", "3208"},  {"school_age", "-1"}, {"certs", Json::array({"身份认证", "学历认证"})},
+            {"comment_count", "57"}, {"photo_count", "0"}};
 }
 
 class TeacherSecondHeaderTest : public TeacherTest {

@@ -17,8 +17,7 @@ namespace {
 class TeacherTabsTest : public TeacherTest {
 protected:
     template <class Tab> Ref<Tab> tab(const Ref<TeacherDetailsAViewController>& page, size_t index) {
-        return index < page->viewControllers.size() ? std::dynamic_pointer_cast<Tab>(page->viewControllers[index])
-                                                    : nullptr;
+        return index < page->viewControllers.size() ? std::dynamic_pointer_cast<Tab>(page->viewControllers[index]) : nullptr;
     }
     static long rows(const Ref<UITableView>& table, long section) { return table->numberOfRowsInSection(section); }
 };
@@ -52,7 +51,8 @@ TEST_F(TeacherTabsTest, HomeSectionsFollowTheReply) {
     EXPECT_DOUBLE_EQ(other->tableView()->rectForHeaderInSection(Home::kCourses).size.height, 0.1);
     // An empty evaluation list: header, one 160-point placeholder row, no link.
     EXPECT_EQ(rows(other->tableView(), Home::kComments), 1);
-    EXPECT_DOUBLE_EQ(other->tableView()->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, Home::kComments)).size.height, 160);
+    EXPECT_DOUBLE_EQ(other->tableView()->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, Home::kComments)).size.height,
+                     160);
     EXPECT_FALSE(other->footerTitle(Home::kComments));
     other->footerTapped(Home::kAlbum);
     runUntilIdle();

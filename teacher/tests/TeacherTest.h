@@ -38,5 +38,7 @@ protected:
             if (v->className() == "LoadFailedView") return v;
         return nullptr;
     }
-    static void scrollTo(const Ref<TeacherDetailsAViewController>& page, double y) { page->currentViewController->getScrollView()->setContentOffset({0, y}); }
+    static void scrollTo(const Ref<TeacherDetailsAViewController>& page, double y) {
+        page->currentViewController->getScrollView()->setContentOffset({0, y});
+    }
 };

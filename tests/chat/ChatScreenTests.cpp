@@ -62,7 +62,6 @@ protected:
             if (row.message && IMMessage_ViewModel::content(row.message).value_or("") == text) return true;
         return false;
     }
-
 };
 
 // A teacher page opened above the chat with that teacher goes back to that chat on 咨询, and
@@ -76,9 +75,10 @@ TEST_F(ChatScreenTest, ConsultingAgainFromATeacherPageAboveItsChatGoesBackToIt) 
     runUntilIdle();
     EXPECT_EQ(nav->viewControllers().size(), depth);
     const auto& stack = nav->viewControllers();
-    EXPECT_EQ(
-        std::count_if(stack.begin(), stack.end(), [](const Ref<UIViewController>& vc) { return std::dynamic_pointer_cast<ChatViewController>(vc) != nullptr; }),
-        1);
+    EXPECT_EQ(std::count_if(
+                  stack.begin(), stack.end(),
+                  [](const Ref<UIViewController>& vc) { return std::dynamic_pointer_cast<ChatViewController>(vc) != nullptr; }),
+              1);
 }
 
 TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
@@ -141,7 +141,8 @@ TEST_F(ChatScreenTest, PicturesAndVoiceClipsArriveInTheirCells) {
     picture.receiver = 1001;
     picture.receiverRole = 2;
     picture.msg_t = 1;
-    picture.body = R"({"file":"","url":")" + server.baseURL() + R"(/pictures/teacher/album-blackboard.png","width":400,"height":300})";
+    picture.body =
+        R"({"file":"","url":")" + server.baseURL() + R"(/pictures/teacher/album-blackboard.png","width":400,"height":300})";
     picture.sign = "picture-1";
     im->inject(picture);
     IMSandboxService::Message clip = picture;
@@ -176,10 +177,10 @@ TEST_F(ChatScreenTest, TheInputBarRefusesBlankAndOverlongTexts) {
     };
     const std::string long2000(2000, 'a');
     const Case cases[] = {
-        {"   \t", false, ""},                     // blank: emptied, "不能发送空白消息"
-        {long2000 + "b", false, nullptr},          // 2001: "消息太长", the text stays
-        {"  " + long2000 + "  ", true, ""},        // trimmed to 2000: sent
-        {"\n\n", true, ""},                        // line breaks are not blank
+        {"   \t", false, ""},                // blank: emptied, "不能发送空白消息"
+        {long2000 + "b", false, nullptr},    // 2001: "消息太长", the text stays
+        {"  " + long2000 + "  ", true, ""},  // trimmed to 2000: sent
+        {"\n\n", true, ""},                  // line breaks are not blank
     };
     size_t expected = 0;
     for (const auto& c : cases) {
@@ -235,7 +236,7 @@ TEST_F(ChatScreenTest, PullingPastTheTopLoadsTheOlderPageAndKeepsTheReadingPosit
     EXPECT_EQ(list->chatHeadView->state(), VXChatLoadMoreHeadView::kStatePulled);
     EXPECT_FALSE(list->chatHeadView->isHidden());
     for (int i = 0; i < 100 && table->isDecelerating(); ++i) advance(0.05);  // the content settles
-    advance(VXChatLoadMoreHeadView::kTriggerDelay);                             // and the older page is asked for
+    advance(VXChatLoadMoreHeadView::kTriggerDelay);                          // and the older page is asked for
     ASSERT_TRUE(runUntil([&] { return messagesShown() == 45; }));
     runUntilIdle();
     EXPECT_TRUE(list->isLoadMore);
@@ -287,7 +288,8 @@ TEST_F(ChatScreenTest, APhotoPickedFromTheMorePanelIsWrittenThenSentWithItsOwnSi
     ASSERT_TRUE(picker);
     EXPECT_FALSE(input->activityButtomView);  // the panel closed for the picker
     const std::string photo = home() + "/IMG_0002.JPG";
-    ASSERT_TRUE(NSDataWriteToFile(UIImageJPEGRepresentation(UIImage::imageWithSize({641, 479}, 1, 0xFF2080FF), 0.9), photo, true));
+    ASSERT_TRUE(
+        NSDataWriteToFile(UIImageJPEGRepresentation(UIImage::imageWithSize({641, 479}, 1, 0xFF2080FF), 0.9), photo, true));
     ASSERT_TRUE(picker->pickFile(photo));
     advance(1);  // the picker's dismissal
     EXPECT_FALSE(UIImagePickerController::presentedPicker());
@@ -359,7 +361,8 @@ TEST_F(ChatScreenTest, RefusedSendsFailTheirRowAndOnlyOtherCodesRaiseTheErrorHUD
         Ref<IMMessage> sent;
         ASSERT_TRUE(runUntil([&] {
             for (const auto& row : chat->vxChatVC->messageList)
-                if (row.message && IMMessage_ViewModel::content(row.message) == "第" + std::to_string(c.code) + "条") sent = row.message;
+                if (row.message && IMMessage_ViewModel::content(row.message) == "第" + std::to_string(c.code) + "条")
+                    sent = row.message;
             return sent && sent->status == 3;
         }));
         runUntilIdle();
@@ -393,7 +396,8 @@ TEST_F(ChatScreenTest, AWebAddressInAReceivedTextOpensItsPage) {
     auto view = cell->displayTextView;
     CGRect box = view->layoutManager()->boundingRectForCharacterAtIndex(8);
     tapAt(view->convertPoint(CGPoint{CGRectGetMidX(box) + view->textContainerInset.left + UITextView::kLineFragmentPadding,
-                                     CGRectGetMidY(box) + view->textContainerInset.top}, nullptr));
+                                     CGRectGetMidY(box) + view->textContainerInset.top},
+                             nullptr));
     ASSERT_TRUE(runUntil([&] { return nav->topViewController() != chat; }));
     auto page = std::dynamic_pointer_cast<BaseWebViewController>(nav->topViewController());
     ASSERT_TRUE(page);

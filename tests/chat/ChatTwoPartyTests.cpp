@@ -66,9 +66,10 @@ public:
     }
     // A message to the student, one to one; its sign names it.
     void sendTo(long receiver, long receiverRole, long type, const std::string& body, const std::string& sign) {
-        std::string param = "auth_token=" + formEscaped(token_) + "&sender=" + std::to_string(id_) + "&sender_r=" + std::to_string(role_) +
-                            "&receiver=" + std::to_string(receiver) + "&receiver_r=" + std::to_string(receiverRole) +
-                            "&chat_t=0&msg_t=" + std::to_string(type) + "&body=" + formEscaped(body) + "&sign=" + formEscaped(sign);
+        std::string param = "auth_token=" + formEscaped(token_) + "&sender=" + std::to_string(id_) +
+                            "&sender_r=" + std::to_string(role_) + "&receiver=" + std::to_string(receiver) +
+                            "&receiver_r=" + std::to_string(receiverRole) + "&chat_t=0&msg_t=" + std::to_string(type) +
+                            "&body=" + formEscaped(body) + "&sign=" + formEscaped(sign);
         send({{"message_type", "message_send_req"}, {"param", param}, {"sign", sign}});
     }
     void pull() {
@@ -80,7 +81,8 @@ public:
     std::vector<Json> answers(const std::string& type) const {
         std::vector<Json> out;
         for (const auto& f : frames_)
-            if (f.is_object() && f.value("message_type", "") == type) out.push_back(Json::parse(f.value("response", "{}"), nullptr, false));
+            if (f.is_object() && f.value("message_type", "") == type)
+                out.push_back(Json::parse(f.value("response", "{}"), nullptr, false));
         return out;
     }
     // The messages the last pull brought.
@@ -155,7 +157,8 @@ TEST_F(ChatTwoPartyTest, EveryMessageTypeGoesBothWaysBetweenTwoClients) {
     // A picture is sent from the chat's picture folder, where the picker's pick is written.
     const std::string photo = VXChatFileCacheManager::imageCachePathWithName("homework.jpg").value_or("");
     ASSERT_FALSE(photo.empty());
-    ASSERT_TRUE(NSDataWriteToFile(UIImageJPEGRepresentation(UIImage::imageWithSize({400, 300}, 1, 0xFF3070C0), 0.9), photo, true));
+    ASSERT_TRUE(
+        NSDataWriteToFile(UIImageJPEGRepresentation(UIImage::imageWithSize({400, 300}, 1, 0xFF3070C0), 0.9), photo, true));
     ASSERT_TRUE(VXSendMessageHelper::sendImageMessage(photo, {400, 300}, chat->vxChatInfo));
     ASSERT_TRUE(stored(2));
     const std::string clip = home() + "/question.mp3";
@@ -188,7 +191,9 @@ TEST_F(ChatTwoPartyTest, EveryMessageTypeGoesBothWaysBetweenTwoClients) {
     // The teacher answers with one of each; the open chat shows them as they come.
     const std::string base = server.baseURL();
     peer.sendTo(kStudent, 2, 0, R"({"type":0,"content":"收到，我看一下"})", "peer-1");
-    peer.sendTo(kStudent, 2, 1, R"({"file":"","url":")" + base + R"(/pictures/teacher/album-blackboard.png","width":400,"height":300})", "peer-2");
+    peer.sendTo(kStudent, 2, 1,
+                R"({"file":"","url":")" + base + R"(/pictures/teacher/album-blackboard.png","width":400,"height":300})",
+                "peer-2");
     peer.sendTo(kStudent, 2, 2, R"({"file":"","url":")" + base + R"(/media/teacher-intro.mp3","length":3})", "peer-3");
     peer.sendTo(kStudent, 2, 6, R"({"type":0,"content":"https://img.quorvel.com/emoji/emoji_06.png","name":"赞"})", "peer-4");
     ASSERT_TRUE(runUntil([&] { return peer.answers("message_send_res").size() == 4; }));
@@ -218,7 +223,8 @@ TEST_F(ChatTwoPartyTest, EveryMessageTypeGoesBothWaysBetweenTwoClients) {
     auto list = messages->chatList();
     Ref<ChatListCell> row;
     for (long i = 0; i < static_cast<long>(list->conversations.size()) && !row; ++i)
-        if (auto cell = std::dynamic_pointer_cast<ChatListCell>(list->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(i, 0))))
+        if (auto cell = std::dynamic_pointer_cast<ChatListCell>(
+                list->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(i, 0))))
             if (cell->nameLabel->text() == "王老师") row = cell;
     ASSERT_TRUE(row);
     EXPECT_EQ(row->detailLabel->text(), "周三记得带练习册");

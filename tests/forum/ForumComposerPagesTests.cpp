@@ -22,7 +22,8 @@ TEST_F(ForumComposerPagesTest, AGroupsPostButtonOpensTheVoteComposerForThatGroup
     // The ranking tab keeps its third of the bar.
     const double third = group->scrollToolbar->bounds().size.width / 3;
     ASSERT_EQ(group->scrollToolbar->buttons.size(), 3u);
-    EXPECT_EQ(group->scrollToolbar->buttons.at(2)->frame(), (CGRect{2 * third, 0, third, group->scrollToolbar->bounds().size.height}));
+    EXPECT_EQ(group->scrollToolbar->buttons.at(2)->frame(),
+              (CGRect{2 * third, 0, third, group->scrollToolbar->bounds().size.height}));
     auto list = group->groupTabViewControllerOfPage(0);
     ASSERT_TRUE(list && list->bbsDraggableButton);
     tap(list->bbsDraggableButton);
@@ -41,8 +42,9 @@ TEST_F(ForumComposerPagesTest, AGroupsPostButtonOpensTheVoteComposerForThatGroup
 TEST_F(ForumComposerPagesTest, TheModeratorLinkOpensTheApplicationFormOfTheSignedInUser) {
     auto stack = openCommunity();
     ASSERT_TRUE(stack);
-    openLink(stack, "sns_moderatorRequest&groupID=11&groupName=%E5%B0%8F%E5%AD%A6%E6%95%B0%E5%AD%A6%E4%BA%A4%E6%B5%81"
-                    "&userID=999&userRole=0&managerProtocolUrl=");
+    openLink(stack,
+             "sns_moderatorRequest&groupID=11&groupName=%E5%B0%8F%E5%AD%A6%E6%95%B0%E5%AD%A6%E4%BA%A4%E6%B5%81"
+             "&userID=999&userRole=0&managerProtocolUrl=");
     auto form = std::dynamic_pointer_cast<BBSGroupManagerApplicationViewController>(stack->topViewController());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->groupID, 11);

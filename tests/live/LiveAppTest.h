@@ -9,8 +9,7 @@ class LiveAppTest : public AppScenarioTest {
 protected:
     void SetUp() override {
         AppScenarioTest::SetUp();
-        UserDefaultTool::shareInstance()->fillInfoToken("tok-live", "im-tok", false,
-                                                        Json{{"number", "1001"}, {"name", "小明"}});
+        UserDefaultTool::shareInstance()->fillInfoToken("tok-live", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
     }
     void start() { launchApp(); }
     Ref<UINavigationController> homeNav() { return tabStack(0); }

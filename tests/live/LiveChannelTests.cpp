@@ -278,7 +278,8 @@ TEST_F(LiveChannelTest, TheFilterBarsChipsFollowTheCourseTypeAndTheSortPopupTogg
     auto option = [](const char* id, const char* name) {
         return SearchFilterOptionModel::initWithDictionary(Json{{"id", id}, {"name", name}});
     };
-    header->updateWithNearbyOptions_subjectOptions_sortOptions(Json(), Json(), {option("1", "离我最近"), option("2", "人气最高")});
+    header->updateWithNearbyOptions_subjectOptions_sortOptions(Json(), Json(),
+                                                               {option("1", "离我最近"), option("2", "人气最高")});
     EXPECT_EQ(bar->sortFilterBtn()->textLabel->text(), "离我最近");
     tap(bar->sortFilterBtn());
     settle();
@@ -318,21 +319,24 @@ TEST_F(LiveChannelTest, TheCardShowsPriceLiveStateAndClassType) {
     for (const auto& c : cases) {
         card->setCourse(ClassCourseListModel::initWithDictionary(c.course));
         EXPECT_EQ(card->priceLabel->text(), c.price);
-        EXPECT_TRUE(UIColorEqual(card->priceLabel->textColor,
-                                 c.green ? UIColor_VXCommon::vx_green() : UIColor_VXCommon::vx_orange()));
+        EXPECT_TRUE(
+            UIColorEqual(card->priceLabel->textColor, c.green ? UIColor_VXCommon::vx_green() : UIColor_VXCommon::vx_orange()));
     }
-    auto course = ClassCourseListModel::initWithDictionary(
-        Json{{"number", "L1"}, {"name", "直播"}, {"sub_name", "初中数学"}, {"is_living", true}, {"price", 9},
-             {"photo_url", "http://127.0.0.1/p.png"}});
+    auto course = ClassCourseListModel::initWithDictionary(Json{{"number", "L1"},
+                                                                {"name", "直播"},
+                                                                {"sub_name", "初中数学"},
+                                                                {"is_living", true},
+                                                                {"price", 9},
+                                                                {"photo_url", "http://127.0.0.1/p.png"}});
     card->setIsShowClassType(true);
     card->setCourse(course);
     EXPECT_FALSE(card->liveView->isHidden());
     EXPECT_TRUE(card->livingImageView->isAnimating());
     EXPECT_FALSE(card->toClassroom->isHidden());
     EXPECT_TRUE(card->classTypeLabel->isHidden());
-    EXPECT_NE(card->avatarImageView->url ? card->avatarImageView->url->absoluteString().find("@1e_200w_128h_")
-                                                : std::string::npos,
-              std::string::npos);
+    EXPECT_NE(
+        card->avatarImageView->url ? card->avatarImageView->url->absoluteString().find("@1e_200w_128h_") : std::string::npos,
+        std::string::npos);
     // The same object after it stopped being live: strip and button go, the label shows.
     course->is_living = false;
     card->setCourse(course);

@@ -104,7 +104,8 @@ TEST_F(LiveHallTest, TheFirstDayLearnsTheServersDayThenListsAndPages) {
 
     // The fourth day has no course: its empty view tells the day's text.
     tap(hall->headerView()->buttonArrays[3]);
-    ASSERT_TRUE(runUntil([&] { return hallRequests().size() == before + 1 && !hall->viewControllers[3]->tableView()->isHidden(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return hallRequests().size() == before + 1 && !hall->viewControllers[3]->tableView()->isHidden(); }));
     settle();
     auto empty = findViewOfClass<VXLiveHallNoDataView>(hall->viewControllers[3]->view());
     ASSERT_TRUE(empty);
@@ -252,8 +253,8 @@ TEST_F(LiveHallTest, TheClassroomButtonOpensAClassroomThatPlaysTheSandboxStream)
     Ref<OnlineLiveBridge> live;
     ASSERT_TRUE(runUntil([&] { return (live = OnlineLiveBridge::existingForPage(classroom.get())) && live->videoView(); }, 30));
     ASSERT_TRUE(runUntil([&] { return live->videoView()->currentPicture() != nullptr; }, 30));
-    const std::string heard =
-        classroom->webView->stringByEvaluatingJavaScriptFromString("JSON.stringify(window.received.map(function (e) { return e.type; }))");
+    const std::string heard = classroom->webView->stringByEvaluatingJavaScriptFromString(
+        "JSON.stringify(window.received.map(function (e) { return e.type; }))");
     EXPECT_NE(heard.find("avPlaySucc"), std::string::npos) << heard;
     EXPECT_EQ(heard.find("avConnectFail"), std::string::npos) << heard;
     classroom->backAction(nullptr);

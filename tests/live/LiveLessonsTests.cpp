@@ -109,7 +109,8 @@ TEST_F(LiveLessonsTest, TheReminderShowsOverEveryTabRootAndHidesUnderAPushedScre
 }
 
 TEST_F(LiveLessonsTest, ATapOpensTheCurrentLessonsWhoseButtonsOpenWhatTheyName) {
-    api->live().setBell(bell("processing", "diziruzeziv://o.c?a=app_bell&status_text=%25E4%25B8%258A%25E8%25AF%25BE%25E4%25B8%25AD"));
+    api->live().setBell(
+        bell("processing", "diziruzeziv://o.c?a=app_bell&status_text=%25E4%25B8%258A%25E8%25AF%25BE%25E4%25B8%25AD"));
     start();
     auto reminder = VXLiveCourseFloatView::shareInstance();
     ASSERT_TRUE(reminder->superview());
@@ -253,8 +254,7 @@ TEST_F(LiveLessonsTest, TodaysLessonsPageByCursorSwitchPriceAndOpenTheirCourse) 
 TEST_F(LiveLessonsTest, AReviewThatTurnsTodayOffListsTheFreeLessonsWithoutTheToggle) {
     start();
     UserDefaultTool::shareInstance()->setOnLineParam(Json{{"app_review", {{"live_today", 0}}}});
-    VXSURLScheme::sendTotarget_handleWithUrl(homeNav()->viewControllers().front(),
-                                             "diziruzeziv://o.c?a=live_today&price_type=3");
+    VXSURLScheme::sendTotarget_handleWithUrl(homeNav()->viewControllers().front(), "diziruzeziv://o.c?a=live_today&price_type=3");
     settle();
     auto page = std::dynamic_pointer_cast<QVLTodayLiveViewController>(visibleController());
     ASSERT_TRUE(page);

@@ -41,8 +41,7 @@ protected:
         return model ? VideoPlayerModel::text(model->vid) : std::string();
     }
     static bool playing(const Ref<LivePlayBackViewController>& page) {
-        return page->playerVC->playerControl &&
-               page->playerVC->playerControl->playbackState() == PKMoviePlaybackStatePlaying;
+        return page->playerVC->playerControl && page->playerVC->playerControl->playbackState() == PKMoviePlaybackStatePlaying;
     }
     Ref<LivePlayBackTableViewCell> row(const Ref<LivePlayBackViewController>& page, long index) {
         return std::dynamic_pointer_cast<LivePlayBackTableViewCell>(
@@ -62,8 +61,12 @@ TEST_F(LiveReplayTest, TheSchedulesReplayButtonListsTheReplaysAndATappedOnePlays
     EXPECT_EQ(page->tableView()->tableHeaderView(), page->headerView());
 
     // Rows: a description makes the row 64 high with its line; none, 44 without; no date, no text.
-    const struct { long row; CGFloat height; bool content; const char* date; } rows[] = {
-        {0, 64, true, "2027-03-02到期"}, {1, 44, false, "2027-03-09到期"}, {2, 64, true, ""}};
+    const struct {
+        long row;
+        CGFloat height;
+        bool content;
+        const char* date;
+    } rows[] = {{0, 64, true, "2027-03-02到期"}, {1, 44, false, "2027-03-09到期"}, {2, 64, true, ""}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.row);
         auto cell = row(page, r.row);
@@ -140,7 +143,8 @@ TEST_F(LiveReplayTest, AFailedListShowsTheFailureViewWhoseReloadListsTheReplays)
     tap(findViewByText("回放"));
     settle();
     Ref<LivePlayBackViewController> page;
-    ASSERT_TRUE(runUntil([&] { return (page = std::dynamic_pointer_cast<LivePlayBackViewController>(visibleController())) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return (page = std::dynamic_pointer_cast<LivePlayBackViewController>(visibleController())) != nullptr; }));
     settle();
     auto failed = LoadFailedView::allHUDsForView(page->view());
     ASSERT_EQ(failed.size(), 1u);

@@ -37,8 +37,7 @@ Json mistyped(const Json& result) {
     };
     if (out.is_array())
         for (auto& element : out) turn(element);
-    else
-        turn(out);
+    else turn(out);
     return out;
 }
 

@@ -42,7 +42,8 @@ protected:
     }
     // The day of the grid's shown week, `offset` days after its first.
     static std::string weekDay(const Ref<ReserveCourseSelectDateViewController>& page, long offset) {
-        const auto start = ScheduleDates::parse(jsonValue(page->scheduleView->dates, "week_info").value("start_day", std::string()) + " 00:00:00");
+        const auto start = ScheduleDates::parse(
+            jsonValue(page->scheduleView->dates, "week_info").value("start_day", std::string()) + " 00:00:00");
         const auto d = ScheduleDates::dayOf(*start);
         return ScheduleDates::dayText(ScheduleDates::date(d.year, d.month, d.day + offset));
     }
@@ -136,7 +137,9 @@ TEST_F(LessonRoadTest, ALessonBookedInThreeStepsShowsOnTheTimetableAndItsChanged
     Json history;
     APIClient::networkOrderDetailWithPurchase_id(
         "S-P1", 1,
-        [&history](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) { history = reply->result.value("lesson_list", Json::array()); },
+        [&history](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+            history = reply->result.value("lesson_list", Json::array());
+        },
         [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
     settle();
     EXPECT_EQ(lessonNumbered(history, serial).value("start_time", ""), newStart);

@@ -60,8 +60,10 @@ protected:
         auto tasks = VXPDownloadManager::sharedManager()->downloadTasks();
         ASSERT_EQ(tasks.size(), 2u);
         // Nothing but the launch and the monitor's first reading restarts them.
-        ASSERT_TRUE(until([&] { return tasks[0]->isExecuting() && tasks[1]->isExecuting(); }, 10)) << tasks[0]->state << tasks[1]->state;
-        ASSERT_TRUE(until([&] { return tasks[0]->isCompleted() && tasks[1]->isCompleted(); }, 60)) << tasks[0]->state << tasks[1]->state;
+        ASSERT_TRUE(until([&] { return tasks[0]->isExecuting() && tasks[1]->isExecuting(); }, 10))
+            << tasks[0]->state << tasks[1]->state;
+        ASSERT_TRUE(until([&] { return tasks[0]->isCompleted() && tasks[1]->isCompleted(); }, 60))
+            << tasks[0]->state << tasks[1]->state;
     }
 };
 

@@ -31,7 +31,8 @@ protected:
     }
     void openCourse(const std::string& number) {
         auto home = tabStack(0);
-        VXSURLScheme::sendTotarget_handleWithUrl(home->viewControllers().front(), "diziruzeziv://o.c?a=video_course&number=" + number);
+        VXSURLScheme::sendTotarget_handleWithUrl(home->viewControllers().front(),
+                                                 "diziruzeziv://o.c?a=video_course&number=" + number);
         ASSERT_TRUE(runUntil([&] {
             page = cast<VideoCourseViewController>(home->topViewController());
             return page && page->courseModel() && page->summaryVC->evaluateStatusView;

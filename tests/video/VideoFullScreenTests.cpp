@@ -24,7 +24,8 @@ protected:
 
     void SetUp() override {
         AppScenarioTest::SetUp();
-        UserDefaultTool::shareInstance()->fillInfoToken("tok-video-full", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
+        UserDefaultTool::shareInstance()->fillInfoToken("tok-video-full", "im-tok", false,
+                                                        Json{{"number", "1001"}, {"name", "小明"}});
         launchApp();
         auto home = tabStack(0);
         VXSURLScheme::sendTotarget_handleWithUrl(home->viewControllers().front(), "diziruzeziv://o.c?a=video_course&number=700");
@@ -82,10 +83,11 @@ TEST_F(VideoFullScreenAppTest, TheFullScreenButtonTurnsThePageToLandscapeAndTheB
     // The layer's title: the lesson's number and the title its play information gave.
     EXPECT_EQ(big->titleLabel->text(), "1.第一课 认识分数");
     const CGRect screen = UIScreen::mainScreen()->bounds();
-    for (const auto& button : {big->backBtn, big->playBtn, big->nextBtn, big->definitionBtn, big->lessonBtn, big->shareBtn, big->collectionBtn, big->lockBtn}) {
+    for (const auto& button : {big->backBtn, big->playBtn, big->nextBtn, big->definitionBtn, big->lessonBtn, big->shareBtn,
+                               big->collectionBtn, big->lockBtn}) {
         CGRect at = button->convertRect(button->bounds(), nullptr);
-        EXPECT_TRUE(CGRectContainsRect(screen, at)) << button->currentTitle() << " at " << at.origin.x << "," << at.origin.y << " " << at.size.width << "x"
-                                                    << at.size.height;
+        EXPECT_TRUE(CGRectContainsRect(screen, at)) << button->currentTitle() << " at " << at.origin.x << "," << at.origin.y
+                                                    << " " << at.size.width << "x" << at.size.height;
     }
     showControls();
     const auto shown = visibleViews();

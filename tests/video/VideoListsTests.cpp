@@ -245,9 +245,10 @@ TEST_F(VideoListsTest, TheRowLaysOutPriceSubjectAndTitleByItsModel) {
 
 TEST_F(VideoListsTest, TheBuyLessonsPageListsTheTeachersVideoCoursesOnceAndPagesOn) {
     auto page = make<ReserveLessonViewController>();
-    page->teacherModel = TeacherModel::initWithDic(
-        {{"number", "883203"}, {"name", "王老师"}, {"video_course", Json::array({{{"title", "五年级数学 分数专题"}}})},
-         {"class_course", Json::array({{{"number", "c1"}}})}});
+    page->teacherModel = TeacherModel::initWithDic({{"number", "883203"},
+                                                    {"name", "王老师"},
+                                                    {"video_course", Json::array({{{"title", "五年级数学 分数专题"}}})},
+                                                    {"class_course", Json::array({{{"number", "c1"}}})}});
     nav->pushViewController(page, false);
     settle();
     Ref<AllVideoCourseViewController> tab;
@@ -264,7 +265,8 @@ TEST_F(VideoListsTest, TheBuyLessonsPageListsTheTeachersVideoCoursesOnceAndPages
     EXPECT_EQ(sent.back().field("number"), "883203");
     EXPECT_EQ(sent.back().field("next_cursor"), "1");
     // Under the host's segment bar the list is 48 shorter than a tab's without one.
-    auto single = kAllVideoCourseViewController.makeAs<AllVideoCourseViewController>(std::string("883203"), std::string("order"), false);
+    auto single =
+        kAllVideoCourseViewController.makeAs<AllVideoCourseViewController>(std::string("883203"), std::string("order"), false);
     ASSERT_TRUE(single);
     single->view();
     EXPECT_EQ(single->tableView->frame().size.height - tab->tableView->frame().size.height, 48);
@@ -314,11 +316,19 @@ TEST_F(VideoListsTest, TheMorePanelShowsAllCategoriesAndAChosenTileRoutesItsLink
     advance(0.5);
     runUntilIdle();
     EXPECT_FALSE(findViewOfClass<QVLMoreCategoryView>());
-    EXPECT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
+    EXPECT_TRUE(
+        runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
 
-    struct Case { CGSize screen; CGFloat scale; long count; CGFloat height; };
+    struct Case {
+        CGSize screen;
+        CGFloat scale;
+        long count;
+        CGFloat height;
+    };
     const Case cases[] = {
-        {{320, 568}, 2, 9, 235}, {{375, 667}, 2, 9, 3 * 65 * 375.0 / 320 + 40}, {{414, 736}, 3, 20, 4 * 65 * 414.0 / 320 + 40},
+        {{320, 568}, 2, 9, 235},
+        {{375, 667}, 2, 9, 3 * 65 * 375.0 / 320 + 40},
+        {{414, 736}, 3, 20, 4 * 65 * 414.0 / 320 + 40},
         {{320, 480}, 1, 0, 40},
     };
     for (const auto& c : cases)
@@ -357,7 +367,6 @@ TEST_F(VideoListsTest, ASummaryShowsItsRelatedCoursesAndAdsAndTheirTapsGoOut) {
     summary->adViewDidClicked(summary->adModels[0]);
     ASSERT_EQ(UIApplication::sharedApplication()->openedURLs().size(), opened + 1);
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "http://m.quorvel.com/activity/spring");
-
 
     // The detail one page below: the tip follows the pager; the detail's own links never
     // navigate it, and only an app link or a product page goes out through the router.

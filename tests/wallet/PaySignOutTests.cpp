@@ -38,7 +38,8 @@ TEST_F(PaySignOutTest, SigningOutTakesThePayLoginAndTheHoldersRecordOffTheDisk) 
         Json("1"), Json(1),
         [&](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             for (const auto& order : jsonArray(response->result, "order_list"))
-                if (jsonString(order, "status") == "wait_for_pay" && purchase.empty()) purchase = jsonString(order, "purchase_id");
+                if (jsonString(order, "status") == "wait_for_pay" && purchase.empty())
+                    purchase = jsonString(order, "purchase_id");
         },
         [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
     ASSERT_TRUE(runUntil([&] { return !purchase.empty(); }));

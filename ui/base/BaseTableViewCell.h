@@ -14,7 +14,10 @@ public:
     virtual void setUpView() {}
     virtual void loadViewData() {}
     // Subclasses hide this with their own height for a datum.
-    static CGFloat heightWithData(const Json& data) { (void)data; return 0; }
+    static CGFloat heightWithData(const Json& data) {
+        (void)data;
+        return 0;
+    }
 
     void didInit() override;
 

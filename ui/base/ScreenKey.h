@@ -73,20 +73,27 @@ struct ScreenKeyInfo {
     const char* name;
     const char* owner;
     bool built;
-    bool takesNothing;                                // the key has no arguments
-    bool (*registered)(const ScreenKeyInfo&);         // a maker of exactly the key's types is registered
+    bool takesNothing;                                                    // the key has no arguments
+    bool (*registered)(const ScreenKeyInfo&);                             // a maker of exactly the key's types is registered
     Ref<UIViewController> (*makeWithoutArguments)(const ScreenKeyInfo&);  // nil unless takesNothing
     Ref<UIViewController> (*makeWithNumber)(const ScreenKeyInfo&, long);  // nil unless the key takes one integer
 
     template <class... Args> static constexpr ScreenKeyInfo of(const ScreenKey<Args...>& key) {
         using Key = ScreenKey<Args...>;
-        ScreenKeyInfo info{
-            key.name, key.owner, key.built, Key::kRequiredArguments == 0, [](const ScreenKeyInfo& i) { return Key(i.name, i.owner, i.built).registered(); },
-            nullptr,  nullptr};
-        if constexpr (Key::kRequiredArguments == 0) info.makeWithoutArguments = [](const ScreenKeyInfo& i) { return Key(i.name, i.owner, i.built).make(); };
+        ScreenKeyInfo info{key.name,
+                           key.owner,
+                           key.built,
+                           Key::kRequiredArguments == 0,
+                           [](const ScreenKeyInfo& i) { return Key(i.name, i.owner, i.built).registered(); },
+                           nullptr,
+                           nullptr};
+        if constexpr (Key::kRequiredArguments == 0)
+            info.makeWithoutArguments = [](const ScreenKeyInfo& i) { return Key(i.name, i.owner, i.built).make(); };
         using First = std::tuple_element_t<0, std::tuple<Args..., void>>;
         if constexpr (Key::kRequiredArguments == 1 && std::is_integral_v<First> && !std::is_same_v<First, bool>)
-            info.makeWithNumber = [](const ScreenKeyInfo& i, long number) { return Key(i.name, i.owner, i.built).make(First(number)); };
+            info.makeWithNumber = [](const ScreenKeyInfo& i, long number) {
+                return Key(i.name, i.owner, i.built).make(First(number));
+            };
         return info;
     }
 };

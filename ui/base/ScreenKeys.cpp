@@ -24,12 +24,9 @@ std::vector<std::string> screenCensus(const std::vector<ScreenKeyInfo>& keys) {
         named.insert(key.name);
         const std::string who = std::string(key.name) + " (" + key.owner + ")";
         const bool has = ScreenRegistry::hasMaker(key.name);
-        if (key.built && !has)
-            problems.push_back(who + ": built, but no maker is registered");
-        else if (key.built && !key.registered(key))
-            problems.push_back(who + ": its maker takes other arguments than its key");
-        else if (!key.built && has)
-            problems.push_back(who + ": a maker is registered, but its key says not built");
+        if (key.built && !has) problems.push_back(who + ": built, but no maker is registered");
+        else if (key.built && !key.registered(key)) problems.push_back(who + ": its maker takes other arguments than its key");
+        else if (!key.built && has) problems.push_back(who + ": a maker is registered, but its key says not built");
     }
     for (const auto& name : ScreenRegistry::registeredNames())
         if (!named.count(name)) problems.push_back(name + ": a maker is registered without a key");

@@ -119,9 +119,7 @@ void AsynImageView::setImageWithURL(const Ref<NSURL>& newURL, const Ref<UIImage>
 
 void AsynImageView::setAliyunImageWithURL(const Ref<NSURL>& url) { setAliyunImageWithURL(url, nullptr); }
 
-void AsynImageView::setAliyunImageWithURL(const Ref<NSURL>& url, bool async) {
-    setAliyunImageWithURL(url, nullptr, async);
-}
+void AsynImageView::setAliyunImageWithURL(const Ref<NSURL>& url, bool async) { setAliyunImageWithURL(url, nullptr, async); }
 
 void AsynImageView::setAliyunImageWithURL(const Ref<NSURL>& url, const Ref<UIImage>& placeholder) {
     setAliyunImageWithURL(url, placeholder, imageView->bounds().size);
@@ -135,8 +133,7 @@ void AsynImageView::setAliyunImageWithURL(const Ref<NSURL>& url, const Ref<UIIma
     setAliyunImageWithURL(url, placeholder, size, true);
 }
 
-void AsynImageView::setAliyunImageWithURL(const Ref<NSURL>& url, const Ref<UIImage>& placeholder, CGSize size,
-                                          bool async) {
+void AsynImageView::setAliyunImageWithURL(const Ref<NSURL>& url, const Ref<UIImage>& placeholder, CGSize size, bool async) {
     setImageWithURL(aliyunURL(url, size), placeholder, async);
 }
 

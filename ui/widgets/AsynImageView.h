@@ -66,8 +66,7 @@ public:
         userInteractionEnabled = true;
         UIControl::addTarget(target, action, events);
     }
-    template <class T, class S>
-    void addTarget(const Ref<T>& target, void (T::*action)(const Ref<S>&), UIControlEvents events) {
+    template <class T, class S> void addTarget(const Ref<T>& target, void (T::*action)(const Ref<S>&), UIControlEvents events) {
         userInteractionEnabled = true;
         UIControl::addTarget(target, action, events);
     }

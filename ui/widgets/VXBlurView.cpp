@@ -6,9 +6,7 @@
 
 VXBlurView::VXBlurView(CGRect frame) : UIView(frame) {}
 
-long VXBlurView::systemMajorVersion() {
-    return std::strtol(UIDevice::currentDevice()->systemVersion().c_str(), nullptr, 10);
-}
+long VXBlurView::systemMajorVersion() { return std::strtol(UIDevice::currentDevice()->systemVersion().c_str(), nullptr, 10); }
 
 void VXBlurView::didInit() {
     UIView::didInit();

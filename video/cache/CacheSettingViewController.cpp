@@ -45,7 +45,7 @@ void CacheSettingViewController::viewWillAppear(bool animated) {
 long CacheSettingViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 2; }
 
 Ref<UITableViewCell> CacheSettingViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                  const NSIndexPath& indexPath) {
+                                                                                 const NSIndexPath& indexPath) {
     if (indexPath.row == 0) {
         auto cell = std::dynamic_pointer_cast<BaseSwitchTableViewCell>(table->dequeueReusableCellWithIdentifier("Cell"));
         if (!cell) {

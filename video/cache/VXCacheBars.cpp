@@ -49,8 +49,8 @@ void VXPlayHistoryDeleteView::layoutSubviews() {
     selectAllLabel->setFrame(CGRectMake(kSelectAllWidth, (size.height - label.height) / 2, label.width, label.height));
     deleteButton->setFrame(CGRectMake(size.width - kDeleteWidth, 0, kDeleteWidth, size.height));
     CGSize info = infoLabel->sizeThatFits(size);
-    infoLabel->setFrame(CGRectMake(size.width - kDeleteWidth - kInfoGap - info.width, (size.height - info.height) / 2,
-                                   info.width, info.height));
+    infoLabel->setFrame(
+        CGRectMake(size.width - kDeleteWidth - kInfoGap - info.width, (size.height - info.height) / 2, info.width, info.height));
 }
 
 void VXPlayHistoryDeleteView::setIsSelectAll(bool selectAll) {

@@ -27,9 +27,9 @@ public:
     bool isSelectAll() const { return isSelectAll_; }
     void setIsSelectAll(bool selectAll);
     int64_t selectedCount() const { return selectedCount_; }
-    void setSelectedCount(int64_t count);              // "已选%zd个课程"
+    void setSelectedCount(int64_t count);  // "已选%zd个课程"
     int64_t selectedLessonCount() const { return selectedLessonCount_; }
-    void setSelectedLessonCount(int64_t count);        // "已选%zd节"
+    void setSelectedLessonCount(int64_t count);  // "已选%zd节"
     // 0: the play-history pair of notifications, 1: the cache pair, anything else: none.
     uint64_t type = 0;
     Weak<VXPlayHistoryDeleteViewDelegate> delegate;

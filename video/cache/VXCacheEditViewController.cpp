@@ -31,13 +31,15 @@ void VXCacheEditViewController::setUpEditPage() {
     center->addObserver(me, &VXCacheEditViewController::unSelectAllNotification, kVXPlayHistoryDeleteViewUnSelectAllNotificaiton);
 
     CGSize size = view()->bounds().size;
-    tableView = make<UITableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - Layout::capacityHeight), UITableViewStyleGrouped);
+    tableView = make<UITableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - Layout::capacityHeight),
+                                  UITableViewStyleGrouped);
     tableView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
     tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(me));
     view()->addSubview(tableView);
-    systemSpaceView = make<SystemCapacityView>(CGRectMake(0, size.height - Layout::capacityHeight, size.width, Layout::capacityHeight));
+    systemSpaceView =
+        make<SystemCapacityView>(CGRectMake(0, size.height - Layout::capacityHeight, size.width, Layout::capacityHeight));
     view()->addSubview(systemSpaceView);
     systemSpaceView->update();
     deleteView = make<VXPlayHistoryDeleteView>(CGRectMake(0, size.height, size.width, Layout::barHeight));
@@ -60,9 +62,12 @@ void VXCacheEditViewController::updateUIWithEdit(bool edit) {
     if (edit) {
         systemSpaceView->setAlpha(0);
         UIView::animateWithDuration(
-            Layout::editSlide, [this, size] { deleteView->setFrame(CGRectMake(0, size.height - Layout::barHeight, size.width, Layout::barHeight)); },
+            Layout::editSlide,
+            [this, size] { deleteView->setFrame(CGRectMake(0, size.height - Layout::barHeight, size.width, Layout::barHeight)); },
             [weak, size](bool) {
-                if (auto me = weak.lock()) me->tableView->setFrame(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - Layout::barHeight));
+                if (auto me = weak.lock())
+                    me->tableView->setFrame(
+                        CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - Layout::barHeight));
             });
         return;
     }
@@ -73,7 +78,8 @@ void VXCacheEditViewController::updateUIWithEdit(bool edit) {
     });
 }
 
-std::optional<UITableViewCellEditingStyle> VXCacheEditViewController::tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
+std::optional<UITableViewCellEditingStyle> VXCacheEditViewController::tableView_editingStyleForRowAtIndexPath(
+    const Ref<UITableView>&, const NSIndexPath&) {
     return isEdit ? UITableViewCellEditingStyleNone : UITableViewCellEditingStyleDelete;
 }
 

@@ -11,7 +11,10 @@
 #include "video/cache/VXCacheBars.h"
 #include "video/cache/VXCacheRows.h"
 
-class VXCacheEditViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public VXPlayHistoryDeleteViewDelegate {
+class VXCacheEditViewController : public BaseViewController,
+                                  public UITableViewDataSource,
+                                  public UITableViewDelegate,
+                                  public VXPlayHistoryDeleteViewDelegate {
 public:
     struct Layout;
     void requestServer() override {}
@@ -26,7 +29,8 @@ public:
 
     void rightBarClick();
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return long(dataList.size()); }
-    std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
+    std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                       const NSIndexPath&) override;
 
 protected:
     // The button, the table, the capacity and delete bars and the select-all observers; the

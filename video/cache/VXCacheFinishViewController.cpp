@@ -74,7 +74,8 @@ void VXCacheFinishCell::layoutSubviews() {
     auto info = data_ && data_->task ? data_->task->lessonInfo() : nullptr;
     if (!info) return;
     std::optional<std::string> url;
-    if (info->lessonImageUrl && !info->lessonImageUrl->empty()) url = VXCacheSizedImageUrl(*info->lessonImageUrl, Layout::pictureWidth, Layout::pictureHeight);
+    if (info->lessonImageUrl && !info->lessonImageUrl->empty())
+        url = VXCacheSizedImageUrl(*info->lessonImageUrl, Layout::pictureWidth, Layout::pictureHeight);
     if (url && url != loadedImageUrl_) avaImageView->setImageWithURL(NSURL::URLWithString(*url));
     loadedImageUrl_ = url;
     titleLabel->setText(info->lessonName.value_or(""));
@@ -110,7 +111,8 @@ void VXCacheFinishViewController::viewDidLoad() {
             dataList.push_back(model);
         }
     }
-    std::stable_sort(dataList.begin(), dataList.end(), [](const auto& a, const auto& b) { return a->sortIndex() < b->sortIndex(); });
+    std::stable_sort(dataList.begin(), dataList.end(),
+                     [](const auto& a, const auto& b) { return a->sortIndex() < b->sortIndex(); });
     playerVC = make<VXPlayerViewController>(VXPlayerScreenTypeBig);
 }
 
@@ -139,7 +141,9 @@ std::optional<CGFloat> VXCacheFinishViewController::tableView_heightForHeaderInS
     return !isEdit && !dataList.empty() ? Layout::moreHeaderHeight : Layout::smallestSectionHeight;
 }
 
-std::optional<CGFloat> VXCacheFinishViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) { return Layout::smallestSectionHeight; }
+std::optional<CGFloat> VXCacheFinishViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
+    return Layout::smallestSectionHeight;
+}
 
 Ref<UIView> VXCacheFinishViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long) {
     if (isEdit || dataList.empty()) return nullptr;
@@ -153,7 +157,8 @@ Ref<UIView> VXCacheFinishViewController::tableView_viewForHeaderInSection(const 
     more->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     more->setTitleColor(UIColor_VXCommon::vx_grey_600(), UIControlStateNormal);
     more->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
-    more->addTarget(self<VXCacheFinishViewController>(), &VXCacheFinishViewController::cacheMoreClassBtn, UIControlEventTouchUpInside);
+    more->addTarget(self<VXCacheFinishViewController>(), &VXCacheFinishViewController::cacheMoreClassBtn,
+                    UIControlEventTouchUpInside);
     header->addSubview(more);
     auto line = make<UIView>(CGRectMake(0, Layout::moreHeaderHeight - 0.5, w, 0.5));
     line->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
@@ -205,7 +210,8 @@ void VXCacheFinishViewController::leaveWhenEmpty() {
 
 void VXCacheFinishViewController::VXPlayHistoryDeleteViewDelete(const Ref<VXPlayHistoryDeleteView>&) {
     systemSpaceView->update();
-    auto alert = UIAlertController::alertControllerWithTitle(std::string("确认删除选中的视频吗？"), std::nullopt, UIAlertControllerStyleAlert);
+    auto alert = UIAlertController::alertControllerWithTitle(std::string("确认删除选中的视频吗？"), std::nullopt,
+                                                             UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
     Weak<VXCacheFinishViewController> weak = self<VXCacheFinishViewController>();
     alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [weak](const Ref<UIAlertAction>&) {
@@ -228,7 +234,8 @@ void VXCacheFinishViewController::VXPlayHistoryDeleteViewDelete(const Ref<VXPlay
     presentViewController(alert, true, nullptr);
 }
 
-void VXCacheFinishViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
+void VXCacheFinishViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&,
+                                                                                 UITableViewCellEditingStyle,
                                                                                  const NSIndexPath& indexPath) {
     if (size_t(indexPath.row) >= dataList.size()) return;
     systemSpaceView->update();
@@ -260,7 +267,8 @@ void VXCacheFinishViewController::showVideoWithIndex(long index) {
     }
     UIDevice::currentDevice()->setOrientation(UIDeviceOrientationLandscapeLeft);
     Weak<VXCacheFinishViewController> weak = self<VXCacheFinishViewController>();
-    auto presenter = navigationController() ? std::static_pointer_cast<UIViewController>(navigationController()) : self<UIViewController>();
+    auto presenter =
+        navigationController() ? std::static_pointer_cast<UIViewController>(navigationController()) : self<UIViewController>();
     presenter->presentViewController(playerVC, true, [weak, lessons, index] {
         auto me = weak.lock();
         if (!me) return;
@@ -282,7 +290,8 @@ void VXCacheFinishViewController::setPlayHitoryWithTask(const Ref<VXPDownloadTas
     auto info = task ? task->lessonInfo() : nullptr;
     initialPlaybackTime_ = 0;
     if (!info) return;
-    auto record = VideoPlayHistoryManager::shareInstance()->getVideoPlayerModelWithVideoCourseId(fmt::format("{}", info->courseNumber));
+    auto record =
+        VideoPlayHistoryManager::shareInstance()->getVideoPlayerModelWithVideoCourseId(fmt::format("{}", info->courseNumber));
     auto vid = info->videoInfo ? info->videoInfo->vid : std::nullopt;
     if (!record || !record->section_number || record->section_number != vid) {
         playerVC->playerControl->setInitialPlaybackTime(0);
@@ -323,9 +332,18 @@ void VXCacheFinishViewController::setPlayerWithTask(const Ref<VXPDownloadTask>& 
     std::string url = NSURL::fileURLWithPath(*path)->absoluteString();
     unsigned long definition = VideoDefinitionTypeNone;
     switch (info->definitionType) {
-        case 2: model->superVideoUrlString = url; definition = VideoDefinitionTypeSuper; break;
-        case 1: model->highVideoUrlString = url; definition = VideoDefinitionTypeHigh; break;
-        case 0: model->lowVideoUrlString = url; definition = VideoDefinitionTypeLow; break;
+        case 2:
+            model->superVideoUrlString = url;
+            definition = VideoDefinitionTypeSuper;
+            break;
+        case 1:
+            model->highVideoUrlString = url;
+            definition = VideoDefinitionTypeHigh;
+            break;
+        case 0:
+            model->lowVideoUrlString = url;
+            definition = VideoDefinitionTypeLow;
+            break;
         default: break;
     }
     playerVC->setVideoModel(model, definition, playerVC->screenType());

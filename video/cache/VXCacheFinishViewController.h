@@ -38,7 +38,9 @@ public:
     bool isEnterBackgroudPasue = false;
 
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return kRowHeight; }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
+        return kRowHeight;
+    }
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
                                                         const NSIndexPath&) override;

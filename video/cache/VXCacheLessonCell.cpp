@@ -40,6 +40,7 @@ void VXCacheLessonCell::makeLessonViews() {
 
 CGFloat VXCacheLessonCell::layoutCheckButton(CGSize size) {
     const CGFloat offset = isEdit_ ? Layout::editInset : 0;
-    selectDeleteBtn->setFrame(CGRectMake(offset - Layout::editInset, (size.height - Layout::checkHeight) / 2, Layout::editInset, Layout::checkHeight));
+    selectDeleteBtn->setFrame(
+        CGRectMake(offset - Layout::editInset, (size.height - Layout::checkHeight) / 2, Layout::editInset, Layout::checkHeight));
     return offset;
 }

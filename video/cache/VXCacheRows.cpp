@@ -36,7 +36,8 @@ CGFloat detailFontSize() {
     return 10;
 }
 
-template <class Row> void observeSelectAll(const Ref<Row>& row, void (Row::*on)(const NSNotification&), void (Row::*off)(const NSNotification&)) {
+template <class Row>
+void observeSelectAll(const Ref<Row>& row, void (Row::*on)(const NSNotification&), void (Row::*off)(const NSNotification&)) {
     auto center = NSNotificationCenter::defaultCenter();
     center->addObserver(row, on, kVXCacheVideoDeleteViewSelectAllNotification);
     center->addObserver(row, off, kVXCacheVideoDeleteViewUnSelectAllNotificaiton);
@@ -83,7 +84,8 @@ void VXCacheFinishTableViewCell::didInit() {
     lineView = make<UIView>();
     lineView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     lineView->setHidden(true);
-    for (auto& v : std::initializer_list<Ref<UIView>>{courseImageView, courseNameLabel, detailLabel, noticeLabel, selectButton, lineView})
+    for (auto& v :
+         std::initializer_list<Ref<UIView>>{courseImageView, courseNameLabel, detailLabel, noticeLabel, selectButton, lineView})
         contentView()->addSubview(v);
     observeSelectAll(self<VXCacheFinishTableViewCell>(), &VXCacheFinishTableViewCell::selectAllNotification,
                      &VXCacheFinishTableViewCell::unSelectAllNotification);

@@ -49,8 +49,10 @@ void VXCacheVideoViewController::viewDidLoad() {
     view()->addSubview(deleteView);
     VXPDownloadManager::sharedManager()->addObserver(std::static_pointer_cast<VXPDownloadManagerObserver>(me));
     auto center = NSNotificationCenter::defaultCenter();
-    center->addObserver(me, &VXCacheVideoViewController::footerViewSelectAllNotification, kVXCacheVideoDeleteViewSelectAllNotification);
-    center->addObserver(me, &VXCacheVideoViewController::footerViewUnSelectAllNotification, kVXCacheVideoDeleteViewUnSelectAllNotificaiton);
+    center->addObserver(me, &VXCacheVideoViewController::footerViewSelectAllNotification,
+                        kVXCacheVideoDeleteViewSelectAllNotification);
+    center->addObserver(me, &VXCacheVideoViewController::footerViewUnSelectAllNotification,
+                        kVXCacheVideoDeleteViewUnSelectAllNotificaiton);
     layoutForMode();
 }
 
@@ -96,7 +98,8 @@ void VXCacheVideoViewController::loadData() {
             it->second = item;
         }
     }
-    long unfinished = long(manager->downloadTasks().size()) - long(manager->downloadTasksWithState(VXPDownloadStateCompleted).size());
+    long unfinished =
+        long(manager->downloadTasks().size()) - long(manager->downloadTasksWithState(VXPDownloadStateCompleted).size());
     if (unfinished < 1) {
         ishaveCacheing = false;
         cachingModel->isSelect = false;
@@ -127,9 +130,12 @@ void VXCacheVideoViewController::updateNodataView() {
     isEdit_ = false;  // the flag only: the empty view covers the page
     if (auto d = delegate.lock()) d->VXPlayHistoryViewControllerEditStateChange(self<UIViewController>());
     Weak<VXCacheVideoViewController> weak = self<VXCacheVideoViewController>();
-    VXVideosClassNoDataView::showNoDataInView(view(), [weak] {
-        if (auto me = weak.lock()) VXSURLScheme::sendTotarget_handleWithUrl(me, "diziruzeziv://o.c?a=video");
-    }, kCacheEmptyText);
+    VXVideosClassNoDataView::showNoDataInView(
+        view(),
+        [weak] {
+            if (auto me = weak.lock()) VXSURLScheme::sendTotarget_handleWithUrl(me, "diziruzeziv://o.c?a=video");
+        },
+        kCacheEmptyText);
 }
 
 long VXCacheVideoViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
@@ -140,7 +146,8 @@ Ref<UITableViewCell> VXCacheVideoViewController::tableView_cellForRowAtIndexPath
                                                                                  const NSIndexPath& indexPath) {
     auto me = self<VXCacheVideoViewController>();
     if (ishaveCacheing && indexPath.row == 0) {
-        auto cell = std::dynamic_pointer_cast<VXCacheIntroductionContentView>(table->dequeueReusableCellWithIdentifier("caching"));
+        auto cell =
+            std::dynamic_pointer_cast<VXCacheIntroductionContentView>(table->dequeueReusableCellWithIdentifier("caching"));
         if (!cell) cell = make<VXCacheIntroductionContentView>(UITableViewCellStyleDefault, "caching");
         cell->delegate = std::static_pointer_cast<VXCacheIntroductionDelegate>(me);
         cell->setIsEdit(isEdit_);
@@ -185,7 +192,8 @@ void VXCacheVideoViewController::openCourse(const Ref<VXPDownloadCourseItem>& it
     if (auto nav = navigationController(); page && nav) nav->pushViewController(page, true);
 }
 
-void VXCacheVideoViewController::showAlert(const std::string& message, const std::string& action, std::function<void()> callback) {
+void VXCacheVideoViewController::showAlert(const std::string& message, const std::string& action,
+                                           std::function<void()> callback) {
     auto alert = UIAlertController::alertControllerWithTitle(std::nullopt, message, UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleDefault, nullptr));
     alert->addAction(UIAlertAction::actionWithTitle(action, UIAlertActionStyleDestructive, [callback](const Ref<UIAlertAction>&) {
@@ -275,9 +283,7 @@ void VXCacheVideoViewController::deleteFinishTaskWithModel(const Ref<VXPDownload
     VXPDownloadManager::sharedManager()->removeDownloadTasks(item->lessonTasks);
 }
 
-void VXCacheVideoViewController::removeItem(const Ref<VXPDownloadCourseItem>& item) {
-    std::erase(dataArray, item);
-}
+void VXCacheVideoViewController::removeItem(const Ref<VXPDownloadCourseItem>& item) { std::erase(dataArray, item); }
 
 void VXCacheVideoViewController::VXPlayHistoryDeleteViewDelete(const Ref<VXPlayHistoryDeleteView>&) {
     systemSpaceView->update();
@@ -301,7 +307,8 @@ void VXCacheVideoViewController::VXPlayHistoryDeleteViewDelete(const Ref<VXPlayH
     });
 }
 
-void VXCacheVideoViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
+void VXCacheVideoViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&,
+                                                                                UITableViewCellEditingStyle,
                                                                                 const NSIndexPath& indexPath) {
     systemSpaceView->update();
     // What the row shows now, not its place: a reload under the alert may move rows.
@@ -359,11 +366,12 @@ void VXCacheVideoViewController::downloadManager_didFinishDownloadTask(VXPDownlo
     deleteView->setSelectedCount(int64_t(selectDic.size()) + (cachingModel->isSelect && ishaveCacheing ? 1 : 0));
 }
 
-void VXCacheVideoViewController::downloadManager_didUpdateDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& task, uint64_t,
-                                                                       uint64_t, float progress, int64_t) {
+void VXCacheVideoViewController::downloadManager_didUpdateDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& task,
+                                                                       uint64_t, uint64_t, float progress, int64_t) {
     cachingModel->progress = progress;
     cachingModel->name = task && task->lessonInfo() ? task->lessonInfo()->lessonName : std::nullopt;
     if (!ishaveCacheing || !isViewLoaded()) return;
-    if (auto row = std::dynamic_pointer_cast<VXCacheIntroductionContentView>(tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0))))
+    if (auto row = std::dynamic_pointer_cast<VXCacheIntroductionContentView>(
+            tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0))))
         row->setModel(cachingModel);
 }

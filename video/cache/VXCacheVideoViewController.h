@@ -59,7 +59,9 @@ public:
     // Table.
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return kRowHeight; }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
+        return kRowHeight;
+    }
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
     std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return !isEdit_; }
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,

@@ -55,7 +55,8 @@ void VXCachingTableViewCell::didInit() {
     stateBtnView->titleLabel()->setFont(UIFont::systemFontOfSize(12));
     stateBtnView->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     stateBtnView->titleEdgeInsets = UIEdgeInsetsMake(0, 10, 0, 0);
-    stateBtnView->addTarget(self<VXCachingTableViewCell>(), &VXCachingTableViewCell::stateBtnViewClick, UIControlEventTouchUpInside);
+    stateBtnView->addTarget(self<VXCachingTableViewCell>(), &VXCachingTableViewCell::stateBtnViewClick,
+                            UIControlEventTouchUpInside);
     progressView = make<VXProgressView>(CGRectZero);
     progressView->orangeView->setBackgroundColor(UIColor_VXCommon::vx_blue_200());
     progressView->setAlpha(1);
@@ -85,7 +86,8 @@ void VXCachingTableViewCell::layoutSubviews() {
     selectDeleteBtn->setSelected(data_ && data_->isSelect);
     if (!task) return;
     std::optional<std::string> url;
-    if (info && info->lessonImageUrl && !info->lessonImageUrl->empty()) url = VXCacheSizedImageUrl(*info->lessonImageUrl, 100, 64);
+    if (info && info->lessonImageUrl && !info->lessonImageUrl->empty())
+        url = VXCacheSizedImageUrl(*info->lessonImageUrl, 100, 64);
     if (url && url != loadedImageUrl_) {
         avaImageView->setImageWithURL(NSURL::URLWithString(*url));
     }
@@ -138,8 +140,10 @@ void VXCachingTableViewCell::installTaskHandlers() {
     // A reused row lets go of the task it showed before, so that task's reports stop writing
     // here; handlers that a row now showing that task has installed stay.
     if (handledTask_ && handledTask_ != task) {
-        if (auto* h = handledTask_->downloadProgressBlock.target<ProgressHandler>(); h && h->owner == this) handledTask_->downloadProgressBlock = nullptr;
-        if (auto* h = handledTask_->stateChangingBlock.target<StateHandler>(); h && h->owner == this) handledTask_->stateChangingBlock = nullptr;
+        if (auto* h = handledTask_->downloadProgressBlock.target<ProgressHandler>(); h && h->owner == this)
+            handledTask_->downloadProgressBlock = nullptr;
+        if (auto* h = handledTask_->stateChangingBlock.target<StateHandler>(); h && h->owner == this)
+            handledTask_->stateChangingBlock = nullptr;
     }
     handledTask_ = task;
     Weak<VXCachingTableViewCell> weak = self<VXCachingTableViewCell>();
@@ -191,8 +195,9 @@ void VXCachingTableViewCell::stateBtnViewClick() {
     if (!data_ || !data_->task) return;
     auto reach = NetworkReachabilityManager::sharedManager();
     if (reach->isReachableViaWWAN() && !UserDefaultTool::shareInstance()->operatorCanCache()) {
-        auto alert = UIAlertController::alertControllerWithTitle(std::nullopt, std::string("当前为运营商网络，课程将在wifi环境下自动启动下载，是否要进行下载设置"),
-                                                                 UIAlertControllerStyleAlert);
+        auto alert = UIAlertController::alertControllerWithTitle(
+            std::nullopt, std::string("当前为运营商网络，课程将在wifi环境下自动启动下载，是否要进行下载设置"),
+            UIAlertControllerStyleAlert);
         alert->addAction(UIAlertAction::actionWithTitle("不用了", UIAlertActionStyleCancel, nullptr));
         Weak<VXCachingTableViewCell> weak = self<VXCachingTableViewCell>();
         alert->addAction(UIAlertAction::actionWithTitle("去设置", UIAlertActionStyleDefault, [weak](const Ref<UIAlertAction>&) {
@@ -285,7 +290,8 @@ Ref<UIView> VXCachingViewController::tableView_viewForHeaderInSection(const Ref<
     border->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
     button->addSubview(border);
     button->setSelected(!allPauseOrPlay());
-    button->addTarget(self<VXCachingViewController>(), &VXCachingViewController::pauseAndPlayBtnClick, UIControlEventTouchUpInside);
+    button->addTarget(self<VXCachingViewController>(), &VXCachingViewController::pauseAndPlayBtnClick,
+                      UIControlEventTouchUpInside);
     return button;
 }
 
@@ -297,8 +303,10 @@ void VXCachingViewController::pauseAndPlayBtnClick(const Ref<UIButton>& button) 
     tableView->reloadData();
 }
 
-Ref<UITableViewCell> VXCachingViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<VXCachingTableViewCell>(table->dequeueReusableCellWithIdentifier("VXCachingTableViewCell"));
+Ref<UITableViewCell> VXCachingViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                              const NSIndexPath& indexPath) {
+    auto cell =
+        std::dynamic_pointer_cast<VXCachingTableViewCell>(table->dequeueReusableCellWithIdentifier("VXCachingTableViewCell"));
     if (!cell) cell = make<VXCachingTableViewCell>(UITableViewCellStyleDefault, "VXCachingTableViewCell");
     cell->setEditing(isEdit, false);
     if (size_t(indexPath.row) < dataList.size()) cell->setData(dataList[size_t(indexPath.row)]);
@@ -339,7 +347,8 @@ void VXCachingViewController::leaveLater(bool hideList) {
 }
 
 void VXCachingViewController::deleteAlertView(std::function<void()> action) {
-    auto alert = UIAlertController::alertControllerWithTitle(std::string("确认删除选中的视频吗？"), std::nullopt, UIAlertControllerStyleAlert);
+    auto alert = UIAlertController::alertControllerWithTitle(std::string("确认删除选中的视频吗？"), std::nullopt,
+                                                             UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
     alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [action](const Ref<UIAlertAction>&) {
         dispatch_async(dispatch_get_main_queue(), action);
@@ -400,7 +409,8 @@ void VXCachingViewController::downloadManager_didFinishDownloadTask(VXPDownloadM
         dropFromSelection(model);
         for (size_t i = 0; i < deleteArray.size(); ++i) {
             auto place = std::find(dataList.begin(), dataList.end(), deleteArray[i]);
-            if (place != dataList.end()) deleteIndexPathArray[i] = NSIndexPath::indexPathForRow(long(place - dataList.begin()), 0);
+            if (place != dataList.end())
+                deleteIndexPathArray[i] = NSIndexPath::indexPathForRow(long(place - dataList.begin()), 0);
         }
     }
     deleteView->setSelectedLessonCount(int64_t(deleteArray.size()));
@@ -411,7 +421,7 @@ void VXCachingViewController::downloadManager_didFinishDownloadTask(VXPDownloadM
     }
 }
 
-void VXCachingViewController::downloadManager_didUpdateDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>&, uint64_t, uint64_t,
-                                                                    float, int64_t) {
+void VXCachingViewController::downloadManager_didUpdateDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>&, uint64_t,
+                                                                    uint64_t, float, int64_t) {
     systemSpaceView->update();
 }

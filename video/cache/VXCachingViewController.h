@@ -52,7 +52,9 @@ public:
     void pauseAndPlayBtnClick(const Ref<UIButton>& button);
 
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return kRowHeight; }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
+        return kRowHeight;
+    }
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override;
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long) override { return 0.01; }
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>&, long) override;

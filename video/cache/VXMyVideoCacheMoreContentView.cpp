@@ -32,13 +32,11 @@ struct ChooserLayout {
 // Type 0 (full screen), type 1 (panel).
 constexpr ChooserLayout kLayouts[] = {{64, 16, 20, 31}, {44, 146, 0, 11}};
 
-int64_t lessonCourseNumber(const VideoLessonModel& lesson) {
-    return jsonAsLong(Json(lesson.number.value_or("0"))).value_or(0);
-}
+int64_t lessonCourseNumber(const VideoLessonModel& lesson) { return jsonAsLong(Json(lesson.number.value_or("0"))).value_or(0); }
 
 Ref<VXPDownloadTask> taskOf(const VideoLessonModel& lesson) {
     return VXPDownloadManager::sharedManager()->downloadTaskWithCourseNumber(lessonCourseNumber(lesson),
-                                                                           lesson.section_id.value_or(""));
+                                                                             lesson.section_id.value_or(""));
 }
 
 std::string lessonName(const VideoLessonModel& lesson) {
@@ -215,7 +213,7 @@ void VXMyVideoCacheMoreContentView::setDataList(const std::vector<Ref<VideoLesso
 }
 
 Ref<UITableViewCell> VXMyVideoCacheMoreContentView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                     const NSIndexPath& indexPath) {
+                                                                                    const NSIndexPath& indexPath) {
     static const std::string kCell = "VXMyVideoCacheMoreContentCell";
     auto cell = std::dynamic_pointer_cast<VXMyVideoCacheMoreContentCell>(table->dequeueReusableCellWithIdentifier(kCell));
     if (!cell) cell = make<VXMyVideoCacheMoreContentCell>(UITableViewCellStyleDefault, kCell);
@@ -223,7 +221,8 @@ Ref<UITableViewCell> VXMyVideoCacheMoreContentView::tableView_cellForRowAtIndexP
     return cell;
 }
 
-void VXMyVideoCacheMoreContentView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+void VXMyVideoCacheMoreContentView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                      const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || size_t(indexPath.row) >= dataList_.size()) return;
     auto lesson = dataList_[size_t(indexPath.row)];
     lesson->isSelect = !lesson->isSelect;
@@ -303,7 +302,8 @@ void VXMyVideoCacheMoreContentView::sureCacheBtnClick(const Ref<NSObject>&) {
 void VXMyVideoCacheMoreContentView::showPendingCount() {
     if (type_ != kPanel) return;
     auto manager = VXPDownloadManager::sharedManager();
-    long pending = long(manager->downloadTasks().size()) + long(cacheArray.size()) - long(manager->completedDownloadTasks().size());
+    long pending =
+        long(manager->downloadTasks().size()) + long(cacheArray.size()) - long(manager->completedDownloadTasks().size());
     popopButton->setTitle(fmt::format("{}", pending), UIControlStateNormal);
 }
 
@@ -311,11 +311,12 @@ void VXMyVideoCacheMoreContentView::cachingLesson() {
     auto free = SystemCapacityView::freeDiskSpace().value_or(0);
     if (double(free) / 1073741824.0 > kLowSpaceGiB) return startDownloadLesson();
     Weak<VXMyVideoCacheMoreContentView> weak = self<VXMyVideoCacheMoreContentView>();
-    showAlertViewWithSureCallBack("你当前剩余空间较小，建议您及时清理存储文件哦～", "我知道了",
-                                  [weak] {
-                                      if (auto me = weak.lock()) me->startDownloadLesson();
-                                  },
-                                  "", nullptr);
+    showAlertViewWithSureCallBack(
+        "你当前剩余空间较小，建议您及时清理存储文件哦～", "我知道了",
+        [weak] {
+            if (auto me = weak.lock()) me->startDownloadLesson();
+        },
+        "", nullptr);
 }
 
 void VXMyVideoCacheMoreContentView::startDownloadLesson() {

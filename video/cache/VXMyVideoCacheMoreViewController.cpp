@@ -13,7 +13,8 @@ VXMyVideoCacheMoreViewController::~VXMyVideoCacheMoreViewController() {
 }
 
 const Ref<VXMyVideoCacheMoreContentView>& VXMyVideoCacheMoreViewController::contentView() {
-    if (!contentView_) contentView_ = make<VXMyVideoCacheMoreContentView>(view()->bounds(), VXMyVideoCacheMoreContentView::kFullScreen);
+    if (!contentView_)
+        contentView_ = make<VXMyVideoCacheMoreContentView>(view()->bounds(), VXMyVideoCacheMoreContentView::kFullScreen);
     return contentView_;
 }
 

@@ -63,7 +63,8 @@ void VXPlayHistoryHeaderView::placeSlide() {
     auto current = currentButton();
     if (!current) return;
     CGSize size = bounds().size;
-    slideView->setFrame(CGRectMake(CGRectGetMidX(current->frame()) - kSlideWidth / 2, size.height - kSlideHeight, kSlideWidth, kSlideHeight));
+    slideView->setFrame(
+        CGRectMake(CGRectGetMidX(current->frame()) - kSlideWidth / 2, size.height - kSlideHeight, kSlideWidth, kSlideHeight));
 }
 
 Ref<UIButton> VXPlayHistoryHeaderView::currentButton() const {
@@ -104,7 +105,8 @@ void VXMyVideoClassViewController::viewDidLoad() {
     CGFloat w = UIScreen::mainScreen()->bounds().size.width, h = view()->bounds().size.height;
     headerView = make<VXPlayHistoryHeaderView>(CGRectMake(0, kNavBarHeight, w, kTabHeaderHeight));
     view()->addSubview(headerView);
-    scrollView = make<VXPlayHistoryScrollView>(CGRectMake(0, CGRectGetMaxY(headerView->frame()), w, h - kNavBarHeight - kTabHeaderHeight));
+    scrollView =
+        make<VXPlayHistoryScrollView>(CGRectMake(0, CGRectGetMaxY(headerView->frame()), w, h - kNavBarHeight - kTabHeaderHeight));
     scrollView->setBackgroundColor(UIColor::clearColor());
     scrollView->setDelegate(std::static_pointer_cast<UIScrollViewDelegate>(me));
     scrollView->pagingEnabled = true;

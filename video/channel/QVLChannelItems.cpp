@@ -69,7 +69,8 @@ Ref<QVLVideoChannelItem> QVLVideoChannelItem::fromJson(const Json& object) {
         // The banner's "data" may be any value: kept as sent, beside the mapped fields.
         size_t at = 0;
         for (auto& element : banners)
-            if (element.is_object() && at < item->bannerItems.size()) item->bannerItems[at++]->moreData = jsonValue(element, "data");
+            if (element.is_object() && at < item->bannerItems.size())
+                item->bannerItems[at++]->moreData = jsonValue(element, "data");
     }
     item->categoryItems = qvlRecordsOf<QVLCategoryItem>(member("category"));
     if (member("rank").is_object()) item->rankItem = QVLRankItem::initWithDictionary(member("rank"));

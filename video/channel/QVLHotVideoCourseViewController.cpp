@@ -151,9 +151,10 @@ void QVLHotVideoCourseListViewController::viewDidLoad() {
             return;
         }
         auto failed = LoadFailedView::showFailedViewAddedTo(page->view(), page->view()->bounds());
-        if (failed) failed->reloadBlock = [weak] {
-            if (auto again = weak.lock()) again->viewModel->loadData();
-        };
+        if (failed)
+            failed->reloadBlock = [weak] {
+                if (auto again = weak.lock()) again->viewModel->loadData();
+            };
     };
     auto onTip = [weak](const std::string& tip) {
         if (auto page = weak.lock()) page->extDescription->setText(tip);
@@ -193,7 +194,7 @@ void QVLHotVideoCourseListViewController::hideLoadingAndRefreshView() {
 }
 
 Ref<UITableViewCell> QVLHotVideoCourseListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                         const NSIndexPath& path) {
+                                                                                          const NSIndexPath& path) {
     const std::string identifier = viewModel->cellReuseIdentifierForSection(path.section);
     if (auto cell = table->dequeueReusableCellWithIdentifier(identifier)) return cell;
     auto cell = make<QVLVideoChannelCommonCell>(identifier);
@@ -212,7 +213,7 @@ void QVLHotVideoCourseListViewController::tableView_willDisplayCell_forRowAtInde
 }
 
 std::optional<CGFloat> QVLHotVideoCourseListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                             const NSIndexPath&) {
+                                                                                              const NSIndexPath&) {
     return QVLVideoChannelCommonCell::cellHeightWithViewModel();
 }
 
@@ -226,8 +227,9 @@ void QVLHotVideoCourseListViewController::courseTapped(const Ref<UITableViewCell
         if (item && item->detailUrl && !item->detailUrl->empty())
             VXSURLScheme::sendTotarget_handleWithUrl(self<QVLHotVideoCourseListViewController>(), *item->detailUrl);
     }
-    const char* event = type_ == 1 ? "PageIndexVideoLesson_FreeRankingListClick"
-                        : type_ == 2 ? "PageIndexVideoLesson_PayRankingListClick" : nullptr;
+    const char* event = type_ == 1   ? "PageIndexVideoLesson_FreeRankingListClick"
+                        : type_ == 2 ? "PageIndexVideoLesson_PayRankingListClick"
+                                     : nullptr;
     if (!event) return;
     AnalyticsSDK::shared()->event(event);
     VXLogStat::event(event, std::optional<std::string>(), std::nullopt);

@@ -45,9 +45,7 @@ private:
     const std::vector<Ref<QVLCourceItem>>* group(long section) const;
 };
 
-class QVLHotVideoCourseListViewController : public BaseViewController,
-                                            public UITableViewDataSource,
-                                            public UITableViewDelegate {
+class QVLHotVideoCourseListViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     QVLHotVideoCourseListViewController() : viewModel(make<QVLHotVideoCourseViewModel>(1)) {}
     ~QVLHotVideoCourseListViewController() override;

@@ -80,13 +80,11 @@ std::optional<size_t> videoStackBackTarget(const std::vector<VideoStackPage>& st
 void videoStackGoBack(const Ref<UINavigationController>& nav, VideoStackPage returning) {
     std::vector<VideoStackPage> kinds;
     for (auto& page : nav->viewControllers())
-        kinds.push_back(std::dynamic_pointer_cast<QVLVideoChannelViewController>(page) ? VideoStackPage::Channel
+        kinds.push_back(std::dynamic_pointer_cast<QVLVideoChannelViewController>(page)  ? VideoStackPage::Channel
                         : std::dynamic_pointer_cast<VXMyVideoClassViewController>(page) ? VideoStackPage::MyVideos
-                                                                                           : VideoStackPage::Other);
-    if (auto target = videoStackBackTarget(kinds, returning))
-        nav->popToViewController(nav->viewControllers()[*target], true);
-    else
-        nav->popViewControllerAnimated(true);
+                                                                                        : VideoStackPage::Other);
+    if (auto target = videoStackBackTarget(kinds, returning)) nav->popToViewController(nav->viewControllers()[*target], true);
+    else nav->popViewControllerAnimated(true);
 }
 
 std::string channelClickRank(long row) { return std::to_string(row % 15 + 1); }
@@ -129,8 +127,7 @@ Ref<UIBarButtonItem> QVLVideoChannelViewController::searchButtonItem() {
 }
 
 Ref<UIBarButtonItem> QVLVideoChannelViewController::playHistoryItem() {
-    if (!playHistoryItem_)
-    {
+    if (!playHistoryItem_) {
         playHistoryItem_ = barButton("ic_nav_history_orange_n", "历史记录", self<QVLVideoChannelViewController>(),
                                      &QVLVideoChannelViewController::playHistoryAction);
         playHistoryItem_->customView->accessibilityIdentifier = "video.history";
@@ -142,7 +139,8 @@ void QVLVideoChannelViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     if (navigationController()) navigationController()->setNavigationBarHidden(true, false);
     if (customNavBar)
-        if (auto line = UINavigationBar_Appearance::bottomLineImageViewInView(customNavBar)) line->setBackgroundColor(vx_grey_300());
+        if (auto line = UINavigationBar_Appearance::bottomLineImageViewInView(customNavBar))
+            line->setBackgroundColor(vx_grey_300());
     setTitle("视频课");
     auto space = make<UIBarButtonItem>(UIBarButtonSystemItemFixedSpace);
     space->width = 30;
@@ -246,7 +244,8 @@ Ref<UITableViewCell> QVLVideoChannelViewController::makeCell(long data, const st
         case Section::kCategorySection: {
             auto cell = make<QVLVideoChannelCategoryCell>(identifier);
             cell->callBack = call(&QVLVideoChannelViewController::categoryTapped);
-            cell->moreCallBack = [weak](const Ref<UITableViewCell>&, const std::vector<Ref<QVLChannelCategoryViewModel>>& models) {
+            cell->moreCallBack = [weak](const Ref<UITableViewCell>&,
+                                        const std::vector<Ref<QVLChannelCategoryViewModel>>& models) {
                 if (auto me = weak.lock()) me->moreCategories(models);
             };
             return cell;
@@ -281,7 +280,7 @@ Ref<UITableViewCell> QVLVideoChannelViewController::makeCell(long data, const st
 }
 
 Ref<UITableViewCell> QVLVideoChannelViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                     const NSIndexPath& indexPath) {
+                                                                                    const NSIndexPath& indexPath) {
     if (!isContentSection(indexPath.section)) return make<UITableViewCell>();
     const std::string identifier = viewModel->cellReuseIdentifierForSection(indexPath.section);
     auto cell = table->dequeueReusableCellWithIdentifier(identifier);
@@ -300,7 +299,7 @@ void QVLVideoChannelViewController::tableView_willDisplayCell_forRowAtIndexPath(
 }
 
 std::optional<CGFloat> QVLVideoChannelViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                       const NSIndexPath& indexPath) {
+                                                                                        const NSIndexPath& indexPath) {
     if (!isContentSection(indexPath.section)) return 0;
     switch (dataSection(indexPath)) {
         case Section::kCategorySection: return QVLVideoChannelCategoryCell::cellHeightWithViewModel();
@@ -421,15 +420,18 @@ void QVLVideoChannelViewController::moreCategories(const std::vector<Ref<QVLChan
     // A new panel for every showing; it removes itself when closed.
     auto panel = make<QVLMoreCategoryView>(view()->bounds());
     Weak<QVLVideoChannelViewController> weak = self<QVLVideoChannelViewController>();
-    panel->showWithData(models, view(), [weak](const Ref<QVLMoreCategoryView>&, long index) {
-        auto me = weak.lock();
-        if (!me) return;
-        const auto categories = me->viewModel->categoryItems();
-        if (index < 0 || size_t(index) >= categories.size() || !categories[size_t(index)]) return;
-        const auto& category = categories[size_t(index)];
-        recordChannelEvent("PageIndexVideoLesson_ClassifyClick", category->categoryName.value_or(""));
-        me->route(category->categoryUrl);
-    }, nullptr);
+    panel->showWithData(
+        models, view(),
+        [weak](const Ref<QVLMoreCategoryView>&, long index) {
+            auto me = weak.lock();
+            if (!me) return;
+            const auto categories = me->viewModel->categoryItems();
+            if (index < 0 || size_t(index) >= categories.size() || !categories[size_t(index)]) return;
+            const auto& category = categories[size_t(index)];
+            recordChannelEvent("PageIndexVideoLesson_ClassifyClick", category->categoryName.value_or(""));
+            me->route(category->categoryUrl);
+        },
+        nullptr);
 }
 
 void QVLVideoChannelViewController::bannerTapped(const Ref<UITableViewCell>& cell, unsigned long index) {

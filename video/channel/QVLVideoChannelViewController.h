@@ -49,10 +49,12 @@ public:
 
     long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
     void tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<UITableViewCell>& cell,
                                                      const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                             const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) override;

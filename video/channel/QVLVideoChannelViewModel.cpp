@@ -42,7 +42,9 @@ bool QVLVideoChannelViewModel::checkChannelDataIsValid(const Ref<QVLVideoChannel
            columnHasCourses(item->popularCourceColumnItem) || columnHasCourses(item->recommondColumnItem) || item->rankItem;
 }
 
-std::vector<Ref<QVLCategoryItem>> QVLVideoChannelViewModel::categoryItems() const { return block(&QVLVideoChannelItem::categoryItems); }
+std::vector<Ref<QVLCategoryItem>> QVLVideoChannelViewModel::categoryItems() const {
+    return block(&QVLVideoChannelItem::categoryItems);
+}
 std::vector<Ref<QVLBannerItem>> QVLVideoChannelViewModel::bannerItems() const { return block(&QVLVideoChannelItem::bannerItems); }
 Ref<QVLRankItem> QVLVideoChannelViewModel::rankItem() const { return block(&QVLVideoChannelItem::rankItem); }
 Ref<QVLCourceColumnItem> QVLVideoChannelViewModel::todayLiveColumnItem() const {
@@ -198,7 +200,8 @@ void QVLVideoChannelViewModel::loadData() {
             if (reply->result.is_object()) {
                 Json result = reply->result;
                 const std::string key = cacheKey();
-                dispatch_async(dispatch_get_global_queue(0, 0), [result, key] { KeyValueCache::sharedCache()->setObject(result, key); });
+                dispatch_async(dispatch_get_global_queue(0, 0),
+                               [result, key] { KeyValueCache::sharedCache()->setObject(result, key); });
                 item = QVLVideoChannelItem::fromJson(result);
             }
             // A reply without valid content never replaces valid content already held.

@@ -16,7 +16,14 @@ class VXCNNetRequestOperation;
 class QVLVideoChannelViewModel : public NSObject, public QVLBaseChannelViewModel {
 public:
     static constexpr long kDataSections = 6;
-    enum DataSection : long { kCategorySection, kBannerSection, kTodayLiveSection, kPopularSection, kRankSection, kRecommendSection };
+    enum DataSection : long {
+        kCategorySection,
+        kBannerSection,
+        kTodayLiveSection,
+        kPopularSection,
+        kRankSection,
+        kRecommendSection
+    };
 
     ~QVLVideoChannelViewModel() override;
 

@@ -94,8 +94,8 @@ void VideoCouresSummaryViewController::scrollViewDidEndDecelerating(const Ref<UI
 }
 
 bool VideoCouresSummaryViewController::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&,
-                                                                                       const Ref<NSURLRequest>& request,
-                                                                                       UIWebViewNavigationType navigationType) {
+                                                                                         const Ref<NSURLRequest>& request,
+                                                                                         UIWebViewNavigationType navigationType) {
     if (navigationType != UIWebViewNavigationTypeLinkClicked) return true;
     const std::string url = request && request->URL ? request->URL->absoluteString() : "";
     if (url.rfind("diziruzeziv:", 0) == 0 || BaseWebViewController::isWhitelistDomain(url))
@@ -132,13 +132,15 @@ Ref<VideoCourseGeneralCommentModel> VideoCouresSummaryViewController::evaluateMo
 
 VideoCourseTitleLayout VideoCouresSummaryViewController::titleLayout() const {
     auto name = videoCourseModel_ ? videoCourseModel_->name.value_or("") : "";
-    return videoCourseTitleLayout(CGFloat(NSString_utils::stringLengthWithFont(name, UIFont::systemFontOfSize(18))), summaryScreenWidth(), courseIsOwned());
+    return videoCourseTitleLayout(CGFloat(NSString_utils::stringLengthWithFont(name, UIFont::systemFontOfSize(18))),
+                                  summaryScreenWidth(), courseIsOwned());
 }
 
 std::optional<CGFloat> VideoCouresSummaryViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
                                                                                            const NSIndexPath& indexPath) {
     if (indexPath.section == 0 && indexPath.row == 0) return titleLayout().rowHeight();
-    if (indexPath.section == 0 && indexPath.row == 1) return VideoCourseDescriptionCell::getCellHeightWithVideoCourseModel(videoCourseModel_);
+    if (indexPath.section == 0 && indexPath.row == 1)
+        return VideoCourseDescriptionCell::getCellHeightWithVideoCourseModel(videoCourseModel_);
     if (indexPath.section == 1) return VideoCourseTeacherCell::kHeight;
     if (indexPath.section == 2) return VideoEvaluateStatusView::heightForModel(evaluateModel()) + 10;
     if (indexPath.section == 3) return !recommendCourseModels.empty() ? kRecommendHeight : !adModels.empty() ? kAdHeight : 0;
@@ -218,8 +220,7 @@ Ref<UITableViewCell> VideoCouresSummaryViewController::adCell(const Ref<UITableV
 
 void VideoCouresSummaryViewController::recommendVideoCourseDidClicked(const Ref<RecommendCourseModel>& course) {
     AnalyticsSDK::shared()->event("VideoPage_RelateClick");
-    if (course && course->url && !course->url->empty())
-        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), *course->url);
+    if (course && course->url && !course->url->empty()) VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), *course->url);
 }
 
 // An ad leaves the app only as a web address or the app's own link; anything else (or none)
@@ -227,8 +228,7 @@ void VideoCouresSummaryViewController::recommendVideoCourseDidClicked(const Ref<
 void VideoCouresSummaryViewController::adViewDidClicked(const Ref<AdModel>& ad) {
     const std::string url = ad && ad->url ? *ad->url : "";
     const auto scheme = url.substr(0, url.find(':'));
-    const bool allowed = url.find(':') != std::string::npos &&
-                         (scheme == "http" || scheme == "https" || scheme == "diziruzeziv");
+    const bool allowed = url.find(':') != std::string::npos && (scheme == "http" || scheme == "https" || scheme == "diziruzeziv");
     if (allowed && UIApplication::sharedApplication()->openURL(url)) return;
     HUDView::showError("跳转失败", UIApplication::sharedApplication()->keyWindow());
 }
@@ -256,7 +256,8 @@ Ref<UITableViewCell> VideoCouresSummaryViewController::tableView_cellForRowAtInd
     return cell;
 }
 
-void VideoCouresSummaryViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+void VideoCouresSummaryViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                         const NSIndexPath& indexPath) {
     if (indexPath.section == 2 && indexPath.row == 0) {
         table->deselectRowAtIndexPath(indexPath, true);
         if (auto page = delegate.lock()) page->selectedCommentWithOrganizationModel(nullptr);

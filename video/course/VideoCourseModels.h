@@ -78,7 +78,5 @@ public:
 class AdModel : public ServerModel<AdModel> {
 public:
     VideoText img, url;
-    static void describe(ModelSchema<AdModel>& s) {
-        s.text("img", &AdModel::img, true).text("url", &AdModel::url, true);
-    }
+    static void describe(ModelSchema<AdModel>& s) { s.text("img", &AdModel::img, true).text("url", &AdModel::url, true); }
 };

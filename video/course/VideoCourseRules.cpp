@@ -5,9 +5,7 @@
 #include "video/VideoPlayHistoryManager.h"
 
 namespace {
-long wholeNumber(const std::optional<std::string>& text) {
-    return text ? jsonAsLong(Json(*text)).value_or(0) : 0;
-}
+long wholeNumber(const std::optional<std::string>& text) { return text ? jsonAsLong(Json(*text)).value_or(0) : 0; }
 }  // namespace
 
 VideoCourseResumePoint videoCourseResumePoint(const VideoPlayHistoryModel* record, long lessonCount) {
@@ -29,8 +27,7 @@ VideoCourseResumePoint videoCourseResumePoint(const VideoPlayHistoryModel* recor
     return point;
 }
 
-VideoJoinButton videoCourseJoinButton(bool available, bool isFree, bool joined, bool bought, bool withinExpire,
-                                      bool hasHistory) {
+VideoJoinButton videoCourseJoinButton(bool available, bool isFree, bool joined, bool bought, bool withinExpire, bool hasHistory) {
     using S = VideoJoinStyle;
     if (!available) return {"已经下架", S::D, false};
     if (isFree) {
@@ -53,8 +50,7 @@ VideoJoinStep videoCourseJoinStep(long accountType, double price, bool joined, b
     return joined ? J::PlayWhenIdle : J::AddFree;
 }
 
-std::optional<VideoJoinStep> videoCourseVisitorStep(long accountType, double price, bool joined, bool bought,
-                                                    bool withinExpire) {
+std::optional<VideoJoinStep> videoCourseVisitorStep(long accountType, double price, bool joined, bool bought, bool withinExpire) {
     if (accountType != 2) return std::nullopt;
     if (price != 0 && !(bought && withinExpire)) return VideoJoinStep::Buy;
     if (price == 0 && !joined) return VideoJoinStep::AddFree;

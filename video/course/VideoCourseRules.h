@@ -8,10 +8,10 @@
 class VideoPlayHistoryModel;
 
 struct VideoCourseResumePoint {
-    long index = 0;          // 0-based lesson
-    double startTime = 0;    // seconds into it
+    long index = 0;        // 0-based lesson
+    double startTime = 0;  // seconds into it
     bool autoPlay = false;
-    std::string message;     // shown over the player; empty without a record
+    std::string message;  // shown over the player; empty without a record
 };
 
 // Without a record the first lesson waits for the user.
@@ -24,8 +24,7 @@ struct VideoJoinButton {
     bool enabled = true;
 };
 
-VideoJoinButton videoCourseJoinButton(bool available, bool isFree, bool joined, bool bought, bool withinExpire,
-                                      bool hasHistory);
+VideoJoinButton videoCourseJoinButton(bool available, bool isFree, bool joined, bool bought, bool withinExpire, bool hasHistory);
 
 // What the join button (and the player's buy button) leads to, by the account type of the
 // login store (0 signed in, 1 anonymous, 2 visitor), the price and what the user owns.
@@ -39,8 +38,7 @@ enum class VideoJoinStep {
 };
 VideoJoinStep videoCourseJoinStep(long accountType, double price, bool joined, bool bought, bool withinExpire);
 // The visitor's purchase after the visitor account was made; nothing for another account.
-std::optional<VideoJoinStep> videoCourseVisitorStep(long accountType, double price, bool joined, bool bought,
-                                                    bool withinExpire);
+std::optional<VideoJoinStep> videoCourseVisitorStep(long accountType, double price, bool joined, bool bought, bool withinExpire);
 
 // Whether the lessons may be downloaded: a free course once joined, a paid one while its
 // purchase is valid.

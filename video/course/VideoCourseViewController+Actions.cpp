@@ -50,8 +50,8 @@ void VideoCourseViewController::joinCourse() {
     if (!course) return;
     double price = jsonAsDouble(Json(course->price.value_or("0"))).value_or(0);
     auto weak = weakSelf<VideoCourseViewController>();
-    switch (videoCourseJoinStep(UserDefaultTool::shareInstance()->accountType(), price, has_add_course_,
-                                has_buy_course_, within_expire_)) {
+    switch (videoCourseJoinStep(UserDefaultTool::shareInstance()->accountType(), price, has_add_course_, has_buy_course_,
+                                within_expire_)) {
         case VideoJoinStep::VisitorAlert: return showVisitorAlert();
         case VideoJoinStep::PlaySelected: return playSelectedLesson();
         case VideoJoinStep::LoginThenReload:
@@ -66,8 +66,8 @@ void VideoCourseViewController::joinCourse() {
             if (requestFetchOperation || requestDecodeOperation || !stopped) return;
             // A second press while the lesson starts does nothing.
             joinBtn->userInteractionEnabled = false;
-            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kJoinLockSeconds * NSEC_PER_SEC)),
-                           dispatch_get_main_queue(), [weak] {
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kJoinLockSeconds * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                           [weak] {
                                if (auto me = weak.lock()) me->handleDataToUpdateBottomView();
                            });
             return playSelectedLesson();
@@ -84,15 +84,15 @@ void VideoCourseViewController::showVisitorAlert() {
         touristText(tourist, "title").value_or("以游客身份购买课程，仅限当前设备观看，建议登录Quorvel购买。"), std::nullopt,
         UIAlertControllerStyleAlert);
     auto weak = weakSelf<VideoCourseViewController>();
-    alert->addAction(UIAlertAction::actionWithTitle(
-        touristText(tourist, "user_mode").value_or("登录Quorvel购买（推荐）"), UIAlertActionStyleDestructive,
-        [weak](const Ref<UIAlertAction>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            me->logAction([weak] {
-                if (auto page = weak.lock()) page->isLoginJoinCourse_ = true, page->requestVideoCourseDetail();
-            });
-        }));
+    alert->addAction(UIAlertAction::actionWithTitle(touristText(tourist, "user_mode").value_or("登录Quorvel购买（推荐）"),
+                                                    UIAlertActionStyleDestructive, [weak](const Ref<UIAlertAction>&) {
+                                                        auto me = weak.lock();
+                                                        if (!me) return;
+                                                        me->logAction([weak] {
+                                                            if (auto page = weak.lock())
+                                                                page->isLoginJoinCourse_ = true, page->requestVideoCourseDetail();
+                                                        });
+                                                    }));
     alert->addAction(UIAlertAction::actionWithTitle(touristText(tourist, "tourist_mode").value_or("游客身份购买"),
                                                     UIAlertActionStyleDefault, [weak](const Ref<UIAlertAction>&) {
                                                         if (auto me = weak.lock()) me->makeVisitorAccount();
@@ -112,8 +112,7 @@ void VideoCourseViewController::makeVisitorAccount() {
                 auto value = jsonText(result, key);
                 return value.empty() ? std::nullopt : std::optional<std::string>(value);
             };
-            UserDefaultTool::shareInstance()->fillVisitorToken(text("auth_token"), text("im_token"),
-                                                               jsonValue(result, "user"));
+            UserDefaultTool::shareInstance()->fillVisitorToken(text("auth_token"), text("im_token"), jsonValue(result, "user"));
             me->isVisitorJoinCourse_ = true;
             me->requestVideoCourseDetail();
         },
@@ -124,8 +123,8 @@ void VideoCourseViewController::visitorJoinCourse() {
     auto course = courseModel();
     if (!course) return;
     double price = jsonAsDouble(Json(course->price.value_or("0"))).value_or(0);
-    auto step = videoCourseVisitorStep(UserDefaultTool::shareInstance()->accountType(), price, has_add_course_,
-                                       has_buy_course_, within_expire_);
+    auto step = videoCourseVisitorStep(UserDefaultTool::shareInstance()->accountType(), price, has_add_course_, has_buy_course_,
+                                       within_expire_);
     if (!step) return;
     if (*step == VideoJoinStep::Buy) return buyVideoCourse();
     if (*step == VideoJoinStep::AddFree) return addVideoCourse();
@@ -359,8 +358,7 @@ void VideoCourseViewController::sendEvaluateInfoWith(const std::string& text, lo
     Weak<HUDView> weakHud = hud;
     auto weak = weakSelf<VideoCourseViewController>();
     requestAddCommentOperation = APIClient::networkAddVideoCommentWithPurchase_id(
-        purchase_id_video_.empty() ? Json() : Json(purchase_id_video_), text, startNumber, videoCourseId_,
-        isAnonymity ? 1 : 0,
+        purchase_id_video_.empty() ? Json() : Json(purchase_id_video_), text, startNumber, videoCourseId_, isAnonymity ? 1 : 0,
         [weak, weakHud](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             auto hud = weakHud.lock();

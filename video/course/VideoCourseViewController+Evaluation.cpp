@@ -91,12 +91,12 @@ void VideoCourseViewController::tapEvaluateTextWith(const Ref<VideoAddEvaluation
     Weak<EditingTextPopView> editor = editinView;
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kFocusDelay * NSEC_PER_SEC)), dispatch_get_main_queue(),
                    [me, editor, text] {
-        auto e = editor.lock();
-        if (!e || e != me->editinView) return;
-        e->setText(text);
-        e->layoutIfNeeded();
-        e->textView->textView()->becomeFirstResponder();
-    });
+                       auto e = editor.lock();
+                       if (!e || e != me->editinView) return;
+                       e->setText(text);
+                       e->layoutIfNeeded();
+                       e->textView->textView()->becomeFirstResponder();
+                   });
 }
 
 void VideoCourseViewController::keyboardWillShow(const NSNotification& note) {
@@ -153,7 +153,8 @@ void VideoCourseViewController::finishEditingBtnPressed(const Ref<NSObject>&) {
 void VideoCourseViewController::observeOrientation() {
     auto center = NSNotificationCenter::defaultCenter();
     center->removeObserver(this, UIDeviceOrientationDidChangeNotification);
-    center->addObserver(self<VideoCourseViewController>(), &VideoCourseViewController::orientationChanged, UIDeviceOrientationDidChangeNotification, nullptr);
+    center->addObserver(self<VideoCourseViewController>(), &VideoCourseViewController::orientationChanged,
+                        UIDeviceOrientationDidChangeNotification, nullptr);
 }
 
 void VideoCourseViewController::orientationChanged(const NSNotification&) {

@@ -39,9 +39,7 @@ CGFloat courseScreenShortSide() {
 }
 
 bool courseFlag(const Json& result, const char* key) { return jsonBool(result, key); }
-bool textIsTrue(const std::optional<std::string>& text) {
-    return text && jsonAsBool(Json(*text)).value_or(false);
-}
+bool textIsTrue(const std::optional<std::string>& text) { return text && jsonAsBool(Json(*text)).value_or(false); }
 }  // namespace
 
 VideoCourseViewController::VideoCourseViewController(std::string videoCourseId) : videoCourseId_(std::move(videoCourseId)) {}
@@ -79,8 +77,10 @@ void VideoCourseViewController::viewDidLoad() {
     center->addObserver(me, &VideoCourseViewController::selectedVideoLesson, kLessonListSelecteToPlayNotification, nullptr);
     observeOrientation();
     center->addObserver(me, &VideoCourseViewController::videoCourseBought, kVideoCourseBuySuccessNotification, nullptr);
-    center->addObserver(me, &VideoCourseViewController::applicationDidEnterBackground, UIApplicationDidEnterBackgroundNotification, nullptr);
-    center->addObserver(me, &VideoCourseViewController::applicationWillEnterForeground, UIApplicationWillEnterForegroundNotification, nullptr);
+    center->addObserver(me, &VideoCourseViewController::applicationDidEnterBackground,
+                        UIApplicationDidEnterBackgroundNotification, nullptr);
+    center->addObserver(me, &VideoCourseViewController::applicationWillEnterForeground,
+                        UIApplicationWillEnterForegroundNotification, nullptr);
     if (customNavBar) customNavBar->setHidden(true);
     view()->setBackgroundColor(UIColor::whiteColor());
 
@@ -123,7 +123,12 @@ void VideoCourseViewController::buildBottomBar() {
     auto line = make<UIView>(CGRectMake(0, 0, w, 0.5));
     line->setBackgroundColor(UIColor_VXCommon::vx_grey_300());
     bottomView->addSubview(line);
-    struct Item { const char* title; const char* normal; const char* selected; Ref<UIButton>* button; };
+    struct Item {
+        const char* title;
+        const char* normal;
+        const char* selected;
+        Ref<UIButton>* button;
+    };
     Item items[] = {{"收藏", "ic_detail_collect_n.png", "ic_detail_collect_orange_n.png", &collectionBtn},
                     {"分享", "ic_detail_share_n.png", "ic_detail_evalution_orange_n.png", &shareBtn},
                     {"缓存", "download_n.png", "download_n.png", &downloadBtn}};
@@ -308,7 +313,7 @@ void VideoCourseViewController::applyCourse(const Json& videoCourses) {
     double price = jsonAsDouble(Json(course->price.value_or("0"))).value_or(0);
     if ((price == 0 && has_add_course_) || (price != 0 && has_buy_course_ && within_expire_)) {
         VXPDownloadManager::sharedManager()->updateExpiredTimeInterval(jsonAsLong(Json(expire_time_)).value_or(0),
-                                                                     jsonAsLong(Json(videoCourseId_)).value_or(0));
+                                                                       jsonAsLong(Json(videoCourseId_)).value_or(0));
     }
 }
 
@@ -355,9 +360,9 @@ void VideoCourseViewController::handleDataToUpdateBottomView() {
     joinBtn->setBackgroundColor(state.style == VideoJoinStyle::A   ? UIColor_VXCommon::vx_green()
                                 : state.style == VideoJoinStyle::C ? UIColor_VXCommon::vx_orange_600()
                                                                    : UIColor::clearColor());
-    joinBtn->setTitleColor(filled ? UIColor::whiteColor()
-                                  : state.style == VideoJoinStyle::B ? UIColor_VXCommon::vx_grey_600()
-                                                                     : UIColor_VXCommon::vx_grey_400(),
+    joinBtn->setTitleColor(filled                             ? UIColor::whiteColor()
+                           : state.style == VideoJoinStyle::B ? UIColor_VXCommon::vx_grey_600()
+                                                              : UIColor_VXCommon::vx_grey_400(),
                            UIControlStateNormal);
     joinBtn->layer()->borderWidth = filled ? 0 : 1;
 }
@@ -374,7 +379,8 @@ void VideoCourseViewController::selectedVideoLessonWithIndex(long index) {
         return;
     }
     if (lessonListVC->tableView)
-        lessonListVC->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(index, 0), UITableViewScrollPositionMiddle, true);
+        lessonListVC->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(index, 0), UITableViewScrollPositionMiddle,
+                                                        true);
     if (playerVC->contentURL()) playerVC->clearPlayer();
     selectedWithVideoLesson(lessons_[size_t(index)]);
 }
@@ -590,8 +596,8 @@ void VideoCourseViewController::selectTab(long index) {
 
 long VideoCourseViewController::numberOfPages(const Ref<VXPageViewController>&) { return 3; }
 
-Ref<UIViewController> VideoCourseViewController::pageViewController_viewControllerForPageIndex(
-    const Ref<VXPageViewController>&, long index) {
+Ref<UIViewController> VideoCourseViewController::pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&,
+                                                                                               long index) {
     switch (index) {
         case 0: return summaryVC;
         case 1: return lessonListVC;

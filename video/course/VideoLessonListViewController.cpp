@@ -7,9 +7,7 @@
 #include "video/VideoPlayer/Views/VideoPlayListView.h"
 #include "video/course/VideoCourseModels.h"
 
-VideoLessonListViewController::~VideoLessonListViewController() {
-    NSNotificationCenter::defaultCenter()->removeObserver(this);
-}
+VideoLessonListViewController::~VideoLessonListViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
 void VideoLessonListViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
@@ -23,7 +21,8 @@ void VideoLessonListViewController::viewDidLoad() {
     for (int i = 0; i < 2; ++i) {
         auto band = make<UIView>(CGRectMake(0, 0, 320, 10));
         band->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
-        if (i == 0) tableView->setTableHeaderView(band); else tableView->setTableFooterView(band);
+        if (i == 0) tableView->setTableHeaderView(band);
+        else tableView->setTableFooterView(band);
     }
     view()->addSubview(tableView);
     noLessonLabel = make<UILabel>(CGRectMake(0, 0, view()->bounds().size.width, 30));

@@ -38,12 +38,11 @@ void VXPDownloadManagerAdapter::downloadManager_fetchVideoInfoWithDownloadTask(V
         [done](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             const Json& result = response ? response->result : Json();
             bool isNew = result.is_object() && result.contains("new_video") &&
-                         (result["new_video"].is_boolean() ? result["new_video"].get<bool>()
+                         (result["new_video"].is_boolean()  ? result["new_video"].get<bool>()
                           : result["new_video"].is_number() ? result["new_video"].get<double>() != 0
                           : result["new_video"].is_string() ? (result["new_video"] == "1" || result["new_video"] == "true")
                                                             : false);
-            if (response && response->code == 1 && isNew)
-                (*done)(true, jsonValue(result, "video_info"));
+            if (response && response->code == 1 && isNew) (*done)(true, jsonValue(result, "video_info"));
             else (*done)(false, Json());
         },
         [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { (*done)(false, Json()); });
@@ -346,8 +345,8 @@ void VXPDownloadManager::executeDownloadTask(const Ref<VXPDownloadTask>& task) {
     if (!task) return;
     task->switchToState(VXPDownloadStateExecuting);
     Weak<VXPDownloadManager> weak = weakSelf<VXPDownloadManager>();
-    task->internalDownloadProgressBlock = [weak](const Ref<VXPDownloadTask>& t, uint64_t done, uint64_t total,
-                                                 float progress, int64_t speed) {
+    task->internalDownloadProgressBlock = [weak](const Ref<VXPDownloadTask>& t, uint64_t done, uint64_t total, float progress,
+                                                 int64_t speed) {
         if (auto me = weak.lock())
             me->eachObserver([&](VXPDownloadManagerObserver& o) {
                 o.downloadManager_didUpdateDownloadTask(me.get(), t, done, total, progress, speed);
@@ -537,12 +536,14 @@ void VXPDownloadManager::setupDownloadManager() {
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self<VXPDownloadManager>();
     center->removeObserver(this);
-    center->addObserver(me, [raw = this](const NSNotification&) { raw->applicationWillResignActive(); },
-                        UIApplicationWillResignActiveNotification);
-    center->addObserver(me, [raw = this](const NSNotification&) { raw->applicationDidBecomeActive(); },
-                        UIApplicationDidBecomeActiveNotification);
-    center->addObserver(me, [raw = this](const NSNotification&) { raw->applicationWillEnterForeground(); },
-                        UIApplicationWillEnterForegroundNotification);
+    center->addObserver(
+        me, [raw = this](const NSNotification&) { raw->applicationWillResignActive(); },
+        UIApplicationWillResignActiveNotification);
+    center->addObserver(
+        me, [raw = this](const NSNotification&) { raw->applicationDidBecomeActive(); }, UIApplicationDidBecomeActiveNotification);
+    center->addObserver(
+        me, [raw = this](const NSNotification&) { raw->applicationWillEnterForeground(); },
+        UIApplicationWillEnterForegroundNotification);
     saveActiveDownloadTaskStates();
     setUp_ = true;
 }

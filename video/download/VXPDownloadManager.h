@@ -25,16 +25,16 @@ public:
     virtual void downloadManager_didChangeStateWithDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>&,
                                                                 int64_t /*oldState*/, int64_t /*newState*/) {}
     virtual void downloadManager_didUpdateDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>&,
-                                                       uint64_t /*downloadedSize*/, uint64_t /*totalSize*/,
-                                                       float /*progress*/, int64_t /*speed*/) {}
+                                                       uint64_t /*downloadedSize*/, uint64_t /*totalSize*/, float /*progress*/,
+                                                       int64_t /*speed*/) {}
 };
 
 // Fetches a lesson's video info (the client's asks `video/fetchInfo`); completes exactly once.
 class VXPDownloadManagerAdapter : public NSObject {
 public:
     using Completion = std::function<void(bool success, const Json& videoObject)>;
-    virtual void downloadManager_fetchVideoInfoWithDownloadTask(VXPDownloadManager* manager,
-                                                                const Ref<VXPDownloadTask>& task, Completion completion);
+    virtual void downloadManager_fetchVideoInfoWithDownloadTask(VXPDownloadManager* manager, const Ref<VXPDownloadTask>& task,
+                                                                Completion completion);
 };
 
 class VXPDownloadCourseItem : public NSObject {

@@ -147,8 +147,11 @@ Ref<VXPDownloadLessonInfo> VXPDownloadLessonInfo::fromJson(const Json& object) {
 }
 
 Json VXPDownloadLessonInfo::toJson() const {
-    Json j{{"courseType", courseType}, {"courseNumber", courseNumber}, {"definition", definitionType},
-           {"lessonCount", lessonCount}, {"expiredTimeInterval", expiredTimeInterval}};
+    Json j{{"courseType", courseType},
+           {"courseNumber", courseNumber},
+           {"definition", definitionType},
+           {"lessonCount", lessonCount},
+           {"expiredTimeInterval", expiredTimeInterval}};
     put(j, "index", index);
     put(j, "sectionID", sectionID);
     put(j, "lessonName", lessonName);

@@ -45,8 +45,8 @@ public:
 
 class VXPDownloadVideoInfo : public NSObject {
 public:
-    std::optional<std::string> imageUrl;  // "init_pic"
-    std::optional<std::string> vid;       // "video_id"
+    std::optional<std::string> imageUrl;                                // "init_pic"
+    std::optional<std::string> vid;                                     // "video_id"
     Ref<VXPDownloadFileInfo> lowFileInfo, highFileInfo, superFileInfo;  // "play_info" low / high / superHD
     static Ref<VXPDownloadVideoInfo> fromJson(const Json& object);
     Json toJson() const;
@@ -83,8 +83,8 @@ public:
 class VXPDownloadTask : public NSObject {
 public:
     using StateBlock = std::function<void(const Ref<VXPDownloadTask>&, int64_t oldState, int64_t newState)>;
-    using ProgressBlock = std::function<void(const Ref<VXPDownloadTask>&, uint64_t downloaded, uint64_t total,
-                                             float progress, int64_t speed)>;
+    using ProgressBlock =
+        std::function<void(const Ref<VXPDownloadTask>&, uint64_t downloaded, uint64_t total, float progress, int64_t speed)>;
 
     VXPDownloadTask();
     ~VXPDownloadTask() override;

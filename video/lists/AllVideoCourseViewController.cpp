@@ -98,7 +98,8 @@ void AllVideoCourseViewController::handleDataToUpdateView() {
     auto weak = weakSelf<AllVideoCourseViewController>();
     endRefreshingThenReload([weak, backToTop] {
         auto me = weak.lock();
-        if (me && backToTop) me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
+        if (me && backToTop)
+            me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
     });
 }
 
@@ -117,8 +118,9 @@ long AllVideoCourseViewController::tableView_numberOfRowsInSection(const Ref<UIT
 }
 
 Ref<UITableViewCell> AllVideoCourseViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                  const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<TeacherDetailsAllVideoCourseTableViewCell>(table->dequeueReusableCellWithIdentifier(kCell));
+                                                                                   const NSIndexPath& indexPath) {
+    auto cell =
+        std::dynamic_pointer_cast<TeacherDetailsAllVideoCourseTableViewCell>(table->dequeueReusableCellWithIdentifier(kCell));
     if (!cell) {
         cell = make<TeacherDetailsAllVideoCourseTableViewCell>(UITableViewCellStyleDefault, std::string(kCell));
         cell->setBackgroundColor(pageGrey());
@@ -130,11 +132,16 @@ Ref<UITableViewCell> AllVideoCourseViewController::tableView_cellForRowAtIndexPa
     return cell;
 }
 
-std::optional<CGFloat> AllVideoCourseViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
+std::optional<CGFloat> AllVideoCourseViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                       const NSIndexPath&) {
     return kRowHeight;
 }
-std::optional<CGFloat> AllVideoCourseViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) { return 1; }
-std::optional<CGFloat> AllVideoCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) { return 10; }
+std::optional<CGFloat> AllVideoCourseViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
+    return 1;
+}
+std::optional<CGFloat> AllVideoCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
+    return 10;
+}
 
 Ref<UIView> AllVideoCourseViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long) {
     auto header = make<UIView>(CGRectMake(0, 0, table->bounds().size.width, 1));
@@ -154,8 +161,9 @@ void AllVideoCourseViewController::tableView_didSelectRowAtIndexPath(const Ref<U
     pushWebPage(videoCourseArray[row]->url, videoCourseArray[row]->title);
 }
 
-void AllVideoCourseViewController::pushNext(const Ref<TeacherDetailsAllVideoCourseTableViewCell>&, const std::optional<std::string>& url,
-                                            const std::optional<std::string>&, const std::optional<std::string>& name) {
+void AllVideoCourseViewController::pushNext(const Ref<TeacherDetailsAllVideoCourseTableViewCell>&,
+                                            const std::optional<std::string>& url, const std::optional<std::string>&,
+                                            const std::optional<std::string>& name) {
     pushWebPage(url, name);
 }
 

@@ -30,7 +30,9 @@ public:
 
     AllVideoCourseViewController() = default;
     AllVideoCourseViewController(std::string teacher, std::string source, bool twoType)
-        : teacherNumber(std::move(teacher)), fromOrder(std::move(source)), isTwoType(twoType) {}
+        : teacherNumber(std::move(teacher)),
+          fromOrder(std::move(source)),
+          isTwoType(twoType) {}
 
     std::string teacherNumber;
     std::string fromOrder;
@@ -51,8 +53,8 @@ public:
     void handleDataToUpdateView() override;
     void showNoRecordView();
 
-    void pushNext(const Ref<TeacherDetailsAllVideoCourseTableViewCell>& cell, const std::optional<std::string>& url, const std::optional<std::string>& type,
-                  const std::optional<std::string>& name) override;
+    void pushNext(const Ref<TeacherDetailsAllVideoCourseTableViewCell>& cell, const std::optional<std::string>& url,
+                  const std::optional<std::string>& type, const std::optional<std::string>& name) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,

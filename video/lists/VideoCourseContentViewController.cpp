@@ -104,7 +104,7 @@ long VideoCourseContentViewController::numberOfCovers(const Ref<VideoCourseCover
 }
 
 Ref<UIView> VideoCourseContentViewController::coverFlowView_coverViewAtIndex(const Ref<VideoCourseCoverFlowView>& view,
-                                                                              long index) {
+                                                                             long index) {
     auto cover = make<VideoCourseCoverView>(CGRect{CGPointZero, view->coverSize()});
     if (index >= 0 && size_t(index) < bannerListArray.size())
         UIImageView_WebCache::setImageWithURL(cover->imageView(), jsonString(bannerListArray[size_t(index)], "icon"));
@@ -126,7 +126,8 @@ Ref<UITableViewCell> VideoCourseContentViewController::tableView_cellForRowAtInd
             cell->selectionStyle = UITableViewCellSelectionStyleNone;
             interestView = make<videoCourseInterestView>(
                 CGRectMake(5, 0, table->bounds().size.width - 10, videoCourseInterestView::heightForView()));
-            interestView->delegate = std::static_pointer_cast<videoCourseInterestViewDelegate>(self<VideoCourseContentViewController>());
+            interestView->delegate =
+                std::static_pointer_cast<videoCourseInterestViewDelegate>(self<VideoCourseContentViewController>());
             cell->contentView()->addSubview(interestView);
         }
         if (!hotCourseArray.empty() && size_t(currentIntersetPage) < hotCourseArray.size())
@@ -136,7 +137,8 @@ Ref<UITableViewCell> VideoCourseContentViewController::tableView_cellForRowAtInd
     auto cell = std::dynamic_pointer_cast<VideoCourseTableViewCell>(
         table->dequeueReusableCellWithIdentifier(VideoCourseTableViewCell::kReuseIdentifier));
     if (!cell) {
-        cell = make<VideoCourseTableViewCell>(UITableViewCellStyleDefault, std::string(VideoCourseTableViewCell::kReuseIdentifier));
+        cell =
+            make<VideoCourseTableViewCell>(UITableViewCellStyleDefault, std::string(VideoCourseTableViewCell::kReuseIdentifier));
         cell->selectionStyle = UITableViewCellSelectionStyleNone;
     }
     const auto row = static_cast<size_t>(indexPath.row);
@@ -145,7 +147,7 @@ Ref<UITableViewCell> VideoCourseContentViewController::tableView_cellForRowAtInd
 }
 
 std::optional<CGFloat> VideoCourseContentViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                          const NSIndexPath& indexPath) {
+                                                                                           const NSIndexPath& indexPath) {
     if (indexPath.section == kInterestSection) return videoCourseInterestView::heightForView() + 10;
     return VideoCourseTableViewCell::heightForVideoModel(nullptr);
 }

@@ -51,7 +51,10 @@ public:
     void coverFlowDidSelectedAtIndex(long index) override { (void)index; }
     void videoCourseInterestSubjectViewDidSelectAtIndex(long index) override { (void)index; }
 
-    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override { (void)tableView; return 2; }
+    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override {
+        (void)tableView;
+        return 2;
+    }
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                          const NSIndexPath& indexPath) override;

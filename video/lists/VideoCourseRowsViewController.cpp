@@ -2,8 +2,7 @@
 
 #include "video/lists/VideoCourseTableViewCell.h"
 
-VideoCourseRowsViewController::VideoCourseRowsViewController(UITableViewStyle tableStyle, const char* listKey,
-                                                             bool refreshes)
+VideoCourseRowsViewController::VideoCourseRowsViewController(UITableViewStyle tableStyle, const char* listKey, bool refreshes)
     : LiveCourseListPage({.tableStyle = tableStyle,
                           .reuseIdentifier = VideoCourseTableViewCell::kReuseIdentifier,
                           .rowHeight = VideoCourseTableViewCell::heightForVideoModel(nullptr),

@@ -47,7 +47,8 @@ void VideoCourseTableViewCell::setupSubview() {
     classType = labelWithFontSize(12, vx_blue());
     price = labelWithFontSize(14, vx_green());
     commentInfo = labelWithFontSize(12, vx_grey_400());
-    for (const Ref<UIView>& v : std::initializer_list<Ref<UIView>>{iconView, titleLabel, learnInfo, classType, price, commentInfo})
+    for (const Ref<UIView>& v :
+         std::initializer_list<Ref<UIView>>{iconView, titleLabel, learnInfo, classType, price, commentInfo})
         contentView()->addSubview(v);
     auto line = make<UILabel>(CGRectMake(0, 99.5, UIScreen::mainScreen()->bounds().size.width, 0.5));
     line->setBackgroundColor(vx_grey_200());
@@ -67,7 +68,8 @@ void VideoCourseTableViewCell::layoutSubviews() {
     Ref<NSURL> url;
     if (m && m->photo_url) {
         const CGFloat scale = UIScreen::mainScreen()->scale();
-        url = NSURL::URLWithString(*m->photo_url + AsynImageView::aliyunSuffix(1, std::floor(kCover * scale), std::floor(kCover * scale)));
+        url = NSURL::URLWithString(*m->photo_url +
+                                   AsynImageView::aliyunSuffix(1, std::floor(kCover * scale), std::floor(kCover * scale)));
     }
     iconView->setImageWithURL(url, UIImage_utils::imageWithColor(vx_grey_400()));
 
@@ -81,7 +83,8 @@ void VideoCourseTableViewCell::layoutSubviews() {
     titleLabel->setFrame(title);
 
     classType->setText(m ? m->sub_name.value_or("") : "");
-    const CGFloat subject = std::min(kMaxSubjectWidth, CGFloat(NSString_utils::stringLengthWithFont(classType->text(), classType->font())));
+    const CGFloat subject =
+        std::min(kMaxSubjectWidth, CGFloat(NSString_utils::stringLengthWithFont(classType->text(), classType->font())));
     classType->setFrame(CGRectMake(width - subject - 10, 50, subject, 12));
 
     learnInfo->setText(fmt::format("{} | {}", m ? m->first_info.value_or("") : "", m ? m->second_info.value_or("") : ""));

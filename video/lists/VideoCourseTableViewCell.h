@@ -18,7 +18,10 @@ public:
     using UITableViewCell::UITableViewCell;
     void didInit() override;
 
-    static double heightForVideoModel(const Ref<ClassCourseListModel>& model) { (void)model; return 100; }
+    static double heightForVideoModel(const Ref<ClassCourseListModel>& model) {
+        (void)model;
+        return 100;
+    }
     const Ref<ClassCourseListModel>& videoModel() const { return videoModel_; }
     void setVideoModel(const Ref<ClassCourseListModel>& model);
     static Ref<UILabel> labelWithFontSize(double size, const Ref<UIColor>& textColor);

@@ -15,9 +15,7 @@
 namespace {
 constexpr CGFloat kHistoryEditInset = 40, kHistoryCoverWidth = 100, kHistoryCoverHeight = 64;
 
-long historyNumber(const std::optional<std::string>& text) {
-    return text ? jsonAsLong(Json(*text)).value_or(0) : 0;
-}
+long historyNumber(const std::optional<std::string>& text) { return text ? jsonAsLong(Json(*text)).value_or(0) : 0; }
 
 // Two digits at least; a longer number keeps its last two.
 std::string formatInteger(long value) {
@@ -65,7 +63,8 @@ void VXPlayHistoryCell::didInit() {
     selectButton->addTarget(self<VXPlayHistoryCell>(), &VXPlayHistoryCell::selectButtonAction, UIControlEventTouchUpInside);
     lineView = make<UIView>();
     lineView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
-    for (auto& v : std::initializer_list<Ref<UIView>>{courseImageView, courseNameLabel, detailLabel, historyLabel, selectButton, lineView})
+    for (auto& v :
+         std::initializer_list<Ref<UIView>>{courseImageView, courseNameLabel, detailLabel, historyLabel, selectButton, lineView})
         contentView()->addSubview(v);
     auto me = self<VXPlayHistoryCell>();
     auto center = NSNotificationCenter::defaultCenter();

@@ -51,7 +51,8 @@ PlayHistorySections playHistorySections(const std::vector<Ref<VideoPlayHistoryMo
                                       NSDate::dateWithTimeIntervalSince1970(now));
     today.day += 1;
     today.hour = 0, today.minute = 0, today.second = 0;
-    double boundary = calendar->dateFromComponents(today).value_or(NSDate::dateWithTimeIntervalSince1970(now)).timeIntervalSince1970();
+    double boundary =
+        calendar->dateFromComponents(today).value_or(NSDate::dateWithTimeIntervalSince1970(now)).timeIntervalSince1970();
     PlayHistorySections out;
     for (auto& record : records) {
         double written = record->update_time ? double(jsonAsLong(Json(*record->update_time)).value_or(0)) : 0;
@@ -174,9 +175,12 @@ void VXPlayHistoryViewController::loadLocalData() {
     setDataArray(VideoPlayHistoryManager::shareInstance()->getLocalVideoPlayHistory());
     if (dataArray_.empty()) {
         Weak<VXPlayHistoryViewController> weak = self<VXPlayHistoryViewController>();
-        VXVideosClassNoDataView::showNoDataInView(view(), [weak] {
-            if (auto me = weak.lock()) VXSURLScheme::sendTotarget_handleWithUrl(me, "diziruzeziv://o.c?a=video");
-        }, "你还没有学习记录，找找感兴趣的视频课吧");
+        VXVideosClassNoDataView::showNoDataInView(
+            view(),
+            [weak] {
+                if (auto me = weak.lock()) VXSURLScheme::sendTotarget_handleWithUrl(me, "diziruzeziv://o.c?a=video");
+            },
+            "你还没有学习记录，找找感兴趣的视频课吧");
     } else {
         VXVideosClassNoDataView::hideNoDataInView(view());
     }
@@ -236,9 +240,9 @@ void VXPlayHistoryViewController::showAlertViewWithConfirmCallback(std::function
     auto alert = UIAlertController::alertControllerWithTitle(std::string("确定要删除选中的学习记录么？"), std::nullopt,
                                                              UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
-    alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDestructive, [confirmed](const Ref<UIAlertAction>&) {
-        dispatch_async(dispatch_get_main_queue(), confirmed);
-    }));
+    alert->addAction(UIAlertAction::actionWithTitle(
+        "确定", UIAlertActionStyleDestructive,
+        [confirmed](const Ref<UIAlertAction>&) { dispatch_async(dispatch_get_main_queue(), confirmed); }));
     presentViewController(alert, true, nullptr);
 }
 
@@ -274,8 +278,9 @@ Ref<UIView> VXPlayHistoryViewController::tableView_viewForHeaderInSection(const 
 }
 
 Ref<UITableViewCell> VXPlayHistoryViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                 const NSIndexPath&) {
-    auto cell = std::dynamic_pointer_cast<VXPlayHistoryCell>(table->dequeueReusableCellWithIdentifier("kVXPlayHistoryCellIdentifier"));
+                                                                                  const NSIndexPath&) {
+    auto cell =
+        std::dynamic_pointer_cast<VXPlayHistoryCell>(table->dequeueReusableCellWithIdentifier("kVXPlayHistoryCellIdentifier"));
     if (!cell) cell = make<VXPlayHistoryCell>(UITableViewCellStyleDefault, "kVXPlayHistoryCellIdentifier");
     cell->delegate = std::static_pointer_cast<VXPlayHistoryCellDelegate>(self<VXPlayHistoryViewController>());
     cell->selectionStyle = isEdit_ ? UITableViewCellSelectionStyleNone : UITableViewCellSelectionStyleGray;
@@ -300,7 +305,8 @@ void VXPlayHistoryViewController::tableView_didSelectRowAtIndexPath(const Ref<UI
     auto nav = navigationController();
     if (!record || !nav) return;
     if (std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController())) return;
-    if (auto page = kVideoCourseViewController.make(record->video_course_number.value_or(""))) nav->pushViewController(page, true);
+    if (auto page = kVideoCourseViewController.make(record->video_course_number.value_or("")))
+        nav->pushViewController(page, true);
 }
 
 void VXPlayHistoryViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&,

@@ -95,7 +95,8 @@ void MyVideoClassListTableViewCell::layoutSubviews() {
     auto placeholder = UIImage::imageNamed("pic_empty");
     if (model_->preface && !model_->preface->empty()) {
         auto url = VXCacheSizedImageUrl(*model_->preface, coverView->frame().size.width, coverView->frame().size.height);
-        if (!coverView->url || coverView->url->absoluteString() != url) coverView->setImageWithURL(NSURL::URLWithString(url), placeholder);
+        if (!coverView->url || coverView->url->absoluteString() != url)
+            coverView->setImageWithURL(NSURL::URLWithString(url), placeholder);
     } else {
         coverView->setImageWithURL(nullptr, placeholder);
     }
@@ -196,9 +197,12 @@ void VXVideoClassListViewController::showEmptyState(bool empty) {
     Weak<VXVideoClassListViewController> weak = self<VXVideoClassListViewController>();
     if (!standalone) {
         if (!empty) return VXVideosClassNoDataView::hideNoDataInView(view());
-        VXVideosClassNoDataView::showNoDataInView(view(), [weak] {
-            if (auto me = weak.lock()) VXSURLScheme::sendTotarget_handleWithUrl(me, "diziruzeziv://o.c?a=video");
-        }, "视频课空空如也，找找感兴趣的视频课吧");
+        VXVideosClassNoDataView::showNoDataInView(
+            view(),
+            [weak] {
+                if (auto me = weak.lock()) VXSURLScheme::sendTotarget_handleWithUrl(me, "diziruzeziv://o.c?a=video");
+            },
+            "视频课空空如也，找找感兴趣的视频课吧");
         return;
     }
     NoRecordView::hideRecordViewForView(view());
@@ -216,10 +220,12 @@ void VXVideoClassListViewController::showEmptyState(bool empty) {
     button->layer()->cornerRadius = 4;
     button->layer()->borderWidth = 0.5;
     button->layer()->borderColor = UIColor_VXCommon::vx_grey_300();
-    button->addBlock([weak](NSObject*) {
-        auto me = weak.lock();
-        if (me && me->gotoVideo) me->gotoVideo();
-    }, UIControlEventTouchUpInside);
+    button->addBlock(
+        [weak](NSObject*) {
+            auto me = weak.lock();
+            if (me && me->gotoVideo) me->gotoVideo();
+        },
+        UIControlEventTouchUpInside);
     placeholder->addSubview(button);
 }
 
@@ -246,7 +252,7 @@ long VXVideoClassListViewController::tableView_numberOfRowsInSection(const Ref<U
 }
 
 Ref<UITableViewCell> VXVideoClassListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                    const NSIndexPath& indexPath) {
+                                                                                     const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<MyVideoClassListTableViewCell>(table->dequeueReusableCellWithIdentifier("VideoCell"));
     if (!cell) cell = make<MyVideoClassListTableViewCell>(UITableViewCellStyleDefault, "VideoCell");
     cell->setBackgroundColor(UIColor::whiteColor());
@@ -256,11 +262,13 @@ Ref<UITableViewCell> VXVideoClassListViewController::tableView_cellForRowAtIndex
     return cell;
 }
 
-void VXVideoClassListViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+void VXVideoClassListViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                       const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     const auto& group = orderArr.groups[size_t(indexPath.section == 0 ? 0 : 1)];
     if (indexPath.row < 0 || size_t(indexPath.row) >= group.size()) return;
-    VXSURLScheme::sendTotarget_handleWithUrl(self<VXVideoClassListViewController>(), group[size_t(indexPath.row)]->detail_url.value_or(""));
+    VXSURLScheme::sendTotarget_handleWithUrl(self<VXVideoClassListViewController>(),
+                                             group[size_t(indexPath.row)]->detail_url.value_or(""));
 }
 
 // --- the page of its own

@@ -19,9 +19,9 @@
 
 class VideoClassOrderModel : public ServerModel<VideoClassOrderModel> {
 public:
-    std::optional<std::string> number, preface, title, course_items_count, expire_desc, price, payer_count, play_count,
-        url, progress, purchase_time, expire_time, expire_tips, course_tips, expire_hours, create_time, detail_url,
-        time_tip1, time_tip2;
+    std::optional<std::string> number, preface, title, course_items_count, expire_desc, price, payer_count, play_count, url,
+        progress, purchase_time, expire_time, expire_tips, course_tips, expire_hours, create_time, detail_url, time_tip1,
+        time_tip2;
     Json teacher, button;
     static void describe(ModelSchema<VideoClassOrderModel>& s);
 };
@@ -51,7 +51,10 @@ private:
     Ref<VideoClassOrderModel> model_;
 };
 
-class VXVideoClassListViewController : public UIViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
+class VXVideoClassListViewController : public UIViewController,
+                                       public UITableViewDataSource,
+                                       public UITableViewDelegate,
+                                       public ListLoader {
 public:
     ~VXVideoClassListViewController() override;
     void viewDidLoad() override;

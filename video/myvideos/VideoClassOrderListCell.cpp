@@ -59,9 +59,8 @@ void VideoClassOrderListCell::setUpView() {
     progressView->setTrackTintColor(UIColor_VXCKUtil::vxck_colorWithHexString("EBEBEB"));
     progressView->layer()->cornerRadius = 4;
     progressView->layer()->masksToBounds = true;
-    for (auto& v : std::initializer_list<Ref<UIView>>{timeLabel, usableTimeLabel, iconImageView, videoNameLabel,
-                                                     teacherNotiLabel, teacherNameLabel, progressNoticeLabel,
-                                                     progressView})
+    for (auto& v : std::initializer_list<Ref<UIView>>{timeLabel, usableTimeLabel, iconImageView, videoNameLabel, teacherNotiLabel,
+                                                      teacherNameLabel, progressNoticeLabel, progressView})
         topView->addSubview(v);
 
     progressInfoLabel = cardLabel(12, "9C9C9C", UIColor::clearColor());

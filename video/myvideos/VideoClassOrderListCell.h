@@ -16,8 +16,7 @@ class VideoClassOrderDelegate {
 public:
     virtual ~VideoClassOrderDelegate() = default;
     // Optional: a delegate that does not answer it ignores the taps.
-    virtual void videoClassOrderCell_model(const Ref<VideoClassOrderListCell>& cell,
-                                           const Ref<VideoClassOrderModel>& model) {
+    virtual void videoClassOrderCell_model(const Ref<VideoClassOrderListCell>& cell, const Ref<VideoClassOrderModel>& model) {
         (void)cell, (void)model;
     }
 };

@@ -7,7 +7,8 @@ Ref<ADVideoPlayer> ADVideoPlayer::playerWithUrls(const std::vector<std::string>&
     std::vector<Ref<AVPlayerItem>> items;
     if (!delegate.expired())
         for (auto& text : urls)
-            if (auto url = NSURL::URLWithString(text); url && !url->scheme().empty()) items.push_back(AVPlayerItem::playerItemWithURL(url));
+            if (auto url = NSURL::URLWithString(text); url && !url->scheme().empty())
+                items.push_back(AVPlayerItem::playerItemWithURL(url));
     auto player = make<ADVideoPlayer>(items);
     player->allowsExternalPlayback = false;
     if (items.empty()) return player;
@@ -47,10 +48,11 @@ void ADVideoPlayer::observe(const Ref<AVPlayerItem>& item) {
     Weak<ADVideoPlayer> weak = self<ADVideoPlayer>();
     Weak<AVPlayerItem> weakItem = item;
     auto center = NSNotificationCenter::defaultCenter();
-    endToken_ = center->addObserverForName(AVPlayerItemDidPlayToEndTimeNotification, item, nullptr, [weak, weakItem](const NSNotification&) {
-        auto me = weak.lock();
-        if (auto it = weakItem.lock(); me && it) me->itemFinished(it);
-    });
+    endToken_ = center->addObserverForName(AVPlayerItemDidPlayToEndTimeNotification, item, nullptr,
+                                           [weak, weakItem](const NSNotification&) {
+                                               auto me = weak.lock();
+                                               if (auto it = weakItem.lock(); me && it) me->itemFinished(it);
+                                           });
     failToken_ = center->addObserverForName(AVPlayerItemFailedToPlayToEndTimeNotification, item, nullptr,
                                             [weak, weakItem](const NSNotification&) {
                                                 auto me = weak.lock();

@@ -224,7 +224,8 @@ PKMoviePlaybackState PKMoviePlayerController::playbackState() const {
 PKMovieLoadState PKMoviePlayerController::loadState() const {
     if (!videoPlayer_) return PKMovieLoadStateUnknown;
     if (videoPlayer_->playerVideoPlayable())
-        return videoPlayer_->loadStatus() == PKVideoPlayerLoadStatusLoaded ? PKMovieLoadStatePlaythroughOK : PKMovieLoadStateStalled;
+        return videoPlayer_->loadStatus() == PKVideoPlayerLoadStatusLoaded ? PKMovieLoadStatePlaythroughOK
+                                                                           : PKMovieLoadStateStalled;
     return videoPlayer_->currentItem() ? PKMovieLoadStateStalled : PKMovieLoadStateUnknown;
 }
 
@@ -236,13 +237,9 @@ int64_t PKMoviePlayerController::bitDownloadSpeed() const {
     return log && !log->events.empty() ? log->events.back().numberOfBytesTransferred : 0;
 }
 
-double PKMoviePlayerController::playableDuration() const {
-    return videoPlayer_ ? videoPlayer_->playerAvailableDuration() : 0;
-}
+double PKMoviePlayerController::playableDuration() const { return videoPlayer_ ? videoPlayer_->playerAvailableDuration() : 0; }
 
-double PKMoviePlayerController::currentPlaybackTime() const {
-    return videoPlayer_ ? videoPlayer_->playerCurrentTime() : 0;
-}
+double PKMoviePlayerController::currentPlaybackTime() const { return videoPlayer_ ? videoPlayer_->playerCurrentTime() : 0; }
 
 void PKMoviePlayerController::setCurrentPlaybackTime(double seconds) { videoPlayer()->playerSeekToTime(seconds); }
 

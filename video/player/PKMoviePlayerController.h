@@ -16,8 +16,7 @@
 
 class NSURL;
 
-inline constexpr const char* PKMoviePlayerPlaybackDidFinishReasonUserInfoKey =
-    "PKMoviePlayerPlaybackDidFinishReasonUserInfoKey";
+inline constexpr const char* PKMoviePlayerPlaybackDidFinishReasonUserInfoKey = "PKMoviePlayerPlaybackDidFinishReasonUserInfoKey";
 
 enum PKMoviePlaybackState : long {
     PKMoviePlaybackStateStopped = 0,

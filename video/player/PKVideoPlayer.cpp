@@ -14,7 +14,8 @@ std::string urlText(const Ref<NSURL>& url) { return url ? url->absoluteString() 
 
 Ref<PKVideoPlayerError> PKVideoPlayerError::errorWithNSError(const Ref<NSError>& error) {
     if (!error) return nullptr;
-    if (auto own = cast<PKVideoPlayerError>(error)) return make<PKVideoPlayerError>(own->domain, own->code, own->localizedDescription, own->userInfo);
+    if (auto own = cast<PKVideoPlayerError>(error))
+        return make<PKVideoPlayerError>(own->domain, own->code, own->localizedDescription, own->userInfo);
     return make<PKVideoPlayerError>(error->domain, error->code, error->localizedDescription, Json::object());
 }
 
@@ -99,16 +100,17 @@ void PKVideoPlayer::observeItem(const Ref<AVPlayerItem>& item) {
             if (auto d = me->delegate()) d->videoPlayer_updateBufferTime(me.get(), me->playerAvailableDuration());
     });
     auto center = NSNotificationCenter::defaultCenter();
-    endToken_ = center->addObserverForName(AVPlayerItemDidPlayToEndTimeNotification, item, nullptr, [current](const NSNotification&) {
-        if (auto me = current()) me->updatePlayStatus(PKVideoPlayerPlayStatusReachedEnd);
-    });
-    failToken_ = center->addObserverForName(AVPlayerItemFailedToPlayToEndTimeNotification, item, nullptr,
-                                            [current](const NSNotification& n) {
-                                                auto me = current();
-                                                if (!me) return;
-                                                auto error = make<PKVideoPlayerError>(PKVideoPlayerErrorDomain, 1, "", n.userInfo);
-                                                me->updatePlayStatus(PKVideoPlayerPlayStatusFailed, error);
-                                            });
+    endToken_ =
+        center->addObserverForName(AVPlayerItemDidPlayToEndTimeNotification, item, nullptr, [current](const NSNotification&) {
+            if (auto me = current()) me->updatePlayStatus(PKVideoPlayerPlayStatusReachedEnd);
+        });
+    failToken_ = center->addObserverForName(
+        AVPlayerItemFailedToPlayToEndTimeNotification, item, nullptr, [current](const NSNotification& n) {
+            auto me = current();
+            if (!me) return;
+            auto error = make<PKVideoPlayerError>(PKVideoPlayerErrorDomain, 1, "", n.userInfo);
+            me->updatePlayStatus(PKVideoPlayerPlayStatusFailed, error);
+        });
 }
 
 void PKVideoPlayer::unobserveItem() {
@@ -175,8 +177,7 @@ void PKVideoPlayer::playerWillPlay() {
     }
     if (playStatus_ != PKVideoPlayerPlayStatusPaused && (playerShouldAutoPlay_ || playStatus_ == PKVideoPlayerPlayStatusPlaying))
         playerPlay();
-    else
-        playerPause();
+    else playerPause();
 }
 
 void PKVideoPlayer::playerPlay() {

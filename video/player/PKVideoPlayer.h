@@ -36,7 +36,8 @@ inline constexpr const char* PKVideoPlayerErrorDomain = "PKVideoPlayerErrorDomai
 class PKVideoPlayerError : public NSError {
 public:
     PKVideoPlayerError(std::string domain, long code, std::string description, Json userInfo)
-        : NSError(std::move(domain), code, std::move(description)), userInfo(std::move(userInfo)) {}
+        : NSError(std::move(domain), code, std::move(description)),
+          userInfo(std::move(userInfo)) {}
     static Ref<PKVideoPlayerError> errorWithNSError(const Ref<NSError>& error);
     Json userInfo;
 };

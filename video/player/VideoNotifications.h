@@ -3,8 +3,7 @@
 
 inline constexpr const char* PKMovieDurationAvailableNotification = "PKMovieDurationAvailableNotification";
 inline constexpr const char* PKMoviePlayerLoadStateDidChangeNotification = "PKMoviePlayerLoadStateDidChangeNotification";
-inline constexpr const char* PKMoviePlayerPlaybackStateDidChangeNotification =
-    "PKMoviePlayerPlaybackStateDidChangeNotification";
+inline constexpr const char* PKMoviePlayerPlaybackStateDidChangeNotification = "PKMoviePlayerPlaybackStateDidChangeNotification";
 inline constexpr const char* PKMoviePlayerPlaybackDidFinishNotification = "PKMoviePlayerPlaybackDidFinishNotification";
 inline constexpr const char* PKMoviePlayerNowPlayingMovieDidChangeNotification =
     "PKMoviePlayerNowPlayingMovieDidChangeNotification";
@@ -14,8 +13,7 @@ inline constexpr const char* PKMediaPlaybackIsPreparedToPlayDidChangeNotificatio
     "PKMediaPlaybackIsPreparedToPlayDidChangeNotification";
 inline constexpr const char* PKMoviePlayerReadyForDisplayDidChangeNotification =
     "PKMoviePlayerReadyForDisplayDidChangeNotification";
-inline constexpr const char* PKMoviePlayerScalingModeDidChangeNotification =
-    "PKMoviePlayerScalingModeDidChangeNotification";
+inline constexpr const char* PKMoviePlayerScalingModeDidChangeNotification = "PKMoviePlayerScalingModeDidChangeNotification";
 inline constexpr const char* ADPlayerPlayWillLoadNotification = "ADPlayerPlayWillLoadNotification";
 inline constexpr const char* ADPlayerPlayWillPlayNotification = "ADPlayerPlayWillPlayNotification";
 inline constexpr const char* ADPlayerPlaybackDidFinishNotification = "ADPlayerPlaybackDidFinishNotification";

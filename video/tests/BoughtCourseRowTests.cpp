@@ -14,8 +14,7 @@ namespace {
 
 struct TapRecorder : VideoClassOrderDelegate {
     std::vector<std::pair<Ref<VideoClassOrderListCell>, Ref<VideoClassOrderModel>>> taps;
-    void videoClassOrderCell_model(const Ref<VideoClassOrderListCell>& cell,
-                                   const Ref<VideoClassOrderModel>& model) override {
+    void videoClassOrderCell_model(const Ref<VideoClassOrderListCell>& cell, const Ref<VideoClassOrderModel>& model) override {
         taps.emplace_back(cell, model);
     }
 };
@@ -143,9 +142,7 @@ TEST_F(BoughtCourseRowTest, ATapOnTheActionReachesTheDelegateWithTheRowAndItsRec
     showRow();
     auto recorder = std::make_shared<TapRecorder>();
     row->delegate = recorder;
-    fill({{"title", "英语"},
-          {"url", "https://m.example.test/video/1"},
-          {"button", {{"type", "play"}, {"name", "立即观看"}}}});
+    fill({{"title", "英语"}, {"url", "https://m.example.test/video/1"}, {"button", {{"type", "play"}, {"name", "立即观看"}}}});
     auto record = row->videoClassModel();
     // A missing record keeps the one shown.
     row->setVideoClassModel(nullptr);

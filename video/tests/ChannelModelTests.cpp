@@ -28,7 +28,9 @@ protected:
         SandboxTest::TearDown();
     }
     long rows(long data) const { return model->numberOfRowsInSection(NSIndexPath_CommonChannel::numberOfSections(data) + 1); }
-    bool loaded() { return runUntil([&] { return model->requestOperation == nullptr; }); }
+    bool loaded() {
+        return runUntil([&] { return model->requestOperation == nullptr; });
+    }
     static Json onlyRank() { return Json{{"rank", {{"name", "缓存的榜单"}, {"url", "x"}}}}; }
 };
 
@@ -50,8 +52,8 @@ TEST_F(ChannelModelTest, TheSandboxsChannelAnswersEighteenSectionsAndTheirCells)
     };
     const Section table[] = {
         {0, 1, 0, 10, std::nullopt, std::nullopt}, {1, 1, 0, 10, std::nullopt, std::nullopt},
-        {2, 1, 33, 10, "今日直播", "(12个)"},       {3, 1, 33, 10, "热门课程", std::nullopt},
-        {4, 1, 0, 10, std::nullopt, std::nullopt},  {5, 4, 33, 10, "为你推荐", std::nullopt},
+        {2, 1, 33, 10, "今日直播", "(12个)"},      {3, 1, 33, 10, "热门课程", std::nullopt},
+        {4, 1, 0, 10, std::nullopt, std::nullopt}, {5, 4, 33, 10, "为你推荐", std::nullopt},
     };
     for (const Section& s : table) {
         SCOPED_TRACE(s.data);
@@ -87,7 +89,8 @@ TEST_F(ChannelModelTest, TheSandboxsChannelAnswersEighteenSectionsAndTheirCells)
     ASSERT_TRUE(course);
     EXPECT_EQ(course->detailUrl, "diziruzeziv://o.c?a=video_course&number=701");
     EXPECT_EQ(course->videoID, course->number);
-    EXPECT_EQ(std::get<std::vector<Ref<QVLBannerItem>>>(model->cellDataForRowAtIndexPath({0, 4}))[1]->moreData["teacher_number"], "883203");
+    EXPECT_EQ(std::get<std::vector<Ref<QVLBannerItem>>>(model->cellDataForRowAtIndexPath({0, 4}))[1]->moreData["teacher_number"],
+              "883203");
     EXPECT_EQ(std::get<std::vector<Ref<QVLCategoryItem>>>(model->cellDataForRowAtIndexPath({0, 1})).size(), 6u);
     auto live = std::dynamic_pointer_cast<QVLCourceColumnItem>(std::get<Ref<NSObject>>(model->cellDataForRowAtIndexPath({0, 7})));
     ASSERT_TRUE(live);
@@ -150,8 +153,9 @@ TEST_F(ChannelModelTest, ACityWithoutCoursesOrAMalformedReplyLeavesNoContent) {
     for (long s = 0; s < 18; ++s) EXPECT_EQ(model->numberOfRowsInSection(s), 0) << s;
 
     // Blocks of the wrong kind only empty themselves.
-    server.routeJSON("POST", "/student_center/videoClass",
-                     R"({"code":1,"message":"","result":{"banner_list":{"imgUrl":"x"},"category":[{"name":"数学"}],"recommend":[1,2],
+    server.routeJSON(
+        "POST", "/student_center/videoClass",
+        R"({"code":1,"message":"","result":{"banner_list":{"imgUrl":"x"},"category":[{"name":"数学"}],"recommend":[1,2],
                         "hot_course":{"name":"热门","list":{"name":"不是列表"}}}})");
     model->loadData();
     ASSERT_TRUE(loaded());
@@ -187,7 +191,8 @@ TEST(CourseRowModel, TheChannelAndRankingsFormsOfACourse) {
         EXPECT_FALSE(channel->isFreeHidden);
         EXPECT_TRUE(QVLVideoCourceViewModel::rankingsForm(item)->isFreeHidden);
     }
-    auto item = QVLCourceItem::initWithDictionary(Json{{"top_icon", "http://t/1.png"}, {"photo_url", "http://c/1.png"}, {"is_living", true}});
+    auto item = QVLCourceItem::initWithDictionary(
+        Json{{"top_icon", "http://t/1.png"}, {"photo_url", "http://c/1.png"}, {"is_living", true}});
     EXPECT_EQ(QVLVideoCourceViewModel::channelForm(item)->topImageUrl, std::nullopt);
     auto ranked = QVLVideoCourceViewModel::rankingsForm(item);
     EXPECT_EQ(ranked->topImageUrl, "http://t/1.png");

@@ -96,7 +96,8 @@ TEST_F(ChannelPageTest, TheChannelShowsItsBlocksAndARecommendedCourseOpensItsPag
     EXPECT_TRUE(findViewByText("免费"));
     EXPECT_TRUE(findViewByText("￥59"));
     ASSERT_TRUE(tapText("小学语文 阅读理解"));
-    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
     EXPECT_EQ(std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController())->videoCourseId(), "703");
     ASSERT_TRUE(runUntil([&] { return !server.requests("/w.gif").empty(); }));
     auto log = server.requests("/w.gif").back();

@@ -29,8 +29,7 @@ protected:
         nav = make<UINavigationController>(make<UIViewController>());
         showWindow(nav);
         nav->pushViewController(page, false);
-        ASSERT_TRUE(runUntil([&] {
-            return page->courseModel() != nullptr && (!lessons || !page->lessonListVC->videoLessonList().empty());
-        }));
+        ASSERT_TRUE(runUntil(
+            [&] { return page->courseModel() != nullptr && (!lessons || !page->lessonListVC->videoLessonList().empty()); }));
     }
 };

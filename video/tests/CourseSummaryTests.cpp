@@ -65,7 +65,8 @@ TEST_F(CourseSummaryTest, TheEvaluationRowShowsTheSummaryAndOpensTheEvaluationTa
     summary->tableView->scrollToRowAtIndexPath(NSIndexPath(0, 2), UITableViewScrollPositionTop, false);
     runUntilIdle();
     ASSERT_TRUE(summary->evaluateStatusView);
-    EXPECT_EQ(summary->evaluateStatusView->superview(), summary->tableView->cellForRowAtIndexPath(NSIndexPath(0, 2))->contentView());
+    EXPECT_EQ(summary->evaluateStatusView->superview(),
+              summary->tableView->cellForRowAtIndexPath(NSIndexPath(0, 2))->contentView());
     EXPECT_EQ(summary->evaluateStatusView->frame().origin.y, 10);
     summary->tableView_didSelectRowAtIndexPath(summary->tableView, NSIndexPath(0, 2));
     advance(0.5);
@@ -108,9 +109,17 @@ TEST(CourseSummaryRules, TagLinesTitleWrapAndSexIcons) {
     EXPECT_EQ(tags->subviews()[1]->frame().size.width, 10);
     EXPECT_EQ(tags->frame().size.height, 23);
 
-    struct Case { CGFloat textWidth; bool owned; bool wraps; CGFloat width; bool price; };
-    const Case cases[] = {{100, false, false, w - 90, true}, {w - 89, false, true, w - 90, true},
-                          {w - 89, true, false, w - 30, false}, {w - 29, true, true, w - 30, false}};
+    struct Case {
+        CGFloat textWidth;
+        bool owned;
+        bool wraps;
+        CGFloat width;
+        bool price;
+    };
+    const Case cases[] = {{100, false, false, w - 90, true},
+                          {w - 89, false, true, w - 90, true},
+                          {w - 89, true, false, w - 30, false},
+                          {w - 29, true, true, w - 30, false}};
     for (auto& c : cases) {
         auto layout = videoCourseTitleLayout(c.textWidth, w, c.owned);
         EXPECT_EQ(layout.wraps, c.wraps) << c.textWidth;

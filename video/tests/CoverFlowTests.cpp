@@ -15,32 +15,45 @@ using CoverFlowTest = UIKitTest;
 using Flow = VideoCourseCoverFlowView;
 
 TEST(CoverFlowArithmetic, DefaultsNearestCoverRestPointAndJumps) {
-    struct Screen { CGSize size; CGFloat scale, width, space; };
+    struct Screen {
+        CGSize size;
+        CGFloat scale, width, space;
+    };
     for (const auto& c : {Screen{{320, 480}, 2, 237, 30}, Screen{{320, 568}, 2, 237, 30}, Screen{{414, 736}, 3, 312, 40},
                           Screen{{375, 667}, 2, 282, 35}, Screen{{768, 1024}, 2, 0, 0}})
         EXPECT_EQ(Flow::defaultCoverWidthAndSpace(c.size, c.scale), std::make_pair(c.width, c.space)) << c.size.height;
 
     const CGFloat step = 267;
-    struct Near { CGFloat x; long n, index; };
+    struct Near {
+        CGFloat x;
+        long n, index;
+    };
     for (const auto& c : {Near{1.5 * step, 5, 2}, Near{2.5 * step, 5, 2}, Near{1.4 * step, 5, 1}, Near{3.6 * step, 5, 4},
                           Near{-300, 5, 0}, Near{9 * step, 5, 4}, Near{0.5 * step, 5, 0}})
         EXPECT_EQ(Flow::nearByIndex(c.x, step, c.n), c.index) << c.x / step;
 
     // v² / (2 (1 − r)) further on: v = 2 points/ms at r = 0.98 is 100 points.
-    struct Fling { CGFloat x, v; CGFloat target; };
+    struct Fling {
+        CGFloat x, v;
+        CGFloat target;
+    };
     for (const auto& c : {Fling{step + 40, 0, step}, Fling{step + 40, 2, 2 * step}, Fling{step + 40, -2, step},
                           Fling{step, 20, 4 * step}, Fling{step, -20, 0}})
         EXPECT_NEAR(Flow::snapTargetX(c.x, c.v, 0.98, step, 5), c.target, 1e-9) << c.x << " " << c.v;
 
     // Five covers c, a, b, c, a: the copies lead to their items; three covers (one item) to 1.
-    struct Jump { long index, n, shown; };
+    struct Jump {
+        long index, n, shown;
+    };
     for (const auto& c : {Jump{0, 5, 3}, Jump{4, 5, 1}, Jump{2, 5, 2}, Jump{0, 3, 1}, Jump{2, 3, 1}})
         EXPECT_EQ(Flow::wrappedIndex(c.index, c.n), c.shown) << c.index << "/" << c.n;
 }
 
 TEST(CoverFlowArithmetic, PosesByDistanceAndTheTransform) {
     const CGFloat step = 267, a = Flow::kDefaultAngle, s = Flow::kDefaultScale;
-    struct Pose { CGFloat dx, angle, scale, z; };
+    struct Pose {
+        CGFloat dx, angle, scale, z;
+    };
     for (const auto& c : {Pose{0, 0, s, 10000}, Pose{0.25, -0.25 / step * a, 1 + (1 - 0.25 / step) * (s - 1), -10000},
                           Pose{-step / 2, a / 2, 1 + (s - 1) / 2, -10000}, Pose{step / 2, -a / 2, 1 + (s - 1) / 2, -10000},
                           Pose{-step, a, 1, -10000}, Pose{step * 3, -a, 1, -10000}}) {

@@ -133,8 +133,8 @@ TEST_F(LessonChooserTest, ConfirmFollowsTheNetworkTheMobileSettingAndTheFreeSpac
         NetworkReachabilityStatus network;
         bool mobileAllowed;
         uint64_t freeBytes;
-        const char* alert;   // the message shown, if any
-        const char* press;   // its button pressed
+        const char* alert;  // the message shown, if any
+        const char* press;  // its button pressed
         size_t tasks;
         const char* toast;
     };
@@ -147,7 +147,8 @@ TEST_F(LessonChooserTest, ConfirmFollowsTheNetworkTheMobileSettingAndTheFreeSpac
         {"mobile allowed", NetworkReachabilityStatusReachableViaWWAN, true, 4ull << 30, nullptr, nullptr, 1, "成功加入缓存列表"},
         {"exactly half a GiB", NetworkReachabilityStatusReachableViaWiFi, false, kHalfGiB,
          "你当前剩余空间较小，建议您及时清理存储文件哦～", "我知道了", 1, "成功加入缓存列表"},
-        {"a little more", NetworkReachabilityStatusReachableViaWiFi, false, kHalfGiB + 1, nullptr, nullptr, 1, "成功加入缓存列表"},
+        {"a little more", NetworkReachabilityStatusReachableViaWiFi, false, kHalfGiB + 1, nullptr, nullptr, 1,
+         "成功加入缓存列表"},
     };
     open("706");
     for (auto& c : cases) {
@@ -179,7 +180,9 @@ TEST_F(LessonChooserTest, ConfirmFollowsTheNetworkTheMobileSettingAndTheFreeSpac
             runUntilIdle();
         }
         EXPECT_EQ(manager->downloadTasks().size(), c.tasks);
-        if (c.toast) { EXPECT_TRUE(findViewByText(c.toast)); }
+        if (c.toast) {
+            EXPECT_TRUE(findViewByText(c.toast));
+        }
         EXPECT_EQ(chooser->cacheArray.size(), c.tasks ? 0u : 1u);
         if (std::string(c.press ? c.press : "") == "去设置") {
             ASSERT_TRUE(cast<CacheSettingViewController>(nav->topViewController()));

@@ -55,12 +55,14 @@ TEST(MyVideosRules, TheWeekEndsAtTheComingLocalMidnightSevenDaysOn) {
 }
 
 TEST(MyVideosRules, TheRecordRowSaysHowFarTheStudentGot) {
-    struct Case { const char *played, *duration, *text; };
+    struct Case {
+        const char *played, *duration, *text;
+    };
     const Case cases[] = {
         {"0", "600", "尚未学习"},
         {"", "600", "尚未学习"},
         {"600", "600", "学习至第3节 播放结束"},
-        {"599", "600", "学习至第3节 播放结束"},   // one second left counts as the end
+        {"599", "600", "学习至第3节 播放结束"},  // one second left counts as the end
         {"700", "600", "学习至第3节 播放结束"},
         {"525", "600", "上次学习至第3节 剩余00:01:15"},
         {"75", "3800", "上次学习至第3节 剩余01:02:05"},
@@ -125,7 +127,7 @@ TEST_F(MyVideosTest, TheStudyRecordListsTheWeekThenEarlierAndASwipeRemovesARecor
 
     // The recent one goes by a swipe: one section is left, the store and the server lose it.
     history()->tableView_commitEditingStyle_forRowAtIndexPath(table, UITableViewCellEditingStyleDelete,
-                                                             NSIndexPath::indexPathForRow(0, 0));
+                                                              NSIndexPath::indexPathForRow(0, 0));
     ASSERT_TRUE(tapText("确定"));
     ASSERT_TRUE(runUntil([&] { return table->numberOfSections() == 1; }));
     EXPECT_TRUE(findViewByText("更早之前"));
@@ -139,7 +141,8 @@ TEST_F(MyVideosTest, TheStudyRecordListsTheWeekThenEarlierAndASwipeRemovesARecor
     auto row = rowAt(table, 0, 0);
     ASSERT_TRUE(row);
     ASSERT_TRUE(tap(row));
-    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
     EXPECT_EQ(std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController())->videoCourseId(), "703");
 }
 
@@ -174,8 +177,10 @@ TEST_F(MyVideosTest, TheBoughtCoursesComePageByPageWithTheTimedOnesFirst) {
     EXPECT_EQ(host->headerView->selectedIndex(), 0);
     EXPECT_TRUE(host->editButton->isHidden());
     auto list = host->classListViewController;
-    ASSERT_TRUE(runUntil([&] { return !list->resultDic.is_null() && list->tableView->numberOfSections() == 2 &&
-                                      list->tableView->numberOfRowsInSection(0) == 3; }));
+    ASSERT_TRUE(runUntil([&] {
+        return !list->resultDic.is_null() && list->tableView->numberOfSections() == 2 &&
+               list->tableView->numberOfRowsInSection(0) == 3;
+    }));
     auto titles = [&](size_t group) {
         std::vector<std::string> out;
         for (auto& r : list->orderArr.groups[group]) out.push_back(r->title.value_or(""));
@@ -209,7 +214,8 @@ TEST_F(MyVideosTest, TheBoughtCoursesPageOfItsOwnListsThemGrouped) {
     nav->pushViewController(page, false);
     layout();
     auto list = page->listViewController;
-    ASSERT_TRUE(runUntil([&] { return list->tableView->numberOfSections() == 2 && list->tableView->numberOfRowsInSection(0) == 3; }));
+    ASSERT_TRUE(
+        runUntil([&] { return list->tableView->numberOfSections() == 2 && list->tableView->numberOfRowsInSection(0) == 3; }));
     EXPECT_TRUE(findViewByText("我的视频课"));
     EXPECT_EQ(list->tableView->style(), UITableViewStyleGrouped);
     EXPECT_EQ(list->tableView_heightForHeaderInSection(list->tableView, 1).value_or(0), 10);
@@ -217,7 +223,8 @@ TEST_F(MyVideosTest, TheBoughtCoursesPageOfItsOwnListsThemGrouped) {
     auto row = list->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0));
     ASSERT_TRUE(row);
     ASSERT_TRUE(tap(row));
-    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
     EXPECT_EQ(std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController())->videoCourseId(), "702");
 }
 
@@ -300,7 +307,8 @@ TEST_F(RankingsTest, ALinkOpensItsTabAndEachListLoadsOnceInTwoGroups) {
     auto row = paid->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0));
     ASSERT_TRUE(row);
     ASSERT_TRUE(tap(row));
-    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController()) != nullptr; }));
     EXPECT_EQ(std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController())->videoCourseId(), "702");
     std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController())->playerVC->clearPlayer();
 }

@@ -144,14 +144,22 @@ TEST_F(OfflineCacheTest, AUserNotSignedInSeesOnlyTheSignInPrompt) {
 }
 
 TEST(OfflineCacheRules, ExpiryIsEqualValidAndZeroNever) {
-    struct Case { int64_t expiry; double now; bool valid; } cases[] = {
+    struct Case {
+        int64_t expiry;
+        double now;
+        bool valid;
+    } cases[] = {
         {0, 2e9, true}, {1000, 999.5, true}, {1000, 1000, true}, {1000, 1000.25, false}, {1000, 5000, false},
     };
     for (auto& c : cases) EXPECT_EQ(VXCacheCourseIsValid(c.expiry, c.now), c.valid) << c.expiry << " at " << c.now;
 }
 
 TEST(OfflineCacheRules, TheCapacityBarReadsGibibytesAndNeverDividesByNothing) {
-    struct Case { std::optional<uint64_t> total, free; const char* text; double used; } cases[] = {
+    struct Case {
+        std::optional<uint64_t> total, free;
+        const char* text;
+        double used;
+    } cases[] = {
         {68719476736ull, 536870912ull, "总空间64.00G/剩余512.00MB", 127.0 / 128},
         {68719476736ull, 1073741824ull, "总空间64.00G/剩余1.00G", 63.0 / 64},
         {68719476736ull, 0, "总空间64.00G/剩余0.00MB", 1},

@@ -31,21 +31,28 @@ TEST_F(PlayInfoTest, TheServersPlayInformationAndItsDefaultDefinition) {
         {"null", Json(), 0},
     };
     for (const Case& c : cases) {
-        auto m = VideoPlayerModel::initWithPlayInfoDictionary(
-            Json{{"play_info", c.play}, {"init_pic", "http://f/p.png"}, {"ads", {{"begin_url", "http://f/ad.mp4"}}}, {"video_id", 7001}});
+        auto m = VideoPlayerModel::initWithPlayInfoDictionary(Json{{"play_info", c.play},
+                                                                   {"init_pic", "http://f/p.png"},
+                                                                   {"ads", {{"begin_url", "http://f/ad.mp4"}}},
+                                                                   {"video_id", 7001}});
         EXPECT_EQ(m->getSupportDefinitionType(), c.definition) << c.what;
         EXPECT_EQ(m->screenShotUrlString, "http://f/p.png") << c.what;
         EXPECT_EQ(m->beginUrlString, "http://f/ad.mp4") << c.what;
         EXPECT_TRUE(m->vid.is_number()) << c.what;  // a number stays a number
     }
-    auto m = VideoPlayerModel::initWithPlayInfoDictionary(Json{{"play_info", {{"low", {{"url", "http://f/l.mp4"}}}, {"high", {{"url", "not a url"}}}}}});
+    auto m = VideoPlayerModel::initWithPlayInfoDictionary(
+        Json{{"play_info", {{"low", {{"url", "http://f/l.mp4"}}}, {"high", {{"url", "not a url"}}}}}});
     EXPECT_EQ(m->getVideoUrlWithDefinitionType(1)->absoluteString(), "http://f/l.mp4");
     for (unsigned long type : {0ul, 2ul, 3ul, 4ul}) EXPECT_EQ(m->getVideoUrlWithDefinitionType(type), nullptr) << type;
 
     auto cloud = VideoPlayerModel::initWithLeTVDictionary(
-        Json{{"ads", {{"begin_url", "b"}}}, {"play_info", {{"init_pic", "p"}}},
-             {"video_info", {{"video_duration", 600}, {"video_id", "v1"}, {"video_name", "分数"},
-                             {"media", {{"high", {{"play_url", {{"main_url", "http://c/h.mp4"}}}, {"definition", "高清"}}}}}}}});
+        Json{{"ads", {{"begin_url", "b"}}},
+             {"play_info", {{"init_pic", "p"}}},
+             {"video_info",
+              {{"video_duration", 600},
+               {"video_id", "v1"},
+               {"video_name", "分数"},
+               {"media", {{"high", {{"play_url", {{"main_url", "http://c/h.mp4"}}}, {"definition", "高清"}}}}}}}});
     EXPECT_EQ(cloud->getSupportDefinitionType(), 2u);
     EXPECT_EQ(cloud->highDefinition, "高清");
     EXPECT_EQ(cloud->duration, 600);
@@ -74,9 +81,8 @@ protected:
         return runUntil([&] { return sent(path) >= count; });
     }
     static void refuse(SandboxServer& s, const char* path) {
-        s.route("POST", path, [](const SandboxRequest&) {
-            return SandboxReply::json(R"({"code":0,"result":{},"message":"稍后再试"})");
-        });
+        s.route("POST", path,
+                [](const SandboxRequest&) { return SandboxReply::json(R"({"code":0,"result":{},"message":"稍后再试"})"); });
     }
     static Ref<VideoPlayHistoryModel> record(const std::string& course, const std::string& section) {
         auto r = make<VideoPlayHistoryModel>();
@@ -143,7 +149,7 @@ TEST_F(HistoryTest, OnlyTheFirstRecordOfACourseIsReplacedAndALongListLosesOnlyIt
     Json after = stored(VideoPlayHistoryManager::kVideoPlayHistoryKey);
     ASSERT_EQ(after.size(), 54u);  // 55 less the replaced record, less the last entry
     EXPECT_EQ(after[0]["section_number"], "new");
-    EXPECT_EQ(after.back()["section_number"], "older");  // the second record of 9 stays
+    EXPECT_EQ(after.back()["section_number"], "older");        // the second record of 9 stays
     EXPECT_EQ(store->getLocalVideoPlayHistory().size(), 53u);  // the entry that is no record is passed over
     store->removeVideoPlayHistoryList({"9", "", "150"});
     EXPECT_EQ(store->getVideoPlayerModelWithVideoCourseId("9")->section_number, "older");
@@ -189,8 +195,10 @@ TEST_F(HistoryTest, FailedChangesWaitAndARetryPassSendsThemThenRefreshes) {
     ASSERT_TRUE(waitFor("/video_history/delHistory", removals + 1));
     EXPECT_EQ(courses(sentData("/video_history/setHistory", uploads)), (std::vector<std::string>{"700", "700", "701"}));
     EXPECT_EQ(courses(sentData("/video_history/delHistory", removals)), (std::vector<std::string>{"701", ""}));
-    ASSERT_TRUE(runUntil([&] { return stored(VideoPlayHistoryManager::kVideoPlayHistoryUploadRetryKey).is_null() &&
-                                      stored(VideoPlayHistoryManager::kVideoPlayHistoryRemoveRetryKey).is_null(); }));
+    ASSERT_TRUE(runUntil([&] {
+        return stored(VideoPlayHistoryManager::kVideoPlayHistoryUploadRetryKey).is_null() &&
+               stored(VideoPlayHistoryManager::kVideoPlayHistoryRemoveRetryKey).is_null();
+    }));
     EXPECT_EQ(sent("/video_history/getHistory"), 0u);  // the refresh waits its 4 s
     advance(4);
     ASSERT_TRUE(waitFor("/video_history/getHistory", 1));
@@ -254,12 +262,14 @@ TEST_F(HistoryTest, SignInUploadsTheLocalRecordsAndSignOutClearsEveryList) {
             ASSERT_TRUE(runUntil([&] { return fresh.requests("/video_history/getHistory").size() == 1; }));
             ASSERT_TRUE(runUntil([&] { return store->getLocalVideoPlayHistory().size() == 2; }));
             EXPECT_EQ(store->getLocalVideoPlayHistory()[0]->video_course_number, "701");
-            EXPECT_EQ(courses(stored(VideoPlayHistoryManager::kVideoPlayHistoryRemoveRetryKey)), (std::vector<std::string>{"703"}));
+            EXPECT_EQ(courses(stored(VideoPlayHistoryManager::kVideoPlayHistoryRemoveRetryKey)),
+                      (std::vector<std::string>{"703"}));
         }
         post(kAppLoginOutNotification);
         runUntilIdle();
-        for (const char* key : {VideoPlayHistoryManager::kVideoPlayHistoryKey, VideoPlayHistoryManager::kVideoPlayHistoryUploadRetryKey,
-                                VideoPlayHistoryManager::kVideoPlayHistoryRemoveRetryKey})
+        for (const char* key :
+             {VideoPlayHistoryManager::kVideoPlayHistoryKey, VideoPlayHistoryManager::kVideoPlayHistoryUploadRetryKey,
+              VideoPlayHistoryManager::kVideoPlayHistoryRemoveRetryKey})
             EXPECT_TRUE(stored(key).is_null()) << key;
         fresh.stop();
     }

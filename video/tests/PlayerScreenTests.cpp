@@ -37,7 +37,8 @@ struct PageRecorder : VXPlayerCoursePage {
     void collectionCourse(const Ref<UIButton>&) override { log.push_back("favourite"); }
     std::string videoCourseId() const override { return "700"; }
     Ref<VideoCourseModel> courseModel() const override {
-        return VideoCourseModel::initWithDic(Json{{"name", "五年级数学 分数专题"}, {"teacher", {{"number", "T9"}, {"name", "王老师"}}}});
+        return VideoCourseModel::initWithDic(
+            Json{{"name", "五年级数学 分数专题"}, {"teacher", {{"number", "T9"}, {"name", "王老师"}}}});
     }
 };
 
@@ -389,7 +390,8 @@ TEST_F(PlayerScreenTest, AVerticalPanStepsTheSystemVolumeAndAnnouncesEachStep) {
     std::vector<double> announced;
     auto volumeListener = make<NSObject>();
     NSNotificationCenter::defaultCenter()->addObserver(
-        volumeListener, [&](const NSNotification& n) { announced.push_back(n.userInfo.value("volume", -1.0)); }, kSYPlayControlVolumeChange, nullptr);
+        volumeListener, [&](const NSNotification& n) { announced.push_back(n.userInfo.value("volume", -1.0)); },
+        kSYPlayControlVolumeChange, nullptr);
     struct Case {
         float from;
         double toY;
@@ -408,12 +410,11 @@ TEST_F(PlayerScreenTest, AVerticalPanStepsTheSystemVolumeAndAnnouncesEachStep) {
         EXPECT_LE(system->volume(), c.highest);
         bool up = c.toY < 130;
         for (size_t i = 1; i < announced.size(); ++i) {
-            if (up)
-                EXPECT_GE(announced[i], announced[i - 1]);
-            else
-                EXPECT_LE(announced[i], announced[i - 1]);
+            if (up) EXPECT_GE(announced[i], announced[i - 1]);
+            else EXPECT_LE(announced[i], announced[i - 1]);
         }
-        if (c.lowest != c.highest) EXPECT_NEAR(system->volume(), announced.back() + (up ? 0.02 : -0.02), 1e-4);  // the end's step, unannounced
+        if (c.lowest != c.highest)
+            EXPECT_NEAR(system->volume(), announced.back() + (up ? 0.02 : -0.02), 1e-4);  // the end's step, unannounced
     }
     EXPECT_EQ(movie().playbackState(), PKMoviePlaybackStatePlaying);  // no seek
     NSNotificationCenter::defaultCenter()->removeObserver(volumeListener.get());
@@ -434,8 +435,9 @@ TEST_F(PlayerScreenTest, TheStatisticsMeasureTheStartTheSeeksAndThePlayTime) {
     for (auto& e : events) names.push_back(e.value("click_id", ""));
     // The end's own unloading stops the player once more, which reports a user exit: its play
     // time follows, without a watching time (the start was cleared).
-    EXPECT_EQ(names, (std::vector<std::string>{"VideoPlayer_VideoView", "VideoPlayer_RealVideoView", "VideoPlayer_SeekBufferTime",
-                                               "VideoPlayer_VideoPlayTime", "VideoPlayer_UserPlayTime", "VideoPlayer_VideoPlayTime"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"VideoPlayer_VideoView", "VideoPlayer_RealVideoView", "VideoPlayer_SeekBufferTime",
+                                        "VideoPlayer_VideoPlayTime", "VideoPlayer_UserPlayTime", "VideoPlayer_VideoPlayTime"}));
     ASSERT_EQ(events.size(), 6u);
     // Every event carries the lesson and the course; the figures are whole numbers.
     EXPECT_EQ(events[0].value("video_id", ""), "7002");
@@ -474,7 +476,8 @@ TEST_F(PlayerWidgetTest, TheProgressBarsPartsFollowValueBufferAndDuration) {
     }
     // The thumb's centre sits where the played part ends.
     bar->setValue(30, 60, 60);
-    auto thumb = bar->slider->thumbRectForBounds(bar->slider->bounds(), bar->slider->trackRectForBounds(bar->slider->bounds()), 30);
+    auto thumb =
+        bar->slider->thumbRectForBounds(bar->slider->bounds(), bar->slider->trackRectForBounds(bar->slider->bounds()), 30);
     EXPECT_DOUBLE_EQ(thumb.origin.x + thumb.size.width / 2, 100);
 
     EXPECT_EQ(SYSeekView::timeDescriptionStringformatedFromSeconds(3725), "01:02:05");

@@ -96,7 +96,8 @@ TEST_F(RunningDownloadsTest, WhenOneOfThreeFinishesEveryRowLeftKeepsGrowing) {
         std::vector<Ref<VXPDownloadTask>> tasks{lesson("7061", 706), lesson("7062", 706), lesson("7063", 706)};
         tasks[quick] = lesson("7002", 700, 0);  // the quicker file
         for (auto& t : tasks) manager->addDownloadTask(t);
-        ASSERT_TRUE(until([&] { return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t->downloadedSize > 0; }); }));
+        ASSERT_TRUE(
+            until([&] { return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t->downloadedSize > 0; }); }));
         auto page = openRunningDownloads();
         ASSERT_TRUE(page);
         ASSERT_EQ(page->tableView->visibleCells().size(), 3u);
@@ -109,7 +110,8 @@ TEST_F(RunningDownloadsTest, WhenOneOfThreeFinishesEveryRowLeftKeepsGrowing) {
         ASSERT_EQ(shown.size(), 2u);
         for (auto& [row, text] : shown) {
             ASSERT_FALSE(row->data()->task->isCompleted()) << row->titleLabel->text();
-            EXPECT_TRUE(until([&, row = row, text = text] { return row->progressLabel->text() != text; }, 5)) << row->titleLabel->text() << " stays " << text;
+            EXPECT_TRUE(until([&, row = row, text = text] { return row->progressLabel->text() != text; }, 5))
+                << row->titleLabel->text() << " stays " << text;
         }
         manager->removeAllDownloadTasks();
         nav.reset();

@@ -222,7 +222,12 @@ TEST_F(VideoCourseActionsTest, TheFavouriteFollowsTheServerAndRollsBackOnARefusa
     // The message holds the page's touches until it goes.
     advance(3);
 
-    struct Case { bool shownBefore; const char* path; bool shownAfter; const char* message; };
+    struct Case {
+        bool shownBefore;
+        const char* path;
+        bool shownAfter;
+        const char* message;
+    };
     const Case cases[] = {
         // Removed: both buttons off.
         {true, "/student_center/delFavorite", false, "已取消收藏"},
@@ -316,13 +321,23 @@ TEST_F(VideoCourseActionsTest, EvaluationsOfTwoCoursesWithoutPurchaseAreBothTake
 
 TEST(VideoCourseRules, TheJoinButtonLeadsByAccountPriceAndOwnership) {
     using J = VideoJoinStep;
-    struct Case { long account; double price; bool joined, bought, within; J step; };
+    struct Case {
+        long account;
+        double price;
+        bool joined, bought, within;
+        J step;
+    };
     const Case cases[] = {
-        {1, 99, false, false, false, J::VisitorAlert}, {2, 99, false, true, false, J::VisitorAlert},
-        {2, 99, false, true, true, J::PlaySelected},   {1, 0, false, false, false, J::LoginThenReload},
-        {2, -1, true, false, false, J::LoginThenReload}, {0, 99, false, false, false, J::Buy},
-        {0, 99, false, true, false, J::Buy},           {0, -1, false, false, false, J::Buy},
-        {0, 0, false, false, false, J::AddFree},       {0, 99, false, true, true, J::PlayWhenIdle},
+        {1, 99, false, false, false, J::VisitorAlert},
+        {2, 99, false, true, false, J::VisitorAlert},
+        {2, 99, false, true, true, J::PlaySelected},
+        {1, 0, false, false, false, J::LoginThenReload},
+        {2, -1, true, false, false, J::LoginThenReload},
+        {0, 99, false, false, false, J::Buy},
+        {0, 99, false, true, false, J::Buy},
+        {0, -1, false, false, false, J::Buy},
+        {0, 0, false, false, false, J::AddFree},
+        {0, 99, false, true, true, J::PlayWhenIdle},
         {0, 0, true, false, false, J::PlayWhenIdle},
     };
     for (const auto& c : cases)
@@ -346,15 +361,19 @@ TEST(VideoCourseRules, DownloadRightsAndEvaluationChecks) {
     EXPECT_EQ(videoCourseDownloadRight(false, false, true, true), D::Open);
 
     const std::string tooShort = "评价内容没到15字哦~写一些上课感受吧~", noStars = "星星不能空着哦~给老师打个分吧~";
-    struct Case { long stars; std::string text; std::string refusal; };
+    struct Case {
+        long stars;
+        std::string text;
+        std::string refusal;
+    };
     const Case cases[] = {
         {0, "", noStars},
         {0, "这门课程的内容非常充实讲解也很细致", noStars},
-        {5, "这门课程的内容非常充实讲解也", tooShort},     // 14
-        {5, "这门课程的内容非常充实讲解也很", ""},         // 15
-        {1, std::string(40, ' ') + "\n\n\t", tooShort},       // blank, whatever its length
-        {3, "good😀😀😀😀😀😀", ""},                        // 4 + 6 × 2 UTF-16 units
-        {3, "good😀😀😀😀😀", tooShort},                    // 14 units
+        {5, "这门课程的内容非常充实讲解也", tooShort},   // 14
+        {5, "这门课程的内容非常充实讲解也很", ""},       // 15
+        {1, std::string(40, ' ') + "\n\n\t", tooShort},  // blank, whatever its length
+        {3, "good😀😀😀😀😀😀", ""},                           // 4 + 6 × 2 UTF-16 units
+        {3, "good😀😀😀😀😀", tooShort},                      // 14 units
     };
     for (const auto& c : cases) EXPECT_EQ(videoEvaluationRefusal(c.stars, c.text), c.refusal) << c.text;
 }

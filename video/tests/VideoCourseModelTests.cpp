@@ -10,8 +10,12 @@ namespace {
 using VideoCourseModelTest = PlatformTest;
 
 TEST_F(VideoCourseModelTest, CoursesTakeNumbersAsTextAndTheirTeacherOnlyWhenMadeAlone) {
-    Json course{{"price", 0}, {"number", 12}, {"name", "分数"}, {"teacher", {{"name", "王老师"}, {"number", 88}}},
-                {"organization", {{"id", "O1"}, {"name", "机构"}}}, {"button", {{"name", "购买"}}}};
+    Json course{{"price", 0},
+                {"number", 12},
+                {"name", "分数"},
+                {"teacher", {{"name", "王老师"}, {"number", 88}}},
+                {"organization", {{"id", "O1"}, {"name", "机构"}}},
+                {"button", {{"name", "购买"}}}};
     auto alone = VideoCourseModel::initWithDic(course);
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->price, "0");
@@ -37,8 +41,9 @@ TEST_F(VideoCourseModelTest, LessonsListsAndTheEvaluationSummary) {
     EXPECT_FALSE(lessons[0]->isSelect);
     for (const Json& none : {Json(), Json::array()}) EXPECT_TRUE(GeneralVideoCourseModel::initWithNSArrayDic(none).empty());
 
-    Json summary{{"is_free", 1}, {"has_comment", false}, {"can_comment", true}, {"user_total_number", 42}, {"average", 4.5},
-                 {"comment_tag", Json::array({{{"name", "讲得清楚"}, {"type", 2}}})}};
+    Json summary{{"is_free", 1},        {"has_comment", false},
+                 {"can_comment", true}, {"user_total_number", 42},
+                 {"average", 4.5},      {"comment_tag", Json::array({{{"name", "讲得清楚"}, {"type", 2}}})}};
     auto made = VideoCourseGeneralCommentModel::initWithDic(summary);
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->is_free);

@@ -93,8 +93,10 @@ TEST_F(VideoCoursePageTest, TheBackgroundPausesThePlayerAndAPurchaseOfThisCourse
     EXPECT_EQ(page->playerVC->playerControl->playbackState(), PKMoviePlaybackStatePaused);
 
     const size_t details = server.requests("/video_course/detail").size();
-    NSNotificationCenter::defaultCenter()->postNotificationName(kVideoCourseBuySuccessNotification, nullptr, Json{{"number", "701"}});
-    NSNotificationCenter::defaultCenter()->postNotificationName(kVideoCourseBuySuccessNotification, nullptr, Json{{"number", "700"}});
+    NSNotificationCenter::defaultCenter()->postNotificationName(kVideoCourseBuySuccessNotification, nullptr,
+                                                                Json{{"number", "701"}});
+    NSNotificationCenter::defaultCenter()->postNotificationName(kVideoCourseBuySuccessNotification, nullptr,
+                                                                Json{{"number", "700"}});
     ASSERT_TRUE(runUntil([&] { return server.requests("/video_course/detail").size() == details + 1; }));
     runUntil([] { return false; }, 0.2);
     EXPECT_EQ(server.requests("/video_course/detail").size(), details + 1);
@@ -121,14 +123,21 @@ TEST_F(VideoCoursePageTest, ALessonThatNeedsAPurchaseShowsThePromptAndFetchesNot
     EXPECT_EQ(joinTitle(), "购买课程");
     EXPECT_TRUE(findViewByText("￥99"));
     // The free trial lesson plays; the second one asks for the purchase.
-    ASSERT_TRUE(runUntil([&] { return page->playerVC->purchaseView->isHidden() && !page->lessonListVC->videoLessonList().empty(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return page->playerVC->purchaseView->isHidden() && !page->lessonListVC->videoLessonList().empty(); }));
     postLessonListSelecteToPlay(1);
     EXPECT_FALSE(page->playerVC->purchaseView->isHidden());
     EXPECT_FALSE(page->playerVC->contentURL());
 }
 
 TEST(VideoCourseRules, TheResumePointFollowsTheRecordAndTheCourseLength) {
-    struct Case { const char *index, *duration, *played; long lessons; long at; double start; const char* message; };
+    struct Case {
+        const char *index, *duration, *played;
+        long lessons;
+        long at;
+        double start;
+        const char* message;
+    };
     const Case cases[] = {
         {"3", "600", "598", 5, 3, 0, "上节学习完成，自动播放下节"},
         {"3", "600", "598", 3, 2, 0, "上节学习完成，重新播放"},
@@ -151,7 +160,11 @@ TEST(VideoCourseRules, TheResumePointFollowsTheRecordAndTheCourseLength) {
 
 TEST(VideoCourseRules, TheJoinButtonTable) {
     using S = VideoJoinStyle;
-    struct Case { bool available, free, joined, bought, within, history; const char* title; S style; };
+    struct Case {
+        bool available, free, joined, bought, within, history;
+        const char* title;
+        S style;
+    };
     const Case cases[] = {
         {true, true, true, false, false, true, "继续学习", S::B},   {true, true, true, false, false, false, "开始学习", S::A},
         {true, true, false, false, false, true, "加入课程", S::A},  {true, false, false, true, false, true, "重新购买", S::B},

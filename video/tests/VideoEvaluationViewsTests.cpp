@@ -27,13 +27,27 @@ Json tagsOf(int count, const char* name = "讲解清楚") {
 }
 
 TEST_F(VideoEvaluationViewsTest, TheStateFollowsFreeCommentUsersAndOwnEvaluation) {
-    struct Case { bool f, c; long n; bool h; int32_t state; };
+    struct Case {
+        bool f, c;
+        long n;
+        bool h;
+        int32_t state;
+    };
     const Case cases[] = {
-        {true, false, 0, false, 0},  {true, false, 3, false, 1}, {true, true, 0, false, 2},  {true, true, 3, false, 3},
-        {false, false, 0, false, 4}, {false, false, 3, false, 5}, {false, true, 0, false, 6}, {false, true, 3, false, 7},
-        {true, false, 3, true, 8},   {false, false, 3, true, 9},
+        {true, false, 0, false, 0},
+        {true, false, 3, false, 1},
+        {true, true, 0, false, 2},
+        {true, true, 3, false, 3},
+        {false, false, 0, false, 4},
+        {false, false, 3, false, 5},
+        {false, true, 0, false, 6},
+        {false, true, 3, false, 7},
+        {true, false, 3, true, 8},
+        {false, false, 3, true, 9},
         // Combinations the table does not name keep the state shown.
-        {true, true, 3, true, -1},   {false, false, 0, true, -1}, {false, true, 0, true, -1},
+        {true, true, 3, true, -1},
+        {false, false, 0, true, -1},
+        {false, true, 0, true, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VideoEvaluateStatusView::stateForModel(summary(c.f, c.c, c.n, c.h), 6), c.state == -1 ? 6 : c.state)
@@ -47,7 +61,14 @@ TEST_F(VideoEvaluationViewsTest, EachStateShowsItsTitleStarsButtonCountAndHint) 
     auto view = make<VideoEvaluateStatusView>(CGRectMake(0, 100, 375, 84));
     root->view()->addSubview(view);
     EXPECT_EQ(view->evaluationState(), 0);
-    struct Case { Ref<VideoCourseGeneralCommentModel> model; int32_t state; const char* title; bool stars, button; const char* count; bool hint; };
+    struct Case {
+        Ref<VideoCourseGeneralCommentModel> model;
+        int32_t state;
+        const char* title;
+        bool stars, button;
+        const char* count;
+        bool hint;
+    };
     const Case cases[] = {
         {summary(true, false, 3, false), 1, "课程评价", true, false, "3人评价", true},
         {summary(false, true, 0, false), 6, "暂无评价", false, true, nullptr, false},
@@ -66,7 +87,9 @@ TEST_F(VideoEvaluationViewsTest, EachStateShowsItsTitleStarsButtonCountAndHint) 
         EXPECT_EQ(view->score->isHidden(), !c.stars);
         EXPECT_EQ(view->evaluateButton->isHidden(), !c.button);
         EXPECT_EQ(view->evaluateCountLabel->isHidden(), c.count == nullptr);
-        if (c.count) { EXPECT_EQ(view->evaluateCountLabel->text(), c.count); }
+        if (c.count) {
+            EXPECT_EQ(view->evaluateCountLabel->text(), c.count);
+        }
         EXPECT_EQ(view->bottomView->isHidden(), !c.hint);
     }
     // A state given by hand is drawn until the next layout pass derives it again.
@@ -89,9 +112,13 @@ TEST_F(VideoEvaluationViewsTest, TagsWrapIntoRowsThatSetTheHeights) {
     EXPECT_EQ(frames[1], CGRectMake(83, 10, 68, 26));
     EXPECT_EQ(frames[3], CGRectMake(229, 10, 68, 26));
     EXPECT_EQ(frames[4], CGRectMake(10, 46, 68, 26));
-    struct Case { Json tags; CGFloat tagsHeight; };
+    struct Case {
+        Json tags;
+        CGFloat tagsHeight;
+    };
     const Case cases[] = {{Json::array(), 0}, {tagsOf(4), 46}, {tagsOf(5), 82}, {tagsOf(9), 118}};
-    for (const auto& c : cases) EXPECT_EQ(VideoEvaluateStatusView::heightWithSelectedSubject(c.tags), c.tagsHeight) << c.tags.size();
+    for (const auto& c : cases)
+        EXPECT_EQ(VideoEvaluateStatusView::heightWithSelectedSubject(c.tags), c.tagsHeight) << c.tags.size();
 
     // The summary's height: the title row, the tags when there are any, the join row in state 1.
     EXPECT_EQ(VideoEvaluateStatusView::heightForModel(nullptr), 40);
@@ -122,7 +149,11 @@ TEST_F(VideoEvaluationViewsTest, TagsWrapIntoRowsThatSetTheHeights) {
 
 class FormOwner : public NSObject, public videoAddEvaluationViewDelegate, public ShowAddEvaluationViewDelegate {
 public:
-    struct Sent { std::string text; long stars; bool anonymous; };
+    struct Sent {
+        std::string text;
+        long stars;
+        bool anonymous;
+    };
     std::vector<Sent> sent;
     std::vector<std::string> tapped;
     int dismissed = 0, asked = 0;

@@ -30,8 +30,10 @@ TEST_F(VideoStateViewsTest, ThePromptCoversTheListsParentOnceAndTheEmptyStateThe
     VXNoLoginView::hideLoginViewAboveView(list);
     EXPECT_TRUE(findViewsOfClass<VXNoLoginView>().empty());
 
-    VXVideosClassNoDataView::showNoDataInView(list, [&] { ++browses; }, "还没有缓存的视频");
-    VXVideosClassNoDataView::showNoDataInView(list, [&] { ++browses; }, "again");
+    VXVideosClassNoDataView::showNoDataInView(
+        list, [&] { ++browses; }, "还没有缓存的视频");
+    VXVideosClassNoDataView::showNoDataInView(
+        list, [&] { ++browses; }, "again");
     auto empties = findViewsOfClass<VXVideosClassNoDataView>();
     ASSERT_EQ(empties.size(), 1u);  // once
     EXPECT_EQ(empties[0]->frame(), list->bounds());

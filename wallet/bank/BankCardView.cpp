@@ -21,16 +21,11 @@ void BankCardView::layoutSubviews() {
     tableView->setFrame(bounds());
 }
 
-long BankCardView::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
-    return static_cast<long>(rows().size());
-}
+long BankCardView::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return static_cast<long>(rows().size()); }
 
-std::optional<CGFloat> BankCardView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
-    return 44;
-}
+std::optional<CGFloat> BankCardView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) { return 44; }
 
-Ref<UITableViewCell> BankCardView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                   const NSIndexPath& indexPath) {
+Ref<UITableViewCell> BankCardView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<BankCardTableViewCell>(table->dequeueReusableCellWithIdentifier("cell"));
     if (!cell) {
         cell = make<BankCardTableViewCell>(UITableViewCellStyleDefault, std::string("cell"));

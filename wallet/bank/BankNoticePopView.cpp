@@ -17,10 +17,12 @@ constexpr CGFloat kBand = 50;
 }  // namespace
 
 BankNoticePopView::BankNoticePopView(std::string text, std::string buttonTitle)
-    : text_(std::move(text)), buttonTitle_(std::move(buttonTitle)) {}
+    : text_(std::move(text)),
+      buttonTitle_(std::move(buttonTitle)) {}
 
 BankNoticePopView::BankNoticePopView(std::string text, Ref<BankNoticePopViewDelegate> delegate)
-    : delegate(std::move(delegate)), text_(std::move(text)) {}
+    : delegate(std::move(delegate)),
+      text_(std::move(text)) {}
 
 CGFloat BankNoticePopView::scale() {
     auto screen = UIScreen::mainScreen();
@@ -33,14 +35,16 @@ void BankNoticePopView::didInit() {
     CustomPopView::didInit();
     const CGFloat w = UIScreen::mainScreen()->bounds().size.width, s = scale();
     contentView_->setBackgroundColor(UIColor::whiteColor());
-    const double textHeight =
-        NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(kTextFont), {w - 70, DBL_MAX});
+    const double textHeight = NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(kTextFont), {w - 70, DBL_MAX});
     const CGFloat contentWidth = w - 40, labelWidth = contentWidth - 50;
-    const auto narrow = [&](CGFloat font) { return NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {w - 80, DBL_MAX}); };
+    const auto narrow = [&](CGFloat font) {
+        return NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {w - 80, DBL_MAX});
+    };
     const CGFloat font = narrow(kTextFont) < kShortTextHeight ? kShortTextFont : kTextFont;
     // The label is narrower than the wrap the pop-up's height is measured at: it is as high as
     // its own lines need, and the pop-up grows with it, so no line of the text is lost.
-    const CGFloat labelHeight = NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {labelWidth, DBL_MAX});
+    const CGFloat labelHeight =
+        NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {labelWidth, DBL_MAX});
     const CGFloat contentHeight = std::max<CGFloat>(150 * s, std::max<CGFloat>(textHeight, labelHeight) + 40 + kBand * s);
     setContentViewSize({contentWidth, contentHeight});
 

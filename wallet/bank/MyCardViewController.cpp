@@ -23,7 +23,8 @@ void MyCardViewController::viewDidLoad() {
     const CGFloat nameWidth = NSString_utils::stringLengthWithFont(bank, UIFont::systemFontOfSize(18));
     auto name = label({nameX, L::kTop, nameWidth, L::kLogo}, bank, 18, 0x000000);
     view()->addSubview(name);
-    auto kind = label({nameX + nameWidth + 5, L::kTop, w - nameX - nameWidth - 5 - L::kMargin, L::kLogo}, "(储蓄卡)", 14, 0x9C9C9C);
+    auto kind =
+        label({nameX + nameWidth + 5, L::kTop, w - nameX - nameWidth - 5 - L::kMargin, L::kLogo}, "(储蓄卡)", 14, 0x9C9C9C);
     view()->addSubview(kind);
 
     const CGFloat markY = L::kTop + L::kLogo + L::kGap;
@@ -35,7 +36,8 @@ void MyCardViewController::viewDidLoad() {
 
     const std::string note = "如果你的隐含卡信息需要更改或者是银行卡丢失，请解除绑定";
     const CGFloat noteY = markY + L::kMark + L::kGap;
-    const CGFloat noteHeight = NSString_utils::stringHeightWithFont(note, UIFont::systemFontOfSize(12), {w - 2 * L::kMargin, DBL_MAX});
+    const CGFloat noteHeight =
+        NSString_utils::stringHeightWithFont(note, UIFont::systemFontOfSize(12), {w - 2 * L::kMargin, DBL_MAX});
     auto noteLabel = label({L::kMargin, noteY, w - 2 * L::kMargin, noteHeight}, note, 12, 0x9C9C9C);
     noteLabel->setNumberOfLines(0);
     view()->addSubview(noteLabel);

@@ -90,7 +90,7 @@ long SelectBankCardViewController::tableView_numberOfRowsInSection(const Ref<UIT
 }
 
 std::optional<CGFloat> SelectBankCardViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                        const NSIndexPath&) {
+                                                                                       const NSIndexPath&) {
     return kRowHeight;
 }
 
@@ -109,8 +109,7 @@ Ref<UITableViewCell> SelectBankCardViewController::tableView_cellForRowAtIndexPa
     return cell;
 }
 
-void SelectBankCardViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                      const NSIndexPath& indexPath) {
+void SelectBankCardViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
     if (auto delegate = sendDelegate.lock()) delegate->sendCardIndex(indexPath.row);
     if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
 }

@@ -29,24 +29,30 @@ void SelectBankViewController::loadBankList() {
     CustomProgressHUD::showInView(view());
     using Screen = SelectBankViewController;
     APIClient::networkGetBankListSuccess(
-        ScreenLoadReply::reply(self<Screen>(),
-                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-                                   if (response->code != ResponseCodeSuccess) return;
-                                   const Json& banks = jsonValue(response->result, "bank_list");
-                                   me->bankList = banks.is_array() ? banks : Json::array();
-                                   me->tableView->separatorStyle =
-                                       me->bankList.empty() ? UITableViewCellSeparatorStyleNone : UITableViewCellSeparatorStyleSingleLine;
-                                   me->tableView->reloadData();
-                               }),
+        ScreenLoadReply::reply(
+            self<Screen>(),
+            [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                if (response->code != ResponseCodeSuccess) return;
+                const Json& banks = jsonValue(response->result, "bank_list");
+                me->bankList = banks.is_array() ? banks : Json::array();
+                me->tableView->separatorStyle =
+                    me->bankList.empty() ? UITableViewCellSeparatorStyleNone : UITableViewCellSeparatorStyleSingleLine;
+                me->tableView->reloadData();
+            }),
         ScreenLoadReply::failure<Screen>(
             self<Screen>(), [](const Ref<Screen>& me) { return me->tableView->frame(); }, &Screen::loadBankList));
 }
 
-long SelectBankViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return static_cast<long>(bankList.size()); }
+long SelectBankViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
+    return static_cast<long>(bankList.size());
+}
 
-std::optional<CGFloat> SelectBankViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) { return 44; }
+std::optional<CGFloat> SelectBankViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
+    return 44;
+}
 
-Ref<UITableViewCell> SelectBankViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+Ref<UITableViewCell> SelectBankViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                               const NSIndexPath& indexPath) {
     auto cell = table->dequeueReusableCellWithIdentifier("TableViewCell");
     if (!cell) cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string("TableViewCell"));
     cell->setBackgroundColor(UIColor::whiteColor());

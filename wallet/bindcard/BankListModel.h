@@ -14,8 +14,8 @@ public:
 
     static void describe(ModelSchema<BankListModel>& s) {
         using M = BankListModel;
-        for (auto [key, member] : {std::pair{"name", &M::name}, {"code", &M::code}, {"icon_url", &M::icon_url},
-                                   {"pay_fast", &M::pay_fast}})
+        for (auto [key, member] :
+             {std::pair{"name", &M::name}, {"code", &M::code}, {"icon_url", &M::icon_url}, {"pay_fast", &M::pay_fast}})
             s.text(key, member, true);
     }
 

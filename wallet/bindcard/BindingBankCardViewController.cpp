@@ -108,7 +108,7 @@ void BindingBankCardViewController::doubtAction() {
 }
 
 bool BindingBankCardViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                             NSRange, const std::string&) {
+                                                                                              NSRange, const std::string&) {
     bankCardText = field->text();
     bankCardSelection = field->selectedRange();
     return true;

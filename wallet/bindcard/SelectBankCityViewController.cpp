@@ -30,14 +30,15 @@ void SelectBankCityViewController::loadProvinces() {
     CustomProgressHUD::showInView(view());
     using Screen = SelectBankCityViewController;
     APIClient::networkAreaGetProvinceAndCityListSuccess(
-        ScreenLoadReply::reply(self<Screen>(),
-                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-                                   if (!response->result.is_object() || response->result.empty()) return;
-                                   me->provinceList = ProvinceModel::initWithNSArrayDic(jsonValue(response->result, "area_list"));
-                                   dispatch_async(dispatch_get_main_queue(), [weak = Weak<Screen>(me)] {
-                                       if (auto page = weak.lock()) page->tableView->reloadData();
-                                   });
-                               }),
+        ScreenLoadReply::reply(
+            self<Screen>(),
+            [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                if (!response->result.is_object() || response->result.empty()) return;
+                me->provinceList = ProvinceModel::initWithNSArrayDic(jsonValue(response->result, "area_list"));
+                dispatch_async(dispatch_get_main_queue(), [weak = Weak<Screen>(me)] {
+                    if (auto page = weak.lock()) page->tableView->reloadData();
+                });
+            }),
         ScreenLoadReply::failure<Screen>(
             self<Screen>(), [](const Ref<Screen>& me) { return me->tableView->frame(); }, &Screen::loadProvinces));
 }
@@ -56,7 +57,7 @@ long SelectBankCityViewController::tableView_numberOfRowsInSection(const Ref<UIT
 }
 
 std::optional<CGFloat> SelectBankCityViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                        const NSIndexPath&) {
+                                                                                       const NSIndexPath&) {
     return 44;
 }
 

@@ -45,19 +45,20 @@ void SelectedAddBankCardViewController::loadBanks() {
     CustomProgressHUD::showInView(view());
     using Screen = SelectedAddBankCardViewController;
     APIClient::networkAccountBankListWithSuccess(
-        ScreenLoadReply::reply(self<Screen>(),
-                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-                                   if (response->code != ResponseCodeSuccess) return;
-                                   me->resultDic = response->result;
-                                   me->bankCardListArray = BankListModel::initWithNSArrayDic(jsonValue(response->result, "account_bank_list"));
-                                   const Json& additional = jsonObject(response->result, "account_bank_additional");
-                                   me->additionalDic = additional.is_object() ? additional : Json::object();
-                                   me->name = jsonText(me->additionalDic, "name");
-                                   me->is_pass_verify = jsonBool(me->additionalDic, "is_pass_verify");
-                                   me->id_number = jsonText(me->additionalDic, "id_number");
-                                   me->is_passport = jsonBool(me->additionalDic, "is_passport");
-                                   me->bankCardTableView->reloadData();
-                               }),
+        ScreenLoadReply::reply(
+            self<Screen>(),
+            [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                if (response->code != ResponseCodeSuccess) return;
+                me->resultDic = response->result;
+                me->bankCardListArray = BankListModel::initWithNSArrayDic(jsonValue(response->result, "account_bank_list"));
+                const Json& additional = jsonObject(response->result, "account_bank_additional");
+                me->additionalDic = additional.is_object() ? additional : Json::object();
+                me->name = jsonText(me->additionalDic, "name");
+                me->is_pass_verify = jsonBool(me->additionalDic, "is_pass_verify");
+                me->id_number = jsonText(me->additionalDic, "id_number");
+                me->is_passport = jsonBool(me->additionalDic, "is_passport");
+                me->bankCardTableView->reloadData();
+            }),
         ScreenLoadReply::failure<Screen>(
             self<Screen>(), [](const Ref<Screen>& me) { return me->bankCardTableView->frame(); }, &Screen::loadBanks));
 }
@@ -67,7 +68,7 @@ long SelectedAddBankCardViewController::tableView_numberOfRowsInSection(const Re
 }
 
 std::optional<CGFloat> SelectedAddBankCardViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                             const NSIndexPath&) {
+                                                                                            const NSIndexPath&) {
     return 45;
 }
 
@@ -84,8 +85,7 @@ Ref<UITableViewCell> SelectedAddBankCardViewController::tableView_cellForRowAtIn
     return cell;
 }
 
-void SelectedAddBankCardViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,
-                                                                          const NSIndexPath& indexPath) {
+void SelectedAddBankCardViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
     const auto row = static_cast<size_t>(indexPath.row);
     auto nav = navigationController();
     if (row >= bankCardListArray.size() || !nav) return;

@@ -12,9 +12,7 @@
 #include "wallet/AccountModel.h"
 #include "wallet/bindcard/BankListModel.h"
 
-class SelectedAddBankCardViewController : public BaseViewController,
-                                          public UITableViewDataSource,
-                                          public UITableViewDelegate {
+class SelectedAddBankCardViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     Ref<AccountModel> accountModel;
     Ref<UITableView> bankCardTableView;

@@ -26,8 +26,10 @@ using namespace WalletForm;
 
 namespace {
 constexpr CGFloat kCardFormHeight = 580;
-const char* const kCardFormPhoneNotice = "银行预留的手机号是办理该银行卡时所填写的手机号码。没有预留、手机号忘记或者已停用，请联系银行客服更新处理";
-const char* const kCardFormChargeNotice = "为了验证银行卡的有效性，绑卡时将从你的银行卡中扣除0.01元,绑卡成功后自动返还到你的平台账户，不会造成你的损失 ";
+const char* const kCardFormPhoneNotice =
+    "银行预留的手机号是办理该银行卡时所填写的手机号码。没有预留、手机号忘记或者已停用，请联系银行客服更新处理";
+const char* const kCardFormChargeNotice =
+    "为了验证银行卡的有效性，绑卡时将从你的银行卡中扣除0.01元,绑卡成功后自动返还到你的平台账户，不会造成你的损失 ";
 const char* const kCardFormVerifiedNotice = "您已通过实名认证，请确认与当前银行卡户主姓名一致";
 
 Json cardFormValue(const std::string& text) { return text.empty() ? Json() : Json(text); }
@@ -108,7 +110,8 @@ void TheExtractionOfCashViewController::viewDidLoad() {
     scrollView->addSubview(bankLabel);
     scrollView->addSubview(label({60, 64, w - 80, 16}, groupedNumber(bankCardNumber), 12, 0x333333));
     CGFloat y = 90;
-    scrollView->addSubview(label({type == 0 ? 10.0 : 20.0, y, w - 30, 16}, type == 0 ? "请填写银行预留信息" : "银行预留信息", 12, 0x9C9C9C));
+    scrollView->addSubview(
+        label({type == 0 ? 10.0 : 20.0, y, w - 30, 16}, type == 0 ? "请填写银行预留信息" : "银行预留信息", 12, 0x9C9C9C));
     y += 16 + 10;
 
     // The holder.
@@ -298,7 +301,9 @@ void TheExtractionOfCashViewController::keepBindInSight() {
     const CGFloat need = CGRectGetMaxY(bindBtn->frame()) + 10 - visibleBottom;
     if (need <= 0) return;
     UIEdgeInsets inset = scrollView->contentInset();
-    const CGFloat covered = scrollView->convertPointToView({0, scrollView->contentOffset().y + scrollView->bounds().size.height}, window).y - keyboardTop;
+    const CGFloat covered =
+        scrollView->convertPointToView({0, scrollView->contentOffset().y + scrollView->bounds().size.height}, window).y -
+        keyboardTop;
     if (inset.bottom < covered) {
         inset.bottom = covered;
         scrollView->setContentInset(inset);
@@ -309,8 +314,8 @@ void TheExtractionOfCashViewController::keepBindInSight() {
 }
 
 bool TheExtractionOfCashViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>&,
-                                                                                                 NSRange,
-                                                                                                 const std::string& string) {
+                                                                                                  NSRange,
+                                                                                                  const std::string& string) {
     lineBreak_ = string == "\n";
     return true;
 }
@@ -323,9 +328,11 @@ bool TheExtractionOfCashViewController::textFieldShouldReturn(const Ref<UITextFi
 void TheExtractionOfCashViewController::fieldChanged(const Ref<UITextField>& field) {
     const long cap = field == nameField ? kNameCap : field == idField ? kIdCap : field == phoneField ? kPhoneCap : kCodeCap;
     Weak<UITextField> weakField = field;
-    UITextField_utils::setTextFieldLimitNumber(field, cap, [](long) {}, [weakField] {
-        if (auto f = weakField.lock()) f->resignFirstResponder();
-    });
+    UITextField_utils::setTextFieldLimitNumber(
+        field, cap, [](long) {},
+        [weakField] {
+            if (auto f = weakField.lock()) f->resignFirstResponder();
+        });
     if (lineBreak_) return;
     if (field == phoneField && !(countdown && countdown->isRunning())) codeBtn->setEnabled(!field->text().empty());
     if (field == codeField) {
@@ -367,8 +374,8 @@ void TheExtractionOfCashViewController::codeAction() {
 
 void TheExtractionOfCashViewController::bindAction() {
     view()->endEditing(true);
-    make<BankNoticePopView>(kCardFormChargeNotice, std::static_pointer_cast<BankNoticePopViewDelegate>(
-                                               self<TheExtractionOfCashViewController>()))
+    make<BankNoticePopView>(kCardFormChargeNotice,
+                            std::static_pointer_cast<BankNoticePopViewDelegate>(self<TheExtractionOfCashViewController>()))
         ->show();
 }
 

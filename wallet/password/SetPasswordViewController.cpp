@@ -174,8 +174,7 @@ void SetPasswordViewController::clearDigits() {
 }
 
 bool SetPasswordViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                          NSRange range,
-                                                                                          const std::string&) {
+                                                                                          NSRange range, const std::string&) {
     if (action != 2) return true;
     if (field == codeField) return range.location < kCodeCap;
     if (field == pwdField) return range.location < kLoginPasswordCap;
@@ -281,8 +280,8 @@ void SetPasswordViewController::forgetPasswordAction() {
 
 void SetPasswordViewController::backAction(const Ref<NSObject>& sender) {
     if (action == 0) {
-        auto alert = make<UIAlertView>("确定离开“设置支付密码”?", "", std::static_pointer_cast<UIAlertViewDelegate>(
-                                                                       self<SetPasswordViewController>()),
+        auto alert = make<UIAlertView>("确定离开“设置支付密码”?", "",
+                                       std::static_pointer_cast<UIAlertViewDelegate>(self<SetPasswordViewController>()),
                                        std::string("不要离开"), std::vector<std::string>{"确定离开"});
         alert->show();
         return;

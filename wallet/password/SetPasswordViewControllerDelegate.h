@@ -11,7 +11,13 @@ class SetPasswordViewController;
 class SetPasswordViewControllerDelegate {
 public:
     virtual ~SetPasswordViewControllerDelegate() = default;
-    virtual void setPasswordSuccessWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) { (void)action, (void)viewController; }
-    virtual void setPasswordFailedWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) { (void)action, (void)viewController; }
-    virtual void setPasswordCancelWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) { (void)action, (void)viewController; }
+    virtual void setPasswordSuccessWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) {
+        (void)action, (void)viewController;
+    }
+    virtual void setPasswordFailedWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) {
+        (void)action, (void)viewController;
+    }
+    virtual void setPasswordCancelWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) {
+        (void)action, (void)viewController;
+    }
 };

@@ -153,7 +153,8 @@ void PayOrderView::fill() {
     contentView->addSubview(order);
 
     // 2. The tip.
-    auto tip = label({10, kPayOrder.orderHeight, w - 20, kPayOrder.tipHeight}, jsonText(data_, "purchase_pay_info"), 13, 0x9C9C9C);
+    auto tip =
+        label({10, kPayOrder.orderHeight, w - 20, kPayOrder.tipHeight}, jsonText(data_, "purchase_pay_info"), 13, 0x9C9C9C);
     tip->setNumberOfLines(3);
     tip->setBackgroundColor(hex(0xF8F8F9));
     contentView->addSubview(tip);
@@ -243,7 +244,8 @@ void PayOrderView::fill() {
     for (const auto& way : kPayWayRows) {
         const bool isPOS = std::string(way.payType) == "22";
         if (isPOS && !pos) continue;
-        Json row{{"icon_url", way.icon}, {isPOS ? "attributedText" : "title", way.text}, {"pay_type", way.payType}, {"tag", way.tag}};
+        Json row{
+            {"icon_url", way.icon}, {isPOS ? "attributedText" : "title", way.text}, {"pay_type", way.payType}, {"tag", way.tag}};
         dataArr.push_back(row);
     }
     const CGFloat rows = static_cast<CGFloat>(dataArr.size());
@@ -360,7 +362,7 @@ void PayOrderView::getMessageCodeBtnClicked(const Ref<UIButton>& sender) {
 }
 
 bool PayOrderView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field, NSRange range,
-                                                                            const std::string& string) {
+                                                                             const std::string& string) {
     if (field != cvvField || string == "\n") return true;
     return TextUTF16::length(field->text()) - range.length + TextUTF16::length(string) <= 3;
 }

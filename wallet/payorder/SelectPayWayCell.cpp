@@ -74,6 +74,6 @@ void SelectPayWayCell::layoutSubviews() {
         return;
     }
     const CGSize natural = rightImageView->image() ? rightImageView->image()->size() : CGSizeZero;
-    rightImageView->setFrame({size.width - kWayCell.turnInset - natural.width, (size.height - natural.height) / 2,
-                              natural.width, natural.height});
+    rightImageView->setFrame(
+        {size.width - kWayCell.turnInset - natural.width, (size.height - natural.height) / 2, natural.width, natural.height});
 }

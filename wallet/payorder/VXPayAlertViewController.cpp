@@ -42,18 +42,24 @@ void VXPayAlertViewController::keyboardWillChangeFrame(const NSNotification& not
     keyboardBoundHeight = isLandscape() ? frame.size.width : frame.size.height;
     const double duration = jsonDouble(notification.userInfo, UIKeyboardAnimationDurationUserInfoKey);
     Weak<VXPayAlertViewController> weak = weakSelf<VXPayAlertViewController>();
-    UIView::animateWithDuration(duration, 0, UIViewAnimationOptionBeginFromCurrentState, [weak] {
-        if (auto me = weak.lock()) me->alertView->setCenter(me->raisedCenter());
-    }, nullptr);
+    UIView::animateWithDuration(
+        duration, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [weak] {
+            if (auto me = weak.lock()) me->alertView->setCenter(me->raisedCenter());
+        },
+        nullptr);
 }
 
 void VXPayAlertViewController::keyboardWillHide(const NSNotification& notification) {
     if (!payPanelView->isFirstResponder() || !alertView) return;
     const double duration = jsonDouble(notification.userInfo, UIKeyboardAnimationDurationUserInfoKey);
     Weak<VXPayAlertViewController> weak = weakSelf<VXPayAlertViewController>();
-    UIView::animateWithDuration(duration, 0, UIViewAnimationOptionBeginFromCurrentState, [weak] {
-        if (auto me = weak.lock()) me->alertView->setCenter(me->restingCenter());
-    }, nullptr);
+    UIView::animateWithDuration(
+        duration, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [weak] {
+            if (auto me = weak.lock()) me->alertView->setCenter(me->restingCenter());
+        },
+        nullptr);
 }
 
 void VXPayAlertViewController::viewWillTransitionToSize(CGSize) {

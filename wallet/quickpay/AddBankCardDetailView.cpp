@@ -23,11 +23,11 @@ constexpr CGFloat kKeyboardGap = 70;  // the focused field stays this far above 
 // The longest text of each field, by tag (0: no limit).
 unsigned long longestText(long tag) {
     switch (tag) {
-    case 10: return 4;   // expiry, MMYY
-    case 11: return 3;   // check code
-    case 13: return 18;  // identity card
-    case 14: return 11;  // phone
-    default: return 0;
+        case 10: return 4;   // expiry, MMYY
+        case 11: return 3;   // check code
+        case 13: return 18;  // identity card
+        case 14: return 11;  // phone
+        default: return 0;
     }
 }
 }  // namespace
@@ -37,9 +37,9 @@ AddBankCardDetailView::~AddBankCardDetailView() {
     if (timer) timer->stop();
 }
 
-Ref<UIView> AddBankCardDetailView::row(const std::string& title, CGFloat labelWidth, long tag,
-                                       const std::string& placeholder, UIKeyboardType keyboard,
-                                       UIReturnKeyType returnKey, Ref<UITextField>& field, CGFloat fieldInset) {
+Ref<UIView> AddBankCardDetailView::row(const std::string& title, CGFloat labelWidth, long tag, const std::string& placeholder,
+                                       UIKeyboardType keyboard, UIReturnKeyType returnKey, Ref<UITextField>& field,
+                                       CGFloat fieldInset) {
     const CGFloat w = bounds().size.width;
     auto me = self<AddBankCardDetailView>();
     auto view = make<UIView>(CGRectMake(0, 0, w, kRow));
@@ -94,8 +94,8 @@ void AddBankCardDetailView::setUpForm() {
     editBgView->layer()->borderWidth = 0.5;
     editBgView->layer()->borderColor = hex(0xE5E5E5);
     mainView->addSubview(editBgView);
-    youView = row("有效期：", 64, 10, "卡正面有效期，如02/16就输入0216", UIKeyboardTypeNumberPad, UIReturnKeyNext,
-                  youXiaoTextField);
+    youView =
+        row("有效期：", 64, 10, "卡正面有效期，如02/16就输入0216", UIKeyboardTypeNumberPad, UIReturnKeyNext, youXiaoTextField);
     kaYanView = row("卡验证码：", 75, 11, "卡背面末三位", UIKeyboardTypeNumberPad, UIReturnKeyNext, kaYanZhengTextField);
     nameView = row("姓名：", 50, 12, "", UIKeyboardTypeDefault, UIReturnKeyNext, nameTextField);
     shenFenView = row("身份证号：", 75, 13, "", UIKeyboardTypeNumbersAndPunctuation, UIReturnKeyNext, shenfenTextField);
@@ -186,8 +186,7 @@ std::array<Ref<UITextField>, 6> AddBankCardDetailView::chain() const {
 }
 
 bool AddBankCardDetailView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                     NSRange range,
-                                                                                     const std::string& string) {
+                                                                                      NSRange range, const std::string& string) {
     const unsigned long longest = longestText(field->tag);
     if (longest == 0 || string == "\n") return true;
     const std::string result = TextUTF16::replace(field->text(), range.location, range.length, string);
@@ -234,10 +233,9 @@ void AddBankCardDetailView::getCodeAction() {
     const bool debit = isDebit();
     Weak<AddBankCardDetailView> weak = weakSelf<AddBankCardDetailView>();
     APIClient::networkCardVerifyWithPurchase_id(
-        jsonValue(pData, "purchase_id"), amount, "11:" + amountText, cardNum,
-        data && data->code ? Json(*data->code) : Json(), type, debit ? "" : expiryText(youXiaoTextField->text()),
-        debit ? "" : kaYanZhengTextField->text(), nameTextField->text(), shenfenTextField->text(),
-        mobileTextField->text(), debit ? "2" : "1", "1",
+        jsonValue(pData, "purchase_id"), amount, "11:" + amountText, cardNum, data && data->code ? Json(*data->code) : Json(),
+        type, debit ? "" : expiryText(youXiaoTextField->text()), debit ? "" : kaYanZhengTextField->text(), nameTextField->text(),
+        shenfenTextField->text(), mobileTextField->text(), debit ? "2" : "1", "1",
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;

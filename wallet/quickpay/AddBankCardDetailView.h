@@ -45,8 +45,7 @@ public:
     Ref<UIImageView> bankImgView;
     Ref<UILabel> bankNameLabel, bankNumLabel, tishiLabel;
     Ref<UIView> youView, kaYanView, nameView, shenFenView, mobileView, yanZhengView;
-    Ref<UITextField> youXiaoTextField, kaYanZhengTextField, nameTextField, shenfenTextField, mobileTextField,
-        yanZhengTextField;
+    Ref<UITextField> youXiaoTextField, kaYanZhengTextField, nameTextField, shenfenTextField, mobileTextField, yanZhengTextField;
     Ref<UIButton> getYanZhenBtn, agreeBtn;
 
     bool isRecharge() const { return operationType == "addBalance"; }

@@ -13,7 +13,7 @@
 using namespace WalletForm;
 
 AddBankCardViewController::Edit AddBankCardViewController::groupedEdit(const std::string& current, NSRange range,
-                                                                        const std::string& replacement) {
+                                                                       const std::string& replacement) {
     std::string text = current;
     unsigned long length = TextUTF16::length(text);
     range.location = std::min(range.location, length);
@@ -30,8 +30,8 @@ AddBankCardViewController::Edit AddBankCardViewController::groupedEdit(const std
         --length;
         range.location = std::min(range.location, length - std::min(length, range.length));
     }
-    const std::string result = TextUTF16::replace(text, range.location, std::min(range.length, length - range.location),
-                                                  replacement);
+    const std::string result =
+        TextUTF16::replace(text, range.location, std::min(range.length, length - range.location), replacement);
     if (replacement != "\n" && TextUTF16::length(result) >= kLongestText + 1)
         return {NSString_substringToIndex(result, kLongestText), false};
     return {result, true};
@@ -88,8 +88,8 @@ void AddBankCardViewController::endEditingAction() { view()->endEditing(true); }
 // The grouping rewrites the text itself, so the field gets the result and the change is
 // reported here.
 bool AddBankCardViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                         NSRange range,
-                                                                                         const std::string& string) {
+                                                                                          NSRange range,
+                                                                                          const std::string& string) {
     if (field != textField) return true;
     const Edit edit = groupedEdit(field->text(), range, string);
     if (edit.text != field->text()) {

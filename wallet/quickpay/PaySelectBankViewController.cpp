@@ -35,7 +35,8 @@ void PaySelectBankViewController::viewDidLoad() {
             button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
             button->setTitleColor(hex(0x666666), UIControlStateNormal);
             auto selectedImage = UIImage::imageNamed("btn_session_white_orange.png");
-            for (UIControlState state : {UIControlState(UIControlStateSelected), UIControlState(UIControlStateSelected | UIControlStateHighlighted)}) {
+            for (UIControlState state :
+                 {UIControlState(UIControlStateSelected), UIControlState(UIControlStateSelected | UIControlStateHighlighted)}) {
                 button->setTitleColor(hex(0xFD8C00), state);
                 button->setBackgroundImage(selectedImage, state);
             }
@@ -75,20 +76,21 @@ void PaySelectBankViewController::loadBanks() {
     CustomProgressHUD::showInView(view());
     using Screen = PaySelectBankViewController;
     APIClient::networkGetMotoPayBankListSuccess(
-        ScreenLoadReply::reply(self<Screen>(),
-                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-                                   if (response->code != ResponseCodeSuccess) return;
-                                   LoadFailedView::hideFailedViewForView(me->view());
-                                   for (const auto& bank : bankCardInfoModel::initWithNSArrayDic(jsonValue(response->result, "deposit_list")))
-                                       me->bankCardDataArray.push_back(bank);
-                                   me->bankCardView->bankCardData = me->bankCardDataArray;
-                                   me->bankCardView->tableView->reloadData();
-                                   if (!me->creditCardView) return;
-                                   for (const auto& bank : bankCardInfoModel::initWithNSArrayDic(jsonValue(response->result, "credit_list")))
-                                       me->creditCardDataArray.push_back(bank);
-                                   me->creditCardView->creditCardData = me->creditCardDataArray;
-                                   me->creditCardView->tableView->reloadData();
-                               }),
+        ScreenLoadReply::reply(
+            self<Screen>(),
+            [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                if (response->code != ResponseCodeSuccess) return;
+                LoadFailedView::hideFailedViewForView(me->view());
+                for (const auto& bank : bankCardInfoModel::initWithNSArrayDic(jsonValue(response->result, "deposit_list")))
+                    me->bankCardDataArray.push_back(bank);
+                me->bankCardView->bankCardData = me->bankCardDataArray;
+                me->bankCardView->tableView->reloadData();
+                if (!me->creditCardView) return;
+                for (const auto& bank : bankCardInfoModel::initWithNSArrayDic(jsonValue(response->result, "credit_list")))
+                    me->creditCardDataArray.push_back(bank);
+                me->creditCardView->creditCardData = me->creditCardDataArray;
+                me->creditCardView->tableView->reloadData();
+            }),
         ScreenLoadReply::failure<Screen>(
             self<Screen>(), [](const Ref<Screen>& me) { return me->view()->bounds(); }, &Screen::loadBanks));
 }

@@ -69,8 +69,8 @@ bool AddBalanceViewController::acceptsAmountChange(const std::string& current, c
     return true;
 }
 
-bool AddBalanceViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                         NSRange, const std::string& s) {
+bool AddBalanceViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field, NSRange,
+                                                                                         const std::string& s) {
     return acceptsAmountChange(field->text(), s);
 }
 

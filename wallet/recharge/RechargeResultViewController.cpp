@@ -67,8 +67,7 @@ void RechargeResultViewController::viewDidLoad() {
         return;
     }
     auto notice = label({20, below + 10, w - 40, 35},
-                        "请您确保银行卡信息、短信验证码等信息输入正确。个别银行存在单笔最大限额，请勿超出限额支付", 12,
-                        0xE03F3F);
+                        "请您确保银行卡信息、短信验证码等信息输入正确。个别银行存在单笔最大限额，请勿超出限额支付", 12, 0xE03F3F);
     notice->setNumberOfLines(0);
     view()->addSubview(notice);
     auto again = resultButton("再次充值", {20, CGRectGetMaxY(notice->frame()) + 15, w - 40, 50}, true);

@@ -146,8 +146,8 @@ void RechargeWayViewController::buildCardArea() {
     const auto models = bankCardInfoModel::initWithNSArrayDic(cards);
     bankModel = at < models.size() ? models[at] : bankCardInfoModel::initWithDic(Json::object());
 
-    tishiLabel = label({10, CGRectGetMaxY(payWayBgView->frame()) + 5, w - 20, 15}, bankModel->pay_info.value_or(""), 13,
-                       0x9C9C9C);
+    tishiLabel =
+        label({10, CGRectGetMaxY(payWayBgView->frame()) + 5, w - 20, 15}, bankModel->pay_info.value_or(""), 13, 0x9C9C9C);
     tishiLabel->textAlignment = NSTextAlignmentLeft;
     tishiLabel->setNumberOfLines(3);
     tishiLabel->setBackgroundColor(hex(0xF8F8F9));
@@ -214,9 +214,8 @@ void RechargeWayViewController::addBankCardAction() {
     if (auto nav = navigationController()) nav->pushViewController(banks, true);
 }
 
-bool RechargeWayViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                         NSRange,
-                                                                                         const std::string& string) {
+bool RechargeWayViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field, NSRange,
+                                                                                          const std::string& string) {
     if (field != messageCodeTextF) return true;
     return string.empty() || static_cast<long>(TextUTF16::length(field->text())) < kLongestCode;
 }

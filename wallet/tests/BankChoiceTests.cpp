@@ -61,8 +61,8 @@ TEST_F(BankChoiceTest, MyCardShowsItsFixedContent) {
     ASSERT_TRUE(page);
     nav->pushViewController(page, false);
     settle();
-    for (const char* text :
-         {"我的银行卡", "招商银行", "(储蓄卡)", "后续只能提现到该持卡人的银行卡", "如果你的隐含卡信息需要更改或者是银行卡丢失，请解除绑定", "解除绑定"})
+    for (const char* text : {"我的银行卡", "招商银行", "(储蓄卡)", "后续只能提现到该持卡人的银行卡",
+                             "如果你的隐含卡信息需要更改或者是银行卡丢失，请解除绑定", "解除绑定"})
         EXPECT_TRUE(findViewByText(text)) << text;
     const CGFloat w = page->view()->bounds().size.width;
     EXPECT_EQ(page->unbindButton->frame().size, (CGSize{w - 20, 50}));
@@ -70,7 +70,9 @@ TEST_F(BankChoiceTest, MyCardShowsItsFixedContent) {
 
 // A notice of many lines shows every line above its button band, in the real text measurer.
 TEST_F(BankChoiceTest, ALongNoticeIsShownWhole) {
-    const std::string text = "为验证银行卡真实有效，绑定时将从该卡扣除0.01元，验证成功后立即退还到该卡，不会造成你的任何损失。请确认银行卡信息无误后继续。";
+    const std::string text =
+        "为验证银行卡真实有效，绑定时将从该卡扣除0."
+        "01元，验证成功后立即退还到该卡，不会造成你的任何损失。请确认银行卡信息无误后继续。";
     auto notice = make<BankNoticePopView>(text, std::string("知道了"));
     const CGRect label = notice->textLabel->frame();
     const CGSize needed = notice->textLabel->sizeThatFits({label.size.width, 10000});

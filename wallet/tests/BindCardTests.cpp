@@ -100,9 +100,10 @@ protected:
 // on the wallet, which now holds the new card.
 TEST_F(BindCardTest, ACardBoundFromTheWithdrawalPageIsWithdrawnTo) {
     bool set = false;
-    APIClient::networkSetPayPwdWithPwd(kPassword, kSms, [&](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) {
-        set = r->code == ResponseCodeSuccess;
-    }, [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
+    APIClient::networkSetPayPwdWithPwd(
+        kPassword, kSms,
+        [&](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { set = r->code == ResponseCodeSuccess; },
+        [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
     ASSERT_TRUE(runUntil([&] { return set; }));
     UserDefaultTool::shareInstance()->setIsHavePayPwd(true);
 
@@ -167,9 +168,14 @@ TEST_F(BindCardTest, ACardBoundFromTheWithdrawalPageIsWithdrawnTo) {
     ASSERT_TRUE(runUntil([&] { return top<EncashmentViewController>() != nullptr; }));
     settle();
     const auto bind = server.requests("/account/addBank").back();
-    const std::pair<const char*, std::string> sent[] = {
-        {"owner_name", "王思远"}, {"mobile", "13800138000"}, {"id_number", "110101200801011234"}, {"card_num", "6217001234567890"},
-        {"bank_no", "CCB"},     {"region", "11_1101"},    {"sms_code", kSms},                   {"id", form->orderId}};
+    const std::pair<const char*, std::string> sent[] = {{"owner_name", "王思远"},
+                                                        {"mobile", "13800138000"},
+                                                        {"id_number", "110101200801011234"},
+                                                        {"card_num", "6217001234567890"},
+                                                        {"bank_no", "CCB"},
+                                                        {"region", "11_1101"},
+                                                        {"sms_code", kSms},
+                                                        {"id", form->orderId}};
     for (const auto& [field, value] : sent) EXPECT_EQ(bind.field(field), value) << field;
     auto encash = top<EncashmentViewController>();
     ASSERT_TRUE(encash->card);
@@ -207,9 +213,9 @@ TEST_F(BindCardTest, TheCardNumberKeepsItsDigitsInGroupsAndTheCursor) {
     } cases[] = {
         {"62170012", 8, "6217 0012", 9, false},
         {"6217-0012 a34", 13, "6217 0012 34", 12, false},
-        {"6217 00129", 10, "6217 0012 9", 11, false},     // typed at the end of a group
-        {"6217 0X012", 6, "6217 0012", 6, false},         // a letter typed before the cursor goes
-        {"621 0012", 3, "6210 012", 3, false},            // a deleted digit regroups, cursor stays
+        {"6217 00129", 10, "6217 0012 9", 11, false},  // typed at the end of a group
+        {"6217 0X012", 6, "6217 0012", 6, false},      // a letter typed before the cursor goes
+        {"621 0012", 3, "6210 012", 3, false},         // a deleted digit regroups, cursor stays
         {"银行6217", 2, "6217", 0, false},
         {"62170012345678901234", 20, "6217 0012 3456 7890 1234", 24, false},
         {"621700123456789012345", 21, "", 0, true},
@@ -260,7 +266,8 @@ TEST_F(BindCardTest, TheFormsKindFollowsTheVerificationAndTheBank) {
                         {{{"name", "工商银行"}, {"code", "ICBC"}, {"pay_fast", "1"}},
                          {{"name", "农业银行"}, {"code", "ABC"}, {"pay_fast", "0"}},
                          {{"name", "中国银行"}, {"code", "BOC"}}}},
-                       {"account_bank_additional", {{"name", "王思远"}, {"is_pass_verify", c.verified}, {"id_number", "110101200801011234"}}}}}}
+                       {"account_bank_additional",
+                        {{"name", "王思远"}, {"is_pass_verify", c.verified}, {"id_number", "110101200801011234"}}}}}}
                     .dump());
         });
         auto banks = make<SelectedAddBankCardViewController>();
@@ -374,7 +381,6 @@ TEST_F(BindCardTest, AnUnverifiedFormChecksItsFieldsInOrder) {
     closeNotice("短信验证码错误");
     EXPECT_EQ(top<TheExtractionOfCashViewController>(), form);
     EXPECT_EQ(form->nameField->text(), "王思远");
-
 }
 
 // The picker: a province opens and closes on its header, a city is reported once and closes the
@@ -413,7 +419,9 @@ TEST_F(BindCardTest, TheCityPickerOpensProvincesAndReportsOnce) {
     EXPECT_EQ(listener->index, 1);
     EXPECT_EQ(nav->topViewController(), root);
 
-    server.route("POST", "/area/getProvinceList", [](const SandboxRequest&) { return SandboxReply{500, "text/plain", "down", {}}; });
+    server.route("POST", "/area/getProvinceList", [](const SandboxRequest&) {
+        return SandboxReply{500, "text/plain", "down", {}};
+    });
     auto failing = make<SelectBankCityViewController>();
     nav->pushViewController(failing, false);
     ASSERT_TRUE(runUntil([&] { return findViewOfClass<LoadFailedView>(failing->view()) != nullptr; }));

@@ -131,7 +131,8 @@ TEST_F(CouponScreenTest, ARefusalKeepsTheListAndAFailureOffersAReload) {
     const size_t sent = server.requests(kCouponPath).size();
     page->refreshViewDidStartRefreshing(page->tableView);
     EXPECT_TRUE(runUntil([&] { return server.requests(kCouponPath).size() > sent; }));
-    EXPECT_TRUE(runUntil([&] { return findViewByText("优惠券服务维护中") != nullptr; })) << server.requests(kCouponPath).size() - sent;
+    EXPECT_TRUE(runUntil([&] { return findViewByText("优惠券服务维护中") != nullptr; }))
+        << server.requests(kCouponPath).size() - sent;
     EXPECT_EQ(page->couponArr.size(), 4u);
     advance(3);
 
@@ -148,7 +149,12 @@ TEST_F(CouponScreenTest, ARefusalKeepsTheListAndAFailureOffersAReload) {
 
 // The price text by coupon type, and the state line by status.
 TEST_F(CouponScreenTest, TheRowShowsThePriceAndTheStateByTheirRules) {
-    const struct { const char* name; Json c; const char* text; double figureSize; } prices[] = {
+    const struct {
+        const char* name;
+        Json c;
+        const char* text;
+        double figureSize;
+    } prices[] = {
         {"free", Json{{"coupon_type", "1"}, {"discount", "0"}}, "免单卷", 18},
         {"discount", Json{{"coupon_type", "1"}, {"discount", "8.5"}}, "8.5折", 28},
         {"cash 1000", Json{{"coupon_type", "2"}, {"balance", "1000"}}, "￥1000", 28},
@@ -165,18 +171,30 @@ TEST_F(CouponScreenTest, TheRowShowsThePriceAndTheStateByTheirRules) {
         EXPECT_DOUBLE_EQ(font->pointSize(), p.figureSize) << p.name;
     }
 
-    const struct { const char* status; bool stateShown; unsigned colour; } states[] = {
-        {"1", false, 0}, {"2", true, 0x9d9e9e}, {"3", true, 0xf95e5e},
+    const struct {
+        const char* status;
+        bool stateShown;
+        unsigned colour;
+    } states[] = {
+        {"1", false, 0},
+        {"2", true, 0x9d9e9e},
+        {"3", true, 0xf95e5e},
     };
     for (const auto& s : states) {
         auto cell = make<CouponTableViewCell>(UITableViewCellStyleDefault, CouponTableViewCell::kIdentifier);
         cell->setFrame({0, 0, 375, CouponTableViewCell::kRowHeight});
-        cell->setData(CouponModel::initWithDic(Json{{"status", s.status}, {"status_name", "状态"}, {"coupon_type", "2"},
-                                                    {"balance", "20"}, {"rules2", {"规则一", ""}},
-                                                    {"effect_time", "2026-12-01"}, {"expire_time", "2027-01-31"}}));
+        cell->setData(CouponModel::initWithDic(Json{{"status", s.status},
+                                                    {"status_name", "状态"},
+                                                    {"coupon_type", "2"},
+                                                    {"balance", "20"},
+                                                    {"rules2", {"规则一", ""}},
+                                                    {"effect_time", "2026-12-01"},
+                                                    {"expire_time", "2027-01-31"}}));
         cell->layoutIfNeeded();
         EXPECT_EQ(!cell->stateLabel->isHidden(), s.stateShown) << s.status;
-        if (s.stateShown) { EXPECT_EQ(UIColor_VXCommon::rgbValue(cell->stateLabel->textColor), s.colour) << s.status; }
+        if (s.stateShown) {
+            EXPECT_EQ(UIColor_VXCommon::rgbValue(cell->stateLabel->textColor), s.colour) << s.status;
+        }
         EXPECT_TRUE(cell->descLabel2->isHidden()) << "an empty rule line takes no room";
         EXPECT_TRUE(cell->ruleLabel->isHidden()) << "no condition, the amount alone";
         EXPECT_DOUBLE_EQ(cell->priceLabel->frame().origin.y, (90 - 28) / 2.0) << s.status;

@@ -27,7 +27,9 @@ protected:
         const size_t before = reviewAsks();
         const bool asks = VXPayTool::shareInstance()->isSandBox;
         VXPayTool::shareInstance()->configEnvironment();
-        if (asks) { EXPECT_TRUE(runUntil([&] { return reviewAsks() > before; })); }
+        if (asks) {
+            EXPECT_TRUE(runUntil([&] { return reviewAsks() > before; }));
+        }
         runUntilIdle();
     }
     // Opens the pay page of the order from the root screen and waits for its order info.
@@ -57,7 +59,10 @@ protected:
 };
 
 TEST_F(PayBridgeTest, TheTestModeChoosesThePayEnvironmentAndVersionsCompareByNumber) {
-    const struct { long testMode; long deploy; } modes[] = {{0, 0}, {1, 1}, {2, 3}, {3, 1}, {4, 1}, {7, 0}};
+    const struct {
+        long testMode;
+        long deploy;
+    } modes[] = {{0, 0}, {1, 1}, {2, 3}, {3, 1}, {4, 1}, {7, 0}};
     for (const auto& m : modes) {
         EXPECT_EQ(VXPayTool::payDeployForTestMode(m.testMode), m.deploy) << m.testMode;
     }
@@ -65,8 +70,12 @@ TEST_F(PayBridgeTest, TheTestModeChoosesThePayEnvironmentAndVersionsCompareByNum
     VXPayTool::shareInstance()->configEnvironment();
     EXPECT_EQ(VXPAPIUrlDeploy::deployEnvType(), 1);
 
-    const struct { const char* a; const char* b; bool lower; } versions[] = {
-        {"2.9", "2.10", true}, {"2.10", "2.9", false}, {"2.10", "2.10", false},
+    const struct {
+        const char* a;
+        const char* b;
+        bool lower;
+    } versions[] = {
+        {"2.9", "2.10", true},   {"2.10", "2.9", false},  {"2.10", "2.10", false},
         {"5.6.0", "5.10", true}, {"5.6", "5.6.0", false}, {"", "1.0", true},
     };
     for (const auto& v : versions) EXPECT_EQ(VXPayTool::version_lessthan(v.a, v.b), v.lower) << v.a << " " << v.b;
@@ -75,14 +84,18 @@ TEST_F(PayBridgeTest, TheTestModeChoosesThePayEnvironmentAndVersionsCompareByNum
 // Above the app's version the build leaves sandbox for good and stops asking; equal to it, below
 // it, a refusal or a failed request keep it in sandbox and asking.
 TEST_F(PayBridgeTest, TheReviewVersionTakesTheBuildOutOfSandboxOnceAndForAll) {
-    const std::string own = jsonAsText(NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString")).value_or("");
+    const std::string own =
+        jsonAsText(NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString")).value_or("");
     ASSERT_FALSE(own.empty());
-    const struct { const char* name; std::string review; long code; bool fail; bool sandbox; } cases[] = {
-        {"equal", own, 1, false, true},
-        {"below", "0.1", 1, false, true},
-        {"refused", "99.0", 0, false, true},
-        {"failed", "99.0", 1, true, true},
-        {"above", "99.0", 1, false, false},
+    const struct {
+        const char* name;
+        std::string review;
+        long code;
+        bool fail;
+        bool sandbox;
+    } cases[] = {
+        {"equal", own, 1, false, true},    {"below", "0.1", 1, false, true},   {"refused", "99.0", 0, false, true},
+        {"failed", "99.0", 1, true, true}, {"above", "99.0", 1, false, false},
     };
     auto tool = VXPayTool::shareInstance();
     for (const auto& c : cases) {

@@ -23,10 +23,16 @@ public:
     void thirdPayWay(unsigned long way) override { thirdWays.push_back(way); }
 };
 
-const Json kDebitCard{{"unique_id", "Q7001"}, {"card_name", "CMB"},     {"card_type", "D"},  {"card_exp", ""},
+const Json kDebitCard{{"unique_id", "Q7001"},          {"card_name", "CMB"},  {"card_type", "D"},    {"card_exp", ""},
                       {"owner_mobile", "13800138000"}, {"title", "招商银行"}, {"card_no", "**5678"}, {"icon_url", ""}};
-const Json kCreditCard{{"unique_id", "Q7002"}, {"card_name", "BOC"},     {"card_type", "C"},  {"card_exp", "28-09"},
-                       {"owner_mobile", "13800138000"}, {"title", "中国银行"}, {"card_no", "**4321"}, {"icon_url", "http://127.0.0.1:9/bank-boc.png"}};
+const Json kCreditCard{{"unique_id", "Q7002"},
+                       {"card_name", "BOC"},
+                       {"card_type", "C"},
+                       {"card_exp", "28-09"},
+                       {"owner_mobile", "13800138000"},
+                       {"title", "中国银行"},
+                       {"card_no", "**4321"},
+                       {"icon_url", "http://127.0.0.1:9/bank-boc.png"}};
 
 class PayOrderTest : public WalletSandboxTest {
 protected:
@@ -35,8 +41,11 @@ protected:
         host = make<PayHost>();
         form->payOrderDelegate = std::static_pointer_cast<PayOrderDelegate>(host);
         root->view()->addSubview(form);
-        form->setData(Json{{"purchase_id", "P51001"}, {"need_pay_money", "1800"}, {"purchase_pay_info", "请在30分钟内完成支付"},
-                           {"course_type", courseType}, {"card_info", cards}});
+        form->setData(Json{{"purchase_id", "P51001"},
+                           {"need_pay_money", "1800"},
+                           {"purchase_pay_info", "请在30分钟内完成支付"},
+                           {"course_type", courseType},
+                           {"card_info", cards}});
         settle();
         return form;
     }
@@ -115,7 +124,8 @@ TEST_F(PayOrderTest, AWayPaysAtOnceAndTheCardPaysWithItsCodes) {
 TEST_F(PayOrderTest, TheSmsCheckSendsTheCardAndCountsDown) {
     long refuse = 1;
     server.route("POST", "/pay/cardVerify", [&refuse](const SandboxRequest&) {
-        return SandboxReply::json(Json{{"code", refuse-- > 0 ? 0 : 1}, {"message", "银行卡暂不可用"},
+        return SandboxReply::json(Json{{"code", refuse-- > 0 ? 0 : 1},
+                                       {"message", "银行卡暂不可用"},
                                        {"result", {{"third_type", "moto"}, {"token", "tk-P51001"}}}}
                                       .dump());
     });
@@ -125,9 +135,9 @@ TEST_F(PayOrderTest, TheSmsCheckSendsTheCardAndCountsDown) {
     EXPECT_TRUE(form->messageCodeBtn->isEnabled());
     auto sent = server.requests("/pay/cardVerify").back();
     const std::pair<const char*, const char*> fields[] = {
-        {"purchase_id", "P51001"}, {"money", "1800"},       {"pay_type", "11:1800"},          {"unique_id", "Q7001"},
-        {"card_name", "CMB"},      {"card_type", "D"},      {"owner_mobile", "13800138000"}, {"cash_type", "5"},
-        {"double_tunnel", "1"}};
+        {"purchase_id", "P51001"},       {"money", "1800"},    {"pay_type", "11:1800"},
+        {"unique_id", "Q7001"},          {"card_name", "CMB"}, {"card_type", "D"},
+        {"owner_mobile", "13800138000"}, {"cash_type", "5"},   {"double_tunnel", "1"}};
     for (const auto& [field, value] : fields) EXPECT_EQ(sent.field(field), value) << field;
     EXPECT_FALSE(sentField(sent, "cvv"));
     advance(3);
@@ -176,8 +186,8 @@ TEST_F(PayOrderTest, ThePayAlertRisesAboveTheKeyboard) {
     tap(alert->payPanelView->payBtn);
     EXPECT_TRUE(alert->isShown());
 
-    NSNotificationCenter::defaultCenter()->postNotificationName(
-        UIKeyboardWillHideNotification, nullptr, Json{{UIKeyboardAnimationDurationUserInfoKey, 0.25}});
+    NSNotificationCenter::defaultCenter()->postNotificationName(UIKeyboardWillHideNotification, nullptr,
+                                                                Json{{UIKeyboardAnimationDurationUserInfoKey, 0.25}});
     settle();
     EXPECT_EQ(alert->alertView->center(), alert->restingCenter());
     EXPECT_EQ(alert->restingCenter().y, std::floor(h / 2) - 200);

@@ -86,7 +86,9 @@ TEST_F(PayResultPageTest, TheClassEntryTakesPaidOrNotFromTheReplyElseFromTheCall
 // Consultation beats invitation; the invitation takes the banner's place; with neither the
 // header stays 304 high.
 TEST_F(PayResultPageTest, TheDetailChoosesTheConsultationOrTheInvitationBlock) {
-    const Json base{{"price", "180"}, {"warm_tips", "老师会尽快联系你"}, {"slice_url", server.baseURL() + "/pictures/banner/pay-share.png"},
+    const Json base{{"price", "180"},
+                    {"warm_tips", "老师会尽快联系你"},
+                    {"slice_url", server.baseURL() + "/pictures/banner/pay-share.png"},
                     {"share", {{"title", "分享"}, {"url", "https://example.com/s"}}}};
     auto with = [&](const Json& extra) {
         Json d = base;
@@ -133,7 +135,8 @@ TEST_F(PayResultPageTest, TheDetailChoosesTheConsultationOrTheInvitationBlock) {
 
 // The banner asks the picture service for its pixel size; a share of type 0 is a coupon's.
 TEST_F(PayResultPageTest, TheBannerAsksForItsPixelSizeAndTagsItsShare) {
-    auto page = openWithData(Json{{"slice_url", "https://img.example.com/s.png"}, {"share_type", 0},
+    auto page = openWithData(Json{{"slice_url", "https://img.example.com/s.png"},
+                                  {"share_type", 0},
                                   {"share", {{"title", "分享"}, {"url", "https://example.com/s"}}}});
     const CGFloat scale = UIScreen::mainScreen()->scale();
     const CGSize size = page->shareBannerBtn->frame().size;
@@ -166,7 +169,9 @@ TEST_F(PayResultPageTest, TheReservationNoticeDisablesTheButtonOnlyWhenAccepted)
     for (const auto& c : cases) {
         // An unpaid order's result page offers no next step (its detail has none), so the refusal
         // is the server's own.
-        if (!c.disabled) server.routeJSON("POST", "/lesson/qreserveNotice", Json{{"code", 0}, {"result", Json::object()}, {"message", c.toast}}.dump());
+        if (!c.disabled)
+            server.routeJSON("POST", "/lesson/qreserveNotice",
+                             Json{{"code", 0}, {"result", Json::object()}, {"message", c.toast}}.dump());
         const std::string order = addOrder(c.order);
         const long clicks = eventCount("PayResult_Click");
         auto page = openByClassEntry(order, true);
@@ -200,7 +205,11 @@ TEST_F(PayResultPageTest, BackRemovesTheWebPagesFromTheStack) {
 
 // The band's colour and its centred mark and words, as drawn with the real text measurer.
 TEST_F(PayResultPageTest, TheBandIsOrangeOrRedWithItsMarkAndWordsCentred) {
-    const struct { unsigned long status; unsigned colour; const char* words; } cases[] = {
+    const struct {
+        unsigned long status;
+        unsigned colour;
+        const char* words;
+    } cases[] = {
         {0, 0xff9100, "支付成功！"},
         {1, 0xf95e5e, "支付失败！"},
     };

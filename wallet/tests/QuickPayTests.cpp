@@ -359,7 +359,8 @@ TEST_F(QuickPayTest, TheNoticeSetsItsTextAndTellsOnlyOnSure) {
 
     for (const char* way : {"cancel", "background", "sure"}) {
         auto listener = make<NoticeListener>();
-        auto confirm = make<BankNoticePopView>("验证银行卡将扣除0.01元，验证后退回", std::static_pointer_cast<BankNoticePopViewDelegate>(listener));
+        auto confirm = make<BankNoticePopView>("验证银行卡将扣除0.01元，验证后退回",
+                                               std::static_pointer_cast<BankNoticePopViewDelegate>(listener));
         ASSERT_TRUE(confirm->sureButton) << "the confirm form has 确定";
         confirm->show();
         settle();

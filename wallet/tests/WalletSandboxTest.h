@@ -38,7 +38,8 @@ protected:
         orders = std::make_unique<OrderRoutes>(server, false);
         api->payRoutes().setOrders(*orders);
         // The student is signed in by hand: the pay service hears from the account service whose token it is.
-        api->payRoutes().setAppAccounts([](const std::string& token) { return token == kToken ? std::string("S51") : std::string(); });
+        api->payRoutes().setAppAccounts(
+            [](const std::string& token) { return token == kToken ? std::string("S51") : std::string(); });
         WalletRoutes::install(server, *orders);
         SandboxHosts::pointSettingsAt(server.baseURL());
         signIn(kToken, "im-wallet", Json{{"number", "S51"}});
@@ -50,7 +51,9 @@ protected:
     void releaseScreens() override { advance(3); }
     // An order of the signed-in student waiting for its payment.
     std::string addOrder(const Json& extra = Json::object()) {
-        nlohmann::json order{{"status", "wait_for_pay"}, {"course_name", "初二数学一对一提高"}, {"pay_money", "1800"},
+        nlohmann::json order{{"status", "wait_for_pay"},
+                             {"course_name", "初二数学一对一提高"},
+                             {"pay_money", "1800"},
                              {"user", {{"number", "883201"}, {"name", "王思远"}}}};
         for (auto it = extra.begin(); it != extra.end(); ++it) order[it.key()] = it.value();
         return orders->add(kToken, order);

@@ -112,8 +112,13 @@ TEST_F(WalletScreenTest, TheLinkOpensTheWalletWithTheAccountsAmountsTipsAndSchol
 // accountType 0 lists the pay password above the coupons; 1 (anonymous) and 2 (a visitor's
 // device account) the coupons alone.
 TEST_F(WalletScreenTest, TheEntriesFollowTheAccountType) {
-    const struct { long type; std::vector<std::string> rows; } cases[] = {
-        {0, {"设置支付密码", "优惠券"}}, {1, {"优惠券"}}, {2, {"优惠券"}},
+    const struct {
+        long type;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {0, {"设置支付密码", "优惠券"}},
+        {1, {"优惠券"}},
+        {2, {"优惠券"}},
     };
     for (const auto& c : cases) {
         NSUserDefaults::standardUserDefaults()->setInteger(c.type, "accountType");
@@ -131,7 +136,11 @@ TEST_F(WalletScreenTest, TheEntriesFollowTheAccountType) {
 }
 
 TEST_F(WalletScreenTest, TheBalanceRechargeShowsUnlessTheReviewPartTurnsItOff) {
-    const struct { const char* name; Json params; bool shown; } cases[] = {
+    const struct {
+        const char* name;
+        Json params;
+        bool shown;
+    } cases[] = {
         {"no review part", Json{{"show_app_grade", true}}, true},
         {"review without the flag", Json{{"app_review", Json::object()}}, false},
         {"review off", Json{{"app_review", {{"banlance", false}}}}, false},

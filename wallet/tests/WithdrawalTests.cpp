@@ -137,8 +137,11 @@ TEST_F(WithdrawalTest, TheAmountChecksComeInTheirOrder) {
     };
     for (const auto& c : cases) {
         auto encash = make<EncashmentViewController>();
-        encash->account = AccountModel::initWithDic(Json{{"balance", c.balance}, {"min_money", "10"}, {"max_money", "5000"},
-                                                         {"has_password", true}, {"available_withdraw_count", c.weekly}});
+        encash->account = AccountModel::initWithDic(Json{{"balance", c.balance},
+                                                         {"min_money", "10"},
+                                                         {"max_money", "5000"},
+                                                         {"has_password", true},
+                                                         {"available_withdraw_count", c.weekly}});
         ASSERT_TRUE(encash->account);
         EXPECT_EQ(encash->refusal(c.amount), c.refusal) << c.balance << " " << c.amount;
     }
@@ -256,8 +259,10 @@ TEST_F(WithdrawalTest, TheCardIsMaskedAndUnboundByThePayPassword) {
 // Mode 2: the done rule and the caps, the SMS countdown (60 → 0, usable on the 61st tick), the
 // history record without the password; mode 0's back asks first.
 TEST_F(WithdrawalTest, TheLoginPasswordModeAndTheBackAlertOfMode0) {
-    UserDefaultTool::shareInstance()->saveHistoryAccounts(Json{{"account", "13800138000"}, {"countryValue", "+86"}, {"password", "old"}});
-    auto screen = std::dynamic_pointer_cast<SetPasswordViewController>(kSetPasswordViewController.make(2, std::string("13800138000")));
+    UserDefaultTool::shareInstance()->saveHistoryAccounts(
+        Json{{"account", "13800138000"}, {"countryValue", "+86"}, {"password", "old"}});
+    auto screen =
+        std::dynamic_pointer_cast<SetPasswordViewController>(kSetPasswordViewController.make(2, std::string("13800138000")));
     ASSERT_TRUE(screen);
     nav->pushViewController(screen, false);
     settle();
@@ -294,7 +299,8 @@ TEST_F(WithdrawalTest, TheLoginPasswordModeAndTheBackAlertOfMode0) {
     tap(screen->doneBtn);
     ASSERT_TRUE(runUntil([&] { return findViewByText("登录密码修改成功") != nullptr; }));
     EXPECT_EQ(server.requests("/user/setPassword").back().field("verify_code"), kSms);
-    EXPECT_EQ(UserDefaultTool::shareInstance()->getHistoryAccounts(), (Json{{"account", "13800138000"}, {"countryValue", "+86"}}));
+    EXPECT_EQ(UserDefaultTool::shareInstance()->getHistoryAccounts(),
+              (Json{{"account", "13800138000"}, {"countryValue", "+86"}}));
 
     // Mode 0's back: "不要离开" stays, "确定离开" pops.
     auto setting = make<SetPasswordViewController>();

@@ -85,8 +85,7 @@ void BindingCardViewController::showFooter() { tableView->setTableFooterView(bou
 
 long BindingCardViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return bound_ ? 1 : 0; }
 
-std::optional<CGFloat> BindingCardViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                     const NSIndexPath&) {
+std::optional<CGFloat> BindingCardViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return 44;
 }
 

@@ -56,8 +56,7 @@ void EncashmentSuccessViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     removeFromStack(navigationController(), nullptr,
                     {"EncashmentViewController", "ValidatePhoneNumViewController", "SetPasswordViewController",
-                     "BindingCardViewController", "SelectedAddBankCardViewController",
-                     "TheExtractionOfCashViewController"});
+                     "BindingCardViewController", "SelectedAddBankCardViewController", "TheExtractionOfCashViewController"});
 }
 
 void EncashmentSuccessViewController::doneAction() {

@@ -16,8 +16,9 @@ using namespace WalletForm;
 using namespace UIColor_VXCommon;
 
 namespace {
-const char* const kEncashNotice = "严禁利用平台进行信用卡套现，一经发现非法行为，将交至有关部门处理。工作日20:00前提现，"
-                                  "平均当日到账，其余情形预计3-5个工作日到账，遇节假日有相应延迟。";
+const char* const kEncashNotice =
+    "严禁利用平台进行信用卡套现，一经发现非法行为，将交至有关部门处理。工作日20:00前提现，"
+    "平均当日到账，其余情形预计3-5个工作日到账，遇节假日有相应延迟。";
 
 std::string storedMobile() {
     auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
@@ -49,15 +50,14 @@ void EncashmentViewController::viewDidLoad() {
     bankNameField = UIButton::buttonWithType(UIButtonTypeCustom);
     bankNameField->setFrame({0, 44.5, w, 44});
     bankNameField->setBackgroundImage(UIImage_utils::imageWithColor(UIColor::whiteColor()), UIControlStateNormal);
-    bankNameField->setBackgroundImage(UIImage_utils::imageWithColor(UIColor::colorWithWhite(0.7, 1)),
-                                      UIControlStateHighlighted);
+    bankNameField->setBackgroundImage(UIImage_utils::imageWithColor(UIColor::colorWithWhite(0.7, 1)), UIControlStateHighlighted);
     bankNameField->addTarget(me, &EncashmentViewController::cardAction, UIControlEventTouchUpInside);
     auto cardTitle = label({0, 0, 80, 44}, "    银行卡", 14, 0x333333);
     cardTitle->userInteractionEnabled = false;
     bankNameField->addSubview(cardTitle);
     const std::string number = card && card->card_num ? *card->card_num : "";
-    bankNameLabel = label({80, 0, w - 110, 44}, (card && card->bank_name ? *card->bank_name : "") + " 尾号" + cardTail(number),
-                          14, 0x437CBE);
+    bankNameLabel =
+        label({80, 0, w - 110, 44}, (card && card->bank_name ? *card->bank_name : "") + " 尾号" + cardTail(number), 14, 0x437CBE);
     bankNameLabel->userInteractionEnabled = false;
     bankNameField->addSubview(bankNameLabel);
     auto arrow = make<UIImageView>(UIImage::imageNamed("ic_arrow_gray.png"));
@@ -181,12 +181,9 @@ void EncashmentViewController::cardAction() {
     if (auto nav = navigationController()) nav->pushViewController(screen, true);
 }
 
-void EncashmentViewController::amountChanged(const Ref<UITextField>&) {
-    nextBtn->setEnabled(!numberField->text().empty());
-}
+void EncashmentViewController::amountChanged(const Ref<UITextField>&) { nextBtn->setEnabled(!numberField->text().empty()); }
 
-bool EncashmentViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>&,
-                                                                                         NSRange range,
+bool EncashmentViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>&, NSRange range,
                                                                                          const std::string&) {
     return range.location < kAmountCap;
 }

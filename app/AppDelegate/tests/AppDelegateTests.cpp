@@ -88,8 +88,8 @@ public:
                                                                                   bool analysis) override {
         routedPushes.push_back(userInfo);
         if (handlesPushes)
-            AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, userInfo,
-                                                                                                  launchOptions, analysis);
+            AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, userInfo, launchOptions,
+                                                                                                  analysis);
     }
 };
 
@@ -134,12 +134,23 @@ TEST_F(AppDelegateTest, SDKsAndModulesStartInTheirOrder) {
 
     // One row per start-up step that reaches an SDK, in the required order.
     const std::vector<std::string> order = {
-        "crash.setLogEnabled",        "crash.installWithAppId", "crash.setBlockMonitorEnabled",
-        "crash.setChannel",           "crash.setUserId",        "accel.startWithDeviceIdentifier",
-        "objectstore.setup",          "push.registerWithOptions", "rating.setAppId",
-        "rating.setDaysUntilPrompt",  "rating.setUsesUntilPrompt", "analytics.startWithAppKey",
-        "analytics.checkUpdate",      "share.registerApp",      "share.connectPlatform",
-        "maps.start",                 "alertview.setButtonTitleColor",
+        "crash.setLogEnabled",
+        "crash.installWithAppId",
+        "crash.setBlockMonitorEnabled",
+        "crash.setChannel",
+        "crash.setUserId",
+        "accel.startWithDeviceIdentifier",
+        "objectstore.setup",
+        "push.registerWithOptions",
+        "rating.setAppId",
+        "rating.setDaysUntilPrompt",
+        "rating.setUsesUntilPrompt",
+        "analytics.startWithAppKey",
+        "analytics.checkUpdate",
+        "share.registerApp",
+        "share.connectPlatform",
+        "maps.start",
+        "alertview.setButtonTitleColor",
     };
     auto journal = SDKJournal::shared();
     long previous = -1;
@@ -292,8 +303,8 @@ TEST_F(AppDelegateTest, AdTapOpensItsPageOnlyWithBalanceOnAndThePushIsRoutedEith
         SCOPED_TRACE(c.name);
         returningUser(true);
         double now = NSDate::date().timeIntervalSince1970();
-        Json page{{"thumb", "http://127.0.0.1/ad"}, {"url", "http://127.0.0.1/promo"}, {"title", "春季课程"},
-                  {"seconds", 3}, {"start_time", now - 10}, {"end_time", now + 3600}};
+        Json page{{"thumb", "http://127.0.0.1/ad"}, {"url", "http://127.0.0.1/promo"}, {"title", "春季课程"}, {"seconds", 3},
+                  {"start_time", now - 10},         {"end_time", now + 3600}};
         Json params{{"start_page_list", Json::array({page})}};
         if (!c.appReview.is_null()) params["app_review"] = c.appReview;
         store()->setOnLineParam(params);
@@ -308,7 +319,7 @@ TEST_F(AppDelegateTest, AdTapOpensItsPageOnlyWithBalanceOnAndThePushIsRoutedEith
         EXPECT_TRUE(ad->backgroundImageView);
         ad->cellTapAction();
         EXPECT_TRUE(delegate->routedPushes.empty());  // not before the ad is gone
-        advance(0.8);  // the fade: 0.25 s delay, 0.5 s
+        advance(0.8);                                 // the fade: 0.25 s delay, 0.5 s
         EXPECT_EQ(delegate->routedPushes.size(), 1u);
         advance(0.2);
         auto web = std::dynamic_pointer_cast<BaseWebViewController>(delegate->mainNavgationController->topViewController());
@@ -363,8 +374,8 @@ TEST_F(AppDelegateTest, LifeCycleHandlers) {
     store()->setOnLineParam(Json{{"show_app_grade", 1}});
     ASSERT_TRUE(start());
     int backgroundPosts = 0;
-    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
-        kAppEnterBackgroundNotification, nullptr, nullptr, [&](const NSNotification&) { ++backgroundPosts; });
+    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(kAppEnterBackgroundNotification, nullptr, nullptr,
+                                                                           [&](const NSNotification&) { ++backgroundPosts; });
     RatingPrompt::shared()->conditionsMet = true;
     auto fixStarts = [] {
         auto& entries = SDKJournal::shared()->entries();
@@ -416,8 +427,8 @@ TEST_F(AppDelegateTest, APointsPopUpInAReplyShowsTheRewardOverTheKeyWindow) {
                      R"({"code":1,"common":{"popup_integral":{"integral":"+20","tips":"完成首次试听课"}}})");
     int replies = 0;
     for (int i = 0; i < 2; ++i)
-        NetTool::vxHttpRequestMethod(1, server.baseURL() + "/popup/credit", Json::object(),
-                                     [&](auto&&...) { ++replies; }, [&](auto&&...) { ++replies; });
+        NetTool::vxHttpRequestMethod(
+            1, server.baseURL() + "/popup/credit", Json::object(), [&](auto&&...) { ++replies; }, [&](auto&&...) { ++replies; });
     ASSERT_TRUE(runUntil([&] { return replies == 2; }));
     auto reward = VXCreditAndCouponAnimationView::AnimationForView(nullptr);
     ASSERT_TRUE(reward);
@@ -438,13 +449,14 @@ TEST_F(AppDelegateTest, CouponPopUpsOfRepliesShowOneAtATimeOverTheKeyWindow) {
     server.routeJSON("POST", "/popup/coupon",
                      R"({"code":1,"common":{"popup_coupon":{"content":"满200减30元","pop_url":"http://m.quorvel.com/coupon/9"},)"
                      R"("popup_integral":{"integral":"+20","tips":"完成首次试听课"}}})");
-    server.routeJSON("POST", "/popup/titled",
-                     R"({"code":1,"common":{"popup_coupon":{"title":"新人礼包","content":"试听券一张","pop_url":"http://m.quorvel.com/coupon/10"}}})");
+    server.routeJSON(
+        "POST", "/popup/titled",
+        R"({"code":1,"common":{"popup_coupon":{"title":"新人礼包","content":"试听券一张","pop_url":"http://m.quorvel.com/coupon/10"}}})");
     auto request = [&](const char* path, int count) {
         int replies = 0;
         for (int i = 0; i < count; ++i)
-            NetTool::vxHttpRequestMethod(1, server.baseURL() + path, Json::object(), [&](auto&&...) { ++replies; },
-                                         [&](auto&&...) { ++replies; });
+            NetTool::vxHttpRequestMethod(
+                1, server.baseURL() + path, Json::object(), [&](auto&&...) { ++replies; }, [&](auto&&...) { ++replies; });
         ASSERT_TRUE(runUntil([&] { return replies == count; }));
     };
     auto coupons = [&] {
@@ -495,11 +507,12 @@ TEST_F(AppDelegateTest, AFailedRequestHidesTheSpinnersAndShowsTheToast) {
     std::string dead = server.baseURL();
     server.stop();
     // The failure presented as the API client presents it, after the caller's own handler.
-    NetTool::vxHttpRequestMethod(1, dead + "/student_center/index4", Json::object(), [&](auto&&...) {},
-                                 [&](const Ref<NSError>& error, const Ref<VXCNRequestParams>&) {
-                                     ++failures;
-                                     NetTool::handleAFHttpNetworkError(error);
-                                 });
+    NetTool::vxHttpRequestMethod(
+        1, dead + "/student_center/index4", Json::object(), [&](auto&&...) {},
+        [&](const Ref<NSError>& error, const Ref<VXCNRequestParams>&) {
+            ++failures;
+            NetTool::handleAFHttpNetworkError(error);
+        });
     ASSERT_TRUE(runUntil([&] { return failures == 1; }));
     EXPECT_TRUE(findViewByText("未能连接到服务器。", keyWindow()));
     advance(0.5);
@@ -547,8 +560,7 @@ TEST_F(AppDelegateTest, SignOutTakesTheLoginTokenOffTheWebCookies) {
     ASSERT_TRUE(start());
     auto tokenCookies = [] {
         long n = 0;
-        for (const auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookies())
-            n += cookie->name == "AUTH_TOKEN";
+        for (const auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookies()) n += cookie->name == "AUTH_TOKEN";
         return n;
     };
     EXPECT_EQ(tokenCookies(), 1);
@@ -594,10 +606,10 @@ TEST_F(AppDelegateTest, VendorPayReturnsAreAnnouncedBetweenForegroundAndActive) 
     ASSERT_TRUE(WXApi::sendReq(make<PayReq>()));
     WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Paid));
     runUntilIdle();
-    EXPECT_EQ(seen, (std::vector<std::string>{UIApplicationDidEnterBackgroundNotification,
-                                              UIApplicationWillEnterForegroundNotification,
-                                              std::string(kAppOpenByUrlNotification) + " " + appId + "://pay/?returnKey=&ret=0",
-                                              UIApplicationDidBecomeActiveNotification}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{UIApplicationDidEnterBackgroundNotification, UIApplicationWillEnterForegroundNotification,
+                                        std::string(kAppOpenByUrlNotification) + " " + appId + "://pay/?returnKey=&ret=0",
+                                        UIApplicationDidBecomeActiveNotification}));
 
     seen.clear();
     AlipaySDK::setAppInstalled(true);
@@ -613,8 +625,8 @@ TEST_F(AppDelegateTest, VendorPayReturnsAreAnnouncedBetweenForegroundAndActive) 
         void UPPayPluginResult(const std::string&) override {}
     };
     auto plugin = std::make_shared<PluginIgnored>();
-    EXPECT_TRUE(UPPayPlugin::startPay("201603021000001", jsonString(config, "unionPayMode"),
-                                      delegate->mainNavgationController, plugin));
+    EXPECT_TRUE(
+        UPPayPlugin::startPay("201603021000001", jsonString(config, "unionPayMode"), delegate->mainNavgationController, plugin));
 }
 
 TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) {
@@ -624,8 +636,8 @@ TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) 
     auto root = delegate->mainNavgationController;
     auto app = UIApplication::sharedApplication();
     auto deliverPush = [&](const Json& payload) {
-        delegate->AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, payload,
-                                                                                                        Json(), true);
+        delegate->AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, payload, Json(),
+                                                                                                        true);
         runUntilIdle();
     };
     const std::string link = "diziruzeziv://o.c?a=student_tec_det&tid=T1";
@@ -774,8 +786,8 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
     ASSERT_TRUE(start());
     RecordingScreenMaker login(kNewLoginViewController);
     int logouts = 0;
-    auto observer = NSNotificationCenter::defaultCenter()->addObserverForName(
-        kAppLoginOutNotification, nullptr, nullptr, [&](const NSNotification&) { ++logouts; });
+    auto observer = NSNotificationCenter::defaultCenter()->addObserverForName(kAppLoginOutNotification, nullptr, nullptr,
+                                                                              [&](const NSNotification&) { ++logouts; });
     KeyValueCache::sharedCache()->setObject(Json{{"k", 1}}, "MyTeacherCache");
     UIApplication::sharedApplication()->applicationIconBadgeNumber = 7;
     // A running, a waiting and a paused download; an adapter that never answers keeps the
@@ -807,8 +819,9 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
 
     int replies = 0;
     for (int i = 0; i < 2; ++i)
-        NetTool::vxHttpRequestMethod(1, server.baseURL() + SandboxAPI::kOfflinePath, Json::object(),
-                                     [&](auto&&...) { ++replies; }, [&](auto&&...) { ++replies; });
+        NetTool::vxHttpRequestMethod(
+            1, server.baseURL() + SandboxAPI::kOfflinePath, Json::object(), [&](auto&&...) { ++replies; },
+            [&](auto&&...) { ++replies; });
     ASSERT_TRUE(runUntil([&] { return delegate->logoutAlertView != nullptr; }));
     runUntil([&] { return replies == 2; }, 2);
     delegate->VXIMhandleOffLineEvent("IM 下线");
@@ -865,8 +878,8 @@ TEST_F(AppDelegateTest, ForcedLogoutAlertIsDrawnAndAnsweredByTouch) {
     returningUser(true);
     ASSERT_TRUE(start());
     auto offline = [&] {
-        NetTool::vxHttpRequestMethod(1, server.baseURL() + SandboxAPI::kOfflinePath, Json::object(), [](auto&&...) {},
-                                     [](auto&&...) {});
+        NetTool::vxHttpRequestMethod(
+            1, server.baseURL() + SandboxAPI::kOfflinePath, Json::object(), [](auto&&...) {}, [](auto&&...) {});
     };
     auto loginButton = [&]() -> Ref<UIView> {
         auto alerts = shownAlerts();
@@ -917,7 +930,9 @@ TEST_F(AppDelegateTest, AnIMDisconnectionAloneSendsTheLogoutAndIgnoreStaysPut) {
 namespace {
 
 TEST_F(AppDelegateTest, IMEnvironmentsBrokenLoginsAndUnreadValues) {
-    struct Mode { long test, im; };
+    struct Mode {
+        long test, im;
+    };
     for (Mode m : {Mode{0, 2}, Mode{1, 0}, Mode{2, 1}, Mode{3, 0}, Mode{4, 0}})
         EXPECT_EQ(AppDelegate::imEnvironmentForTestMode(m.test), m.im) << m.test;
 
@@ -1021,8 +1036,8 @@ TEST_F(AppDelegateTest, TokenBindingStoresTheIdsAndReplacesTheTags) {
     EXPECT_EQ(store()->baidu_uid(), std::nullopt);
     runUntilIdle();
     EXPECT_TRUE(server.requests("/user/setPushInfo").empty()) << "only with both ids";
-    ASSERT_TRUE(push->answerListTags(Json{{"error_code", 0},
-                                          {"response_params", {{"tag_num", 2}, {"tags", {{{"name", "CT_上海"}}, {{"name", "V_5.5"}}}}}}}));
+    ASSERT_TRUE(push->answerListTags(
+        Json{{"error_code", 0}, {"response_params", {{"tag_num", 2}, {"tags", {{{"name", "CT_上海"}}, {{"name", "V_5.5"}}}}}}}));
     ASSERT_EQ(push->deletedTags.size(), 1u);
     EXPECT_EQ(push->deletedTags[0], (std::vector<std::string>{"CT_上海", "V_5.5"}));
     EXPECT_TRUE(push->setTagLists.empty()) << "set only once the deletion is done";
@@ -1063,8 +1078,9 @@ TEST_F(AppDelegateTest, ForumHostAnswersTheForumLibrary) {
     EXPECT_EQ(user->nickname, "");
     EXPECT_FALSE(user->hasNicknameAndAvatar);  // no avatar URL
 
-    server.routeJSON("POST", "/student_center/updateInfo",
-                     R"({"code":1,"message":"","result":{"user":{"number":"1001","nickname":"小明同学","avatar_url":"http://a/1.png"}}})");
+    server.routeJSON(
+        "POST", "/student_center/updateInfo",
+        R"({"code":1,"message":"","result":{"user":{"number":"1001","nickname":"小明同学","avatar_url":"http://a/1.png"}}})");
     struct Case {
         const char* name;
         std::string nickname, avatarID;
@@ -1084,10 +1100,9 @@ TEST_F(AppDelegateTest, ForumHostAnswersTheForumLibrary) {
         int calls = 0;
         bool success = false;
         std::optional<std::string> message;
-        delegate->bbsUpdateUserNickname(c.nickname, c.avatarID, "http://a/1.png",
-                                        [&](const Ref<BBSUser>&, bool ok, const std::optional<std::string>& m) {
-                                            ++calls, success = ok, message = m;
-                                        });
+        delegate->bbsUpdateUserNickname(
+            c.nickname, c.avatarID, "http://a/1.png",
+            [&](const Ref<BBSUser>&, bool ok, const std::optional<std::string>& m) { ++calls, success = ok, message = m; });
         if (c.sent) {
             ASSERT_TRUE(runUntil([&] { return calls == 1; }));
         }

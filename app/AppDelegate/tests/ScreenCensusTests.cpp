@@ -84,8 +84,7 @@ Ref<UIViewController> frontScreen() {
             c = nav->topViewController();
         else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(c); tabs && tabs->selectedViewController())
             c = tabs->selectedViewController();
-        else
-            break;
+        else break;
     }
     return c;
 }
@@ -101,8 +100,8 @@ std::string onTop(const Ref<AppDelegate>& delegate) {
     // A pop-up view added over the window's content.
     if (key && !key->subviews().empty()) {
         const auto& last = key->subviews().back();
-        if (!last->isHidden() && (!c || !c->isViewLoaded() || !c->view()->isDescendantOfView(last)) && last->className() != "UILayoutContainerView" &&
-            last->className() != "UIView")
+        if (!last->isHidden() && (!c || !c->isViewLoaded() || !c->view()->isDescendantOfView(last)) &&
+            last->className() != "UILayoutContainerView" && last->className() != "UIView")
             name += "+" + last->className();
     }
     const long tab = delegate && delegate->mainController ? static_cast<long>(delegate->mainController->selectedIndex()) : -1;
@@ -285,7 +284,8 @@ TEST_F(ScreenCensusTest, EveryRouterActionLeavesItsScreenOnTop) {
         SCOPED_TRACE(action.name);
         const bool toHome = std::string(action.name) == "student_index";
         if (toHome) delegate->mainController->setSelectedIndex(3);
-        VXSURLScheme::sendTotarget_handleWithUrl(homeStack()->topViewController(), std::string("diziruzeziv://o.c?a=") + action.name + params);
+        VXSURLScheme::sendTotarget_handleWithUrl(homeStack()->topViewController(),
+                                                 std::string("diziruzeziv://o.c?a=") + action.name + params);
         advance(1);
         const std::string top = onTop(delegate);
         seen << "    {\"" << action.name << "\", \"" << top << "\"},\n";
@@ -303,8 +303,10 @@ TEST_F(ScreenCensusTest, EveryRouterActionLeavesItsScreenOnTop) {
         if (delegate->mainController) delegate->mainController->setSelectedIndex(0);
         advance(1);
         for (const auto& window : UIApplication::sharedApplication()->windows())
-            if (window && window != UIApplication::sharedApplication()->keyWindow() && !window->isHidden()) window->setHidden(true);
-        while (!UIApplication::sharedApplication()->keyWindow()->subviews().empty() && onTop(delegate).find('+') != std::string::npos)
+            if (window && window != UIApplication::sharedApplication()->keyWindow() && !window->isHidden())
+                window->setHidden(true);
+        while (!UIApplication::sharedApplication()->keyWindow()->subviews().empty() &&
+               onTop(delegate).find('+') != std::string::npos)
             UIApplication::sharedApplication()->keyWindow()->subviews().back()->removeFromSuperview();
         advance(1);
         ASSERT_EQ(onTop(delegate), home);
@@ -353,7 +355,9 @@ TEST_F(ScreenCensusTest, EveryPageHandlerThatOpensAScreenOpensItOrOneNotBuiltYet
         {"OrderControlLesson", {{"purchase_id", "P1"}}},
         {"OrderControlAgain", {{"teacher_id", "T100234"}}},
         {"toAnswerDetailWindow",
-         {{"url", server.baseURL() + "/wenda/questionAnswer?number=Q1&teacher_id=T1"}, {"teacher_id", "T1"}, {"question_id", "Q1"}}},
+         {{"url", server.baseURL() + "/wenda/questionAnswer?number=Q1&teacher_id=T1"},
+          {"teacher_id", "T1"},
+          {"question_id", "Q1"}}},
         {"IM", {{"c_id", "100234"}, {"c_role", "1"}}},
         {"IM", {{"group_id", 88}}},
         {"aboutShareFriend", Json::object()},
@@ -441,9 +445,13 @@ TEST_F(ScreenCensusTest, EveryPageHandlerLeavesWhatItsRowNames) {
         {"getLocation", Json::object(), "0:BaseWebViewController events:setLocation"},
         {"toOrderList", {{"type", 1}}, "0:MyOrdersViewController"},
         {"toSetPayPassword", Json::object(), "window:UIWindow"},
-        {"toThreeSlideCall", {{"name", "A"}, {"avatar_url", ""}, {"number", "100234"}, {"to_role", 6}}, "0:ThreeSideCallViewController"},
+        {"toThreeSlideCall",
+         {{"name", "A"}, {"avatar_url", ""}, {"number", "100234"}, {"to_role", 6}},
+         "0:ThreeSideCallViewController"},
         {"toSeekTeacherHistory", Json::object(), "0:FindTeacherListViewController+CustomAlertView"},
-        {"toPay", {{"purchase_id", "P880001A"}, {"money", "10.00"}, {"type", 1}}, "0:BaseWebViewController sdk:wechat.registerApp"},
+        {"toPay",
+         {{"purchase_id", "P880001A"}, {"money", "10.00"}, {"type", 1}},
+         "0:BaseWebViewController sdk:wechat.registerApp"},
         {"newOrderComment", {{"purchase_id", "P1"}, {"close_page", true}}, "0:NewCommentViewController"},
         {"setTitleBar", {{"display", false}}, "0:BaseWebViewController bar hidden"},
         {"goBack", {{"force", true}}, "0:HomeViewController"},
@@ -457,7 +465,9 @@ TEST_F(ScreenCensusTest, EveryPageHandlerLeavesWhatItsRowNames) {
         {"toQuestionDetail", {{"url", base + "/wenda/questionDetail?number=Q1"}}, "0:QuestionWebViewController"},
         {"toClassCourse", {{"number", "C1"}}, "0:CourseDetailsViewController"},
         {"getLoginInfo", Json::object(), "0:BaseWebViewController events:setUserInfo"},
-        {"doShare", {{"share_weixin", 1}, {"title", "分享"}, {"url", "about:blank"}}, "0:BaseWebViewController sdk:share.shareContent"},
+        {"doShare",
+         {{"share_weixin", 1}, {"title", "分享"}, {"url", "about:blank"}},
+         "0:BaseWebViewController sdk:share.shareContent"},
         {"toTeacherComments", {{"teacher_id", "T100234"}}, "0:TeacherCommentListViewController"},
         {"doSharePanel", {{"shareInfo", {{"title", "分享"}, {"url", "about:blank"}}}}, "0:BaseWebViewController+CustomAlertView"},
         {"anonymousIM", Json::object(), "unchanged"},  // only an anonymous user is asked
@@ -472,16 +482,19 @@ TEST_F(ScreenCensusTest, EveryPageHandlerLeavesWhatItsRowNames) {
         // Another page of the same class over this one.
         if (auto front = frontScreen(); front && front != page && front->className() == page->className()) seen += " (another)";
         std::string events;
-        for (size_t i = eventsBefore; i < page->sentScriptEvents().size(); ++i) events += (events.empty() ? "" : ",") + page->sentScriptEvents()[i].name;
+        for (size_t i = eventsBefore; i < page->sentScriptEvents().size(); ++i)
+            events += (events.empty() ? "" : ",") + page->sentScriptEvents()[i].name;
         if (!events.empty()) seen += " events:" + events;
         if (page->titleLabel && !page->titleLabel->text().empty()) seen += " title:" + page->titleLabel->text();
         if (!page->getRightBarButtonItems().empty()) seen += " items:" + std::to_string(page->getRightBarButtonItems().size());
         if (page->customNavBar && page->customNavBar->isHidden()) seen += " bar hidden";
         // Another app the handler opened (a call, a vendor's pay or share app), by its scheme.
-        for (size_t i = openedBefore; i < app->openedURLs().size(); ++i) seen += " opened:" + app->openedURLs()[i].substr(0, app->openedURLs()[i].find(':'));
+        for (size_t i = openedBefore; i < app->openedURLs().size(); ++i)
+            seen += " opened:" + app->openedURLs()[i].substr(0, app->openedURLs()[i].find(':'));
         // What the page itself was asked to load (a call goes through it), and what the outside
         // SDKs were asked besides the statistics every screen sends.
-        if (page->webView && page->webView->request() && page->webView->request()->URL && page->webView->request()->URL->scheme() != "about")
+        if (page->webView && page->webView->request() && page->webView->request()->URL &&
+            page->webView->request()->URL->scheme() != "about")
             seen += " loads:" + page->webView->request()->URL->scheme();
         const auto& journal = SDKJournal::shared()->entries();
         for (size_t i = journalBefore; i < journal.size(); ++i)
@@ -502,7 +515,8 @@ TEST_F(ScreenCensusTest, EveryPageHandlerLeavesWhatItsRowNames) {
         const std::string untouched = observe(page, 0);
         const size_t before = page->sentScriptEvents().size();
         const Json message{{"type", type}, {"id", "1"}, {"payload", payload}};
-        page->scriptBridge->offerNavigation(std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
+        page->scriptBridge->offerNavigation(
+            std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
         advance(3);
         // A screen that waits for its reply comes once the reply is in.
         runUntil([&] { return observe(page, before) != untouched; }, asNoOp ? 1 : 3);
@@ -513,13 +527,16 @@ TEST_F(ScreenCensusTest, EveryPageHandlerLeavesWhatItsRowNames) {
             if (findViewByText(close) && tapText(close)) advance(3);
         // Screens pushed over the tab bar go too.
         auto root = delegate->mainNavgationController;
-        if (auto top = root->topViewController(); top && top->presentedViewController()) top->dismissViewControllerAnimated(false);
+        if (auto top = root->topViewController(); top && top->presentedViewController())
+            top->dismissViewControllerAnimated(false);
         root->popToRootViewControllerAnimated(false);
         backHome();
         if (delegate->mainController) delegate->mainController->setSelectedIndex(0);
         for (const auto& window : UIApplication::sharedApplication()->windows())
-            if (window && window != UIApplication::sharedApplication()->keyWindow() && !window->isHidden()) window->setHidden(true);
-        while (!UIApplication::sharedApplication()->keyWindow()->subviews().empty() && onTop(delegate).find('+') != std::string::npos)
+            if (window && window != UIApplication::sharedApplication()->keyWindow() && !window->isHidden())
+                window->setHidden(true);
+        while (!UIApplication::sharedApplication()->keyWindow()->subviews().empty() &&
+               onTop(delegate).find('+') != std::string::npos)
             UIApplication::sharedApplication()->keyWindow()->subviews().back()->removeFromSuperview();
         advance(1);
         return seen;
@@ -549,7 +566,8 @@ TEST_F(ScreenCensusTest, ThePagesCancelAndAppealHandlersOpenTheirOwnPopUps) {
     for (const auto& [type, shown, other] : cases) {
         SCOPED_TRACE(type);
         const Json message{{"type", type}, {"id", "1"}, {"payload", {{"purchase_id", "P1"}}}};
-        page->scriptBridge->offerNavigation(std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
+        page->scriptBridge->offerNavigation(
+            std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
         advance(3);  // its spring has come to rest
         auto title = findViewByText(shown);
         ASSERT_TRUE(title);
@@ -577,7 +595,9 @@ TEST_F(ScreenCensusTest, EveryInAppLinkOfTheSandboxDataNamesARouterAction) {
         const std::string body = text.str();
         // The pattern runs on each link's own token only: on a whole file, a long run without a
         // delimiter (an inline picture) would make the matcher recurse past the stack.
-        const auto delimiter = [](char c) { return c == '"' || c == '\'' || c == '<' || c == '>' || std::isspace((unsigned char)c); };
+        const auto delimiter = [](char c) {
+            return c == '"' || c == '\'' || c == '<' || c == '>' || std::isspace((unsigned char)c);
+        };
         for (size_t at = body.find("://o.c?"), end = 0; at != std::string::npos; at = body.find("://o.c?", end)) {
             size_t begin = at;
             end = at;

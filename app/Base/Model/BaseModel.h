@@ -67,8 +67,7 @@ public:
     }
 
     // The mapper's all-or-nothing list: the first failing dictionary fails the whole list.
-    static std::optional<std::vector<Ref<M>>> arrayOfModelsFromDictionaries(const Json& list,
-                                                                            Ref<NSError>* error = nullptr) {
+    static std::optional<std::vector<Ref<M>>> arrayOfModelsFromDictionaries(const Json& list, Ref<NSError>* error = nullptr) {
         if (list.is_null()) return std::nullopt;
         std::vector<Ref<M>> models;
         size_t index = 0;
@@ -78,9 +77,9 @@ public:
                 auto m = M::initWithDictionary(element, &e);
                 if (!m) {
                     if (error)
-                        *error = NSError::errorWithDomain("JSONModelErrorDomain", 1,
-                                                          "[" + std::to_string(index) + "]" +
-                                                              (e ? e->localizedDescription : std::string()));
+                        *error = NSError::errorWithDomain(
+                            "JSONModelErrorDomain", 1,
+                            "[" + std::to_string(index) + "]" + (e ? e->localizedDescription : std::string()));
                     return std::nullopt;
                 }
                 models.push_back(m);
@@ -94,7 +93,5 @@ public:
         return models;
     }
 
-    Json toDictionary() const override {
-        return model_detail::exportFields(schema().fields(), static_cast<const M*>(this));
-    }
+    Json toDictionary() const override { return model_detail::exportFields(schema().fields(), static_cast<const M*>(this)); }
 };

@@ -15,8 +15,6 @@ public:
     std::optional<std::string> content;
 
     static void describe(ModelSchema<CaseModel>& s) {
-        s.text("date", &CaseModel::date, false)
-            .text("title", &CaseModel::title, true)
-            .text("content", &CaseModel::content, true);
+        s.text("date", &CaseModel::date, false).text("title", &CaseModel::title, true).text("content", &CaseModel::content, true);
     }
 };

@@ -24,15 +24,26 @@ bool booleanValue(const std::optional<std::string>& text) {
 
 void ClassCourseModel::describe(ModelSchema<ClassCourseModel>& s) {
     using M = ClassCourseModel;
-    for (auto [key, member] :
-         {std::pair{"number", &M::number}, {"name", &M::name}, {"price", &M::price},
-          {"course_len_str", &M::course_len_str}, {"max_student", &M::max_student}, {"total_pay", &M::total_pay},
-          {"address", &M::address}, {"lesson_way", &M::lesson_way}, {"str_time", &M::str_time},
-          {"detail_url", &M::detail_url}, {"status", &M::status}, {"pay_course_url", &M::pay_course_url},
-          {"pay_course_url2", &M::pay_course_url2}, {"status_name", &M::status_name},
-          {"status_info", &M::status_info}, {"can_order", &M::can_order}, {"button_type", &M::button_type},
-          {"show_chaban_price", &M::show_chaban_price}, {"easemob_username", &M::easemob_username},
-          {"user_number", &M::user_number}})
+    for (auto [key, member] : {std::pair{"number", &M::number},
+                               {"name", &M::name},
+                               {"price", &M::price},
+                               {"course_len_str", &M::course_len_str},
+                               {"max_student", &M::max_student},
+                               {"total_pay", &M::total_pay},
+                               {"address", &M::address},
+                               {"lesson_way", &M::lesson_way},
+                               {"str_time", &M::str_time},
+                               {"detail_url", &M::detail_url},
+                               {"status", &M::status},
+                               {"pay_course_url", &M::pay_course_url},
+                               {"pay_course_url2", &M::pay_course_url2},
+                               {"status_name", &M::status_name},
+                               {"status_info", &M::status_info},
+                               {"can_order", &M::can_order},
+                               {"button_type", &M::button_type},
+                               {"show_chaban_price", &M::show_chaban_price},
+                               {"easemob_username", &M::easemob_username},
+                               {"user_number", &M::user_number}})
         s.text(key, member, true);
     s.dictionary("market", &M::market, true);
 }
@@ -52,12 +63,12 @@ bool ClassCourseModel::showsJoinLatePrice() const { return booleanValue(show_cha
 std::string ClassCourseModel::historyStateText() const {
     if (!status) return "";
     switch (integerValue(status)) {
-    case 2: return "可报名";
-    case 3: return "暂停招生";
-    case 4: return "满班";
-    case 5: return "进行中";
-    case 6: return "已完成";
-    default: return "";
+        case 2: return "可报名";
+        case 3: return "暂停招生";
+        case 4: return "满班";
+        case 5: return "进行中";
+        case 6: return "已完成";
+        default: return "";
     }
 }
 

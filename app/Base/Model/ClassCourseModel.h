@@ -11,9 +11,9 @@
 class ClassCourseModel : public ServerModel<ClassCourseModel> {
 public:
     using Text = std::optional<std::string>;
-    Text number, name, price, course_len_str, max_student, total_pay, address, lesson_way, str_time, detail_url,
-        status, pay_course_url, pay_course_url2, status_name, status_info, can_order, button_type,
-        show_chaban_price, easemob_username, user_number;
+    Text number, name, price, course_len_str, max_student, total_pay, address, lesson_way, str_time, detail_url, status,
+        pay_course_url, pay_course_url2, status_name, status_info, can_order, button_type, show_chaban_price, easemob_username,
+        user_number;
     Json market;
 
     // The promotion state 1 announced, 2 not started, 3 running; 0 for no promotion.

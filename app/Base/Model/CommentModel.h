@@ -81,8 +81,8 @@ public:
 class CommentModel : public ServerModel<CommentModel> {
 public:
     std::optional<std::string> comment_id, desc_match, teach_result, service_attitude, face_type, info, create_time, fr,
-        has_photo, is_class, course_type, stars_level, comprehensive_score, display_title, thumb_up, comment_num,
-        course_number, user_id;
+        has_photo, is_class, course_type, stars_level, comprehensive_score, display_title, thumb_up, comment_num, course_number,
+        user_id;
     Ref<Course> course;
     Ref<ComUser> user;
     Json photo_list;  // dictionaries with "id" and "url", kept as they came

@@ -14,7 +14,6 @@ public:
     std::optional<std::string> imUserRole;
 
     static void describe(ModelSchema<ImInfoModel>& s) {
-        s.text("imUserName", &ImInfoModel::imUserName, true)
-            .text("imUserRole", &ImInfoModel::imUserRole, true);
+        s.text("imUserName", &ImInfoModel::imUserName, true).text("imUserRole", &ImInfoModel::imUserRole, true);
     }
 };

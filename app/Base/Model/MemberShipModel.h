@@ -14,7 +14,6 @@ public:
     std::optional<std::string> url;
 
     static void describe(ModelSchema<MemberShipModel>& s) {
-        s.text("icon", &MemberShipModel::icon, true)
-            .text("url", &MemberShipModel::url, true);
+        s.text("icon", &MemberShipModel::icon, true).text("url", &MemberShipModel::url, true);
     }
 };

@@ -46,63 +46,64 @@ public:
 
     ModelSchema& text(const std::string& name, std::optional<std::string> M::*member, bool optional = false,
                       const std::string& key = "") {
-        return add(name, key, optional,
-                   [member](void* m, const Json& v, std::string*) {
-                       auto t = model_detail::toText(v);
-                       static_cast<M*>(m)->*member = t;
-                       return t ? model_detail::FieldResult::Filled : model_detail::FieldResult::Empty;
-                   },
-                   [member](const void* m, Json* out) {
-                       const auto& t = static_cast<const M*>(m)->*member;
-                       if (!t) return false;
-                       *out = *t;
-                       return true;
-                   });
+        return add(
+            name, key, optional,
+            [member](void* m, const Json& v, std::string*) {
+                auto t = model_detail::toText(v);
+                static_cast<M*>(m)->*member = t;
+                return t ? model_detail::FieldResult::Filled : model_detail::FieldResult::Empty;
+            },
+            [member](const void* m, Json* out) {
+                const auto& t = static_cast<const M*>(m)->*member;
+                if (!t) return false;
+                *out = *t;
+                return true;
+            });
     }
     ModelSchema& number(const std::string& name, std::optional<double> M::*member, bool optional = false,
                         const std::string& key = "") {
-        return add(name, key, optional,
-                   [member](void* m, const Json& v, std::string*) {
-                       auto n = model_detail::toNumber(v);
-                       static_cast<M*>(m)->*member = n;
-                       return n ? model_detail::FieldResult::Filled : model_detail::FieldResult::Empty;
-                   },
-                   [member](const void* m, Json* out) {
-                       const auto& n = static_cast<const M*>(m)->*member;
-                       if (!n) return false;
-                       *out = *n;
-                       return true;
-                   });
+        return add(
+            name, key, optional,
+            [member](void* m, const Json& v, std::string*) {
+                auto n = model_detail::toNumber(v);
+                static_cast<M*>(m)->*member = n;
+                return n ? model_detail::FieldResult::Filled : model_detail::FieldResult::Empty;
+            },
+            [member](const void* m, Json* out) {
+                const auto& n = static_cast<const M*>(m)->*member;
+                if (!n) return false;
+                *out = *n;
+                return true;
+            });
     }
-    ModelSchema& integer(const std::string& name, int64_t M::*member, bool optional = false,
-                         const std::string& key = "") {
-        return add(name, key, optional,
-                   [member](void* m, const Json& v, std::string*) {
-                       auto n = model_detail::toInteger(v);
-                       if (n) static_cast<M*>(m)->*member = *n;
-                       return n ? model_detail::FieldResult::Filled : model_detail::FieldResult::Empty;
-                   },
-                   [member](const void* m, Json* out) {
-                       *out = static_cast<const M*>(m)->*member;
-                       return true;
-                   });
+    ModelSchema& integer(const std::string& name, int64_t M::*member, bool optional = false, const std::string& key = "") {
+        return add(
+            name, key, optional,
+            [member](void* m, const Json& v, std::string*) {
+                auto n = model_detail::toInteger(v);
+                if (n) static_cast<M*>(m)->*member = *n;
+                return n ? model_detail::FieldResult::Filled : model_detail::FieldResult::Empty;
+            },
+            [member](const void* m, Json* out) {
+                *out = static_cast<const M*>(m)->*member;
+                return true;
+            });
     }
-    ModelSchema& boolean(const std::string& name, bool M::*member, bool optional = false,
-                         const std::string& key = "") {
-        return add(name, key, optional,
-                   [member](void* m, const Json& v, std::string*) {
-                       auto b = model_detail::toBoolean(v);
-                       if (b) static_cast<M*>(m)->*member = *b;
-                       return b ? model_detail::FieldResult::Filled : model_detail::FieldResult::Empty;
-                   },
-                   [member](const void* m, Json* out) {
-                       *out = static_cast<const M*>(m)->*member;
-                       return true;
-                   });
+    ModelSchema& boolean(const std::string& name, bool M::*member, bool optional = false, const std::string& key = "") {
+        return add(
+            name, key, optional,
+            [member](void* m, const Json& v, std::string*) {
+                auto b = model_detail::toBoolean(v);
+                if (b) static_cast<M*>(m)->*member = *b;
+                return b ? model_detail::FieldResult::Filled : model_detail::FieldResult::Empty;
+            },
+            [member](const void* m, Json* out) {
+                *out = static_cast<const M*>(m)->*member;
+                return true;
+            });
     }
     // A JSON object kept as it is (null when empty).
-    ModelSchema& dictionary(const std::string& name, Json M::*member, bool optional = false,
-                            const std::string& key = "") {
+    ModelSchema& dictionary(const std::string& name, Json M::*member, bool optional = false, const std::string& key = "") {
         return plain(name, member, optional, key, [](const Json& v) { return v.is_object(); });
     }
     // A JSON array kept as it is (null when empty).
@@ -111,83 +112,84 @@ public:
     }
     // A nested object built into a model of class S.
     template <class S>
-    ModelSchema& model(const std::string& name, Ref<S> M::*member, bool optional = false,
-                       const std::string& key = "") {
-        return add(name, key, optional,
-                   [member](void* m, const Json& v, std::string* why) {
-                       if (!v.is_object()) return model_detail::FieldResult::Empty;
-                       Ref<NSError> error;
-                       auto sub = S::initWithDictionary(v, &error);
-                       static_cast<M*>(m)->*member = sub;
-                       if (sub) return model_detail::FieldResult::Filled;
-                       if (why && error) *why = error->localizedDescription;
-                       return model_detail::FieldResult::Fail;
-                   },
-                   [member](const void* m, Json* out) {
-                       const auto& sub = static_cast<const M*>(m)->*member;
-                       if (!sub) return false;
-                       *out = sub->toDictionary();
-                       return true;
-                   },
-                   /*subModelFailureFailsOptional=*/false);
+    ModelSchema& model(const std::string& name, Ref<S> M::*member, bool optional = false, const std::string& key = "") {
+        return add(
+            name, key, optional,
+            [member](void* m, const Json& v, std::string* why) {
+                if (!v.is_object()) return model_detail::FieldResult::Empty;
+                Ref<NSError> error;
+                auto sub = S::initWithDictionary(v, &error);
+                static_cast<M*>(m)->*member = sub;
+                if (sub) return model_detail::FieldResult::Filled;
+                if (why && error) *why = error->localizedDescription;
+                return model_detail::FieldResult::Fail;
+            },
+            [member](const void* m, Json* out) {
+                const auto& sub = static_cast<const M*>(m)->*member;
+                if (!sub) return false;
+                *out = sub->toDictionary();
+                return true;
+            },
+            /*subModelFailureFailsOptional=*/false);
     }
     // An array of objects built into models of class S; nested arrays are flattened, other
     // elements skipped, and any failing object fails the whole building.
-    template <class S>
-    ModelSchema& models(const std::string& name, std::vector<Ref<S>> M::*member, bool optional = false,
-                        const std::string& key = "") {
-        return add(name, key, optional,
-                   [member](void* m, const Json& v, std::string* why) {
-                       if (!v.is_array()) return model_detail::FieldResult::Fail;
-                       std::vector<Ref<S>> built;
-                       std::function<bool(const Json&)> walk = [&](const Json& list) {
-                           for (const Json& element : list) {
-                               if (element.is_array()) {
-                                   if (!walk(element)) return false;
-                               } else if (element.is_object()) {
-                                   Ref<NSError> error;
-                                   auto sub = S::initWithDictionary(element, &error);
-                                   if (!sub) {
-                                       if (why && error) *why = error->localizedDescription;
-                                       return false;
-                                   }
-                                   built.push_back(sub);
-                               }
-                           }
-                           return true;
-                       };
-                       if (!walk(v)) return model_detail::FieldResult::Fail;
-                       static_cast<M*>(m)->*member = std::move(built);
-                       return model_detail::FieldResult::Filled;
-                   },
-                   [member, optional](const void* m, Json* out) {
-                       const auto& list = static_cast<const M*>(m)->*member;
-                       // An optional list that had nothing is left out, as any empty optional field.
-                       if (optional && list.empty()) return false;
-                       *out = Json::array();
-                       for (auto& sub : list) out->push_back(sub->toDictionary());
-                       return true;
-                   },
-                   /*subModelFailureFailsOptional=*/true);
+    template <class S> ModelSchema& models(const std::string& name, std::vector<Ref<S>> M::*member, bool optional = false,
+                                           const std::string& key = "") {
+        return add(
+            name, key, optional,
+            [member](void* m, const Json& v, std::string* why) {
+                if (!v.is_array()) return model_detail::FieldResult::Fail;
+                std::vector<Ref<S>> built;
+                std::function<bool(const Json&)> walk = [&](const Json& list) {
+                    for (const Json& element : list) {
+                        if (element.is_array()) {
+                            if (!walk(element)) return false;
+                        } else if (element.is_object()) {
+                            Ref<NSError> error;
+                            auto sub = S::initWithDictionary(element, &error);
+                            if (!sub) {
+                                if (why && error) *why = error->localizedDescription;
+                                return false;
+                            }
+                            built.push_back(sub);
+                        }
+                    }
+                    return true;
+                };
+                if (!walk(v)) return model_detail::FieldResult::Fail;
+                static_cast<M*>(m)->*member = std::move(built);
+                return model_detail::FieldResult::Filled;
+            },
+            [member, optional](const void* m, Json* out) {
+                const auto& list = static_cast<const M*>(m)->*member;
+                // An optional list that had nothing is left out, as any empty optional field.
+                if (optional && list.empty()) return false;
+                *out = Json::array();
+                for (auto& sub : list) out->push_back(sub->toDictionary());
+                return true;
+            },
+            /*subModelFailureFailsOptional=*/true);
     }
 
     // An optional array of objects where a value of another type leaves the list empty and an
     // element that does not build is skipped, so that the model still builds.
     template <class S>
     ModelSchema& modelsOrEmpty(const std::string& name, std::vector<Ref<S>> M::*member, const std::string& key = "") {
-        return add(name, key, true,
-                   [member](void* m, const Json& v, std::string*) {
-                       if (!v.is_array()) return model_detail::FieldResult::Empty;
-                       static_cast<M*>(m)->*member = S::initWithNSArrayDic(v);
-                       return model_detail::FieldResult::Filled;
-                   },
-                   [member](const void* m, Json* out) {
-                       const auto& list = static_cast<const M*>(m)->*member;
-                       if (list.empty()) return false;
-                       *out = Json::array();
-                       for (auto& sub : list) out->push_back(sub->toDictionary());
-                       return true;
-                   });
+        return add(
+            name, key, true,
+            [member](void* m, const Json& v, std::string*) {
+                if (!v.is_array()) return model_detail::FieldResult::Empty;
+                static_cast<M*>(m)->*member = S::initWithNSArrayDic(v);
+                return model_detail::FieldResult::Filled;
+            },
+            [member](const void* m, Json* out) {
+                const auto& list = static_cast<const M*>(m)->*member;
+                if (list.empty()) return false;
+                *out = Json::array();
+                for (auto& sub : list) out->push_back(sub->toDictionary());
+                return true;
+            });
     }
 
     // The fields of a base model class, read and written through this class.
@@ -199,9 +201,7 @@ public:
             g.read = [read](void* m, const Json& v, std::string* why) {
                 return read(static_cast<B*>(static_cast<M*>(m)), v, why);
             };
-            g.write = [write](const void* m, Json* out) {
-                return write(static_cast<const B*>(static_cast<const M*>(m)), out);
-            };
+            g.write = [write](const void* m, Json* out) { return write(static_cast<const B*>(static_cast<const M*>(m)), out); };
             fields_.push_back(std::move(g));
         }
         return *this;
@@ -212,22 +212,22 @@ public:
 private:
     ModelSchema& plain(const std::string& name, Json M::*member, bool optional, const std::string& key,
                        bool (*accepts)(const Json&)) {
-        return add(name, key, optional,
-                   [member, accepts](void* m, const Json& v, std::string*) {
-                       if (!accepts(v)) return model_detail::FieldResult::Empty;
-                       static_cast<M*>(m)->*member = v;
-                       return model_detail::FieldResult::Filled;
-                   },
-                   [member](const void* m, Json* out) {
-                       const Json& v = static_cast<const M*>(m)->*member;
-                       if (v.is_null()) return false;
-                       *out = v;
-                       return true;
-                   });
+        return add(
+            name, key, optional,
+            [member, accepts](void* m, const Json& v, std::string*) {
+                if (!accepts(v)) return model_detail::FieldResult::Empty;
+                static_cast<M*>(m)->*member = v;
+                return model_detail::FieldResult::Filled;
+            },
+            [member](const void* m, Json* out) {
+                const Json& v = static_cast<const M*>(m)->*member;
+                if (v.is_null()) return false;
+                *out = v;
+                return true;
+            });
     }
-    template <class R, class W>
-    ModelSchema& add(const std::string& name, const std::string& key, bool optional, R read, W write,
-                     bool failsEvenIfOptional = false) {
+    template <class R, class W> ModelSchema& add(const std::string& name, const std::string& key, bool optional, R read, W write,
+                                                 bool failsEvenIfOptional = false) {
         model_detail::Field f;
         f.name = name;
         f.keyPath = key.empty() ? name : key;
@@ -236,8 +236,7 @@ private:
             auto r = read(m, v, why);
             // A failed optional sub-model just stays empty; a failing element of an array of
             // sub-models fails the building whatever the field.
-            if (r == model_detail::FieldResult::Fail && optional && !failsEvenIfOptional)
-                return model_detail::FieldResult::Empty;
+            if (r == model_detail::FieldResult::Fail && optional && !failsEvenIfOptional) return model_detail::FieldResult::Empty;
             return r;
         };
         f.write = write;

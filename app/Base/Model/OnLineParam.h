@@ -37,9 +37,13 @@ public:
         s.array("start_page_list", &M::start_page_list, true)
             .boolean("show_app_grade", &M::show_app_grade, true)
             .boolean("im_update", &M::im_update, true);
-        for (auto [key, member] : {std::pair{"share_dict", &M::share_dict}, {"hot_words", &M::hot_words},
-                                   {"order", &M::order}, {"org", &M::org}, {"host_url", &M::host_url},
-                                   {"kefu", &M::kefu}, {"placeholder", &M::placeholder},
+        for (auto [key, member] : {std::pair{"share_dict", &M::share_dict},
+                                   {"hot_words", &M::hot_words},
+                                   {"order", &M::order},
+                                   {"org", &M::org},
+                                   {"host_url", &M::host_url},
+                                   {"kefu", &M::kefu},
+                                   {"placeholder", &M::placeholder},
                                    {"article_tips", &M::article_tips}})
             s.dictionary(key, member, true);
         s.model("app_review", &M::app_review, true);

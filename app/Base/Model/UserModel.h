@@ -60,8 +60,8 @@ public:
 
 class UserModel : public ServerModel<UserModel> {
 public:
-    std::optional<std::string> number, name, mobile, sex, avatar_url, usertype, realname, location_addr, birthday,
-        nickname, easemob_username, short_introduce, student_home_page, detail_url;
+    std::optional<std::string> number, name, mobile, sex, avatar_url, usertype, realname, location_addr, birthday, nickname,
+        easemob_username, short_introduce, student_home_page, detail_url;
     Json video_course_info;
     bool have_been_used_invite_code = false;
     Ref<User_accountModel> user_account;
@@ -72,12 +72,20 @@ public:
 
     static void describe(ModelSchema<UserModel>& s) {
         using M = UserModel;
-        for (auto [key, member] :
-             {std::pair{"number", &M::number}, {"name", &M::name}, {"mobile", &M::mobile}, {"sex", &M::sex},
-              {"avatar_url", &M::avatar_url}, {"usertype", &M::usertype}, {"realname", &M::realname},
-              {"location_addr", &M::location_addr}, {"birthday", &M::birthday}, {"nickname", &M::nickname},
-              {"easemob_username", &M::easemob_username}, {"short_introduce", &M::short_introduce},
-              {"student_home_page", &M::student_home_page}, {"detail_url", &M::detail_url}})
+        for (auto [key, member] : {std::pair{"number", &M::number},
+                                   {"name", &M::name},
+                                   {"mobile", &M::mobile},
+                                   {"sex", &M::sex},
+                                   {"avatar_url", &M::avatar_url},
+                                   {"usertype", &M::usertype},
+                                   {"realname", &M::realname},
+                                   {"location_addr", &M::location_addr},
+                                   {"birthday", &M::birthday},
+                                   {"nickname", &M::nickname},
+                                   {"easemob_username", &M::easemob_username},
+                                   {"short_introduce", &M::short_introduce},
+                                   {"student_home_page", &M::student_home_page},
+                                   {"detail_url", &M::detail_url}})
             s.text(key, member, true);
         s.dictionary("video_course_info", &M::video_course_info, true)
             .boolean("have_been_used_invite_code", &M::have_been_used_invite_code, true)

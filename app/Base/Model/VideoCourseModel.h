@@ -27,9 +27,9 @@ public:
 
 class VideoCourseModel : public ServerModel<VideoCourseModel> {
 public:
-    VideoText number, available, price, course_items_count, can_access, free_items_count, title, expire_desc, url,
-        is_free, free_tips, student_count_desc, create_time, detail, has_free_item, name, label_ids, introduce,
-        portrait, preface, update_time, verify_status, subject_id;
+    VideoText number, available, price, course_items_count, can_access, free_items_count, title, expire_desc, url, is_free,
+        free_tips, student_count_desc, create_time, detail, has_free_item, name, label_ids, introduce, portrait, preface,
+        update_time, verify_status, subject_id;
     Json button;  // null when the course offers none
     Ref<OrganizationModel> organizationModel;
     Ref<VideoTeacherModel> teacherModel;

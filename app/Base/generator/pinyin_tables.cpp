@@ -63,8 +63,7 @@ std::vector<bool> longestOrderedRun(const std::vector<std::string>& keys) {
     std::vector<int> tails, previous(keys.size(), -1);
     for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
         if (keys[i].empty()) continue;
-        auto at = std::upper_bound(tails.begin(), tails.end(), i,
-                                   [&](int value, int tail) { return keys[value] < keys[tail]; });
+        auto at = std::upper_bound(tails.begin(), tails.end(), i, [&](int value, int tail) { return keys[value] < keys[tail]; });
         if (at != tails.begin()) previous[i] = *(at - 1);
         if (at == tails.end()) tails.push_back(i);
         else *at = i;
@@ -125,7 +124,8 @@ int main(int argc, char** argv) {
     }
 
     // First letters.
-    std::unique_ptr<icu::Collator> pinyinOrder(icu::Collator::createInstance(icu::Locale("zh", "", "", "collation=pinyin"), status));
+    std::unique_ptr<icu::Collator> pinyinOrder(
+        icu::Collator::createInstance(icu::Locale("zh", "", "", "collation=pinyin"), status));
     if (U_FAILURE(status)) {
         std::cerr << "ICU collator: " << u_errorName(status) << "\n";
         return 1;
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         << "char PinYinTables::firstLetter(char16_t c) {\n"
         << "    if (c < 0x4E00 || c > 0x9FA5) return 0;\n"
         << "    return kFirstLetters[c - 0x4E00];\n}\n";
-    std::cerr << "pinyin tables: " << names.size() << " syllables, " << syllables.size() << " codes, "
-              << unread.size() << " ideographs without a reading\n";
+    std::cerr << "pinyin tables: " << names.size() << " syllables, " << syllables.size() << " codes, " << unread.size()
+              << " ideographs without a reading\n";
     return out ? 0 : 1;
 }

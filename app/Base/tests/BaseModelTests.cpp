@@ -65,18 +65,30 @@ TEST(BaseModel, BuildingRulesAsATable) {
     };
     const Row rows[] = {
         {R"("name":"张三")", true, [](auto& m) { EXPECT_EQ(m.name, "张三"); }},
-        {R"("score":1)", false, nullptr},                       // required "name" missing
-        {R"("name":null)", false, nullptr},                     // present but null, and required
+        {R"("score":1)", false, nullptr},    // required "name" missing
+        {R"("name":null)", false, nullptr},  // present but null, and required
         {R"("name":5)", true, [](auto& m) { EXPECT_EQ(m.name, "5"); }},
         {R"("name":4.5)", true, [](auto& m) { EXPECT_EQ(m.name, "4.5"); }},
         {R"("name":true)", true, [](auto& m) { EXPECT_EQ(m.name, "1"); }},
         {R"("name":[1])", true, [](auto& m) { EXPECT_EQ(m.name, std::nullopt); }},
         {R"("name":"a","score":"12.5")", true, [](auto& m) { EXPECT_EQ(m.score, 12.5); }},
         {R"("name":"a","score":"0.1")", true, [](auto& m) { EXPECT_EQ(m.score, (double)0.1f); }},
-        {R"("name":"a","age":"42years","vip":" -00n")", true, [](auto& m) { EXPECT_EQ(m.age, 42); EXPECT_FALSE(m.vip); }},
-        {R"("name":"a","age":17.9,"vip":" +0009")", true, [](auto& m) { EXPECT_EQ(m.age, 17); EXPECT_TRUE(m.vip); }},
+        {R"("name":"a","age":"42years","vip":" -00n")", true,
+         [](auto& m) {
+             EXPECT_EQ(m.age, 42);
+             EXPECT_FALSE(m.vip);
+         }},
+        {R"("name":"a","age":17.9,"vip":" +0009")", true,
+         [](auto& m) {
+             EXPECT_EQ(m.age, 17);
+             EXPECT_TRUE(m.vip);
+         }},
         {R"("name":"a","vip":"Yes")", true, [](auto& m) { EXPECT_TRUE(m.vip); }},
-        {R"("name":"a","extra":"text","photos":{"a":1})", true, [](auto& m) { EXPECT_TRUE(m.extra.is_null()); EXPECT_TRUE(m.photos.is_null()); }},
+        {R"("name":"a","extra":"text","photos":{"a":1})", true,
+         [](auto& m) {
+             EXPECT_TRUE(m.extra.is_null());
+             EXPECT_TRUE(m.photos.is_null());
+         }},
         {R"("name":"a","price":{"teacher":300})", true, [](auto& m) { EXPECT_EQ(m.teacher_price, "300"); }},
         {R"("name":"a","price":"300")", true, [](auto& m) { EXPECT_EQ(m.teacher_price, std::nullopt); }},
         {R"("name":"a","best_tag":{"id":3})", true, [](auto& m) { EXPECT_EQ(m.best_tag, nullptr); }},

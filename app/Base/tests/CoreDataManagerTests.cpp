@@ -33,15 +33,18 @@ protected:
 };
 
 TEST_F(CoreDataManagerTest, OwnContactIsWrittenOnlyWhenItChanges) {
-    CoreDataManager::addContactWithChatter("u1", std::string("小明"), std::string("http://a"), std::string("100"), std::string("6"));
+    CoreDataManager::addContactWithChatter("u1", std::string("小明"), std::string("http://a"), std::string("100"),
+                                           std::string("6"));
     int afterFirst = changes();
-    CoreDataManager::addContactWithChatter("u1", std::string("小明"), std::string("http://a"), std::string("100"), std::string("2"));
+    CoreDataManager::addContactWithChatter("u1", std::string("小明"), std::string("http://a"), std::string("100"),
+                                           std::string("2"));
     EXPECT_EQ(changes(), afterFirst);  // a changed role alone is not written
     auto found = CoreDataManager::findContact("u1");
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].user_role, 6);
 
-    CoreDataManager::updateContactWithChatter("u1", std::string("小明2"), std::string("http://a"), std::string("0"), std::nullopt);
+    CoreDataManager::updateContactWithChatter("u1", std::string("小明2"), std::string("http://a"), std::string("0"),
+                                              std::nullopt);
     found = CoreDataManager::findContact("u1");
     EXPECT_EQ(found[0].username, "小明2");
     EXPECT_EQ(found[0].teachernumber, "100");  // "0" keeps the stored number on update
@@ -132,8 +135,9 @@ TEST_F(CoreDataManagerTest, AFailedQueuedSaveIsLoggedAndTheNextOnesStillLand) {
     ASSERT_TRUE(NSLogSetFile(logPath));
     CoreDataManager::addContactWithChatter("u1", std::string("小明"), std::nullopt, std::nullopt, std::nullopt);
     ASSERT_TRUE(CoreDataManager::isContainContact("u1"));
-    ObjectStore::shared()->performAndWait(
-        [](SQLite::Database* db) { db->exec("CREATE TRIGGER refuse BEFORE INSERT ON ArticleEntity BEGIN SELECT RAISE(ABORT, 'refused'); END"); });
+    ObjectStore::shared()->performAndWait([](SQLite::Database* db) {
+        db->exec("CREATE TRIGGER refuse BEFORE INSERT ON ArticleEntity BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    });
     CoreDataManager::addReadedArticleWithId("a1", std::string("新闻"), std::nullopt, std::nullopt);
     CoreDataManager::updateContactWithChatter("u1", std::string("小明2"), std::nullopt, std::nullopt, std::nullopt);
     EXPECT_FALSE(CoreDataManager::isReadedArticle("a1"));

@@ -88,12 +88,34 @@ TEST_F(OnLineParamTest, AnEqualReplyIsNotWrittenAgain) {
 TEST_F(OnLineParamTest, ClearRemovesExactlyTheLoginStateKeys) {
     auto s = store();
     // Every key the store names, each with a value.
-    const std::vector<std::string> plain = {
-        "anonymous", "anonymousUser", "deviceToken", "userInfoDic", "historyAccount", "isHavePayPwd",
-        "locate", "searchLocate", "cityDic", "placehold", "hfVideos", "host",
-        "accountType", "historyAccounts", "cancleCityDic", "street", "OnLineParam", "baidu_uid", "baidu_cid",
-        "customAdUrl", "customAdParam", "operatorCanCache", "cacheResolution", "usedMap", "usedSchoolTimetable",
-        "SchduleHasTeacherUsed", "SchduleHasLessonUsed", "isUsedHelpHomePage1"};
+    const std::vector<std::string> plain = {"anonymous",
+                                            "anonymousUser",
+                                            "deviceToken",
+                                            "userInfoDic",
+                                            "historyAccount",
+                                            "isHavePayPwd",
+                                            "locate",
+                                            "searchLocate",
+                                            "cityDic",
+                                            "placehold",
+                                            "hfVideos",
+                                            "host",
+                                            "accountType",
+                                            "historyAccounts",
+                                            "cancleCityDic",
+                                            "street",
+                                            "OnLineParam",
+                                            "baidu_uid",
+                                            "baidu_cid",
+                                            "customAdUrl",
+                                            "customAdParam",
+                                            "operatorCanCache",
+                                            "cacheResolution",
+                                            "usedMap",
+                                            "usedSchoolTimetable",
+                                            "SchduleHasTeacherUsed",
+                                            "SchduleHasLessonUsed",
+                                            "isUsedHelpHomePage1"};
     auto defaults = NSUserDefaults::standardUserDefaults();
     for (const auto& key : plain) defaults->setObject(Json("v"), key);
     s->setAuth_token("a");

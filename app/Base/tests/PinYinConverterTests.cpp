@@ -13,19 +13,14 @@ TEST(PinYinConverterTest, SortTextOfMixedStrings) {
         std::optional<std::string> pinyin;
     };
     const Case cases[] = {
-        {"张三", "ZHANGSAN"},
-        {"李", "LI"},
-        {"Tom李", "TOMLI"},
-        {"a1-b", "A1-B"},
-        {"`{|}~", "@[\\]^"},           // bytes 96..126 lowered by 32
-        {"绿女", "LUNU"},                // ü written U
-        {"亍兀齄", "CHUWUZHA"},          // level 2
-        {"啊阿埃", "AAAI"},              // the first level-1 run
-        {"（１）", ""},                  // full-width symbols and digits have no syllable
-        {"王𠀀五", "WANGWU"},            // outside GB2312 (four bytes): dropped whole
-        {"张A", "ZHANGA"},
-        {"", std::nullopt},
-        {std::nullopt, std::nullopt},
+        {"张三", "ZHANGSAN"},   {"李", "LI"},        {"Tom李", "TOMLI"},
+        {"a1-b", "A1-B"},       {"`{|}~", "@[\\]^"},  // bytes 96..126 lowered by 32
+        {"绿女", "LUNU"},                             // ü written U
+        {"亍兀齄", "CHUWUZHA"},                       // level 2
+        {"啊阿埃", "AAAI"},                           // the first level-1 run
+        {"（１）", ""},                               // full-width symbols and digits have no syllable
+        {"王𠀀五", "WANGWU"},                         // outside GB2312 (four bytes): dropped whole
+        {"张A", "ZHANGA"},      {"", std::nullopt},  {std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.value_or("(nil)"));
@@ -39,8 +34,8 @@ TEST(PinYinConverterTest, SectionLetters) {
         char letter;
     };
     const Case cases[] = {
-        {"abc", 'A'}, {"Zoe", 'Z'}, {"张三", 'Z'}, {"李四", 'L'}, {"学", 'X'}, {"一", 'Y'}, {"万", 'W'},
-        {"1号", '#'}, {"", '#'}, {std::nullopt, '#'}, {"\u9FA6", '#'}, {"\u9FA5", 'Y'}, {"Ω", '#'},
+        {"abc", 'A'}, {"Zoe", 'Z'}, {"张三", 'Z'},       {"李四", 'L'},   {"学", 'X'},     {"一", 'Y'}, {"万", 'W'},
+        {"1号", '#'}, {"", '#'},    {std::nullopt, '#'}, {"\u9FA6", '#'}, {"\u9FA5", 'Y'}, {"Ω", '#'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.value_or("(nil)"));
@@ -54,10 +49,9 @@ TEST(PinYinConverterTest, TablesHaveTheirShape) {
         int first, last;
         const char* syllable;
     };
-    const Row rows[] = {{1601, 1602, "A"},     {1603, 1615, "AI"},   {1616, 1624, "AN"},  {1625, 1627, "ANG"},
-                        {1628, 1636, "AO"},    {1637, 1654, "BA"},   {5566, 5573, "ZU"},  {5574, 5575, "ZUAN"},
-                        {5576, 5579, "ZUI"},   {5580, 5581, "ZUN"},  {5582, 5589, "ZUO"}, {5601, 5601, "CHU"},
-                        {5603, 5603, "WU"},    {8794, 8794, "ZHA"}};
+    const Row rows[] = {{1601, 1602, "A"},   {1603, 1615, "AI"},  {1616, 1624, "AN"},   {1625, 1627, "ANG"}, {1628, 1636, "AO"},
+                        {1637, 1654, "BA"},  {5566, 5573, "ZU"},  {5574, 5575, "ZUAN"}, {5576, 5579, "ZUI"}, {5580, 5581, "ZUN"},
+                        {5582, 5589, "ZUO"}, {5601, 5601, "CHU"}, {5603, 5603, "WU"},   {8794, 8794, "ZHA"}};
     for (const Row& r : rows)
         for (int code = r.first; code <= r.last; ++code) {
             const char* s = PinYinTables::syllableForCode(code);

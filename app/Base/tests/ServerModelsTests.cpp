@@ -35,7 +35,7 @@ TEST(TeacherModels, ListBuildingForcesFirstLocalAndDropsTeachersWithBadElements)
 TEST(TeacherModels, EveryKindOfBadElementFailsTheTeacherButABadInstitutionDoesNot) {
     const char* bad[] = {R"({"photos":[{"name":"x"}]})", R"({"comboes":[{"hours":"3"}]})",
                          R"({"cases":[{"title":"x"}]})", R"({"courses":[{"name":"no id"}]})",
-                         R"({"videos":"not a list"})", R"({"courses":[[{"id":1}],[{"name":"deep"}]]})"};
+                         R"({"videos":"not a list"})",   R"({"courses":[[{"id":1}],[{"name":"deep"}]]})"};
     for (const char* b : bad) EXPECT_EQ(TeacherModel::initWithDic(J(b)), nullptr) << b;
 
     auto t = TeacherModel::initWithDic(J(R"({"organization":{"id":5,"description":"老牌机构","member_ship":"x"},
@@ -94,7 +94,8 @@ TEST(CourseModels, CourseListPriceAtSinglePrecisionAndLiveFlag) {
 }
 
 TEST(CourseModels, SubjectTreesCategoriesAndBanners) {
-    auto tree = SubjectModel::initWithDic(J(R"({"name":"全部","child":[{"id":2,"name":"小学","child":[{"id":"21","name":"数学","child":null}]}]})"));
+    auto tree = SubjectModel::initWithDic(
+        J(R"({"name":"全部","child":[{"id":2,"name":"小学","child":[{"id":"21","name":"数学","child":null}]}]})"));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->subject_id, 0);
     ASSERT_EQ(tree->child.size(), 1u);

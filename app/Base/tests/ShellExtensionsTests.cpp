@@ -64,11 +64,13 @@ TEST_F(ShellExtensions, EscapesUrlsAndTags) {
 }
 
 TEST_F(ShellExtensions, FormatChecks) {
-    struct Row { const char* text; bool chinese, contact, mobile, email; };
+    struct Row {
+        const char* text;
+        bool chinese, contact, mobile, email;
+    };
     const Row rows[] = {
-        {"中文", true, false, true, false},   {"中文a", false, false, true, false},
-        {"", false, false, false, false},     {"1", false, true, false, false},
-        {"a@b.cn", false, false, true, true}, {"a@b.c", false, false, true, false},
+        {"中文", true, false, true, false},  {"中文a", false, false, true, false}, {"", false, false, false, false},
+        {"1", false, true, false, false},    {"a@b.cn", false, false, true, true}, {"a@b.c", false, false, true, false},
         {"ab12@", false, true, true, false},
     };
     for (const auto& r : rows) {
@@ -83,7 +85,11 @@ TEST_F(ShellExtensions, FormatChecks) {
 TEST_F(ShellExtensions, RelativeTimesOfChatsAndContacts) {
     // The clock stands at Monday 2026-03-02 10:00 (Asia/Shanghai); today starts at 1772380800.
     const double today = kStartTime - 10 * 3600;
-    struct Row { double at; const char* chat; const char* contact; };
+    struct Row {
+        double at;
+        const char* chat;
+        const char* contact;
+    };
     const Row rows[] = {
         {today + 8 * 3600 + 300, "上午 08:05", "上午 08:05"},
         {today + 14 * 3600, "下午 14:00", "下午 14:00"},

@@ -15,8 +15,8 @@ TEST_F(ShellHelpersTest, BlankIsNothingNullOrWhiteSpace) {
         bool blank;
     };
     const Case cases[] = {
-        {Json(), true},          {Json(""), true},    {Json(" \n\t"), true}, {Json("\u3000"), true},
-        {Json(" 好 "), false},   {Json(0), false},    {Json::object(), false},
+        {Json(), true},        {Json(""), true}, {Json(" \n\t"), true},   {Json("\u3000"), true},
+        {Json(" 好 "), false}, {Json(0), false}, {Json::object(), false},
     };
     for (const auto& c : cases) EXPECT_EQ(NSString_utils::isBlankString(c.value), c.blank) << c.value.dump();
     EXPECT_TRUE(NSString_utils::isBlankString(std::optional<std::string>()));
@@ -24,7 +24,8 @@ TEST_F(ShellHelpersTest, BlankIsNothingNullOrWhiteSpace) {
 
 TEST_F(ShellHelpersTest, APausedTimerWaitsAndResumesAtItsPeriod) {
     std::vector<double> fired;
-    auto timer = NSTimer::scheduledTimerWithTimeInterval(2, true, [&](const Ref<NSTimer>&) { fired.push_back(NSDate::date().timeIntervalSince1970()); });
+    auto timer = NSTimer::scheduledTimerWithTimeInterval(
+        2, true, [&](const Ref<NSTimer>&) { fired.push_back(NSDate::date().timeIntervalSince1970()); });
     const double start = NSDate::date().timeIntervalSince1970();
     advance(2);
     NSTimer_YYFounction::pauseTimer(timer);

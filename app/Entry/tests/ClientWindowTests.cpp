@@ -74,11 +74,17 @@ protected:
         // written out for the clients this suite starts.
         sandbox = new XChild;
         fs::path env = work / "sandbox.env";
-        std::string script = "ROOT='" QUORVEL_SOURCE_ROOT "'; BUILD_DIR='" QUORVEL_BUILD_ROOT "'; "
+        std::string script = "ROOT='" QUORVEL_SOURCE_ROOT "'; BUILD_DIR='" QUORVEL_BUILD_ROOT
+                             "'; "
                              "source \"$ROOT/scripts/sandbox.sh\"; trap 'stop_sandbox; exit 0' TERM; "
-                             "start_sandbox '" + (work / "sandbox.log").string() + "' || exit 1; "
-                             "{ env | grep '^QUORVEL_'; echo \"API=$API\"; } > '" + env.string() + ".part' && "
-                             "mv '" + env.string() + ".part' '" + env.string() + "'; wait $SANDBOX_PID";
+                             "start_sandbox '" +
+                             (work / "sandbox.log").string() +
+                             "' || exit 1; "
+                             "{ env | grep '^QUORVEL_'; echo \"API=$API\"; } > '" +
+                             env.string() +
+                             ".part' && "
+                             "mv '" +
+                             env.string() + ".part' '" + env.string() + "'; wait $SANDBOX_PID";
         sandbox->start({"bash", "-c", script}, (work / "sandbox-shell.log").string());
         if (!waitForFile(env, 30)) {
             failure = "the sandbox did not start: " + readText(work / "sandbox.log");
@@ -96,8 +102,8 @@ protected:
         fs::path first = work / "first-start.txt";
         std::ofstream(first) << "wait 1\ntap #intro.enter\nwait 1\ndismiss\nwait 1\ntap #home.guide\nwait 1\n";
         XChild client;
-        client.start({QUORVEL_CLIENT, "--env", "custom", "--base-url", api, "--home", (work / "returning").string(),
-                      "--script", first.string(), "--shots", (work / "first-shots").string()},
+        client.start({QUORVEL_CLIENT, "--env", "custom", "--base-url", api, "--home", (work / "returning").string(), "--script",
+                      first.string(), "--shots", (work / "first-shots").string()},
                      (work / "first-start.log").string());
         if (client.wait(120) != 0) failure = "the first start failed: " + readText(work / "first-start.log");
     }
@@ -123,8 +129,8 @@ protected:
 
     // Starts the client in its window (with a driver script, when given) and waits for the window.
     unsigned long launch(const std::string& script = "") {
-        std::vector<std::string> args = {QUORVEL_CLIENT, "--env", "custom", "--base-url", api, "--home", home_.string(),
-                                         "--window", "--scale", std::to_string(kWindowScale)};
+        std::vector<std::string> args = {QUORVEL_CLIENT, "--env",        "custom",   "--base-url", api,
+                                         "--home",       home_.string(), "--window", "--scale",    std::to_string(kWindowScale)};
         if (!script.empty()) {
             fs::path file = work / (name_ + ".txt");
             std::ofstream(file) << script;
@@ -223,13 +229,16 @@ TEST_F(ClientWindowTest, TheWheelAndADragScrollTheHomeList) {
     for (int shift = 0; shift <= static_cast<int>(200 * kWindowScale); shift += 1) {
         double d = differingShare(wheeled.string(), dragged.string(), 8, top, bottom - 300, shift);
         if (d < best) best = d, bestShift = shift;
-        if (d < 0.01 && found < 0 && shift >= static_cast<int>(120 * kWindowScale) && shift <= static_cast<int>(150 * kWindowScale)) found = shift;
+        if (d < 0.01 && found < 0 && shift >= static_cast<int>(120 * kWindowScale) &&
+            shift <= static_cast<int>(150 * kWindowScale))
+            found = shift;
     }
     EXPECT_GE(found, 0) << "the list did not move with the finger; best shift " << bestShift / kWindowScale << " pt at " << best;
 }
 
 TEST_F(ClientWindowTest, ALongPressOnAPictureOffersToSaveIt) {
-    unsigned long window = launch(std::string(kReadyScript) + "web \"/pages/qa.html\"\nwait 3\n"
+    unsigned long window = launch(std::string(kReadyScript) +
+                                  "web \"/pages/qa.html\"\nwait 3\n"
                                   "page \"window.sendToClient('toViewImages', {img_list: ['/pictures/qa-1.png'], index: 0})\"\n"
                                   "wait 3\nscreenshot viewer.png\nuntil \"保存\"\nscreenshot sheet.png\n");
     ASSERT_NE(0u, window) << readText(log());
@@ -242,7 +251,8 @@ TEST_F(ClientWindowTest, ALongPressOnAPictureOffersToSaveIt) {
 }
 
 TEST_F(ClientWindowTest, TypedChineseReachesTheSearchFieldAndItsSuggestionsAreAsked) {
-    unsigned long window = launch(std::string(kReadyScript) + "until \"取消\"\nwait 1\nscreenshot entry.png\n"
+    unsigned long window = launch(std::string(kReadyScript) +
+                                  "until \"取消\"\nwait 1\nscreenshot entry.png\n"
                                   "until \"数学辅导\"\nscreenshot typed.png\ndump\n");
     ASSERT_NE(0u, window) << readText(log());
     ASSERT_TRUE(waitForFile(shot("ready.png"), 90)) << readText(log());
@@ -292,7 +302,9 @@ TEST_F(ClientWindowTest, CtrlRightTurnsACoursePageAndTheWindowWithIt) {
     auto reaches = [&](double width, double height) {
         int w = 0, h = 0;
         for (int i = 0; i < 100; ++i) {
-            if (session->windowSize(window, &w, &h) && w == static_cast<int>(width * kWindowScale) && h == static_cast<int>(height * kWindowScale)) return true;
+            if (session->windowSize(window, &w, &h) && w == static_cast<int>(width * kWindowScale) &&
+                h == static_cast<int>(height * kWindowScale))
+                return true;
             sleepFor(0.1);
         }
         ADD_FAILURE() << "the window is " << w << "x" << h;
@@ -409,9 +421,9 @@ TEST_F(ClientWindowTest, AnEnvironmentThatCannotBeStoredEndsTheClientSayingSo) {
     std::ofstream(home_ / "Library" / "Preferences") << "not a folder";
     std::ofstream(home_ / "empty-script.txt") << "";  // a client that wrongly starts ends at once
     std::string output;
-    int status = XSession::run(
-        {QUORVEL_CLIENT, "--env", "custom", "--base-url", "http://127.0.0.1:9", "--home", home_.string(), "--script", (home_ / "empty-script.txt").string()},
-        &output);
+    int status = XSession::run({QUORVEL_CLIENT, "--env", "custom", "--base-url", "http://127.0.0.1:9", "--home", home_.string(),
+                                "--script", (home_ / "empty-script.txt").string()},
+                               &output);
     EXPECT_EQ(1, status);
     EXPECT_NE(output.find("cannot store the environment"), std::string::npos) << output;
 }

@@ -40,8 +40,11 @@ protected:
     }
     Json page(const std::string& picture, const std::string& url, Json seconds, double from = -60, double to = 3600) {
         double now = NSDate::date().timeIntervalSince1970();
-        Json p{{"thumb", SandboxPictures::url(server, picture)}, {"url", url}, {"title", "春季班"},
-               {"start_time", now + from}, {"end_time", now + to}};
+        Json p{{"thumb", SandboxPictures::url(server, picture)},
+               {"url", url},
+               {"title", "春季班"},
+               {"start_time", now + from},
+               {"end_time", now + to}};
         if (!seconds.is_null()) p["seconds"] = seconds;
         return p;
     }
@@ -112,7 +115,7 @@ TEST_F(HomeAdViewTest, HowAnAdEnds) {
         Json seconds;
         std::string url;
         std::function<void()> act;  // after showing
-        double endsAfter;                           // seconds until the dismiss action
+        double endsAfter;           // seconds until the dismiss action
         bool tapped;
     };
     auto tapPicture = [this] { tap(ad()->contentImageView); };
@@ -194,8 +197,8 @@ TEST_F(HomeAdViewTest, OnlyCachedPagesInTheirWindowAreShown) {
 }
 
 TEST_F(HomeAdViewTest, TwoCachedPagesAreChosenAtRandom) {
-    Json pages = Json::array({page("ad/start-spring.png", "http://m.quorvel.com/a", 3),
-                              page("ad/start-summer.png", "http://m.quorvel.com/b", 3)});
+    Json pages = Json::array(
+        {page("ad/start-spring.png", "http://m.quorvel.com/a", 3), page("ad/start-summer.png", "http://m.quorvel.com/b", 3)});
     cache(pages);
     for (uint32_t draw : {0u, 1u, 2u, 3u}) {
         HomeAdView::randomSource() = [draw] { return draw; };
@@ -259,8 +262,7 @@ TEST_F(HomeAdViewTest, LayoutPerScreenClassProbedInTheRender) {
         ASSERT_TRUE(shown);
         shown->setBackgroundImageView(UIImage::imageNamed("bg_bot"));
         EXPECT_EQ(shown->frame(), (CGRect{0, 0, c.width, c.height}));
-        EXPECT_EQ(shown->contentImageView->frame(),
-                  (CGRect{0, 0, c.width, c.strip ? c.height - 110 : c.height}));
+        EXPECT_EQ(shown->contentImageView->frame(), (CGRect{0, 0, c.width, c.strip ? c.height - 110 : c.height}));
         EXPECT_EQ(shown->imageView != nullptr, c.strip);
         EXPECT_EQ(shown->closeBtn->frame(), (CGRect{c.width - 60, 20, 60, 35}));
         EXPECT_EQ(shown->timeBtn->frame(), (CGRect{c.width - 100, 20, 40, 35}));

@@ -23,8 +23,7 @@ void markHomeForReload() {
     if (!delegate || !delegate->mainController || delegate->mainController->viewControllers().empty()) return;
     auto first = std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->viewControllers().front());
     if (!first || first->viewControllers().empty()) return;
-    if (auto home = std::dynamic_pointer_cast<HomeViewController>(first->viewControllers().front()))
-        home->setNeedRefresh(true);
+    if (auto home = std::dynamic_pointer_cast<HomeViewController>(first->viewControllers().front())) home->setNeedRefresh(true);
 }
 
 }  // namespace prefer_detail

@@ -176,7 +176,7 @@ TEST_F(PickerTest, EveryScreenClassPlacesHeadingButtonsCirclesAndSubjectRingByIt
         EXPECT_TRUE(near(tagged(13)->center(), c.centre));
         ASSERT_EQ(picker->customView->subjectButtons().size(), 8u);
         const CGFloat d = c.radius / std::sqrt(2.0);
-        const CGPoint slots[8] = {{-c.radius, 0}, {-d, d}, {0, c.radius}, {d, d},
+        const CGPoint slots[8] = {{-c.radius, 0}, {-d, d}, {0, c.radius},  {d, d},
                                   {c.radius, 0},  {d, -d}, {0, -c.radius}, {-d, -d}};
         for (size_t n = 0; n < 8; ++n) {
             auto bubble = picker->customView->subjectButtons()[n];

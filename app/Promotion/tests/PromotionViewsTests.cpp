@@ -48,8 +48,8 @@ TEST_F(PromotionViewsTest, GeometryPerScreenClass) {
         int32_t band;
         CGFloat titleY, logoY;
     };
-    const Case cases[] = {{"414x736@3", 380, 90, 260}, {"375x667@2", 330, 70, 240}, {"320x568@2", 200, 50, 183},
-                          {"320x480@2", 200, 50, 163}};
+    const Case cases[] = {
+        {"414x736@3", 380, 90, 260}, {"375x667@2", 330, 70, 240}, {"320x568@2", 200, 50, 183}, {"320x480@2", 200, 50, 163}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         useScreen(c.profile);

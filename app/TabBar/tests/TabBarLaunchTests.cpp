@@ -98,8 +98,8 @@ TEST_F(TabBarLaunchTest, LaunchEndsOnTheHomeTabUnderTheDrawnBar) {
         EXPECT_EQ(i == 0 ? grey : orange, 0) << "tab " << i;
     }
 
-    NSNotificationCenter::defaultCenter()->postNotificationName(kCustomTabBarDiscoverDissmissbadgeNotification,
-                                                                nullptr, Json{{"index", "2"}});
+    NSNotificationCenter::defaultCenter()->postNotificationName(kCustomTabBarDiscoverDissmissbadgeNotification, nullptr,
+                                                                Json{{"index", "2"}});
     EXPECT_FALSE(bar->tabbarItems.at(2)->viewWithTag(20002));
 }
 }  // namespace

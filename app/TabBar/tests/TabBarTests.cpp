@@ -77,8 +77,8 @@ TEST_F(TabBarTest, ButtonsShareTheBarWidthAndTheLastTakesTheRest) {
         const char* profile;
         std::vector<double> widths;
     };
-    for (const Case& c : {Case{"375x667@2", {94, 94, 94, 93}}, Case{"414x736@3", {104, 104, 104, 102}},
-                          Case{"320x568@2", {80, 80, 80, 80}}}) {
+    for (const Case& c :
+         {Case{"375x667@2", {94, 94, 94, 93}}, Case{"414x736@3", {104, 104, 104, 102}}, Case{"320x568@2", {80, 80, 80, 80}}}) {
         SCOPED_TRACE(c.profile);
         build(c.profile);
         CGFloat screenWidth = UIScreen::mainScreen()->bounds().size.width;

@@ -69,7 +69,7 @@ long VXChatInputMoreViewController::collectionView_numberOfItemsInSection(const 
 }
 
 Ref<UICollectionViewCell> VXChatInputMoreViewController::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& grid,
-                                                                                              const NSIndexPath& indexPath) {
+                                                                                               const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<VXActionCollectionViewCell>(
         grid->dequeueReusableCellWithReuseIdentifier(VXActionCollectionViewCell::kIdentifier, indexPath));
     if (!cell || indexPath.item < 0 || indexPath.item >= static_cast<long>(editList.size())) return cell;
@@ -80,7 +80,7 @@ Ref<UICollectionViewCell> VXChatInputMoreViewController::collectionView_cellForI
 }
 
 void VXChatInputMoreViewController::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&,
-                                                                           const NSIndexPath& indexPath) {
+                                                                            const NSIndexPath& indexPath) {
     if (indexPath.item < 0 || indexPath.item >= static_cast<long>(editList.size())) return;
     didSelectWithKey(actionText(editList[static_cast<size_t>(indexPath.item)], "key"));
 }
@@ -103,8 +103,8 @@ void VXChatInputMoreViewController::openPicker(UIImagePickerControllerSourceType
     if (host) host->presentViewController(picker, true);
 }
 
-void VXChatInputMoreViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
-                                                                                      const UIImagePickerMediaInfo& info) {
+void VXChatInputMoreViewController::imagePickerController_didFinishPickingMediaWithInfo(
+    const Ref<UIImagePickerController>& picker, const UIImagePickerMediaInfo& info) {
     auto image = info.originalImage;
     picker->dismissViewControllerAnimated(true);
     sendImageMessage(image);

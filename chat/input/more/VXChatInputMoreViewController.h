@@ -29,7 +29,7 @@ public:
 
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;
     Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                   const NSIndexPath& indexPath) override;
+                                                                    const NSIndexPath& indexPath) override;
     void collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& indexPath) override;
     void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
                                                              const UIImagePickerMediaInfo& info) override;

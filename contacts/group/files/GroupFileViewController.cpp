@@ -27,12 +27,12 @@
 
 using GroupPageLook::hex;
 
-
 long GroupFileViewController::groupId() const { return std::strtol(im_group_id.c_str(), nullptr, 10); }
 
 Ref<CustomTableViewController> GroupFileViewController::customTableViewController() {
     if (!table_) {
-        table_ = GroupPageLook::makeTable(self<UIViewController>(), std::static_pointer_cast<CustomTableViewControllerDelegate>(self<GroupFileViewController>()));
+        table_ = GroupPageLook::makeTable(self<UIViewController>(), std::static_pointer_cast<CustomTableViewControllerDelegate>(
+                                                                        self<GroupFileViewController>()));
         curView_ = table_->view();
     }
     return table_;
@@ -99,14 +99,14 @@ void GroupFileViewController::requestGroupFiles() {
     long last = 0;
     if (!fileModeArray.empty() && fileModeArray.back()->groupFile) last = fileModeArray.back()->groupFile->fileId;
     Weak<GroupFileViewController> weak = weakSelf<GroupFileViewController>();
-    VXIMManager::shareInstance()->getGroupFiles(groupId(), last,
-                                                [weak](const Ref<NSError>& error, const std::optional<std::vector<Ref<GroupFile>>>& files) {
-                                                    auto me = weak.lock();
-                                                    if (!me) return;
-                                                    me->loading_ = false;
-                                                    if (error) return;
-                                                    me->addGroupFiles(files);
-                                                });
+    VXIMManager::shareInstance()->getGroupFiles(
+        groupId(), last, [weak](const Ref<NSError>& error, const std::optional<std::vector<Ref<GroupFile>>>& files) {
+            auto me = weak.lock();
+            if (!me) return;
+            me->loading_ = false;
+            if (error) return;
+            me->addGroupFiles(files);
+        });
 }
 
 void GroupFileViewController::addGroupFiles(const std::optional<std::vector<Ref<GroupFile>>>& files) {
@@ -266,21 +266,23 @@ void GroupFileViewController::userDeleteGroupFile(const Ref<IMFileCellMode>& mod
         [mode, weak] {
             auto me = weak.lock();
             if (!me) return;
-            if (std::find(me->fileModeArray.begin(), me->fileModeArray.end(), mode) == me->fileModeArray.end() || !mode->sectionMode())
+            if (std::find(me->fileModeArray.begin(), me->fileModeArray.end(), mode) == me->fileModeArray.end() ||
+                !mode->sectionMode())
                 return;
             if (!mode->groupFile) {
                 me->removeRow(mode);
                 return;
             }
-            VXIMManager::shareInstance()->deleteGroupFile(me->groupId(), mode->groupFile->fileId, [weak, mode](const Ref<NSError>& error) {
-                auto page = weak.lock();
-                if (!page) return;
-                if (error) {
-                    HUDView::imShowError("删除失败", page->view());
-                    return;
-                }
-                page->removeRow(mode);
-            });
+            VXIMManager::shareInstance()->deleteGroupFile(me->groupId(), mode->groupFile->fileId,
+                                                          [weak, mode](const Ref<NSError>& error) {
+                                                              auto page = weak.lock();
+                                                              if (!page) return;
+                                                              if (error) {
+                                                                  HUDView::imShowError("删除失败", page->view());
+                                                                  return;
+                                                              }
+                                                              page->removeRow(mode);
+                                                          });
         },
         nullptr);
 }

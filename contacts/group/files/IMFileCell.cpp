@@ -99,10 +99,11 @@ Ref<UIImage> IMFileCell::getFlagImage() {
     std::string type = !mode ? "" : mode->groupFile ? mode->groupFile->file_type : mode->info ? mode->info->attachment : "";
     std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // The icons, then each extension's icon by its place there.
-    static constexpr const char* kFileIcons[] = {"ic_file_img", "ic_file_excel", "ic_file_pdf", "ic_file_txt", "ic_file_ppt", "ic_file_word"};
+    static constexpr const char* kFileIcons[] = {"ic_file_img", "ic_file_excel", "ic_file_pdf",
+                                                 "ic_file_txt", "ic_file_ppt",   "ic_file_word"};
     static constexpr std::pair<const char*, size_t> kFileTypes[] = {
-        {"jpg", 0}, {"jpeg", 0}, {"png", 0}, {"excel", 1}, {"xls", 1}, {"xlsx", 1},
-        {"pdf", 2}, {"txt", 3},  {"pptx", 4}, {"ppt", 4},  {"doc", 5}, {"docx", 5},
+        {"jpg", 0}, {"jpeg", 0}, {"png", 0},  {"excel", 1}, {"xls", 1}, {"xlsx", 1},
+        {"pdf", 2}, {"txt", 3},  {"pptx", 4}, {"ppt", 4},   {"doc", 5}, {"docx", 5},
     };
     for (const auto& kind : kFileTypes)
         if (type == kind.first) return UIImage::imageNamed(kFileIcons[kind.second]);
@@ -136,16 +137,16 @@ void IMFileCell::setMyCellMode(const Ref<BaseCellMode>& m) {
     const char* word = nullptr;
     bool bar = false;
     switch (state) {
-    case IMFileStateWaitUpload: word = "等待"; break;
-    case IMFileStateUploading: word = "上传中", bar = true; break;
-    case IMFileStateUploadFailed: box = "上传"; break;
-    case IMFileStateAdding: word = "添加中"; break;
-    case IMFileStateOnServer: box = "下载"; break;
-    case IMFileStateWaitDownload: word = "等待"; break;
-    case IMFileStateDownloading: word = "下载中", bar = true; break;
-    case IMFileStateDownloadFailed: box = "下载"; break;
-    case IMFileStateDownloaded: box = "查看"; break;
-    default: break;
+        case IMFileStateWaitUpload: word = "等待"; break;
+        case IMFileStateUploading: word = "上传中", bar = true; break;
+        case IMFileStateUploadFailed: box = "上传"; break;
+        case IMFileStateAdding: word = "添加中"; break;
+        case IMFileStateOnServer: box = "下载"; break;
+        case IMFileStateWaitDownload: word = "等待"; break;
+        case IMFileStateDownloading: word = "下载中", bar = true; break;
+        case IMFileStateDownloadFailed: box = "下载"; break;
+        case IMFileStateDownloaded: box = "查看"; break;
+        default: break;
     }
     operationView->setHidden(!box);
     if (box) operationL->setText(box);

@@ -105,18 +105,18 @@ void IMFileCellMode::startUploadFile() {
 
 void IMFileCellMode::startAddFile() {
     auto me = self<IMFileCellMode>();
-    VXIMManager::shareInstance()->addGroupFile(info->group_id, info->storage_id, info->fileName,
-                                               [me](const Ref<NSError>& error, const Ref<GroupFile>& file) {
-                                                   if (error || !file) {
-                                                       me->info->setInfo("文件添加失败，请重试");
-                                                       me->setModeType(IMFileStateUploadFailed);
-                                                       return;
-                                                   }
-                                                   me->groupFile = file;
-                                                   if (auto from = me->uploadCachePath())
-                                                       (void)copyInto(*from, me->groupCachePath(), VXChatFileCacheManager::chatGroupFilePath());
-                                                   me->setModeType(IMFileStateDownloaded);
-                                               });
+    VXIMManager::shareInstance()->addGroupFile(
+        info->group_id, info->storage_id, info->fileName, [me](const Ref<NSError>& error, const Ref<GroupFile>& file) {
+            if (error || !file) {
+                me->info->setInfo("文件添加失败，请重试");
+                me->setModeType(IMFileStateUploadFailed);
+                return;
+            }
+            me->groupFile = file;
+            if (auto from = me->uploadCachePath())
+                (void)copyInto(*from, me->groupCachePath(), VXChatFileCacheManager::chatGroupFilePath());
+            me->setModeType(IMFileStateDownloaded);
+        });
 }
 
 void IMFileCellMode::startDownloadFile() {
@@ -140,20 +140,20 @@ void IMFileCellMode::startDownloadFile() {
 
 void IMFileCellMode::userCilckOperationBtn() {
     switch (type) {
-    case IMFileStateDownloaded:
-        if (auto d = fileDelegate.lock()) d->userPreviewGroupFile(self<IMFileCellMode>());
-        break;
-    case IMFileStateOnServer:
-    case IMFileStateDownloadFailed:
-        setModeType(IMFileStateWaitDownload);
-        startDownloadFile();
-        break;
-    case IMFileStateUploadFailed:
-        if (info) info->setInfo(info->bakInfo);
-        setModeType(IMFileStateWaitUpload);
-        startUploadFile();
-        break;
-    default: break;
+        case IMFileStateDownloaded:
+            if (auto d = fileDelegate.lock()) d->userPreviewGroupFile(self<IMFileCellMode>());
+            break;
+        case IMFileStateOnServer:
+        case IMFileStateDownloadFailed:
+            setModeType(IMFileStateWaitDownload);
+            startDownloadFile();
+            break;
+        case IMFileStateUploadFailed:
+            if (info) info->setInfo(info->bakInfo);
+            setModeType(IMFileStateWaitUpload);
+            startUploadFile();
+            break;
+        default: break;
     }
 }
 

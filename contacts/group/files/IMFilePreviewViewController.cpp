@@ -41,7 +41,8 @@ void IMFilePreviewViewController::viewDidLoad() {
     operationBtn = make<UIButton>(CGRect{(W - 200) / 2, 10, 200, 25});
     operationBtn->setTitle(std::string("用其他应用打开"), UIControlStateNormal);
     operationBtn->setTitleColor(UIColor::blackColor(), UIControlStateNormal);
-    operationBtn->addTarget(self<IMFilePreviewViewController>(), &IMFilePreviewViewController::openFile, UIControlEventTouchUpInside);
+    operationBtn->addTarget(self<IMFilePreviewViewController>(), &IMFilePreviewViewController::openFile,
+                            UIControlEventTouchUpInside);
     operationView->addSubview(operationBtn);
     previewGroupFile();
 }
@@ -82,22 +83,24 @@ void IMFilePreviewViewController::previewGroupFile() {
 
 void IMFilePreviewViewController::requestPerivewURl() {
     auto me = self<IMFilePreviewViewController>();
-    VXIMManager::shareInstance()->previewGroupFile(std::strtol(im_group_id.c_str(), nullptr, 10), groupFile->fileId,
-                                                   [me](const Ref<NSError>& error, const std::optional<std::string>& address) {
-                                                       if (error || !address || address->empty()) return;
-                                                       const double W = GroupPageLook::screenWidth(), H = GroupPageLook::screenHeight();
-                                                       if (!me->webView) {
-                                                           me->webView = make<UIWebView>(CGRect{0, 0, W, H - kTopBars - kBarHeight});
-                                                           me->view()->addSubview(me->webView);
-                                                       }
-                                                       me->webView->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(*address)));
-                                                   });
+    VXIMManager::shareInstance()->previewGroupFile(
+        std::strtol(im_group_id.c_str(), nullptr, 10), groupFile->fileId,
+        [me](const Ref<NSError>& error, const std::optional<std::string>& address) {
+            if (error || !address || address->empty()) return;
+            const double W = GroupPageLook::screenWidth(), H = GroupPageLook::screenHeight();
+            if (!me->webView) {
+                me->webView = make<UIWebView>(CGRect{0, 0, W, H - kTopBars - kBarHeight});
+                me->view()->addSubview(me->webView);
+            }
+            me->webView->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(*address)));
+        });
 }
 
 void IMFilePreviewViewController::setupDocumentControllerWithURL(const Ref<NSURL>& url) {
     if (!docInteractionController) {
         docInteractionController = UIDocumentInteractionController::interactionControllerWithURL(url);
-        docInteractionController->delegate = std::static_pointer_cast<UIDocumentInteractionControllerDelegate>(self<IMFilePreviewViewController>());
+        docInteractionController->delegate =
+            std::static_pointer_cast<UIDocumentInteractionControllerDelegate>(self<IMFilePreviewViewController>());
     } else {
         docInteractionController->URL = url;
     }

@@ -13,7 +13,9 @@
 
 class IMFilePreviewViewController : public UIViewController, public UIDocumentInteractionControllerDelegate {
 public:
-    IMFilePreviewViewController(std::string groupId, Ref<GroupFile> file) : im_group_id(std::move(groupId)), groupFile(std::move(file)) {}
+    IMFilePreviewViewController(std::string groupId, Ref<GroupFile> file)
+        : im_group_id(std::move(groupId)),
+          groupFile(std::move(file)) {}
 
     std::string im_group_id;
     Ref<GroupFile> groupFile;

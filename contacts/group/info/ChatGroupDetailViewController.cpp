@@ -79,7 +79,8 @@ void ChatGroupDetailViewController::groupDesCellViewHeightChanged(const Ref<Grou
 Ref<UITableViewCell> ChatGroupDetailViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                     const NSIndexPath& indexPath) {
     if (indexPath.section == 1) {
-        auto quiet = std::dynamic_pointer_cast<SwitchSettingTableViewCell>(table->dequeueReusableCellWithIdentifier(kQuietCellIdentifier));
+        auto quiet =
+            std::dynamic_pointer_cast<SwitchSettingTableViewCell>(table->dequeueReusableCellWithIdentifier(kQuietCellIdentifier));
         if (!quiet) {
             quiet = make<SwitchSettingTableViewCell>(UITableViewCellStyleDefault, std::string(kQuietCellIdentifier));
             quiet->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -102,7 +103,7 @@ Ref<UITableViewCell> ChatGroupDetailViewController::tableView_cellForRowAtIndexP
 }
 
 std::optional<CGFloat> ChatGroupDetailViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                       const NSIndexPath& indexPath) {
+                                                                                        const NSIndexPath& indexPath) {
     return indexPath.section == 1 ? kQuietRowHeight : contactCellView->frame().size.height;
 }
 

@@ -18,7 +18,8 @@ void ContactPersonsListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(std::string("群内学生"));
     const CGSize size = view()->bounds().size;
-    tableView = make<UIRefreshTableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight - 2}, UITableViewStylePlain);
+    tableView =
+        make<UIRefreshTableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight - 2}, UITableViewStylePlain);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(UIColor::clearColor());
     tableView->setDataSource(weakSelf<ContactPersonsListViewController>());

@@ -34,12 +34,14 @@ void GroupContactCellView::didInit() {
     addSubview(titleLabel);
 
     const double titleMiddle = kStripMargin + kStripTitleHeight / 2;
-    arrowView = make<UIImageView>(CGRect{width - kStripMargin - kStripArrowWidth, titleMiddle - kStripArrowHeight / 2, kStripArrowWidth, kStripArrowHeight});
+    arrowView = make<UIImageView>(CGRect{width - kStripMargin - kStripArrowWidth, titleMiddle - kStripArrowHeight / 2,
+                                         kStripArrowWidth, kStripArrowHeight});
     arrowView->setImage(UIImage::imageNamed("ic_arrow_gray"));
     arrowView->contentMode = UIViewContentModeScaleAspectFit;
     addSubview(arrowView);
 
-    countButton = make<UIButton>(CGRect{arrowView->frame().origin.x - kStripCountWidth, titleMiddle - kStripTitleHeight / 2, kStripCountWidth, kStripTitleHeight});
+    countButton = make<UIButton>(CGRect{arrowView->frame().origin.x - kStripCountWidth, titleMiddle - kStripTitleHeight / 2,
+                                        kStripCountWidth, kStripTitleHeight});
     countButton->setTitle(std::string("0人"), UIControlStateNormal);
     countButton->setTitleColor(stripGrey(0.4), UIControlStateNormal);
     countButton->titleLabel()->setFont(UIFont::systemFontOfSize(14));
@@ -72,7 +74,8 @@ void GroupContactCellView::setData(const Json& data) {
     data_ = data;
     members = ImGroupMembersModel::initWithNSArrayDic(jsonArray(data, "im_group_members"));
     const Json detail = jsonObject(data, "im_group_detail");
-    const long memberCount = detail.is_object() && jsonValue(detail, "member_count").is_number_integer() ? detail["member_count"].get<long>() : 0;
+    const long memberCount =
+        detail.is_object() && jsonValue(detail, "member_count").is_number_integer() ? detail["member_count"].get<long>() : 0;
     const long students = memberCount - stripListCount(data, "im_group_org") - stripListCount(data, "im_group_teacher");
     countButton->setTitle(std::to_string(students) + "人", UIControlStateNormal);
     const double stripWidth = collectionView->bounds().size.width;

@@ -38,7 +38,8 @@ void PackMemberTableViewCell::placeViews() {
     if (!memberImageVeiw) return;
     const CGSize size = bounds().size;
     memberImageVeiw->setFrame(CGRect{kPackAvatarX, kPackAvatarY, kPackAvatarSide, kPackAvatarSide});
-    memberNameLabel->setFrame(CGRect{kPackAvatarX + kPackAvatarSide + 10, kPackNameY, size.width - 30 - kPackAvatarSide, kPackNameHeight});
+    memberNameLabel->setFrame(
+        CGRect{kPackAvatarX + kPackAvatarSide + 10, kPackNameY, size.width - 30 - kPackAvatarSide, kPackNameHeight});
     lineView->setFrame(CGRect{10, size.height - 0.5, size.width - 20, 0.5});
 }
 

@@ -25,8 +25,9 @@ Ref<CustomTableViewController> GroupAnnouncementViewController::customTableViewC
 
 Ref<UIBarButtonItem> GroupAnnouncementViewController::rightBarButtonItem() {
     if (!publish_)
-        publish_ = make<UIBarButtonItem>(UIImage::imageNamed("ic_nav_edit"), UIBarButtonItemStylePlain, self<GroupAnnouncementViewController>(),
-                                         &GroupAnnouncementViewController::releaseAnnouncement);
+        publish_ =
+            make<UIBarButtonItem>(UIImage::imageNamed("ic_nav_edit"), UIBarButtonItemStylePlain,
+                                  self<GroupAnnouncementViewController>(), &GroupAnnouncementViewController::releaseAnnouncement);
     publish_->accessibilityIdentifier = "group.notice-publish";
     return publish_;
 }
@@ -76,12 +77,14 @@ void GroupAnnouncementViewController::viewWillAppear(bool animated) {
 
 void GroupAnnouncementViewController::requestGroupAnnouncements() {
     long lastId = 0;
-    if (!announcementArray.empty() && announcementArray.back()->groupNotice) lastId = announcementArray.back()->groupNotice->noticeId;
+    if (!announcementArray.empty() && announcementArray.back()->groupNotice)
+        lastId = announcementArray.back()->groupNotice->noticeId;
     Weak<GroupAnnouncementViewController> weak = weakSelf<GroupAnnouncementViewController>();
     const unsigned loading = loading_;
     VXIMManager::shareInstance()->getGroupNotice(
         groupId(), lastId, kPageSize,
-        [weak, loading](const Ref<NSError>& error, bool admin, const std::optional<std::vector<Ref<GroupNotice>>>& notices, bool more) {
+        [weak, loading](const Ref<NSError>& error, bool admin, const std::optional<std::vector<Ref<GroupNotice>>>& notices,
+                        bool more) {
             auto me = weak.lock();
             if (!me || loading != me->loading_) return;
             if (error || !notices) {

@@ -58,7 +58,8 @@ long GroupDetailViewController::groupId() const { return std::strtol(im_group_id
 
 Ref<CustomTableViewController> GroupDetailViewController::customTableViewController() {
     if (!table_) {
-        table_ = GroupPageLook::makeTable(self<UIViewController>(), std::static_pointer_cast<CustomTableViewControllerDelegate>(self<GroupDetailViewController>()));
+        table_ = GroupPageLook::makeTable(self<UIViewController>(), std::static_pointer_cast<CustomTableViewControllerDelegate>(
+                                                                        self<GroupDetailViewController>()));
     }
     return table_;
 }

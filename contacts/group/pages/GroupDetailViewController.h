@@ -22,7 +22,8 @@ class GroupDetailViewController : public UIViewController,
                                   public IMGroupManagerResultDelegate,
                                   public IMGroupProfileChangedDelegate {
 public:
-    static constexpr const char* kReceiveModes[] = {"接收所有消息并提醒", "只接收老师消息", "接收所有消息并不提醒", "不接收此群消息"};
+    static constexpr const char* kReceiveModes[] = {"接收所有消息并提醒", "只接收老师消息", "接收所有消息并不提醒",
+                                                    "不接收此群消息"};
 
     explicit GroupDetailViewController(std::string groupId) : im_group_id(std::move(groupId)) {}
 

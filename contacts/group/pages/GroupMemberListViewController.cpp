@@ -30,7 +30,8 @@ long GroupMemberListViewController::groupId() const { return std::strtol(im_grou
 
 Ref<CustomTableViewController> GroupMemberListViewController::customTableViewController() {
     if (!table_) {
-        table_ = GroupPageLook::makeTable(self<UIViewController>(), std::static_pointer_cast<CustomTableViewControllerDelegate>(self<GroupMemberListViewController>()));
+        table_ = GroupPageLook::makeTable(self<UIViewController>(), std::static_pointer_cast<CustomTableViewControllerDelegate>(
+                                                                        self<GroupMemberListViewController>()));
         table_->tableView->showsVerticalScrollIndicator = true;
     }
     return table_;
@@ -120,7 +121,8 @@ void GroupMemberListViewController::refreshGroupMembers() {
             auto& bucket = buckets[i];
             if (bucket.empty()) continue;
             std::stable_sort(bucket.begin(), bucket.end(), [](const auto& a, const auto& b) {
-                return std::toupper(static_cast<unsigned char>(a.first[0])) < std::toupper(static_cast<unsigned char>(b.first[0]));
+                return std::toupper(static_cast<unsigned char>(a.first[0])) <
+                       std::toupper(static_cast<unsigned char>(b.first[0]));
             });
             auto s = make<SectionMode>();
             std::vector<Ref<BaseCellMode>> members;
@@ -195,7 +197,8 @@ void GroupMemberListViewController::removeGroupUser(const Ref<IMGroupUserCellMod
             auto target = row.lock();
             if (!me || !target) return;
             const auto& m = target->groupDetailMember;
-            VXIMManager::shareInstance()->removeGroupMember(me->groupId(), m->user_number, m->user_role, me->afterOperation("移除失败"));
+            VXIMManager::shareInstance()->removeGroupMember(me->groupId(), m->user_number, m->user_role,
+                                                            me->afterOperation("移除失败"));
         },
         nullptr);
 }

@@ -47,8 +47,10 @@ void GroupNameViewController::viewDidLoad() {
     row->addSubview(nameTextField);
     if (owner) {
         faceImageView->userInteractionEnabled = true;
-        faceImageView->addGestureRecognizer(make<UITapGestureRecognizer>(self<GroupNameViewController>(), &GroupNameViewController::faceImagePressed));
-        nameTextField->addTarget(self<GroupNameViewController>(), &GroupNameViewController::textFieldChanged, UIControlEventEditingChanged);
+        faceImageView->addGestureRecognizer(
+            make<UITapGestureRecognizer>(self<GroupNameViewController>(), &GroupNameViewController::faceImagePressed));
+        nameTextField->addTarget(self<GroupNameViewController>(), &GroupNameViewController::textFieldChanged,
+                                 UIControlEventEditingChanged);
         saveBtn = make<UIButton>(CGRect{0, 0, 50, 25});
         saveBtn->setTitle(std::string("保存"), UIControlStateNormal);
         saveBtn->addTarget(self<GroupNameViewController>(), &GroupNameViewController::saveAction, UIControlEventTouchUpInside);
@@ -88,7 +90,8 @@ void GroupNameViewController::faceImagePressed() {
         [weak](long row) {
             auto me = weak.lock();
             if (!me) return;
-            const auto source = row == 1 ? UIImagePickerControllerSourceTypeCamera : UIImagePickerControllerSourceTypeSavedPhotosAlbum;
+            const auto source =
+                row == 1 ? UIImagePickerControllerSourceTypeCamera : UIImagePickerControllerSourceTypeSavedPhotosAlbum;
             // A device without the source (no camera) offers nothing to pick from.
             if (!UIImagePickerController::isSourceTypeAvailable(source)) return;
             auto picker = make<UIImagePickerController>();
@@ -102,7 +105,7 @@ void GroupNameViewController::faceImagePressed() {
 }
 
 void GroupNameViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
-                                                                                   const UIImagePickerMediaInfo& info) {
+                                                                                  const UIImagePickerMediaInfo& info) {
     if (info.mediaType == kUTTypeImage) {
         auto image = picker && picker->allowsEditing && info.editedImage ? info.editedImage : info.originalImage;
         if (image) uploadFile(UIImageJPEGRepresentation(image, 0.75), "jpg");
@@ -119,23 +122,25 @@ void GroupNameViewController::uploadFile(const Bytes& data, const std::string& e
     std::snprintf(name, sizeof name, "group_%s_faceimage_%f", im_group_id.c_str(), NSDate::date().timeIntervalSince1970());
     const std::string folder = VXChatFileCacheManager::chatUploadFilePath();
     if (!IMLinshiTool::ifExistDircory(folder)) IMLinshiTool::createDirectory(folder);
-    const auto path = VXChatFileCacheManager::uploadFileCachePathwithName(IMLinshiTool::getStringWithStringByMD5(name) + "." + extension);
+    const auto path =
+        VXChatFileCacheManager::uploadFileCachePathwithName(IMLinshiTool::getStringWithStringByMD5(name) + "." + extension);
     if (!path || !NSDataWriteToFile(data, *path, true)) {
         HUDView::imShowError("图片上传失败", view());
         return;
     }
     Weak<GroupNameViewController> weak = weakSelf<GroupNameViewController>();
-    VXIMManager::shareInstance()->uploadImageFile("faceimage." + extension, *path,
-                                                  [weak, data](const Ref<NSError>& error, long storageId, const std::optional<std::string>&) {
-                                                      auto me = weak.lock();
-                                                      if (!me) return;
-                                                      if (error || storageId == 0) {
-                                                          HUDView::imShowError("图片上传失败", me->view());
-                                                          return;
-                                                      }
-                                                      me->storage_id = storageId;
-                                                      me->setGRoupFaceImageUrl(UIImage::imageWithData(data));
-                                                  });
+    VXIMManager::shareInstance()->uploadImageFile(
+        "faceimage." + extension, *path,
+        [weak, data](const Ref<NSError>& error, long storageId, const std::optional<std::string>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            if (error || storageId == 0) {
+                HUDView::imShowError("图片上传失败", me->view());
+                return;
+            }
+            me->storage_id = storageId;
+            me->setGRoupFaceImageUrl(UIImage::imageWithData(data));
+        });
 }
 
 void GroupNameViewController::setGRoupFaceImageUrl(const Ref<UIImage>& image) {
@@ -146,8 +151,8 @@ void GroupNameViewController::setGRoupFaceImageUrl(const Ref<UIImage>& image) {
 void GroupNameViewController::saveAction() {
     view()->endEditing(true);
     Weak<GroupNameViewController> weak = weakSelf<GroupNameViewController>();
-    VXIMManager::shareInstance()->setGroupNameAvatar(std::strtol(im_group_id.c_str(), nullptr, 10), nameTextField->text(), storage_id,
-                                                     [weak](const Ref<NSError>& error) {
+    VXIMManager::shareInstance()->setGroupNameAvatar(std::strtol(im_group_id.c_str(), nullptr, 10), nameTextField->text(),
+                                                     storage_id, [weak](const Ref<NSError>& error) {
                                                          auto me = weak.lock();
                                                          if (!me) return;
                                                          if (error) {

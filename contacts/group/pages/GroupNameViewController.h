@@ -17,7 +17,8 @@ class IMActionSheet;
 class GroupNameViewController : public UIViewController, public UIImagePickerControllerDelegate {
 public:
     GroupNameViewController(std::string groupId, Ref<GroupDetail> detail)
-        : im_group_id(std::move(groupId)), groupDetail(std::move(detail)) {}
+        : im_group_id(std::move(groupId)),
+          groupDetail(std::move(detail)) {}
 
     std::string im_group_id;
     Ref<GroupDetail> groupDetail;

@@ -48,10 +48,14 @@ void MyGroupViewController::handleDataToUpdateView() {
     });
 }
 
-long MyGroupViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return static_cast<long>(groupList.size()); }
+long MyGroupViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
+    return static_cast<long>(groupList.size());
+}
 
-Ref<UITableViewCell> MyGroupViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<ContactListCell>(table->dequeueReusableCellWithIdentifier(ContactListCell::kIdentifier));
+Ref<UITableViewCell> MyGroupViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                            const NSIndexPath& indexPath) {
+    auto cell =
+        std::dynamic_pointer_cast<ContactListCell>(table->dequeueReusableCellWithIdentifier(ContactListCell::kIdentifier));
     if (!cell) {
         cell = make<ContactListCell>(UITableViewCellStyleDefault, std::string(ContactListCell::kIdentifier));
         cell->setBackgroundColor(UIColor::whiteColor());

@@ -55,8 +55,8 @@ void ReleaseAnnouncementViewController::viewWillAppear(bool animated) {
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, true);
 }
 
-bool ReleaseAnnouncementViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& view, NSRange range,
-                                                                                         const std::string& text) {
+bool ReleaseAnnouncementViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& view,
+                                                                                         NSRange range, const std::string& text) {
     if (static_cast<long>(TextUTF16::length(view->text())) < kLimit) return true;
     return TextUTF16::length(text) <= range.length;
 }
@@ -74,16 +74,17 @@ void ReleaseAnnouncementViewController::releaseAnnouncement() {
     }
     ifCanRrelease = false;
     Weak<ReleaseAnnouncementViewController> weak = weakSelf<ReleaseAnnouncementViewController>();
-    VXIMManager::shareInstance()->createGroupNotice(std::strtol(im_group_Id.c_str(), nullptr, 10), text, [weak](const Ref<NSError>& error) {
-        auto me = weak.lock();
-        if (!me) return;
-        if (error) {
-            me->ifCanRrelease = true;
-            HUDView::imShowError("公告发布失败", me->textView);
-            return;
-        }
-        me->backAction();
-    });
+    VXIMManager::shareInstance()->createGroupNotice(std::strtol(im_group_Id.c_str(), nullptr, 10), text,
+                                                    [weak](const Ref<NSError>& error) {
+                                                        auto me = weak.lock();
+                                                        if (!me) return;
+                                                        if (error) {
+                                                            me->ifCanRrelease = true;
+                                                            HUDView::imShowError("公告发布失败", me->textView);
+                                                            return;
+                                                        }
+                                                        me->backAction();
+                                                    });
 }
 
 void ReleaseAnnouncementViewController::backAction() { dismissViewControllerAnimated(true); }

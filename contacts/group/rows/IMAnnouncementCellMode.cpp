@@ -21,7 +21,8 @@ const std::vector<std::string>& IMAnnouncementCellMode::contentArray() {
     if (!lines_) {
         lines_.emplace();
         if (groupNotice && !groupNotice->content.empty())
-            *lines_ = IMLinshiTool::splitMsg(groupNotice->content, UIFont::systemFontOfSize(14), GroupPageLook::screenWidth() - 30);
+            *lines_ =
+                IMLinshiTool::splitMsg(groupNotice->content, UIFont::systemFontOfSize(14), GroupPageLook::screenWidth() - 30);
     }
     return *lines_;
 }
@@ -34,16 +35,18 @@ void IMAnnouncementCellMode::deleteAnnouncement() {
         [weak] {
             auto me = weak.lock();
             if (!me || !me->groupNotice) return;
-            VXIMManager::shareInstance()->removeGroupNotice(me->groupNotice->noticeId, me->groupId, [weak](const Ref<NSError>& error) {
-                auto row = weak.lock();
-                if (!row) return;
-                if (error) {
-                    HUDView::imShowError("删除失败");
-                    return;
-                }
-                if (auto section = row->sectionMode())
-                    if (auto table = section->customTableViewController()) table->removeSections({section});
-            });
+            VXIMManager::shareInstance()->removeGroupNotice(me->groupNotice->noticeId, me->groupId,
+                                                            [weak](const Ref<NSError>& error) {
+                                                                auto row = weak.lock();
+                                                                if (!row) return;
+                                                                if (error) {
+                                                                    HUDView::imShowError("删除失败");
+                                                                    return;
+                                                                }
+                                                                if (auto section = row->sectionMode())
+                                                                    if (auto table = section->customTableViewController())
+                                                                        table->removeSections({section});
+                                                            });
         },
         nullptr);
 }

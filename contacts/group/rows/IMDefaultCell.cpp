@@ -9,7 +9,9 @@
 using GroupPageLook::hex;
 using GroupPageLook::screenWidth;
 
-Ref<BaseModeCell> IMDefaultCellMode::createModeCell() { return make<IMDefaultCell>(UITableViewCellStyleDefault, getCellIdentifier()); }
+Ref<BaseModeCell> IMDefaultCellMode::createModeCell() {
+    return make<IMDefaultCell>(UITableViewCellStyleDefault, getCellIdentifier());
+}
 
 void IMDefaultCellMode::setDefaultValue(const std::string& text) {
     value = text;

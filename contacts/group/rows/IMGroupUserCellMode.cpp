@@ -32,17 +32,18 @@ void IMGroupUserCellMode::moreAction() {
     dialog = make<IMSingleSelectDialog>();
     const bool admin = groupDetailMember && groupDetailMember->is_admin;
     Weak<IMGroupUserCellMode> weak = weakSelf<IMGroupUserCellMode>();
-    dialog->showWithTitle("请选择将要进行的操作", {admin ? "取消该成员为管理员" : "设置该成员为管理员", "移交群给该成员"},
-                          [weak](long position) {
-                              auto me = weak.lock();
-                              if (!me) return;
-                              auto d = me->groupUserDelegate.lock();
-                              if (!d) return;
-                              if (position == 1) d->tranferGroupUser(me);
-                              else if (me->groupDetailMember && me->groupDetailMember->is_admin) d->cancelGroupUserAmin(me);
-                              else d->setGroupUserAdmin(me);
-                          },
-                          nullptr);
+    dialog->showWithTitle(
+        "请选择将要进行的操作", {admin ? "取消该成员为管理员" : "设置该成员为管理员", "移交群给该成员"},
+        [weak](long position) {
+            auto me = weak.lock();
+            if (!me) return;
+            auto d = me->groupUserDelegate.lock();
+            if (!d) return;
+            if (position == 1) d->tranferGroupUser(me);
+            else if (me->groupDetailMember && me->groupDetailMember->is_admin) d->cancelGroupUserAmin(me);
+            else d->setGroupUserAdmin(me);
+        },
+        nullptr);
 }
 
 void IMGroupUserCell::didInit() {

@@ -102,14 +102,16 @@ Ref<BaseCellMode> CustomTableViewController::modeAt(const NSIndexPath& indexPath
     return (*section->getRows())[static_cast<size_t>(indexPath.row)];
 }
 
-long CustomTableViewController::numberOfSectionsInTableView(const Ref<UITableView>&) { return static_cast<long>(sections_.size()); }
+long CustomTableViewController::numberOfSectionsInTableView(const Ref<UITableView>&) {
+    return static_cast<long>(sections_.size());
+}
 long CustomTableViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
     auto s = sectionAt(section);
     return s ? s->getRowsCount() : 0;
 }
 
 Ref<UITableViewCell> CustomTableViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                               const NSIndexPath& indexPath) {
+                                                                                const NSIndexPath& indexPath) {
     auto mode = modeAt(indexPath);
     if (!mode) return make<UITableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
     auto cell = std::dynamic_pointer_cast<BaseModeCell>(table->dequeueReusableCellWithIdentifier(mode->getCellIdentifier()));
@@ -123,7 +125,7 @@ std::vector<std::string> CustomTableViewController::sectionIndexTitlesForTableVi
 }
 
 std::optional<long> CustomTableViewController::tableView_sectionForSectionIndexTitle_atIndex(const Ref<UITableView>&,
-                                                                                            const std::string&, long index) {
+                                                                                             const std::string&, long index) {
     const long count = static_cast<long>(sections_.size());
     long section = index + Offset;
     if (section < 0) section = 0;
@@ -132,7 +134,7 @@ std::optional<long> CustomTableViewController::tableView_sectionForSectionIndexT
 }
 
 std::optional<CGFloat> CustomTableViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                    const NSIndexPath& indexPath) {
     auto mode = modeAt(indexPath);
     return mode ? mode->getCellHeight() : 0;
 }

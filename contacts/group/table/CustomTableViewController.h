@@ -47,11 +47,13 @@ public:
 
     long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
     std::vector<std::string> sectionIndexTitlesForTableView(const Ref<UITableView>& tableView) override;
     std::optional<long> tableView_sectionForSectionIndexTitle_atIndex(const Ref<UITableView>& tableView, const std::string& title,
-                                                                     long index) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+                                                                      long index) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                             const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) override;

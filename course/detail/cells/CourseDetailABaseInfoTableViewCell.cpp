@@ -75,7 +75,7 @@ void CourseDetailABaseInfoTableViewCell::didInit() {
     certView->addSubview(top);
 
     for (const auto& v : std::vector<Ref<UIView>>{nameLabel, introLabel, lessonWayLabel, statusLabel, priceLabel,
-                                                   originalPriceLabel, couponButton, certView})
+                                                  originalPriceLabel, couponButton, certView})
         content->addSubview(v);
 }
 
@@ -174,12 +174,14 @@ void CourseDetailABaseInfoTableViewCell::loadViewData() {
 }
 
 void CourseDetailABaseInfoTableViewCell::couponButtonAction() {
-    if (auto d = delegate.lock()) d->courseDetailABaseInfoTableViewCell_couponButtonSelected(self<CourseDetailABaseInfoTableViewCell>(), data_);
+    if (auto d = delegate.lock())
+        d->courseDetailABaseInfoTableViewCell_couponButtonSelected(self<CourseDetailABaseInfoTableViewCell>(), data_);
 }
 
 void CourseDetailABaseInfoTableViewCell::certTapAction() {
     std::string url = data_ && data_->certs.is_object() ? TeacherDetailViewKit::text(data_->certs, "url").value_or("") : "";
-    if (auto d = delegate.lock()) d->courseDetailABaseInfoTableViewCell_certViewTapAction(self<CourseDetailABaseInfoTableViewCell>(), url);
+    if (auto d = delegate.lock())
+        d->courseDetailABaseInfoTableViewCell_certViewTapAction(self<CourseDetailABaseInfoTableViewCell>(), url);
 }
 
 void CourseDetailABaseInfoTableViewCell::layoutSubviews() {

@@ -43,8 +43,8 @@ public:
 
     static double heightWithData(const Ref<CourseInfoModel>& data);
     // "￥" and the amount: the sign 3 points smaller in the regular font, optionally struck through.
-    static Ref<NSAttributedString> getPriceStr(const std::string& price, const Ref<UIFont>& font,
-                                               const Ref<UIColor>& fontColor, bool hasLine);
+    static Ref<NSAttributedString> getPriceStr(const std::string& price, const Ref<UIFont>& font, const Ref<UIColor>& fontColor,
+                                               bool hasLine);
 
     void loadViewData();
     void couponButtonAction();

@@ -31,8 +31,7 @@ void CourseDetailAOtherInfoTableViewCell::didInit() {
     memberView->setHidden(true);
     lineView = make<UIView>();
     lineView->setBackgroundColor(vx_grey_200());
-    for (const auto& v : std::vector<Ref<UIView>>{iconView, titleLabel, detailLabel, memberView})
-        contentView()->addSubview(v);
+    for (const auto& v : std::vector<Ref<UIView>>{iconView, titleLabel, detailLabel, memberView}) contentView()->addSubview(v);
     addSubview(lineView);
 }
 
@@ -57,7 +56,8 @@ void CourseDetailAOtherInfoTableViewCell::setArrow(bool on) {
 void CourseDetailAOtherInfoTableViewCell::loadViewData() {
     memberView->setHidden(true);
     if (auto way = std::dynamic_pointer_cast<LessonWayModel>(data_)) {
-        iconView->setImage(way->wayValue() == 4 ? UIImage::imageNamed("ic_lesson_location_n") : UIImage::imageNamed("ic_lesson_classmode_n"));
+        iconView->setImage(way->wayValue() == 4 ? UIImage::imageNamed("ic_lesson_location_n")
+                                                : UIImage::imageNamed("ic_lesson_classmode_n"));
         titleLabel->setText(way->tag.value_or(""));
         detailLabel->setText(way->way_detail.value_or(""));
         setArrow(way->address_url.is_object());
@@ -107,7 +107,7 @@ void CourseDetailAOtherInfoTableViewCell::layoutSubviews() {
     lineView->setFrame({10, bounds().size.height - hairline, bounds().size.width - 10, hairline});
     if (auto arrow = accessoryView()) {
         auto a = arrow->frame();
-        arrow->setFrame({bounds().size.width - 10 - a.size.width, (bounds().size.height - a.size.height) / 2, a.size.width,
-                         a.size.height});
+        arrow->setFrame(
+            {bounds().size.width - 10 - a.size.width, (bounds().size.height - a.size.height) / 2, a.size.width, a.size.height});
     }
 }

@@ -37,7 +37,8 @@ void CourseDetailTecahersTableViewCell::setUpView() {
     foldView->setHidden(true);
     moreButton = UIButton::buttonWithType(UIButtonTypeCustom);
     moreButton->setFrame({(W - 100) / 2, 0, 100, kFoldBarHeight});
-    moreButton->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin);
+    moreButton->autoresizingMask =
+        UIViewAutoresizing(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin);
     moreButton->setBackgroundColor(UIColor::whiteColor());
     moreButton->setTitle(std::string("更多老师"), UIControlStateNormal);
     moreButton->setImage(UIImage::imageNamed("ic_arrow_down_gray_n"), UIControlStateNormal);
@@ -116,7 +117,7 @@ std::optional<CGFloat> CourseDetailTecahersTableViewCell::tableView_heightForRow
 }
 
 void CourseDetailTecahersTableViewCell::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                         const NSIndexPath& indexPath) {
+                                                                          const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     if (teacherTapActionBlock) teacherTapActionBlock(indexPath);
 }

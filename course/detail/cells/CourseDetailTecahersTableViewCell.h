@@ -13,9 +13,7 @@
 #include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/BaseTableViewCell.h"
 
-class CourseDetailTecahersTableViewCell : public BaseTableViewCell,
-                                          public UITableViewDataSource,
-                                          public UITableViewDelegate {
+class CourseDetailTecahersTableViewCell : public BaseTableViewCell, public UITableViewDataSource, public UITableViewDelegate {
 public:
     static constexpr double kTitleHeight = 44;
     static constexpr double kFoldBarHeight = 44;

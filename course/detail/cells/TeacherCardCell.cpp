@@ -38,7 +38,8 @@ void TeacherCardCell::loadViewData() {
     nameLabel->setFrame({105, 10, 0, 14});
     nameLabel->setFrame({105, 10, UILabel_utils::labelLength(nameLabel), 14});
     auto n = nameLabel->frame();
-    sexView->setImage(teacher->isMale() ? UIImage::imageNamed("ic_detail_man_color_n") : UIImage::imageNamed("ic_detail_woman_color_n"));
+    sexView->setImage(teacher->isMale() ? UIImage::imageNamed("ic_detail_man_color_n")
+                                        : UIImage::imageNamed("ic_detail_woman_color_n"));
     sexView->setFrame({n.origin.x + n.size.width + 5, n.origin.y, 12, 12});
     introduceLabel->setText(teacher->short_introduce.value_or(""));
     introduceLabel->setFrame({105, n.origin.y + n.size.height + 5, W - 115, 16});

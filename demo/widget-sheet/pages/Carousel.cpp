@@ -26,7 +26,10 @@ Ref<UILabel> caption(const std::string& text, CGFloat y) {
 // A course cover: its picture and its title under it.
 class CourseCover : public VXCoverCell {
 public:
-    CourseCover(CGRect frame, std::string url, std::string title) : VXCoverCell(frame), url_(std::move(url)), title_(std::move(title)) {}
+    CourseCover(CGRect frame, std::string url, std::string title)
+        : VXCoverCell(frame),
+          url_(std::move(url)),
+          title_(std::move(title)) {}
     void didInit() override {
         VXCoverCell::didInit();
         CGSize size = bounds().size;
@@ -50,11 +53,11 @@ private:
 class CourseCovers : public NSObject, public VXCoverFlowViewDataSource {
 public:
     explicit CourseCovers(const SheetContext& sheet) {
-        for (auto [file, title] : std::vector<std::pair<const char*, const char*>>{
-                 {"course/math-cover.png", "初中数学 · 函数专题"},
-                 {"course/english-cover.png", "少儿英语 · 自然拼读"},
-                 {"course/physics-cover.png", "高中物理 · 力学精讲"},
-                 {"course/piano-cover.png", "钢琴入门 · 零基础"}})
+        for (auto [file, title] :
+             std::vector<std::pair<const char*, const char*>>{{"course/math-cover.png", "初中数学 · 函数专题"},
+                                                              {"course/english-cover.png", "少儿英语 · 自然拼读"},
+                                                              {"course/physics-cover.png", "高中物理 · 力学精讲"},
+                                                              {"course/piano-cover.png", "钢琴入门 · 零基础"}})
             courses_.push_back({sheet.picture(file), title});
     }
     long numberOfCovers(const Ref<VXCoverFlowView>&) override { return static_cast<long>(courses_.size()); }
@@ -72,16 +75,15 @@ private:
 SHEET_PAGE("carousel", [](SheetContext& sheet) {
     sheet.canvas->addSubview(caption("首页轮播（4 张，自动翻页）", 30));
     std::vector<Ref<BannerModel>> banners;
-    for (const char* file : {"banner/spring-math.png", "banner/english-trial.png", "banner/piano-teacher.png",
-                             "banner/exam-sprint.png"}) {
+    for (const char* file :
+         {"banner/spring-math.png", "banner/english-trial.png", "banner/piano-teacher.png", "banner/exam-sprint.png"}) {
         auto banner = make<BannerModel>();
         banner->imgUrl = sheet.picture(file);
         banners.push_back(banner);
     }
     auto carousel = make<YYCycleScrollView>(CGRectMake(0, 60, 375, 150), 4);
-    carousel->setFetchContentViewAtIndex([banners](long index) -> Ref<UIView> {
-        return make<BannerCellView>(CGRectMake(0, 0, 375, 150), banners[index]);
-    });
+    carousel->setFetchContentViewAtIndex(
+        [banners](long index) -> Ref<UIView> { return make<BannerCellView>(CGRectMake(0, 0, 375, 150), banners[index]); });
     carousel->setTotalPagesCount([count = static_cast<long>(banners.size())] { return count; });
     sheet.canvas->addSubview(carousel);
 

@@ -16,8 +16,8 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-Ref<UILabel> text(const Ref<UIView>& parent, CGRect frame, const std::string& value, CGFloat size,
-                  const Ref<UIColor>& color, NSTextAlignment alignment = NSTextAlignmentCenter) {
+Ref<UILabel> text(const Ref<UIView>& parent, CGRect frame, const std::string& value, CGFloat size, const Ref<UIColor>& color,
+                  NSTextAlignment alignment = NSTextAlignmentCenter) {
     auto label = make<UILabel>(frame);
     label->setText(value);
     label->setFont(UIFont::systemFontOfSize(size));
@@ -54,7 +54,9 @@ SHEET_PAGE("grid", [](SheetContext& sheet) {
         for (long c = 0; c < 4; ++c) {
             const CGFloat w = static_cast<CGFloat>(grid->getColumnMargin(c)), h = grid->getRowMargin(r);
             text(grid, CGRectMake(x, y, w, h), cells[r][c], r == 0 || c == 0 ? 14 : 13,
-                 r == 0 ? vx_orange() : c == 0 ? vx_grey_500() : vx_grey_600());
+                 r == 0   ? vx_orange()
+                 : c == 0 ? vx_grey_500()
+                          : vx_grey_600());
             x += w;
         }
         y += grid->getRowMargin(r);

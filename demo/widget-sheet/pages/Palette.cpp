@@ -10,16 +10,21 @@ using namespace UIColor_VXCommon;
 
 SHEET_PAGE("palette", [](SheetContext& sheet) {
     const std::pair<const char*, Ref<UIColor> (*)()> swatches[] = {
-        {"vx_orange", vx_orange},       {"vx_orange_800", vx_orange_800}, {"vx_orange_600", vx_orange_600},
-        {"vx_orange_500", vx_orange_500}, {"vx_orange_300", vx_orange_300}, {"vx_orange_200", vx_orange_200},
-        {"vx_orange_50", vx_orange_50}, {"vx_blue_800", vx_blue_800},     {"vx_blue_600", vx_blue_600},
-        {"vx_blue", vx_blue},           {"vx_blue_300", vx_blue_300},     {"vx_blue_200", vx_blue_200},
-        {"vx_blue_100", vx_blue_100},   {"vx_blue_50", vx_blue_50},       {"vx_green", vx_green},
-        {"vx_red", vx_red},             {"vx_red_100", vx_red_100},       {"vx_grey_800", vx_grey_800},
-        {"vx_grey_700", vx_grey_700},   {"vx_grey_600", vx_grey_600},     {"vx_grey_500", vx_grey_500},
-        {"vx_grey_400", vx_grey_400},   {"vx_grey_300", vx_grey_300},     {"vx_grey_200", vx_grey_200},
-        {"vx_grey_100", vx_grey_100},   {"vx_grey_50", vx_grey_50},       {"vx_grey_40", vx_grey_40},
-        {"vx_bg_mask", vx_bg_mask},     {"vx_gold_600", vx_gold_600},     {"vx_gold", vx_gold},
+        {"vx_orange", vx_orange},         {"vx_orange_800", vx_orange_800},
+        {"vx_orange_600", vx_orange_600}, {"vx_orange_500", vx_orange_500},
+        {"vx_orange_300", vx_orange_300}, {"vx_orange_200", vx_orange_200},
+        {"vx_orange_50", vx_orange_50},   {"vx_blue_800", vx_blue_800},
+        {"vx_blue_600", vx_blue_600},     {"vx_blue", vx_blue},
+        {"vx_blue_300", vx_blue_300},     {"vx_blue_200", vx_blue_200},
+        {"vx_blue_100", vx_blue_100},     {"vx_blue_50", vx_blue_50},
+        {"vx_green", vx_green},           {"vx_red", vx_red},
+        {"vx_red_100", vx_red_100},       {"vx_grey_800", vx_grey_800},
+        {"vx_grey_700", vx_grey_700},     {"vx_grey_600", vx_grey_600},
+        {"vx_grey_500", vx_grey_500},     {"vx_grey_400", vx_grey_400},
+        {"vx_grey_300", vx_grey_300},     {"vx_grey_200", vx_grey_200},
+        {"vx_grey_100", vx_grey_100},     {"vx_grey_50", vx_grey_50},
+        {"vx_grey_40", vx_grey_40},       {"vx_bg_mask", vx_bg_mask},
+        {"vx_gold_600", vx_gold_600},     {"vx_gold", vx_gold},
     };
     CGFloat x = 10, y = 30;
     for (const auto& [name, color] : swatches) {

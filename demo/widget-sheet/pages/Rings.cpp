@@ -16,8 +16,7 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-Ref<UILabel> text(const Ref<UIView>& canvas, CGRect frame, const std::string& value, CGFloat size,
-                  const Ref<UIColor>& color) {
+Ref<UILabel> text(const Ref<UIView>& canvas, CGRect frame, const std::string& value, CGFloat size, const Ref<UIColor>& color) {
     auto label = make<UILabel>(frame);
     label->setText(value);
     label->setFont(UIFont::systemFontOfSize(size));

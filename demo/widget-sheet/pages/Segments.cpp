@@ -37,9 +37,8 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     canvas->addSubview(ranking);
 
     y = sheetCaption(canvas, y + 52, "CustomSegmentControl · 订单列表");
-    auto orders = make<CustomSegmentControl>(CGRectMake(0, y, 375, 48),
-                                             std::vector<std::string>{"全部\n12", "待付款\n2", "待上课\n5", "待评价\n1"},
-                                             [](long) {});
+    auto orders = make<CustomSegmentControl>(
+        CGRectMake(0, y, 375, 48), std::vector<std::string>{"全部\n12", "待付款\n2", "待上课\n5", "待评价\n1"}, [](long) {});
     orders->setBackgroundColor(UIColor::whiteColor());
     orders->setCurrentSelectIndex(1);
     canvas->addSubview(orders);
@@ -47,8 +46,7 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     y = sheetCaption(canvas, y + 60, "VXSegmentedControl · 导航栏");
     auto schedule = make<VXSegmentedControl>(CGRectMake(12, y, 150, 29), std::vector<std::string>{"课程", "课表"});
     canvas->addSubview(schedule);
-    auto comments = make<VXSegmentedControl>(CGRectMake(183, y, 180, 29),
-                                             std::vector<std::string>{"给出的评价", "收到的评价"});
+    auto comments = make<VXSegmentedControl>(CGRectMake(183, y, 180, 29), std::vector<std::string>{"给出的评价", "收到的评价"});
     comments->setTintColor(vx_orange());
     comments->setSelectedSegmentIndex(1);
     canvas->addSubview(comments);
@@ -84,8 +82,7 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     auto strip = bar->scrollView();
     strip->divideLineIndex = 1;
     strip->highLightIndexArray = {0};
-    strip->setDataArray(
-        std::vector<std::string>{"附近", "语文", "数学", "英语", "物理", "化学", "生物", "历史", "地理", "美术"});
+    strip->setDataArray(std::vector<std::string>{"附近", "语文", "数学", "英语", "物理", "化学", "生物", "历史", "地理", "美术"});
     strip->setSelectedIndex(4, false);
     canvas->addSubview(bar);
 

@@ -24,9 +24,9 @@ SHEET_PAGE("tags", [](SheetContext& sheet) {
     CGFloat y = sheetCaption(canvas, 24, "DWTagList · 热门搜索（不可点的“热门城市”）");
     auto hot = make<DWTagList>(CGRectMake(12, y, 351, 90));
     hot->setWidthHoldPlace(false);
-    hot->setTags({std::string("热门城市："), std::string("北京"), std::string("上海"), std::string("广州"),
-                  std::string("深圳"), std::string("杭州"), std::string("少儿英语"), std::string("小学奥数"),
-                  std::string("钢琴"), std::string("高考冲刺"), std::string("书法")});
+    hot->setTags({std::string("热门城市："), std::string("北京"), std::string("上海"), std::string("广州"), std::string("深圳"),
+                  std::string("杭州"), std::string("少儿英语"), std::string("小学奥数"), std::string("钢琴"),
+                  std::string("高考冲刺"), std::string("书法")});
     canvas->addSubview(hot);
     hot->layoutIfNeeded();
 
@@ -55,8 +55,8 @@ SHEET_PAGE("tags", [](SheetContext& sheet) {
 
     y = sheetCaption(canvas, y + 38, "VXSingleSelectControl · 老师性别");
     auto gender = make<VXSingleSelectControl>(CGRectMake(12, y, 0, 30));
-    gender->setDataArray(std::make_shared<const std::vector<std::string>>(
-        std::vector<std::string>{"不限", "男老师", "女老师", "机构老师"}));
+    gender->setDataArray(
+        std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"不限", "男老师", "女老师", "机构老师"}));
     gender->setSelectedIndex(1, false);
     canvas->addSubview(gender);
 

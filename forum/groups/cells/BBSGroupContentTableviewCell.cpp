@@ -46,15 +46,14 @@ void BBSGroupContentTableviewCell::clearContent() {
 
 void BBSGroupContentTableviewCell::bbs_addCustomCellWithGroupIdentifier(const std::string& identifier) {
     clearContent();
-    layout_ = identifier == kBBSMultiImageStyle ? Layout::strip
+    layout_ = identifier == kBBSMultiImageStyle   ? Layout::strip
               : identifier == kBBSVoteThread      ? Layout::vote
               : identifier == kBBSGroupImageExist ? Layout::singlePhoto
-                                                   : Layout::textOnly;
+                                                  : Layout::textOnly;
     const bool strip = layout_ == Layout::strip || layout_ == Layout::vote;
     const auto& content = contentView();
     threadTitleLabel = contentCellLabel(UIFont::fontWithName("Helvetica-Bold", 17), UIColor_VXCommon::bbs_grey_600(), 2);
-    contenLabel = contentCellLabel(UIFont::systemFontOfSize(12), UIColor_VXCommon::bbs_grey_500(),
-                                   strip ? 1 : 2);
+    contenLabel = contentCellLabel(UIFont::systemFontOfSize(12), UIColor_VXCommon::bbs_grey_500(), strip ? 1 : 2);
     content->addSubview(threadTitleLabel);
     content->addSubview(contenLabel);
 
@@ -69,9 +68,8 @@ void BBSGroupContentTableviewCell::bbs_addCustomCellWithGroupIdentifier(const st
     commentImageview = bundleImageView("ic_bbs_chat_n.png");
     manageLabel = contentCellLabel(UIFont::systemFontOfSize(10), UIColor::orangeColor());
     manageLabel->setAttributedText(setAttributingStringWithString("管理"));
-    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{authorNameLabel, publishTimeLabel, supportImageview,
-                                                        supportNumberLabel, commentImageview, commentNumberLabel,
-                                                        manageLabel})
+    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{authorNameLabel, publishTimeLabel, supportImageview, supportNumberLabel,
+                                                         commentImageview, commentNumberLabel, manageLabel})
         groupBottom->addSubview(v);
     content->addSubview(groupBottom);
 
@@ -160,8 +158,7 @@ void BBSGroupContentTableviewCell::fillPhotos(const Ref<BBSGroupTopicsModel>& th
     } else if (layout_ == Layout::singlePhoto) {
         auto first = thread->photos.empty() ? nullptr : thread->photos.front();
         customCellImageView->setImageWithURL(
-            first && first->photoUrl ? NSURL::URLWithString(ShowImageView::sizedImageURL(*first->photoUrl, 1, 70, 70))
-                                     : nullptr);
+            first && first->photoUrl ? NSURL::URLWithString(ShowImageView::sizedImageURL(*first->photoUrl, 1, 70, 70)) : nullptr);
     }
     if (!thread->photos.empty() && imageNumberLabel) {
         imageNumberLabel->setHidden(thread->photos.size() < 2);
@@ -183,8 +180,7 @@ std::string BBSGroupContentTableviewCell::countText(int64_t count) {
 }
 
 double BBSGroupContentTableviewCell::threadRowHeight(size_t photoCount) {
-    return photoCount >= 4 ? 115 + ShowImageView::kRowTileSide * ShowImageView::screenFactor(ShowImageView::kRowMargin)
-                           : 100;
+    return photoCount >= 4 ? 115 + ShowImageView::kRowTileSide * ShowImageView::screenFactor(ShowImageView::kRowMargin) : 100;
 }
 
 double BBSGroupContentTableviewCell::threadRowHeight(const BBSGroupTopicsModel& thread) {
@@ -282,12 +278,12 @@ void BBSGroupContentTableviewCell::layoutThreadRow() {
         stripTop = bottomY - 10 - stripHeight;
         multiImageview->setFrame({0, stripTop, W, stripHeight});
         const double top = 15 + titleHeight + 5;
-        contenLabel->setFrame({kRowSideMargin, top, textWidth,
-                               std::max(0.0, std::min(labelHeight(contenLabel, textWidth), stripTop - 10 - top))});
+        contenLabel->setFrame(
+            {kRowSideMargin, top, textWidth, std::max(0.0, std::min(labelHeight(contenLabel, textWidth), stripTop - 10 - top))});
     } else {
         const double top = 15 + titleHeight;
-        contenLabel->setFrame({kRowSideMargin, top, textWidth,
-                               std::max(0.0, std::min(labelHeight(contenLabel, textWidth), bottomY - 5 - top))});
+        contenLabel->setFrame(
+            {kRowSideMargin, top, textWidth, std::max(0.0, std::min(labelHeight(contenLabel, textWidth), bottomY - 5 - top))});
     }
 
     // The bottom line, from the right.

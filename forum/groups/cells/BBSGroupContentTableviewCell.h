@@ -73,8 +73,7 @@ public:
     // rule; any other section, or type, is 0.
     static double cellHeightOfTableView(const Ref<UITableView>& table, const NSIndexPath& path,
                                         const std::vector<Ref<BBSCommunityThreadModel>>& dataArray,
-                                        const std::vector<Ref<BBSCommunityThreadModel>>& secondDataArray,
-                                        uint64_t cellType);
+                                        const std::vector<Ref<BBSCommunityThreadModel>>& secondDataArray, uint64_t cellType);
     static double mainContentCellHeight(const NSIndexPath& path, const std::vector<Ref<BBSGroupTopicsModel>>& topics);
     static double communityTopicCellHeight(const Ref<BBSCommunityThreadModel>& thread);
     static double threadRowHeight(size_t photoCount);

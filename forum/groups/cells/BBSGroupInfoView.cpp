@@ -71,9 +71,9 @@ void BBSGroupInfoView::didInit() {
         checkInbutton->setBackgroundColor(UIColor_VXCommon::bbs_orange());
         checkInbutton->titleLabel()->setFont(UIFont::systemFontOfSize(12));
         checkInbutton->addTarget(me, &BBSGroupInfoView::checkInButton, UIControlEventTouchUpInside);
-        for (const Ref<UIView>& v : std::vector<Ref<UIView>>{groupNameLabel, threadsTitle_, topicNumber, membersTitle_,
-                                                            attentionNumber, joinGroupButton, publishButton,
-                                                            checkInIcon_, checkInbutton})
+        for (const Ref<UIView>& v :
+             std::vector<Ref<UIView>>{groupNameLabel, threadsTitle_, topicNumber, membersTitle_, attentionNumber, joinGroupButton,
+                                      publishButton, checkInIcon_, checkInbutton})
             backgroundView->addSubview(v);
     } else {
         settingImageRoundConnerAndStorkeColor(headerIconImageview, 23, nullptr, 0);

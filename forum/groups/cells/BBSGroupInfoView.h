@@ -16,8 +16,7 @@ public:
     virtual ~BBSGroupInfoDelegate() = default;
     // The group id is always nil: the receiver knows its group.
     virtual void clickCheckInButton_andGroupId(const Ref<UIButton>& button, const std::optional<std::string>& groupId) = 0;
-    virtual void clickPublishTopicButton_andGroupId(const Ref<UIView>& header,
-                                                   const std::optional<std::string>& groupId) = 0;
+    virtual void clickPublishTopicButton_andGroupId(const Ref<UIView>& header, const std::optional<std::string>& groupId) = 0;
 };
 
 class BBSGroupInfoView : public UIView {

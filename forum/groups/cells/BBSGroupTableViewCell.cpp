@@ -35,7 +35,8 @@ void BBSGroupTableViewCell::didInit() {
     auto selected = make<UIView>(CGRectZero);
     selected->setBackgroundColor(UIColor_VXCommon::bbs_grey_300());
     setSelectedBackgroundView(selected);
-    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{avatarView, titleLabel, detailLabel, badgeView, joinedView, topSeparator})
+    for (const Ref<UIView>& v :
+         std::vector<Ref<UIView>>{avatarView, titleLabel, detailLabel, badgeView, joinedView, topSeparator})
         contentView()->addSubview(v);
 }
 
@@ -45,8 +46,7 @@ void BBSGroupTableViewCell::updateWithGroup(const Ref<BBSGroup>& group, const NS
     if (group->avatarURLString)
         avatarView->setImageWithURL(NSURL::URLWithString(ShowImageView::sizedImageURL(*group->avatarURLString, 1, 50, 50)),
                                     placeholder);
-    else
-        avatarView->setImageWithURL(nullptr, placeholder);
+    else avatarView->setImageWithURL(nullptr, placeholder);
     titleLabel->setText(group->name.value_or(""));
     accessibilityIdentifier = "forum.group." + std::to_string(group->ID);
     detailLabel->setText(group->brief.value_or(""));

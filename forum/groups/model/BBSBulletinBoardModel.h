@@ -12,6 +12,8 @@ public:
 
     static void describe(ModelSchema<BBSBulletinBoardModel>& s) {
         using M = BBSBulletinBoardModel;
-        s.text("webUrl", &M::webUrl, true, "url").text("actionUrl", &M::actionUrl, true, "action_url").text("title", &M::title, true, "title");
+        s.text("webUrl", &M::webUrl, true, "url")
+            .text("actionUrl", &M::actionUrl, true, "action_url")
+            .text("title", &M::title, true, "title");
     }
 };

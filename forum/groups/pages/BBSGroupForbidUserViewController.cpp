@@ -57,7 +57,7 @@ void BBSGroupForbidUserViewController::viewWillLayoutSubviews() {
 }
 
 Ref<UITableViewCell> BBSGroupForbidUserViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                      const NSIndexPath& path) {
+                                                                                       const NSIndexPath& path) {
     const char* kind = path.section == 0 ? (path.row == 0 ? kReasonUserName : kReasonTime)
                                          : (path.row == 0 ? kReasonContentLabel : kReasonItemAndContent);
     auto cell = std::dynamic_pointer_cast<BBSGroupsReasonCell>(table->dequeueReusableCellWithIdentifier(kind));
@@ -91,7 +91,7 @@ Ref<UITableViewCell> BBSGroupForbidUserViewController::tableView_cellForRowAtInd
 }
 
 std::optional<CGFloat> BBSGroupForbidUserViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                          const NSIndexPath& path) {
+                                                                                           const NSIndexPath& path) {
     if (path.section == 0) return 40;
     return path.row == 0 ? 90 : 55;
 }
@@ -114,8 +114,7 @@ void BBSGroupForbidUserViewController::chooseTime(const Ref<UIButton>& button) {
     updateForbidButtonStatus();
 }
 
-void BBSGroupForbidUserViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                        const NSIndexPath& path) {
+void BBSGroupForbidUserViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) {
     if (path.section == 1 && path.row >= 0 && path.row < static_cast<long>(std::size(kReasons))) {
         forbidReason = kReasons[path.row];
         if (auto cell = std::dynamic_pointer_cast<BBSGroupsReasonCell>(table->cellForRowAtIndexPath(path)))
@@ -125,7 +124,7 @@ void BBSGroupForbidUserViewController::tableView_didSelectRowAtIndexPath(const R
 }
 
 void BBSGroupForbidUserViewController::tableView_didDeselectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                          const NSIndexPath& path) {
+                                                                           const NSIndexPath& path) {
     if (path.section != 1) return;
     if (auto cell = std::dynamic_pointer_cast<BBSGroupsReasonCell>(table->cellForRowAtIndexPath(path)))
         cell->bbsSelectImageview->setImage(UIImage::imageNamed(BBSGroupsReasonCell::kCheckOff));
@@ -140,8 +139,8 @@ void BBSGroupForbidUserViewController::updateForbidButtonStatus() {
 
 void BBSGroupForbidUserViewController::tell(bool success) {
     if (auto delegate = forbidDelegate.lock())
-        delegate->forbidUserController_userID_groupID_isSuccess(self<BBSGroupForbidUserViewController>(), forbidUserId,
-                                                                groupID, success);
+        delegate->forbidUserController_userID_groupID_isSuccess(self<BBSGroupForbidUserViewController>(), forbidUserId, groupID,
+                                                                success);
 }
 
 void BBSGroupForbidUserViewController::forbidUserAccount(const Ref<UIButton>&) {

@@ -15,8 +15,8 @@ class BBSGroupForbidUserViewController;
 class BBSForbidUserDelegate {
 public:
     virtual ~BBSForbidUserDelegate() = default;
-    virtual void forbidUserController_userID_groupID_isSuccess(const Ref<BBSGroupForbidUserViewController>&, int64_t,
-                                                               int64_t, bool) {}
+    virtual void forbidUserController_userID_groupID_isSuccess(const Ref<BBSGroupForbidUserViewController>&, int64_t, int64_t,
+                                                               bool) {}
 };
 
 class BBSGroupForbidUserViewController : public BBSTableViewController, public BBSGroupCustomNavBarDeleagate {

@@ -39,8 +39,8 @@ void BBSGroupManagerApplicationViewController::viewDidLoad() {
     tableView->showsVerticalScrollIndicator = false;
     tableView->showsHorizontalScrollIndicator = false;
     buildHeaderAndFooter();
-    applicationDataSource = Json{{"firstSection", Json::array({"请填写姓名", "请填写身份号码"})},
-                                 {"secondSection", Json::array({"请填写竞选宣言"})}};
+    applicationDataSource =
+        Json{{"firstSection", Json::array({"请填写姓名", "请填写身份号码"})}, {"secondSection", Json::array({"请填写竞选宣言"})}};
     textfieldSetDictionary.clear();
     isRemaked = false;
     std::random_device random;
@@ -108,9 +108,10 @@ void BBSGroupManagerApplicationViewController::viewDidLayoutSubviews() {
     agreeButton->setFrame({15, 20, 17, 17});
     const CGSize text = NSString_WidthOrHeight::sizeWithFont(textLabel->text(), textLabel->font(), 200);
     textLabel->setFrame({15 + 17 + 8, 20 + (17 - text.height) / 2, text.width, text.height});
-    const CGSize link = NSString_WidthOrHeight::sizeWithFont("《管理员申请条款》", applyProvisionButton->titleLabel()->font(), 300);
-    applyProvisionButton->setFrame({textLabel->frame().origin.x + text.width + 8, 20 + (17 - link.height) / 2, link.width,
-                                    link.height});
+    const CGSize link =
+        NSString_WidthOrHeight::sizeWithFont("《管理员申请条款》", applyProvisionButton->titleLabel()->font(), 300);
+    applyProvisionButton->setFrame(
+        {textLabel->frame().origin.x + text.width + 8, 20 + (17 - link.height) / 2, link.width, link.height});
     const CGFloat buttonTop = textLabel->frame().origin.y + text.height + 20;
     pushButton->setFrame({15, buttonTop, width - 30, kApplicationFooter - 15 - buttonTop});
 }
@@ -118,7 +119,7 @@ void BBSGroupManagerApplicationViewController::viewDidLayoutSubviews() {
 // --- rows
 
 Ref<UITableViewCell> BBSGroupManagerApplicationViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                              const NSIndexPath& path) {
+                                                                                               const NSIndexPath& path) {
     auto cell = std::dynamic_pointer_cast<BBSGroupApplicationCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) cell = make<BBSGroupApplicationCell>(UITableViewCellStyleDefault, std::string(kCellIdentifier));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -141,8 +142,8 @@ Ref<UITableViewCell> BBSGroupManagerApplicationViewController::tableView_cellFor
     if (textfieldSetDictionary[role] != field) {
         textfieldSetDictionary[role] = field;
         if (role != kIdentifierNumber)
-            NSNotificationCenter::defaultCenter()->addObserver(me, &BBSGroupManagerApplicationViewController::textFiledEditChanged,
-                                                               UITextFieldTextDidChangeNotification, field);
+            NSNotificationCenter::defaultCenter()->addObserver(
+                me, &BBSGroupManagerApplicationViewController::textFiledEditChanged, UITextFieldTextDidChangeNotification, field);
     }
     return cell;
 }
@@ -200,14 +201,14 @@ void BBSGroupManagerApplicationViewController::clickApplyProvisionButton() {
 void BBSGroupManagerApplicationViewController::bbsChooseImage() {
     if (!open) {
         open = make<BBSOpenCameraOrImagePicker>(self<BBSGroupManagerApplicationViewController>());
-        open->delegate = std::static_pointer_cast<BBSOpenCameraOrImagePickerDelegate>(
-            self<BBSGroupManagerApplicationViewController>());
+        open->delegate =
+            std::static_pointer_cast<BBSOpenCameraOrImagePickerDelegate>(self<BBSGroupManagerApplicationViewController>());
     }
     open->showSourceSheet();
 }
 
 void BBSGroupManagerApplicationViewController::openCameraOrImagePicker_imageArray(const Ref<BBSOpenCameraOrImagePicker>&,
-                                                                                 const std::vector<Ref<UIImage>>& images) {
+                                                                                  const std::vector<Ref<UIImage>>& images) {
     if (!images.empty() && images.front()) takePhoto(images.front());
 }
 

@@ -61,15 +61,15 @@ void BBSGroupTabsViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::whiteColor());
     auto me = self<BBSGroupTabsViewController>();
-    auto share = make<UIBarButtonItem>(UIImage::imageNamed("ic_detail_evalution_orange_n.png"), UIBarButtonItemStylePlain,
-                                       me, &BBSGroupTabsViewController::shareButtonTapped);
+    auto share = make<UIBarButtonItem>(UIImage::imageNamed("ic_detail_evalution_orange_n.png"), UIBarButtonItemStylePlain, me,
+                                       &BBSGroupTabsViewController::shareButtonTapped);
     addRightBarButtonItem(share);
 
     pagerScrollView = make<UIScrollView>(CGRectZero);
     pagerScrollView->pagingEnabled = true;
     pagerScrollView->showsHorizontalScrollIndicator = false;
-    pagerScrollView->setDelegate(std::static_pointer_cast<UIScrollViewDelegate>(
-        std::static_pointer_cast<SVScrollToolbarDelegate>(me)));
+    pagerScrollView->setDelegate(
+        std::static_pointer_cast<UIScrollViewDelegate>(std::static_pointer_cast<SVScrollToolbarDelegate>(me)));
     view()->addSubview(pagerScrollView);
     auto edge = make<UIView>(CGRectZero);  // over the pager's left edge
     edge->tag = kEdgeTag;
@@ -124,7 +124,8 @@ void BBSGroupTabsViewController::viewDidLayoutSubviews() {
         pagerScrollView->setContentOffset({pager.size.width * static_cast<double>(currentPage_), 0});
     }
     for (long i = 0; i < kPageCount; ++i)
-        if (pages_[i]) pages_[i]->view()->setFrame({pager.size.width * static_cast<double>(i), 0, pager.size.width, pager.size.height});
+        if (pages_[i])
+            pages_[i]->view()->setFrame({pager.size.width * static_cast<double>(i), 0, pager.size.width, pager.size.height});
     if (auto edge = view()->viewWithTag(kEdgeTag)) edge->setFrame({0, top, 20, pager.size.height});
     groupInfoView->setFrame({0, 0, size.width, kHeaderHeight});
     if (scrollToolbar->frame().size.width != size.width) {
@@ -205,8 +206,7 @@ void BBSGroupTabsViewController::pagerSettled(long page, bool animated) {
     auto list = tab->groupScrollView();
     observe(list);
     const UIEdgeInsets insets = list->contentInset();
-    const double largest =
-        std::max(-insets.top, list->contentSize().height - (list->frame().size.height - insets.bottom));
+    const double largest = std::max(-insets.top, list->contentSize().height - (list->frame().size.height - insets.bottom));
     if (list->contentOffset().y > largest) list->setContentOffset({list->contentOffset().x, largest}, true);
     updateHeaderViewPosition();
 }
@@ -216,7 +216,8 @@ void BBSGroupTabsViewController::updateHeaderViewPosition() {
     if (!headerView) return;
     const double top = customNavBar ? kNavBarHeight : 0;
     double a = 0;
-    if (currScrollView) a = std::clamp(currScrollView->contentInset().top + currScrollView->contentOffset().y, 0.0, kHeaderHeight);
+    if (currScrollView)
+        a = std::clamp(currScrollView->contentInset().top + currScrollView->contentOffset().y, 0.0, kHeaderHeight);
     headerView->setFrame({0, top - a, view()->bounds().size.width, kContainerHeight});
 }
 
@@ -258,14 +259,12 @@ void BBSGroupTabsViewController::scrollToolbar_didGenerateButton_tag(const Ref<S
     if (toolbar != scrollToolbar) return;
     button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     button->setTitleColor(UIColor_VXCommon::bbs_grey_500(), UIControlStateNormal);
-    for (UIControlState state : kMarkedStates)
-        button->setTitleColor(UIColor_VXCommon::bbs_orange(), state);
+    for (UIControlState state : kMarkedStates) button->setTitleColor(UIColor_VXCommon::bbs_orange(), state);
     if (tag >= 0 && tag < static_cast<long>(std::size(kTabItems))) {
         auto normal = UIImage_BBSFramework::imageNamedInBBSFrameworkBundle(kTabItems[tag].normal);
         auto selected = UIImage_BBSFramework::imageNamedInBBSFrameworkBundle(kTabItems[tag].selected);
         button->setImage(normal, UIControlStateNormal);
-        for (UIControlState state : kMarkedStates)
-            button->setImage(selected, state);
+        for (UIControlState state : kMarkedStates) button->setImage(selected, state);
         if (normal) {
             button->imageEdgeInsets = {0, -2, 0, 2};
             button->titleEdgeInsets = {0, 2, 0, -2};
@@ -277,8 +276,7 @@ void BBSGroupTabsViewController::scrollToolbar_didGenerateButton_tag(const Ref<S
 }
 
 // Tapping the shown thread tab reloads it without switching; the ranking tab never selects.
-std::optional<bool> BBSGroupTabsViewController::scrollToolbar_shouldSelectItemWithTag(const Ref<SVScrollToolbar>&,
-                                                                                      long tag) {
+std::optional<bool> BBSGroupTabsViewController::scrollToolbar_shouldSelectItemWithTag(const Ref<SVScrollToolbar>&, long tag) {
     if (auto tab = groupTabViewControllerOfPage(tag)) tab->reloadDataForGroupScrollView();
     if (tag == kRankTag) {
         showRanklistPage();
@@ -327,8 +325,7 @@ void BBSGroupTabsViewController::headerIconClicked() {
 }
 
 void BBSGroupTabsViewController::shareButtonTapped() {
-    BBSFramework::sharedInstance()->bbsShareWithDictionary(shareDic.value_or(Json::object()),
-                                                           self<BBSGroupTabsViewController>());
+    BBSFramework::sharedInstance()->bbsShareWithDictionary(shareDic.value_or(Json::object()), self<BBSGroupTabsViewController>());
     VXLogStat::event("BBS_UmengClickGroupShare", std::nullopt, std::nullopt);
 }
 
@@ -340,12 +337,12 @@ void BBSGroupTabsViewController::showPromptViewWithContent(const std::string& te
 void BBSGroupTabsViewController::showErrorView() {
     Weak<BBSGroupTabsViewController> weak = self<BBSGroupTabsViewController>();
     BBSErrorView::showErrorViewInViewController(self<BBSGroupTabsViewController>(), BBSErrorView::kEmptyData,
-                                               [weak](const Ref<BBSErrorView>&) {
-                                                   auto me = weak.lock();
-                                                   if (!me) return;
-                                                   for (const auto& tab : me->subControllers) tab->doReloadData();
-                                                   BBSErrorView::removeErrorViewFromView(me->view());
-                                               });
+                                                [weak](const Ref<BBSErrorView>&) {
+                                                    auto me = weak.lock();
+                                                    if (!me) return;
+                                                    for (const auto& tab : me->subControllers) tab->doReloadData();
+                                                    BBSErrorView::removeErrorViewFromView(me->view());
+                                                });
 }
 
 // --- joining, check-in, posting
@@ -369,11 +366,12 @@ void BBSGroupTabsViewController::showAlertViewWith(const Ref<UIButton>& button) 
                                                              UIAlertControllerStyleAlert);
     Weak<BBSGroupTabsViewController> weak = self<BBSGroupTabsViewController>();
     Weak<UIButton> weakButton = button;
-    alert->addAction(UIAlertAction::actionWithTitle("退出", UIAlertActionStyleDefault, [weak, weakButton](const Ref<UIAlertAction>&) {
-        auto me = weak.lock();
-        auto button = weakButton.lock();
-        if (me && button) me->quitGroupWith(button);
-    }));
+    alert->addAction(
+        UIAlertAction::actionWithTitle("退出", UIAlertActionStyleDefault, [weak, weakButton](const Ref<UIAlertAction>&) {
+            auto me = weak.lock();
+            auto button = weakButton.lock();
+            if (me && button) me->quitGroupWith(button);
+        }));
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
     presentViewController(alert, true, nullptr);
 }
@@ -435,8 +433,7 @@ void BBSGroupTabsViewController::quitGroupWith(const Ref<UIButton>& button) {
         });
 }
 
-void BBSGroupTabsViewController::clickCheckInButton_andGroupId(const Ref<UIButton>& button,
-                                                               const std::optional<std::string>&) {
+void BBSGroupTabsViewController::clickCheckInButton_andGroupId(const Ref<UIButton>& button, const std::optional<std::string>&) {
     Weak<UIButton> weakButton = button;
     withLogin(self<BBSGroupTabsViewController>(), [weakButton](const Ref<BBSGroupTabsViewController>& me) {
         if (!me->groupInfoModel || !me->groupInfoModel->isJoined()) {
@@ -476,8 +473,7 @@ void BBSGroupTabsViewController::clickPublishTopicButton_andGroupId(const Ref<UI
     VXLogStat::event("BBS_UmengClickNewThread", std::string("顶部"), std::nullopt);
 }
 
-void BBSGroupTabsViewController::postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&,
-                                                                   bool success) {
+void BBSGroupTabsViewController::postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&, bool success) {
     if (!success) return;
     if (auto tab = groupTabViewControllerOfPage(currentPage_)) tab->reloadDataForGroupScrollView();
 }

@@ -36,7 +36,9 @@ public:
 
     BBSGroupTabsViewController() : BBSGroupTabsViewController(0, 0) {}
     BBSGroupTabsViewController(int64_t groupID, unsigned long contentType)
-        : groupID(groupID), groupIdString(std::to_string(groupID)), contentType(contentType) {
+        : groupID(groupID),
+          groupIdString(std::to_string(groupID)),
+          contentType(contentType) {
         hidesBottomBarWhenPushed = true;
     }
     ~BBSGroupTabsViewController() override;

@@ -163,9 +163,9 @@ void BBSGroupViewController::hideCustomProgressView() { BBSViewKit::hideProgress
 void BBSGroupViewController::showErrorView() {
     Weak<BBSGroupViewController> weak = self<BBSGroupViewController>();
     BBSErrorView::showErrorViewInViewController(self<BBSGroupViewController>(), BBSErrorView::kEmptyData,
-                                               [weak](const Ref<BBSErrorView>&) {
-                                                   if (auto me = weak.lock()) me->doReloadData();
-                                               });
+                                                [weak](const Ref<BBSErrorView>&) {
+                                                    if (auto me = weak.lock()) me->doReloadData();
+                                                });
 }
 
 void BBSGroupViewController::showPromptViewWithContent(const std::string& text) {
@@ -192,8 +192,8 @@ std::optional<std::string> BBSGroupViewController::threadIdentifierWithIndexPath
     return BBSGroupContentTableviewCell::identifierForThread(at(topicArray, path.row));
 }
 
-Ref<NSAttributedString> BBSGroupViewController::setAttributingStringWithString(const std::string& text, bool isGood,
-                                                                              bool isNew, const std::string& prefix) {
+Ref<NSAttributedString> BBSGroupViewController::setAttributingStringWithString(const std::string& text, bool isGood, bool isNew,
+                                                                               const std::string& prefix) {
     const char* mark = isGood ? "ic_bbs_fines_n.png" : isNew ? "ic_bbs_firstnew_n.png" : nullptr;
     if (!mark) return make<NSAttributedString>(text);
     auto attachment = make<NSTextAttachment>();
@@ -233,23 +233,22 @@ void BBSGroupViewController::fillDataWithCell(const Ref<BBSGroupContentTableview
 }
 
 Ref<UITableViewCell> BBSGroupViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                            const NSIndexPath& path) {
+                                                                             const NSIndexPath& path) {
     table->separatorStyle = UITableViewCellSeparatorStyleNone;
     Ref<UITableViewCell> cell;
     if (threadsContentType == 1 && path.section == 0) {
         auto bulletin = std::dynamic_pointer_cast<BBSBulletionBoardTableViewCell>(
             table->dequeueReusableCellWithIdentifier(kBBSBulletionCellIdentifier));
         if (!bulletin)
-            bulletin = make<BBSBulletionBoardTableViewCell>(UITableViewCellStyleDefault,
-                                                            std::string(kBBSBulletionCellIdentifier));
+            bulletin =
+                make<BBSBulletionBoardTableViewCell>(UITableViewCellStyleDefault, std::string(kBBSBulletionCellIdentifier));
         bulletin->fillDataWith(at(bulletinBoardArray, path.row));
         cell = bulletin;
     } else if (threadsContentType == 1 && path.section == 1) {
         auto top = std::dynamic_pointer_cast<BBSGroupTopAreaTableViewCell>(
             table->dequeueReusableCellWithIdentifier(kBBSGroupTopAreaCellIdentifier));
         if (!top)
-            top = make<BBSGroupTopAreaTableViewCell>(UITableViewCellStyleDefault,
-                                                     std::string(kBBSGroupTopAreaCellIdentifier));
+            top = make<BBSGroupTopAreaTableViewCell>(UITableViewCellStyleDefault, std::string(kBBSGroupTopAreaCellIdentifier));
         if (auto thread = at(topTopicArray, path.row)) {
             top->contentLabel->setText(thread->threadName.value_or(""));
             if (ThreadBrowseHistoryManager::sharedInstance()->isReadWithItemID(idText(thread->threadId)))
@@ -272,16 +271,14 @@ Ref<UITableViewCell> BBSGroupViewController::tableView_cellForRowAtIndexPath(con
 }
 
 std::optional<CGFloat> BBSGroupViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                const NSIndexPath& path) {
+                                                                                 const NSIndexPath& path) {
     if (threadsContentType == 1 && path.section <= 1) return kTopRowHeight;
-    return BBSGroupContentTableviewCell::cellHeightOfTableView(tableView, path, topicArray,
-                                                               threadsContentType == 1 ? 6 : 7);
+    return BBSGroupContentTableviewCell::cellHeightOfTableView(tableView, path, topicArray, threadsContentType == 1 ? 6 : 7);
 }
 
 // Bulletins and pinned threads make one block with a gap above it; the threads follow after
 // another gap.
-std::optional<CGFloat> BBSGroupViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                 long section) {
+std::optional<CGFloat> BBSGroupViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     if (section == threadSection()) return kSectionGap;
     if (section == 0) return bulletinBoardArray.empty() ? kNoHeight : kSectionGap;
     if (section == 1) return !bulletinBoardArray.empty() || topTopicArray.empty() ? kNoHeight : kSectionGap;
@@ -327,8 +324,8 @@ void BBSGroupViewController::localRefreshCell() {
 
 // --- what the thread page reports
 
-void BBSGroupViewController::articleDetailsViewController_threadId_isGood(const Ref<BBSArticleDetailsViewController>&,
-                                                                         int64_t id, bool isGood) {
+void BBSGroupViewController::articleDetailsViewController_threadId_isGood(const Ref<BBSArticleDetailsViewController>&, int64_t id,
+                                                                          bool isGood) {
     if (threadsContentType == 1) {
         if (selectedIndexPath && (selectedIndexPath->section == 1 || selectedIndexPath->section == 2))
             if (auto thread = threadAt(*selectedIndexPath)) thread->isGood = isGood;
@@ -339,19 +336,19 @@ void BBSGroupViewController::articleDetailsViewController_threadId_isGood(const 
     needRefresh = true;
 }
 
-void BBSGroupViewController::articleDetailsViewController_threadId_isTop(const Ref<BBSArticleDetailsViewController>&,
-                                                                        int64_t, bool isTop) {
+void BBSGroupViewController::articleDetailsViewController_threadId_isTop(const Ref<BBSArticleDetailsViewController>&, int64_t,
+                                                                         bool isTop) {
     if (threadsContentType == 1 && selectedIndexPath) updateTableViewDataSourceWithSelectRow(selectedIndexPath->row, isTop);
 }
 
 // The opened row is removed, whatever index the thread page hands back.
 void BBSGroupViewController::articleDetailsViewController_deleteTreadIndexPath(const Ref<BBSArticleDetailsViewController>&,
-                                                                              const NSIndexPath&) {
+                                                                               const NSIndexPath&) {
     if (selectedIndexPath) {
         const long row = selectedIndexPath->row;
         auto* list = threadsContentType == 2 || selectedIndexPath->section == 2 ? &topicArray
-                     : selectedIndexPath->section == 1                            ? &topTopicArray
-                                                                                  : nullptr;
+                     : selectedIndexPath->section == 1                          ? &topTopicArray
+                                                                                : nullptr;
         if (list && row >= 0 && static_cast<size_t>(row) < list->size()) list->erase(list->begin() + row);
     }
     needRefresh = true;
@@ -369,7 +366,7 @@ void BBSGroupViewController::updateTableViewDataSourceWithSelectRow(long row, bo
 }
 
 void BBSGroupViewController::forbidUserController_userID_groupID_isSuccess(const Ref<BBSGroupForbidUserViewController>&,
-                                                                          int64_t userID, int64_t, bool isSuccess) {
+                                                                           int64_t userID, int64_t, bool isSuccess) {
     if (!isSuccess) return;
     for (const auto& thread : topicArray)
         if (thread && thread->threadUserId == userID) thread->isBaned = true;
@@ -516,8 +513,8 @@ void BBSGroupViewController::publishThread() {
                 if (message && !message->empty()) HUDView::showMessage(*message, me->view());
                 return;
             }
-            auto sheet = UIAlertController::alertControllerWithTitle(std::nullopt, std::nullopt,
-                                                                     UIAlertControllerStyleActionSheet);
+            auto sheet =
+                UIAlertController::alertControllerWithTitle(std::nullopt, std::nullopt, UIAlertControllerStyleActionSheet);
             for (const bool vote : {false, true})
                 sheet->addAction(UIAlertAction::actionWithTitle(vote ? "发起投票" : "发布帖子", UIAlertActionStyleDefault,
                                                                 [weak, vote](const Ref<UIAlertAction>&) {

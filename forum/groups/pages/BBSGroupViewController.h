@@ -29,7 +29,9 @@ class BBSGroupViewController : public BBSTableViewController,
                                public BBSVoteThreadViewControllerDelegate {
 public:
     BBSGroupViewController(int64_t groupID, uint64_t contentType)
-        : BBSTableViewController(UITableViewStyleGrouped), groupID(groupID), threadsContentType(contentType) {
+        : BBSTableViewController(UITableViewStyleGrouped),
+          groupID(groupID),
+          threadsContentType(contentType) {
         hidesBottomBarWhenPushed = true;
     }
     ~BBSGroupViewController() override;
@@ -56,9 +58,7 @@ public:
     Ref<BBSDraggableButton> bbsDraggableButton;
     Ref<VXAction> vxAction;
     std::string vx_sku;
-    std::optional<std::string> sku() const override {
-        return vx_sku.empty() ? std::nullopt : std::optional<std::string>(vx_sku);
-    }
+    std::optional<std::string> sku() const override { return vx_sku.empty() ? std::nullopt : std::optional<std::string>(vx_sku); }
 
     void customNavigationBar() override {}  // a page inside the group page: its bar serves
     void viewDidLoad() override;
@@ -123,6 +123,5 @@ public:
 private:
     long threadSection() const { return threadsContentType == 1 ? 2 : 0; }
     Ref<BBSGroupTopicsModel> threadAt(const NSIndexPath& path) const;
-    void threadOperation(long type, long op, std::function<void(bool accepted, const Json& reply)> done,
-                         const char* failureText);
+    void threadOperation(long type, long op, std::function<void(bool accepted, const Json& reply)> done, const char* failureText);
 };

@@ -49,8 +49,6 @@ void BBSGroupsTableViewController::viewDidLoad() {
     showListLoadingIndicator();
 }
 
-
-
 void BBSGroupsTableViewController::viewWillAppear(bool animated) {
     BBSTableViewController::viewWillAppear(animated);
     if (needRefresh && selectedIndexPath && selectedIndexPath->row < static_cast<long>(groups.size()))
@@ -137,7 +135,8 @@ void BBSGroupsTableViewController::updateSlideView() {
             url = NSURL::URLWithString(ShowImageView::sizedImageURL(img, 1, width, height));
         image->setImageWithURL(url, UIImage::imageNamed("ic_emotion_default_n.png"));
         image->userInteractionEnabled = true;
-        image->addGestureRecognizer(make<UITapGestureRecognizer>(me, &BBSGroupsTableViewController::tappedBannerWithGestureRecognizer));
+        image->addGestureRecognizer(
+            make<UITapGestureRecognizer>(me, &BBSGroupsTableViewController::tappedBannerWithGestureRecognizer));
         pages.push_back(image);
     }
     slideView->setupSlideViews(pages);
@@ -170,15 +169,14 @@ void BBSGroupsTableViewController::tappedBannerWithGestureRecognizer(const Ref<U
 }
 
 Ref<UITableViewCell> BBSGroupsTableViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                  const NSIndexPath& path) {
+                                                                                   const NSIndexPath& path) {
     auto cell = std::dynamic_pointer_cast<BBSGroupTableViewCell>(table->dequeueReusableCellWithIdentifier(kGroupCell, path));
     if (!cell) cell = make<BBSGroupTableViewCell>(UITableViewCellStyleDefault, std::string(kGroupCell));
     if (path.row >= 0 && path.row < static_cast<long>(groups.size())) cell->updateWithGroup(groups[path.row], path);
     return cell;
 }
 
-void BBSGroupsTableViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                    const NSIndexPath& path) {
+void BBSGroupsTableViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) {
     table->deselectRowAtIndexPath(path, true);
     if (path.row < 0 || path.row >= static_cast<long>(groups.size())) return;
     selectedIndexPath = path;

@@ -34,9 +34,7 @@ public:
     void tappedBannerWithGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer);
     void groupViewController_isJoined(const Ref<BBSGroupTabsViewController>&, bool isJoined) override;
 
-    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override {
-        return static_cast<long>(groups.size());
-    }
+    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return static_cast<long>(groups.size()); }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
         return BBSGroupTableViewCell::cellHeight();

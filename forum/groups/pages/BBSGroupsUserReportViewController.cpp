@@ -42,30 +42,29 @@ void BBSGroupsUserReportViewController::viewWillLayoutSubviews() {
     pushButton->setFrame({20, 20, width - 40, 40});
 }
 
-std::optional<CGFloat> BBSGroupsUserReportViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                            long) {
+std::optional<CGFloat> BBSGroupsUserReportViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
     return std::numeric_limits<double>::min();
 }
 
-std::optional<CGFloat> BBSGroupsUserReportViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                            long) {
+std::optional<CGFloat> BBSGroupsUserReportViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
     return std::numeric_limits<double>::min();
 }
 
 Ref<UITableViewCell> BBSGroupsUserReportViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                       const NSIndexPath& path) {
+                                                                                        const NSIndexPath& path) {
     auto cell = std::dynamic_pointer_cast<BBSGroupsReasonCell>(table->dequeueReusableCellWithIdentifier(kReasonItemAndContent));
     if (!cell) cell = make<BBSGroupsReasonCell>(UITableViewCellStyleDefault, std::string(kReasonItemAndContent));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     if (path.row >= 0 && static_cast<size_t>(path.row) < bbsDataArray.size())
         cell->bbsContentLabel->setText(bbsDataArray[static_cast<size_t>(path.row)]);
     const bool chosen = reportReasonType == path.row + 1;
-    cell->bbsSelectImageview->setImage(UIImage::imageNamed(chosen ? BBSGroupsReasonCell::kCheckOn : BBSGroupsReasonCell::kCheckOff));
+    cell->bbsSelectImageview->setImage(
+        UIImage::imageNamed(chosen ? BBSGroupsReasonCell::kCheckOn : BBSGroupsReasonCell::kCheckOff));
     return cell;
 }
 
 void BBSGroupsUserReportViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                         const NSIndexPath& path) {
+                                                                          const NSIndexPath& path) {
     if (path.row < 0 || static_cast<size_t>(path.row) >= bbsDataArray.size()) return;
     if (auto cell = std::dynamic_pointer_cast<BBSGroupsReasonCell>(table->cellForRowAtIndexPath(path)))
         cell->bbsSelectImageview->setImage(UIImage::imageNamed(BBSGroupsReasonCell::kCheckOn));
@@ -75,7 +74,7 @@ void BBSGroupsUserReportViewController::tableView_didSelectRowAtIndexPath(const 
 }
 
 void BBSGroupsUserReportViewController::tableView_didDeselectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                           const NSIndexPath& path) {
+                                                                            const NSIndexPath& path) {
     if (auto cell = std::dynamic_pointer_cast<BBSGroupsReasonCell>(table->cellForRowAtIndexPath(path)))
         cell->bbsSelectImageview->setImage(UIImage::imageNamed(BBSGroupsReasonCell::kCheckOff));
 }

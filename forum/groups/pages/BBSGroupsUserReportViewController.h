@@ -38,9 +38,7 @@ public:
         return static_cast<long>(bbsDataArray.size());
     }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
-        return 60;
-    }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return 60; }
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override;
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;

@@ -52,7 +52,6 @@ void BBSHotPostsTableViewController::viewWillAppear(bool animated) {
     if (tableView) tableView->reloadData();  // rows read on a thread page turn grey
 }
 
-
 void BBSHotPostsTableViewController::ended() {
     currentRequestOperation = nullptr;
     hideListLoadingIndicator();
@@ -78,15 +77,13 @@ void BBSHotPostsTableViewController::loadData() {
     };
     currentRequestOperation = BBSThreadAPI::requestHotThreadWithPage(
         static_cast<long>(currentPage + 1),
-        [weak, failed](const Json&, const BBSHotThreadResult& result, const Ref<VXCNRequestParams>&,
-                       const BBSNetwork::Failure&) {
+        [weak, failed](const Json&, const BBSHotThreadResult& result, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
             auto me = weak.lock();
             if (!me) return;
             // An empty page counts as a failure and keeps the paging where it was.
             if (result.hotThreadModels.empty()) return failed();
             if (me->currentPage == 0) me->hotThreadArray.clear();
-            me->hotThreadArray.insert(me->hotThreadArray.end(), result.hotThreadModels.begin(),
-                                      result.hotThreadModels.end());
+            me->hotThreadArray.insert(me->hotThreadArray.end(), result.hotThreadModels.begin(), result.hotThreadModels.end());
             me->hasMorePages = result.hasMore;
             me->setScrollUpToLoadMoreEnabled(me->hasMorePages);
             me->currentPage += 1;
@@ -97,13 +94,11 @@ void BBSHotPostsTableViewController::loadData() {
 }
 
 std::string BBSHotPostsTableViewController::threadIdentifierWithIndexPath(const NSIndexPath& path) const {
-    const auto thread = path.row >= 0 && path.row < static_cast<long>(hotThreadArray.size()) ? hotThreadArray[path.row]
-                                                                                             : nullptr;
+    const auto thread = path.row >= 0 && path.row < static_cast<long>(hotThreadArray.size()) ? hotThreadArray[path.row] : nullptr;
     return BBSGroupContentTableviewCell::identifierForThread(thread);
 }
 
-void BBSHotPostsTableViewController::fillDataWithCell(const Ref<BBSGroupContentTableviewCell>& cell,
-                                                      const NSIndexPath& path) {
+void BBSHotPostsTableViewController::fillDataWithCell(const Ref<BBSGroupContentTableviewCell>& cell, const NSIndexPath& path) {
     auto me = self<BBSHotPostsTableViewController>();
     cell->showGroupButton->addTarget(me, &BBSHotPostsTableViewController::showGroupInfo, UIControlEventTouchUpInside);
     cell->showGroupButton->tag = path.row + path.section * kHotTagsPerSection;
@@ -129,7 +124,7 @@ void BBSHotPostsTableViewController::fillDataWithCell(const Ref<BBSGroupContentT
 }
 
 Ref<UITableViewCell> BBSHotPostsTableViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                    const NSIndexPath& path) {
+                                                                                     const NSIndexPath& path) {
     const std::string identifier = threadIdentifierWithIndexPath(path);
     auto cell = std::dynamic_pointer_cast<BBSGroupContentTableviewCell>(table->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) cell = make<BBSGroupContentTableviewCell>(UITableViewCellStyleDefault, identifier);
@@ -140,7 +135,7 @@ Ref<UITableViewCell> BBSHotPostsTableViewController::tableView_cellForRowAtIndex
 }
 
 std::optional<CGFloat> BBSHotPostsTableViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                        const NSIndexPath& path) {
+                                                                                         const NSIndexPath& path) {
     return BBSGroupContentTableviewCell::cellHeightOfTableView(table, path, hotThreadArray, 5);
 }
 
@@ -169,8 +164,7 @@ Ref<UIView> BBSHotPostsTableViewController::tableView_viewForFooterInSection(con
     return footer;
 }
 
-void BBSHotPostsTableViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                      const NSIndexPath& path) {
+void BBSHotPostsTableViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) {
     table->deselectRowAtIndexPath(path, true);
     if (path.row < 0 || path.row >= static_cast<long>(hotThreadArray.size())) return;
     selectedIndexPath = path;

@@ -13,8 +13,7 @@
 
 class BBSHotPostsTableViewController : public BBSTableViewController, public BBSArticleDetailsViewControllerDelegate {
 public:
-    explicit BBSHotPostsTableViewController(UITableViewStyle style = UITableViewStyleGrouped)
-        : BBSTableViewController(style) {
+    explicit BBSHotPostsTableViewController(UITableViewStyle style = UITableViewStyleGrouped) : BBSTableViewController(style) {
         hidesBottomBarWhenPushed = true;
     }
     ~BBSHotPostsTableViewController() override;

@@ -157,7 +157,8 @@ void BBSVoteOptionCell::setOptionData(const Ref<BBSOptionsModel>& option, const 
     optionsTitleTextField->attributedPlaceholder = votePlaceholder(fmt::format("选项{}（1至15个字）", path.row + 1));
     optionsTitleTextField->accessibilityIdentifier = fmt::format("forum.vote.option.{}", path.row);
     optionsImageImageView->accessibilityIdentifier = fmt::format("forum.vote.image.{}", path.row);
-    if (option && option->optionContent && !option->optionContent->empty()) optionsTitleTextField->setText(*option->optionContent);
+    if (option && option->optionContent && !option->optionContent->empty())
+        optionsTitleTextField->setText(*option->optionContent);
     setOptionsImageViewWith(option ? option->optionImage : nullptr);
     deleteButton->setEnabled(!isBaned);
     if (!imageProgressView->isHidden()) {
@@ -176,7 +177,8 @@ void BBSVoteOptionCell::optionTextFieldChange(const NSNotification&) {
 void BBSVoteOptionCell::keyBoardShow(const NSNotification& notification) {
     if (!optionsTitleTextField->isEditing()) return;
     keyboardF = UIKeyboardFrameFromUserInfo(notification.userInfo, UIKeyboardFrameEndUserInfoKey);
-    if (auto delegate = voteOptionCellDelegate.lock()) delegate->voteOptionCell_keyboardRect(self<BBSVoteOptionCell>(), keyboardF);
+    if (auto delegate = voteOptionCellDelegate.lock())
+        delegate->voteOptionCell_keyboardRect(self<BBSVoteOptionCell>(), keyboardF);
 }
 
 void BBSVoteOptionCell::deleteCell() {

@@ -23,7 +23,7 @@ public:
     virtual void voteOptionCell_keyboardRect(const Ref<BBSVoteOptionCell>&, CGRect) {}
     virtual void voteOptionCell_deleteCellWithIndexPath(const Ref<BBSVoteOptionCell>&, const NSIndexPath&) {}
     virtual void voteOptionCell_updataOptionModel_WithIndexPath(const Ref<BBSVoteOptionCell>&, const Ref<BBSOptionsModel>&,
-                                                               const NSIndexPath&) {}
+                                                                const NSIndexPath&) {}
 };
 
 class BBSVoteOptionCell : public UITableViewCell, public UITextFieldDelegate {

@@ -103,7 +103,7 @@ Ref<UITableViewCell> BBSVoteThreadViewController::tableView_cellForRowAtIndexPat
 }
 
 std::optional<CGFloat> BBSVoteThreadViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                    const NSIndexPath& path) {
+                                                                                      const NSIndexPath& path) {
     if (path.section == 0) return path.row == 0 ? 44 : 64;
     return path.section == 1 ? optionRowHeight() : 44;
 }
@@ -119,8 +119,8 @@ std::optional<CGFloat> BBSVoteThreadViewController::tableView_heightForFooterInS
     return rest > 0 ? rest : kVoteLeast;
 }
 
-Ref<UIView> BBSVoteThreadViewController::switchHeader(const Ref<UITableView>& table, Ref<UILabel>& label,
-                                                      Ref<UISwitch>& toggle, const char* title) {
+Ref<UIView> BBSVoteThreadViewController::switchHeader(const Ref<UITableView>& table, Ref<UILabel>& label, Ref<UISwitch>& toggle,
+                                                      const char* title) {
     const CGFloat width = table->bounds().size.width;
     auto header = make<UIView>(CGRect{0, 0, width, kVoteHeader});
     header->setBackgroundColor(UIColor_VXCommon::bbs_grey_200());
@@ -189,8 +189,8 @@ void BBSVoteThreadViewController::tableView_didSelectRowAtIndexPath(const Ref<UI
     table->deselectRowAtIndexPath(path, true);
     if (path.section != 2) return;
     auto picker = make<BBSValidityViewController>();
-    picker->validityViewControllerDelegate = std::static_pointer_cast<BBSValidityViewControllerDelegate>(
-        self<BBSVoteThreadViewController>());
+    picker->validityViewControllerDelegate =
+        std::static_pointer_cast<BBSValidityViewControllerDelegate>(self<BBSVoteThreadViewController>());
     picker->timeString = validityString;
     if (auto navigation = navigationController()) navigation->pushViewController(picker, true);
 }
@@ -209,8 +209,7 @@ void BBSVoteThreadViewController::moreOptionClick() {
     tableView->reloadData();
 }
 
-void BBSVoteThreadViewController::voteOptionCell_deleteCellWithIndexPath(const Ref<BBSVoteOptionCell>&,
-                                                                        const NSIndexPath& path) {
+void BBSVoteThreadViewController::voteOptionCell_deleteCellWithIndexPath(const Ref<BBSVoteOptionCell>&, const NSIndexPath& path) {
     if (optionsNumber <= kFewestOptions || path.row < 0 || path.row >= static_cast<long>(optionModelArray.size())) return;
     optionModelArray.erase(optionModelArray.begin() + path.row);
     optionsNumber -= 1;
@@ -218,8 +217,8 @@ void BBSVoteThreadViewController::voteOptionCell_deleteCellWithIndexPath(const R
 }
 
 void BBSVoteThreadViewController::voteOptionCell_updataOptionModel_WithIndexPath(const Ref<BBSVoteOptionCell>&,
-                                                                                const Ref<BBSOptionsModel>& option,
-                                                                                const NSIndexPath& path) {
+                                                                                 const Ref<BBSOptionsModel>& option,
+                                                                                 const NSIndexPath& path) {
     if (option && path.row >= 0 && path.row < static_cast<long>(optionModelArray.size()))
         optionModelArray[static_cast<size_t>(path.row)] = option;
 }
@@ -252,14 +251,14 @@ void BBSVoteThreadViewController::voteOptionCell_indexPath(const Ref<BBSVoteOpti
 }
 
 void BBSVoteThreadViewController::openCameraOrImagePicker_imageArray(const Ref<BBSOpenCameraOrImagePicker>&,
-                                                                    const std::vector<Ref<UIImage>>& images) {
+                                                                     const std::vector<Ref<UIImage>>& images) {
     if (!images.empty() && images.front()) takeOptionImage(images.front());
 }
 
 void BBSVoteThreadViewController::takeOptionImage(const Ref<UIImage>& image) {
     const long row = voteOptionindexPath.row;
-    auto option = row >= 0 && row < static_cast<long>(optionModelArray.size()) ? optionModelArray[static_cast<size_t>(row)]
-                                                                               : nullptr;
+    auto option =
+        row >= 0 && row < static_cast<long>(optionModelArray.size()) ? optionModelArray[static_cast<size_t>(row)] : nullptr;
     if (auto cell = voteOptionCell.lock()) {
         cell->setOptionsImageViewWith(image);
         if (cell->optionData) cell->optionData->optionImage = image;
@@ -311,7 +310,7 @@ void BBSVoteThreadViewController::uploadWithImage(const Ref<UIImage>& image, con
 // --- validity
 
 void BBSVoteThreadViewController::validityViewController_dateString(const Ref<BBSValidityViewController>&,
-                                                                   const std::string& text) {
+                                                                    const std::string& text) {
     if (text.empty()) return;
     validityString = text;
     if (!validityCell_) tableView_cellForRowAtIndexPath(tableView, {0, 2});
@@ -407,8 +406,7 @@ void BBSVoteThreadViewController::sendVoteThreadWithBarButton() {
     auto user = BBSFramework::sharedInstance()->bbsGetLoginUser();
     Weak<BBSVoteThreadViewController> weak = self<BBSVoteThreadViewController>();
     BBSThreadAPI::requestVoteThreadWithForumGroupId(
-        std::strtol(groupID.c_str(), nullptr, 10), user ? std::optional<std::string>(user->cityID) : std::nullopt, 2,
-        data.dump(),
+        std::strtol(groupID.c_str(), nullptr, 10), user ? std::optional<std::string>(user->cityID) : std::nullopt, 2, data.dump(),
         [weak](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
             if (auto me = weak.lock()) me->handleVoteReply(reply);
         },

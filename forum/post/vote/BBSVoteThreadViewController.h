@@ -88,7 +88,7 @@ public:
     void voteOptionCell_keyboardRect(const Ref<BBSVoteOptionCell>& cell, CGRect keyboard) override;
     void voteOptionCell_deleteCellWithIndexPath(const Ref<BBSVoteOptionCell>&, const NSIndexPath& path) override;
     void voteOptionCell_updataOptionModel_WithIndexPath(const Ref<BBSVoteOptionCell>&, const Ref<BBSOptionsModel>& option,
-                                                       const NSIndexPath& path) override;
+                                                        const NSIndexPath& path) override;
 
     long numberOfSectionsInTableView(const Ref<UITableView>&) override { return 3; }
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override;
@@ -102,8 +102,7 @@ public:
 
 private:
     double optionRowHeight() const { return voteSwitch && voteSwitch->isOn() ? 90 : 44; }
-    Ref<UIView> switchHeader(const Ref<UITableView>& table, Ref<UILabel>& label, Ref<UISwitch>& toggle,
-                             const char* title);
+    Ref<UIView> switchHeader(const Ref<UITableView>& table, Ref<UILabel>& label, Ref<UISwitch>& toggle, const char* title);
     void handleVoteReply(const Json& reply);
     void endSending(const std::string& text);
     Ref<BBSVoteValidityCell> validityCell_;

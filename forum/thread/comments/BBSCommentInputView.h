@@ -13,8 +13,7 @@ class BBSCommentInputViewDelegate {
 public:
     virtual ~BBSCommentInputViewDelegate() = default;
     // The send button is index 1.
-    virtual void bbsommentInputView_didClickButton_button(const Ref<BBSCommentInputView>&, int32_t,
-                                                          const Ref<UIButton>&) {}
+    virtual void bbsommentInputView_didClickButton_button(const Ref<BBSCommentInputView>&, int32_t, const Ref<UIButton>&) {}
 };
 
 class BBSCommentInputView : public UIView {

@@ -30,8 +30,7 @@ void BBSCommentTableViewCell::setdata(const Ref<BBSCommentModel>& reply, double,
     setNeedsLayout();
 }
 
-double BBSCommentTableViewCell::heightWithData(const Ref<BBSCommentModel>& reply, double cellWidth, bool isAdmin,
-                                               bool) {
+double BBSCommentTableViewCell::heightWithData(const Ref<BBSCommentModel>& reply, double cellWidth, bool isAdmin, bool) {
     const bool deletable = isAdmin || (reply && reply->isOwner);
     const double text = NSString_WidthOrHeight::sizeWithFont(BBSSingleCommentView::replyLine(reply, deletable),
                                                              UIFont::systemFontOfSize(12), cellWidth)
@@ -43,6 +42,5 @@ void BBSCommentTableViewCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     const CGRect content = contentView()->bounds();
     backView->setFrame({50, 0, std::max(0.0, content.size.width - 60), content.size.height});
-    commentView->setFrame({10, 10, std::max(0.0, backView->bounds().size.width - 20),
-                           std::max(0.0, content.size.height - 10)});
+    commentView->setFrame({10, 10, std::max(0.0, backView->bounds().size.width - 20), std::max(0.0, content.size.height - 10)});
 }

@@ -15,8 +15,7 @@ public:
     Ref<BBSCommentModel> commentdata;
     NSIndexPath deleteIndexPath{0, 0};
 
-    void setdata(const Ref<BBSCommentModel>& reply, double cellWidth, bool isAdmin, const NSIndexPath& path,
-                 bool isOwner);
+    void setdata(const Ref<BBSCommentModel>& reply, double cellWidth, bool isAdmin, const NSIndexPath& path, bool isOwner);
     // The row's height for a text width; the mark counts for a moderator or the reply's owner.
     static double heightWithData(const Ref<BBSCommentModel>& reply, double cellWidth, bool isAdmin, bool isOwner);
     void layoutSubviews() override;

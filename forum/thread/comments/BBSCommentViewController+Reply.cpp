@@ -51,8 +51,7 @@ void BBSCommentViewController::target(int64_t postId, int64_t commentId, const s
     placeBar(kBarHeight, 33);
 }
 
-void BBSCommentViewController::cellmessageButtonClickpost_indexPath(const Ref<BBSAllPostModel>& floor,
-                                                                    const NSIndexPath&) {
+void BBSCommentViewController::cellmessageButtonClickpost_indexPath(const Ref<BBSAllPostModel>& floor, const NSIndexPath&) {
     if (!floor) return;
     Weak<BBSCommentViewController> weak = self<BBSCommentViewController>();
     afterLogin([weak, floor] {
@@ -83,9 +82,9 @@ void BBSCommentViewController::placeBar(double barHeight, double textHeight) {
 
 void BBSCommentViewController::inputTextFrame() {
     auto input = commentInputTextView->inputTextView;
-    inputTextHeight = NSString_WidthOrHeight::sizeWithFont(input->text(), UIFont::systemFontOfSize(14),
-                                                           view()->bounds().size.width - 55)
-                          .height;
+    inputTextHeight =
+        NSString_WidthOrHeight::sizeWithFont(input->text(), UIFont::systemFontOfSize(14), view()->bounds().size.width - 55)
+            .height;
     const double h = inputTextHeight;
     if (h < kOneLine || input->text().empty()) placeBar(kBarHeight, 33);
     else if (h > kOneLine && h < kMostText) placeBar(h + 15, h);
@@ -127,8 +126,8 @@ void BBSCommentViewController::Tap() {
 
 void BBSCommentViewController::handleSwipeFrom() { Tap(); }
 
-bool BBSCommentViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView,
-                                                                               NSRange range, const std::string& text) {
+bool BBSCommentViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
+                                                                                const std::string& text) {
     if (text.empty() || !textView) return true;
     inputTextFrame();
     if (BBSTextLimit::takeChange(*textView, range, text, static_cast<unsigned long>(kReplyLimit))) return true;
@@ -148,12 +147,13 @@ void BBSCommentViewController::textViewEditChanged(const NSNotification&) {
 }
 
 void BBSCommentViewController::bbsommentInputView_didClickButton_button(const Ref<BBSCommentInputView>& bar, int32_t,
-                                                                       const Ref<UIButton>& button) {
+                                                                        const Ref<UIButton>& button) {
     if (!bar) return;
     auto input = bar->inputTextView;
     if (button) button->setEnabled(false);
     input->resignFirstResponder();
-    std::string text = NSString_stringByTrimmingCharactersInSet(input->text(), NSCharacterSet::whitespaceAndNewlineCharacterSet());
+    std::string text =
+        NSString_stringByTrimmingCharactersInSet(input->text(), NSCharacterSet::whitespaceAndNewlineCharacterSet());
     input->setText(text);
     if (text.empty()) {
         messageShow("回复内容不能为空");
@@ -260,15 +260,14 @@ void BBSCommentViewController::praiseFloor(const Ref<BBSAllPostModel>& floor, co
 
 void BBSCommentViewController::celluserTapWithPostData(const Ref<BBSAllPostModel>& floor) {
     if (!floor) return;
-    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(
-        std::to_string(floor->threadUserNumber), floor->threadUserRole, floor->homepage.value_or(""),
-        self<BBSCommentViewController>());
+    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(std::to_string(floor->threadUserNumber),
+                                                                        floor->threadUserRole, floor->homepage.value_or(""),
+                                                                        self<BBSCommentViewController>());
 }
 
-void BBSCommentViewController::statusTextView_commentData(const Ref<BBSStatusTextView>&,
-                                                          const Ref<BBSCommentModel>& reply) {
+void BBSCommentViewController::statusTextView_commentData(const Ref<BBSStatusTextView>&, const Ref<BBSCommentModel>& reply) {
     if (!reply) return;
-    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(
-        std::to_string(reply->threadUserNumber), reply->threadUserRole, reply->homepage.value_or(""),
-        self<BBSCommentViewController>());
+    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(std::to_string(reply->threadUserNumber),
+                                                                        reply->threadUserRole, reply->homepage.value_or(""),
+                                                                        self<BBSCommentViewController>());
 }

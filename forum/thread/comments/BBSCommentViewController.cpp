@@ -34,7 +34,8 @@ void BBSCommentViewController::viewDidLoad() {
     tableView->setContentInset(inset);
     tableView->setScrollIndicatorInsets(inset);
     if (!navigationItem()->leftBarButtonItem())
-        navigationItem()->setLeftBarButtonItem(UIViewController_BBS::bbsCustomBackBarButtonItem(me, &BBSCommentViewController::popBack));
+        navigationItem()->setLeftBarButtonItem(
+            UIViewController_BBS::bbsCustomBackBarButtonItem(me, &BBSCommentViewController::popBack));
 
     Weak<BBSCommentViewController> weak = me;
     setScrollUpToLoadMoreEnabled(true);
@@ -75,7 +76,6 @@ void BBSCommentViewController::viewDidLoad() {
     loadData();
 }
 
-
 void BBSCommentViewController::popBack() {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }
@@ -105,8 +105,7 @@ void BBSCommentViewController::loadData() {
             if (code == BBSReplyCode::deleted) me->showPromptViewWithContent("该评论已被删除");
             if (code != BBSReplyCode::success || !result.postModel) return me->loadFailed();
             me->postModel = result.postModel;
-            me->commentArray.insert(me->commentArray.end(), result.commentModelArray.begin(),
-                                    result.commentModelArray.end());
+            me->commentArray.insert(me->commentArray.end(), result.commentModelArray.begin(), result.commentModelArray.end());
             me->hasMore = result.hasMore;
             me->setScrollUpToLoadMoreEnabled(result.hasMore);
             me->isAdmin = result.isAdmin;
@@ -152,12 +151,12 @@ long BBSCommentViewController::tableView_numberOfRowsInSection(const Ref<UITable
 }
 
 Ref<UITableViewCell> BBSCommentViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                              const NSIndexPath& path) {
+                                                                               const NSIndexPath& path) {
     auto me = self<BBSCommentViewController>();
     const double width = view()->bounds().size.width;
     if (path.section == 0) {
-        auto cell = std::dynamic_pointer_cast<BBSWonderfulCommentsTableViewCell>(
-            table->dequeueReusableCellWithIdentifier("detailCell"));
+        auto cell =
+            std::dynamic_pointer_cast<BBSWonderfulCommentsTableViewCell>(table->dequeueReusableCellWithIdentifier("detailCell"));
         if (!cell) cell = make<BBSWonderfulCommentsTableViewCell>(UITableViewCellStyleSubtitle, std::string("detailCell"));
         if (!postModel) return cell;
         cell->setDataWithCellWidth(width, false, postModel, false, path, false);
@@ -182,7 +181,7 @@ Ref<UITableViewCell> BBSCommentViewController::tableView_cellForRowAtIndexPath(c
 }
 
 std::optional<CGFloat> BBSCommentViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                  const NSIndexPath& path) {
+                                                                                   const NSIndexPath& path) {
     const double width = view()->bounds().size.width;
     if (path.section == 0)
         return postModel ? BBSWonderfulCommentsTableViewCell::heightWithCellWidth(width, false, postModel) : kNoHeight;
@@ -191,8 +190,7 @@ std::optional<CGFloat> BBSCommentViewController::tableView_heightForRowAtIndexPa
     return BBSCommentTableViewCell::heightWithData(reply, width - 80, isAdmin, reply->isOwner);
 }
 
-std::optional<CGFloat> BBSCommentViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                   long section) {
+std::optional<CGFloat> BBSCommentViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long section) {
     return section == 1 && !commentArray.empty() ? kReplyFooterHeight : kNoHeight;
 }
 
@@ -217,8 +215,7 @@ std::optional<bool> BBSCommentViewController::wonderfulCommentsTableViewCell_isS
     return true;
 }
 
-void BBSCommentViewController::showBigImageViewWithImageArray_curentTag(const std::vector<std::string>& images,
-                                                                        int64_t tag) {
+void BBSCommentViewController::showBigImageViewWithImageArray_curentTag(const std::vector<std::string>& images, int64_t tag) {
     BBSPictureBrowsing::present(self<BBSCommentViewController>(), images, tag < 1 ? 0 : static_cast<long>(tag - 1));
 }
 

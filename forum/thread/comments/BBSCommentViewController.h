@@ -22,10 +22,10 @@ class BBSCommentViewController;
 class BBSCommentViewControllerDelegate {
 public:
     virtual ~BBSCommentViewControllerDelegate() = default;
-    virtual void commentViewController_postData_indexPath(const Ref<BBSCommentViewController>&,
-                                                          const Ref<BBSAllPostModel>&, const NSIndexPath&) {}
-    virtual void commentViewController_zanpostData_indexPath(const Ref<BBSCommentViewController>&,
-                                                             const Ref<BBSAllPostModel>&, const NSIndexPath&) {}
+    virtual void commentViewController_postData_indexPath(const Ref<BBSCommentViewController>&, const Ref<BBSAllPostModel>&,
+                                                          const NSIndexPath&) {}
+    virtual void commentViewController_zanpostData_indexPath(const Ref<BBSCommentViewController>&, const Ref<BBSAllPostModel>&,
+                                                             const NSIndexPath&) {}
 };
 
 class BBSCommentViewController : public BBSTableViewController,
@@ -40,9 +40,7 @@ public:
     static constexpr double kBarHeight = 45, kBarMostHeight = 100, kOneLine = 17, kMostText = 85;
 
     BBSCommentViewController() : BBSCommentViewController(UITableViewStyleGrouped) {}
-    explicit BBSCommentViewController(UITableViewStyle style) : BBSTableViewController(style) {
-        hidesBottomBarWhenPushed = true;
-    }
+    explicit BBSCommentViewController(UITableViewStyle style) : BBSTableViewController(style) { hidesBottomBarWhenPushed = true; }
     ~BBSCommentViewController() override;
 
     // Set by the opener.
@@ -76,9 +74,7 @@ public:
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& path) override;
-    std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override {
-        return kNoHeight;
-    }
+    std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override { return kNoHeight; }
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long section) override;
     Ref<UIView> tableView_viewForFooterInSection(const Ref<UITableView>& table, long section) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {}
@@ -87,8 +83,8 @@ public:
     std::optional<bool> wonderfulCommentsTableViewCell_isShowKeyBoard(const Ref<BBSWonderfulCommentsTableViewCell>&,
                                                                       bool show) override;
     void cellmessageButtonClickpost_indexPath(const Ref<BBSAllPostModel>& floor, const NSIndexPath& path) override;
-    void cellPraiseButtonClick_button_indexPath_wonderfulCell(const Ref<BBSAllPostModel>& floor,
-                                                              const Ref<UIButton>& button, const NSIndexPath& path,
+    void cellPraiseButtonClick_button_indexPath_wonderfulCell(const Ref<BBSAllPostModel>& floor, const Ref<UIButton>& button,
+                                                              const NSIndexPath& path,
                                                               const Ref<BBSWonderfulCommentsTableViewCell>& cell) override;
     void celluserTapWithPostData(const Ref<BBSAllPostModel>& floor) override;
     void showBigImageViewWithImageArray_curentTag(const std::vector<std::string>& images, int64_t tag) override;

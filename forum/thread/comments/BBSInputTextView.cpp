@@ -143,10 +143,9 @@ void BBSInputTextView::addPickedImages(const std::vector<Ref<UIImage>>& images) 
     auto page = articleViewController.lock();
     if (!selectPhotoView && page) {
         const CGRect view = page->view()->bounds();
-        selectPhotoView = make<BBSSelectPhotosView>(50, 10, 10, 10, bounds().size.width, 20,
-                                                    CGRect{0, view.size.height - bounds().size.height - kStripHeight,
-                                                           view.size.width, kStripHeight},
-                                                    false);
+        selectPhotoView = make<BBSSelectPhotosView>(
+            50, 10, 10, 10, bounds().size.width, 20,
+            CGRect{0, view.size.height - bounds().size.height - kStripHeight, view.size.width, kStripHeight}, false);
         selectPhotoView->delegate = std::static_pointer_cast<BBSSelectPhotoDelegate>(self<BBSInputTextView>());
         selectPhotoView->addImageButton->accessibilityIdentifier = "forum.reply.add";
         selectPhotoView->addImageButton->addTarget(self<BBSInputTextView>(), &BBSInputTextView::selectPicture,
@@ -157,6 +156,5 @@ void BBSInputTextView::addPickedImages(const std::vector<Ref<UIImage>>& images) 
 }
 
 void BBSInputTextView::deleteImage(long index) {
-    if (index >= 0 && static_cast<size_t>(index) < chosenImages.size())
-        chosenImages.erase(chosenImages.begin() + index);
+    if (index >= 0 && static_cast<size_t>(index) < chosenImages.size()) chosenImages.erase(chosenImages.begin() + index);
 }

@@ -21,7 +21,8 @@ public:
     static constexpr double kThumbnailSide = 80, kStripHeight = 70;
 
     BBSInputTextView(CGRect frame, const Ref<UIViewController>& viewController)
-        : UIView(frame), articleViewController(viewController) {}
+        : UIView(frame),
+          articleViewController(viewController) {}
     void didInit() override;
 
     Ref<UIButton> addPictureButton;

@@ -92,8 +92,8 @@ Ref<NSAttributedString> BBSSingleCommentView::attributedReply(const std::string&
     return shown;
 }
 
-Ref<BBSTextSpecial> BBSSingleCommentView::segmentAt(const Ref<UITextView>& text,
-                                                   const std::vector<Ref<BBSTextSpecial>>& segments, CGPoint point) {
+Ref<BBSTextSpecial> BBSSingleCommentView::segmentAt(const Ref<UITextView>& text, const std::vector<Ref<BBSTextSpecial>>& segments,
+                                                    CGPoint point) {
     if (!text) return nullptr;
     for (const auto& segment : segments)
         for (const CGRect& rect : text->selectionRectsForRange(segment->range))
@@ -115,13 +115,12 @@ void BBSSingleCommentView::touchesBegan(const UITouchSet& touches, const Ref<UIE
     auto me = self<BBSSingleCommentView>();
     if (auto segment = segmentAt(commentView, objcArray, point)) {
         if (!target) return;
-        if (segment->text == kDeleteMark)
-            target->BBSSingleCommentView_commentdata_indexPath(me, commentdata, indexPath);
+        if (segment->text == kDeleteMark) target->BBSSingleCommentView_commentdata_indexPath(me, commentdata, indexPath);
         else if (segment->text == commentdata->threadUserName.value_or(""))
             target->BBSSingleCommentView_commentdata(me, commentdata);
         return;
     }
     if (target)
-        target->BBSSingleCommentView_tapType_postid_commentid_name_indexPath(
-            me, 1, commentdata->postId, commentdata->commentId, commentdata->threadUserName.value_or(""), indexPath);
+        target->BBSSingleCommentView_tapType_postid_commentid_name_indexPath(me, 1, commentdata->postId, commentdata->commentId,
+                                                                             commentdata->threadUserName.value_or(""), indexPath);
 }

@@ -19,9 +19,8 @@ class BBSSingleCommentViewDelegate {
 public:
     virtual ~BBSSingleCommentViewDelegate() = default;
     // Answer this reply (tap type 1).
-    virtual void BBSSingleCommentView_tapType_postid_commentid_name_indexPath(const Ref<BBSSingleCommentView>&, int32_t,
-                                                                              int64_t, int64_t, const std::string&,
-                                                                              const NSIndexPath&) {}
+    virtual void BBSSingleCommentView_tapType_postid_commentid_name_indexPath(const Ref<BBSSingleCommentView>&, int32_t, int64_t,
+                                                                              int64_t, const std::string&, const NSIndexPath&) {}
     virtual void BBSSingleCommentView_commentdata(const Ref<BBSSingleCommentView>&, const Ref<BBSCommentModel>&) {}
     virtual void BBSSingleCommentView_commentdata_indexPath(const Ref<BBSSingleCommentView>&, const Ref<BBSCommentModel>&,
                                                             const NSIndexPath&) {}
@@ -38,8 +37,8 @@ public:
     static std::string replyLine(const Ref<BBSCommentModel>& reply, bool deletable);
     // The shown reply: grey 12-point text, "name：" in orange (a link to `link` when given), the
     // delete mark an image; `segments` gets the name's and the mark's ranges.
-    static Ref<NSAttributedString> attributedReply(const std::string& line, const Ref<BBSCommentModel>& reply,
-                                                   bool deletable, const std::optional<std::string>& link,
+    static Ref<NSAttributedString> attributedReply(const std::string& line, const Ref<BBSCommentModel>& reply, bool deletable,
+                                                   const std::optional<std::string>& link,
                                                    std::vector<Ref<BBSTextSpecial>>& segments);
     // The first segment whose selection rectangles (one per line) hold the point; nil for none.
     static Ref<BBSTextSpecial> segmentAt(const Ref<UITextView>& text, const std::vector<Ref<BBSTextSpecial>>& segments,
@@ -54,8 +53,8 @@ public:
     std::vector<Ref<BBSTextSpecial>> objcArray;
     Weak<BBSSingleCommentViewDelegate> delegate;
 
-    void setdata(const Ref<BBSCommentModel>& reply, double cellWidth, const Ref<BBSAllPostModel>& post,
-                 const NSIndexPath& path, bool admin);
+    void setdata(const Ref<BBSCommentModel>& reply, double cellWidth, const Ref<BBSAllPostModel>& post, const NSIndexPath& path,
+                 bool admin);
     void setAttributedText(const Ref<NSAttributedString>& text);
     void layoutSubviews() override;
     void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;

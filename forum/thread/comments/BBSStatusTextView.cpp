@@ -39,8 +39,7 @@ void BBSStatusTextView::touchesBegan(const UITouchSet& touches, const Ref<UIEven
     if (auto segment = BBSSingleCommentView::segmentAt(tv.lock(), specialSegments, point)) {
         if (segment->text == BBSSingleCommentView::kDeleteMark)
             target->statusTextView_commentId_deleteIndexPath(me, commentModel->commentId, indexPath);
-        else if (segment->text == commentModel->threadUserName.value_or(""))
-            target->statusTextView_commentData(me, commentModel);
+        else if (segment->text == commentModel->threadUserName.value_or("")) target->statusTextView_commentData(me, commentModel);
         return;
     }
     target->statusTextView_postid_commentid_name(me, commentModel->postId, commentModel->commentId,

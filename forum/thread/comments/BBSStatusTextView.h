@@ -18,8 +18,7 @@ public:
     virtual ~statusTextViewDelegate() = default;
     virtual void statusTextView_commentData(const Ref<BBSStatusTextView>&, const Ref<BBSCommentModel>&) {}
     virtual void statusTextView_commentId_deleteIndexPath(const Ref<BBSStatusTextView>&, int64_t, const NSIndexPath&) {}
-    virtual void statusTextView_postid_commentid_name(const Ref<BBSStatusTextView>&, int64_t, int64_t,
-                                                      const std::string&) {}
+    virtual void statusTextView_postid_commentid_name(const Ref<BBSStatusTextView>&, int64_t, int64_t, const std::string&) {}
 };
 
 class BBSStatusTextView : public UIView {

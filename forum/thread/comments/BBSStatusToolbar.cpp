@@ -65,8 +65,7 @@ void BBSStatusToolbar::setZansNumbet(int64_t, bool isZans) {
 void BBSStatusToolbar::btnClick(const Ref<UIButton>& button) {
     if (auto target = delegate.lock(); target && button)
         target->articleDetailstatusToolbar_didClickButton_button_thread(self<BBSStatusToolbar>(),
-                                                                        static_cast<int32_t>(button->tag), button,
-                                                                        threaddata);
+                                                                        static_cast<int32_t>(button->tag), button, threaddata);
 }
 
 void BBSStatusToolbar::layoutSubviews() {
@@ -75,6 +74,5 @@ void BBSStatusToolbar::layoutSubviews() {
     const double step = w / static_cast<double>(btns.size());
     view->setFrame({0, 0, w, 1});
     for (size_t i = 0; i < btns.size(); ++i) btns[i]->setFrame({static_cast<double>(i) * step, 0, step, h});
-    for (size_t i = 0; i < dividers.size(); ++i)
-        dividers[i]->setFrame({static_cast<double>(i + 1) * step, 9.5, 1, h - 19});
+    for (size_t i = 0; i < dividers.size(); ++i) dividers[i]->setFrame({static_cast<double>(i + 1) * step, 9.5, 1, h - 19});
 }

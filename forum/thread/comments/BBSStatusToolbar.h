@@ -16,8 +16,7 @@ public:
     virtual ~BBSStatusToolbarDelegate() = default;
     // 0 share, 1 comment, 2 praise.
     virtual void articleDetailstatusToolbar_didClickButton_button_thread(const Ref<BBSStatusToolbar>&, int32_t,
-                                                                         const Ref<UIButton>&,
-                                                                         const Ref<BBSThreadModel>&) {}
+                                                                         const Ref<UIButton>&, const Ref<BBSThreadModel>&) {}
 };
 
 class BBSStatusToolbar : public UIView {

@@ -46,16 +46,14 @@ std::string BBSWonderfulCommentsTableViewCell::praiseTitle(int64_t zans) {
     return zans > 100 ? "99+" : std::to_string(zans);
 }
 
-std::string BBSWonderfulCommentsTableViewCell::replyTitle(int64_t posts) {
-    return posts <= 0 ? "回复" : std::to_string(posts);
-}
+std::string BBSWonderfulCommentsTableViewCell::replyTitle(int64_t posts) { return posts <= 0 ? "回复" : std::to_string(posts); }
 
 double BBSWonderfulCommentsTableViewCell::heightWithCellWidth(double width, bool isshowComment,
                                                               const Ref<BBSAllPostModel>& floor) {
     if (!floor) return 0;
     const std::string text = floor->threadContent.value_or("");
-    const double t = text.empty() ? 0
-                                  : NSString_WidthOrHeight::sizeWithFont(text, UIFont::systemFontOfSize(14), width - 60).height;
+    const double t =
+        text.empty() ? 0 : NSString_WidthOrHeight::sizeWithFont(text, UIFont::systemFontOfSize(14), width - 60).height;
     const double p = floor->photos.empty() ? 0 : ShowImageView::imageNameArray(photoAddresses(floor)).height + 10;
     double r = 10, m = 0;
     if (isshowComment && !floor->comments.empty() && floor->hasComment) {
@@ -131,19 +129,16 @@ void BBSWonderfulCommentsTableViewCell::didInit() {
     commentButton->setTitleColor(UIColor_VXCommon::bbs_grey_600(), UIControlStateNormal);
     commentView->addSubview(commentLineView);
     commentView->addSubview(commentButton);
-    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{headImageView, nameLabel, louzhuLabel, flageLabel, floorLabel,
-                                                        dateLabel, contentLabel, praiseButton, messageButton,
-                                                        masterButton, managerButton, imageShowView, commentView})
+    for (const Ref<UIView>& v :
+         std::vector<Ref<UIView>>{headImageView, nameLabel, louzhuLabel, flageLabel, floorLabel, dateLabel, contentLabel,
+                                  praiseButton, messageButton, masterButton, managerButton, imageShowView, commentView})
         content->addSubview(v);
 }
 
-bool BBSWonderfulCommentsTableViewCell::showsReplies() const {
-    return allPostdata && ishavecomment && allPostdata->hasComment;
-}
+bool BBSWonderfulCommentsTableViewCell::showsReplies() const { return allPostdata && ishavecomment && allPostdata->hasComment; }
 
-void BBSWonderfulCommentsTableViewCell::setDataWithCellWidth(double width, bool isshowComment,
-                                                             const Ref<BBSAllPostModel>& floor, bool admin,
-                                                             const NSIndexPath& path, bool showDelete) {
+void BBSWonderfulCommentsTableViewCell::setDataWithCellWidth(double width, bool isshowComment, const Ref<BBSAllPostModel>& floor,
+                                                             bool admin, const NSIndexPath& path, bool showDelete) {
     if (!floor) return;
     allPostdata = floor;
     isAdmin = admin;
@@ -190,8 +185,8 @@ void BBSWonderfulCommentsTableViewCell::setDataWithCellWidth(double width, bool 
     dateLabel->setText(floor->threadTimeTip.value_or(""));
     const std::string text = floor->threadContent.value_or("");
     contentLabel->setText(text);
-    contentSize = text.empty() ? CGSize{0, 0}
-                               : NSString_WidthOrHeight::sizeWithFont(text, UIFont::systemFontOfSize(14), width - 60);
+    contentSize =
+        text.empty() ? CGSize{0, 0} : NSString_WidthOrHeight::sizeWithFont(text, UIFont::systemFontOfSize(14), width - 60);
     if (!floor->photos.empty()) {
         const auto list = photoAddresses(floor);
         imageSize = ShowImageView::imageNameArray(list);
@@ -308,8 +303,7 @@ void BBSWonderfulCommentsTableViewCell::layoutSubviews() {
     const bool replies = showsReplies();
     commentView->setHidden(!replies);
     if (replies) {
-        const bool more = !floor->comments.empty() &&
-                          floor->threadPosts > static_cast<int64_t>(floor->comments.size());
+        const bool more = !floor->comments.empty() && floor->threadPosts > static_cast<int64_t>(floor->comments.size());
         commentView->setFrame({kFloorTextLeft, buttonsY + kFloorButtonHeight + 15, w - 60, num + (more ? 30 : 0)});
         commentLineView->setHidden(!more);
         commentButton->setHidden(!more);

@@ -25,15 +25,14 @@ public:
                                                                       const NSIndexPath&,
                                                                       const Ref<BBSWonderfulCommentsTableViewCell>&) {}
     virtual void cellmessageButtonClickpost_indexPath(const Ref<BBSAllPostModel>&, const NSIndexPath&) {}
-    virtual void cellDeleteButtonClick_indexPath_button(const Ref<BBSAllPostModel>&, const NSIndexPath&,
-                                                        const Ref<UIButton>&) {}
+    virtual void cellDeleteButtonClick_indexPath_button(const Ref<BBSAllPostModel>&, const NSIndexPath&, const Ref<UIButton>&) {}
     virtual void cellmanageButtonClickbutton_allpostData_indexPath(const Ref<UIButton>&, const Ref<BBSAllPostModel>&,
                                                                    const NSIndexPath&) {}
     virtual void cellmoreButtonClickpostdata_indexPath(const Ref<BBSAllPostModel>&, const NSIndexPath&) {}
     virtual void celluserTapWithPostData(const Ref<BBSAllPostModel>&) {}
     // Nothing: the delegate does not take the keyboard request (asked again next time).
-    virtual std::optional<bool> wonderfulCommentsTableViewCell_isShowKeyBoard(
-        const Ref<BBSWonderfulCommentsTableViewCell>&, bool) {
+    virtual std::optional<bool> wonderfulCommentsTableViewCell_isShowKeyBoard(const Ref<BBSWonderfulCommentsTableViewCell>&,
+                                                                              bool) {
         return std::nullopt;
     }
 };

@@ -137,8 +137,8 @@ void BBSArticleContentView::setDataWithCellWidth(double width, const Ref<BBSThre
     timeLabel->setText(thread->threadTimeTip.value_or(""));
     timeSize = NSString_WidthOrHeight::sizeWithFont_maxH(timeLabel->text(), timeLabel->font(), 10);
     contentNameLabel->setText(thread->threadName.value_or(""));
-    contentNameLSize = NSString_WidthOrHeight::sizeWithFont(contentNameLabel->text(), contentNameLabel->font(),
-                                                            width - 2 * kArticleMargin);
+    contentNameLSize =
+        NSString_WidthOrHeight::sizeWithFont(contentNameLabel->text(), contentNameLabel->font(), width - 2 * kArticleMargin);
 
     vipImageView->setHidden(true);
     if (isTeacher()) {
@@ -224,7 +224,8 @@ Json BBSArticleContentView::linkParameters(const std::string& query) {
     return params;
 }
 
-bool BBSArticleContentView::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&, const Ref<NSURLRequest>& request,
+bool BBSArticleContentView::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&,
+                                                                              const Ref<NSURLRequest>& request,
                                                                               UIWebViewNavigationType navigationType) {
     if (!request || !request->URL) return false;
     const auto& url = request->URL;
@@ -296,7 +297,7 @@ void BBSArticleContentView::userTap() {
 void BBSArticleContentView::moderatorTap(int type, const Ref<UIButton>& button) {
     if (auto listener = delegate.lock())
         listener->articleContentView_buttonType_button_beforeThreadindexPath(self<BBSArticleContentView>(), type, button,
-                                                                            indexPath);
+                                                                             indexPath);
 }
 void BBSArticleContentView::pluseClick() { moderatorTap(0, pluseButton); }
 void BBSArticleContentView::topClick() { moderatorTap(1, topButton); }

@@ -57,8 +57,7 @@ public:
     void setDataWithCellWidth(double width, const Ref<BBSThreadModel>& threaddata, bool admin, const NSIndexPath& path);
     void layoutSubviews() override;
 
-    bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView,
-                                                           const Ref<NSURLRequest>& request,
+    bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView, const Ref<NSURLRequest>& request,
                                                            UIWebViewNavigationType navigationType) override;
     void webViewDidFinishLoad(const Ref<UIWebView>& webView) override;
 

@@ -17,7 +17,6 @@
 #include "platform/uikit/editing/UIMenuController.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 
-
 std::vector<Ref<BBSAllPostModel>>* BBSArticleDetailsViewController::floorsAt(const NSIndexPath& path) {
     if (path.section == 0) return &goodPostsModelDataArray;
     if (path.section == 1) return &allPostsModelDataArray;
@@ -49,8 +48,7 @@ void BBSArticleDetailsViewController::removeFloor(const NSIndexPath& path, const
     const int64_t postId = floor->postId;
     BBSThreadAPI::requestDeletePostWithPostId(
         postId,
-        [weak, path, button, postId](const Json& reply, const Json&, const Ref<VXCNRequestParams>&,
-                                     const BBSNetwork::Failure&) {
+        [weak, path, button, postId](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
             auto me = weak.lock();
             if (!me) return;
             if (button) button->setEnabled(true);
@@ -74,8 +72,7 @@ void BBSArticleDetailsViewController::removeFloor(const NSIndexPath& path, const
         });
 }
 
-void BBSArticleDetailsViewController::cellDeleteButtonClick_indexPath_button(const Ref<BBSAllPostModel>&,
-                                                                             const NSIndexPath& path,
+void BBSArticleDetailsViewController::cellDeleteButtonClick_indexPath_button(const Ref<BBSAllPostModel>&, const NSIndexPath& path,
                                                                              const Ref<UIButton>& button) {
     if (button) button->setEnabled(false);
     Weak<BBSArticleDetailsViewController> weak = self<BBSArticleDetailsViewController>();
@@ -99,8 +96,7 @@ void BBSArticleDetailsViewController::cellPraiseButtonClick_button_indexPath_won
 }
 
 void BBSArticleDetailsViewController::praiseFloor(const Ref<BBSAllPostModel>& floor, const Ref<UIButton>& button,
-                                                  const NSIndexPath& path,
-                                                  const Ref<BBSWonderfulCommentsTableViewCell>& cell) {
+                                                  const NSIndexPath& path, const Ref<BBSWonderfulCommentsTableViewCell>& cell) {
     if (!floor) return;
     Weak<BBSArticleDetailsViewController> weak = self<BBSArticleDetailsViewController>();
     Weak<BBSWonderfulCommentsTableViewCell> weakCell = cell;
@@ -122,8 +118,8 @@ void BBSArticleDetailsViewController::praiseFloor(const Ref<BBSAllPostModel>& fl
         });
 }
 
-void BBSArticleDetailsViewController::openReplyPage(int64_t postId, const NSIndexPath& path, bool answer,
-                                                    const std::string& name, int64_t commentId) {
+void BBSArticleDetailsViewController::openReplyPage(int64_t postId, const NSIndexPath& path, bool answer, const std::string& name,
+                                                    int64_t commentId) {
     auto page = make<BBSCommentViewController>();
     page->isShowInputView = answer;
     page->commentName = name;
@@ -136,8 +132,8 @@ void BBSArticleDetailsViewController::openReplyPage(int64_t postId, const NSInde
 }
 
 void BBSArticleDetailsViewController::commentViewController_postData_indexPath(const Ref<BBSCommentViewController>&,
-                                                                             const Ref<BBSAllPostModel>& floor,
-                                                                             const NSIndexPath& path) {
+                                                                               const Ref<BBSAllPostModel>& floor,
+                                                                               const NSIndexPath& path) {
     auto* list = floorsAt(path);
     if (!floor || !list || path.row < 0 || static_cast<size_t>(path.row) >= list->size()) return;
     (*list)[static_cast<size_t>(path.row)] = floor;
@@ -145,8 +141,8 @@ void BBSArticleDetailsViewController::commentViewController_postData_indexPath(c
 }
 
 void BBSArticleDetailsViewController::commentViewController_zanpostData_indexPath(const Ref<BBSCommentViewController>&,
-                                                                                const Ref<BBSAllPostModel>& floor,
-                                                                                const NSIndexPath& path) {
+                                                                                  const Ref<BBSAllPostModel>& floor,
+                                                                                  const NSIndexPath& path) {
     auto listed = floorAt(path);
     if (!floor || !listed) return;
     listed->isZan = floor->isZan;
@@ -170,9 +166,9 @@ void BBSArticleDetailsViewController::cellmoreButtonClickpostdata_indexPath(cons
 
 void BBSArticleDetailsViewController::celluserTapWithPostData(const Ref<BBSAllPostModel>& floor) {
     if (!floor) return;
-    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(
-        std::to_string(floor->threadUserNumber), floor->threadUserRole, floor->homepage.value_or(""),
-        self<BBSArticleDetailsViewController>());
+    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(std::to_string(floor->threadUserNumber),
+                                                                        floor->threadUserRole, floor->homepage.value_or(""),
+                                                                        self<BBSArticleDetailsViewController>());
 }
 
 void BBSArticleDetailsViewController::BBSSingleCommentView_tapType_postid_commentid_name_indexPath(
@@ -190,9 +186,9 @@ void BBSArticleDetailsViewController::BBSSingleCommentView_tapType_postid_commen
 void BBSArticleDetailsViewController::BBSSingleCommentView_commentdata(const Ref<BBSSingleCommentView>&,
                                                                        const Ref<BBSCommentModel>& reply) {
     if (!reply) return;
-    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(
-        std::to_string(reply->threadUserNumber), reply->threadUserRole, reply->homepage.value_or(""),
-        self<BBSArticleDetailsViewController>());
+    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(std::to_string(reply->threadUserNumber),
+                                                                        reply->threadUserRole, reply->homepage.value_or(""),
+                                                                        self<BBSArticleDetailsViewController>());
 }
 
 void BBSArticleDetailsViewController::BBSSingleCommentView_commentdata_indexPath(const Ref<BBSSingleCommentView>&,
@@ -204,8 +200,7 @@ void BBSArticleDetailsViewController::BBSSingleCommentView_commentdata_indexPath
     BBSConfirmAlert::ask(self<BBSArticleDetailsViewController>(), "是否删除该回复", nullptr, [weak, commentId, path] {
         BBSThreadAPI::requestaddCommentWithCommentid(
             commentId,
-            [weak, commentId, path](const Json& answer, const Json&, const Ref<VXCNRequestParams>&,
-                                    const BBSNetwork::Failure&) {
+            [weak, commentId, path](const Json& answer, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
                 auto me = weak.lock();
                 if (!me) return;
                 if (jsonLong(answer, "code") != BBSReplyCode::success) return me->messageShow("删除失败");
@@ -223,8 +218,9 @@ void BBSArticleDetailsViewController::BBSSingleCommentView_commentdata_indexPath
     });
 }
 
-void BBSArticleDetailsViewController::cellmanageButtonClickbutton_allpostData_indexPath(
-    const Ref<UIButton>& button, const Ref<BBSAllPostModel>& floor, const NSIndexPath& path) {
+void BBSArticleDetailsViewController::cellmanageButtonClickbutton_allpostData_indexPath(const Ref<UIButton>& button,
+                                                                                        const Ref<BBSAllPostModel>& floor,
+                                                                                        const NSIndexPath& path) {
     if (!floor || !button) return;
     becomeFirstResponder();
     manageIndexPath = path;
@@ -260,8 +256,8 @@ void BBSArticleDetailsViewController::forbidAction() {
     if (auto navigation = navigationController()) navigation->pushViewController(form, true);
 }
 
-void BBSArticleDetailsViewController::forbidUserController_userID_groupID_isSuccess(
-    const Ref<BBSGroupForbidUserViewController>&, int64_t, int64_t, bool isSuccess) {
+void BBSArticleDetailsViewController::forbidUserController_userID_groupID_isSuccess(const Ref<BBSGroupForbidUserViewController>&,
+                                                                                    int64_t, int64_t, bool isSuccess) {
     if (!isSuccess) return;
     const long row = banedIndexPath.row;
     auto mark = [row](const std::vector<Ref<BBSAllPostModel>>& floors) {

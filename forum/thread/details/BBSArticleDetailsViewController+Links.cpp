@@ -18,8 +18,8 @@
 
 namespace {
 std::string encoded(const std::string& value) {
-    static const NSCharacterSet unreserved = NSCharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    static const NSCharacterSet unreserved =
+        NSCharacterSet::characterSetWithCharactersInString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
     return NSString_stringByAddingPercentEncodingWithAllowedCharacters(value, unreserved);
 }
 
@@ -34,9 +34,9 @@ bool isAllowedWebAddress(const std::string& address) {
 void BBSArticleDetailsViewController::articleContentView_threadModel(const Ref<BBSArticleContentView>&,
                                                                      const Ref<BBSThreadModel>& thread) {
     if (!thread) return;
-    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(
-        std::to_string(thread->threadUserNumber), thread->threadUserRole, thread->homepage.value_or(""),
-        self<BBSArticleDetailsViewController>());
+    BBSFramework::sharedInstance()->bbsNavigateToUserHomePageWithUserID(std::to_string(thread->threadUserNumber),
+                                                                        thread->threadUserRole, thread->homepage.value_or(""),
+                                                                        self<BBSArticleDetailsViewController>());
 }
 
 std::optional<std::string> BBSArticleDetailsViewController::routerAddressForLink(const Json& parameters,

@@ -16,15 +16,16 @@
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 
-
 std::vector<std::string> BBSArticleDetailsViewController::menuItemsFor(bool collected, bool owner) {
     std::vector<std::string> items{collected ? "取消收藏" : "收藏", "举报"};
     if (owner) items.emplace_back("删除");
     return items;
 }
 
-void BBSArticleDetailsViewController::articleDetailstatusToolbar_didClickButton_button_thread(
-    const Ref<BBSStatusToolbar>& bar, int32_t tag, const Ref<UIButton>& button, const Ref<BBSThreadModel>& thread) {
+void BBSArticleDetailsViewController::articleDetailstatusToolbar_didClickButton_button_thread(const Ref<BBSStatusToolbar>& bar,
+                                                                                              int32_t tag,
+                                                                                              const Ref<UIButton>& button,
+                                                                                              const Ref<BBSThreadModel>& thread) {
     if (tag == 0) {
         BBSFramework::sharedInstance()->bbsShareWithDictionary(shareDict, self<BBSArticleDetailsViewController>());
         VXLogStat::event("BBS_UmengClickThreadShare", std::nullopt, std::nullopt);
@@ -76,9 +77,9 @@ void BBSArticleDetailsViewController::praiseThread(const Ref<BBSStatusToolbar>& 
             if (button) {
                 button->setTitleColor(praised ? UIColor_VXCommon::bbs_orange() : UIColor_VXCommon::bbs_grey_500(),
                                       UIControlStateNormal);
-                button->setImage(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle(praised ? "ic_bbs_praise_s.png"
-                                                                                              : "ic_bbs_praise_n.png"),
-                                 UIControlStateNormal);
+                button->setImage(
+                    UIImage_BBSFramework::imageNamedInBBSFrameworkBundle(praised ? "ic_bbs_praise_s.png" : "ic_bbs_praise_n.png"),
+                    UIControlStateNormal);
                 button->setTitle(BBSWonderfulCommentsTableViewCell::praiseTitle(thread0->threadZans), UIControlStateNormal);
             }
             if (me->toolbar) me->toolbar->setZansNumbet(thread0->threadZans, praised);
@@ -97,8 +98,8 @@ void BBSArticleDetailsViewController::omission() {
         if (!me || !me->threadModelData) return;
         if (me->menuPopover) me->menuPopover->dismissMenu();
         const double height = me->threadModelData->isOwner ? 132 : 88;
-        me->menuPopover = make<PopoverMenuView>(CGRect{me->view()->bounds().size.width - 110, 54, 100, height},
-                                                me->collectionArray);
+        me->menuPopover =
+            make<PopoverMenuView>(CGRect{me->view()->bounds().size.width - 110, 54, 100, height}, me->collectionArray);
         Weak<BBSArticleDetailsViewController> again = me;
         me->menuPopover->didSelectItem = [again](const Ref<PopoverMenuView>&, long index) {
             if (auto page = again.lock()) page->menuSelected(index);
@@ -204,8 +205,8 @@ void BBSArticleDetailsViewController::articleContentView_buttonType_button_befor
                 auto thread = page->threadModelData;
                 const bool now = !wasSet;
                 (pin ? thread->isTop : thread->isGood) = now;
-                BBSArticleContentView::styleModeratorButton(
-                    button, pin ? (now ? "取消置顶" : "置顶") : (now ? "取消加精" : "加精"), now);
+                BBSArticleContentView::styleModeratorButton(button,
+                                                            pin ? (now ? "取消置顶" : "置顶") : (now ? "取消加精" : "加精"), now);
                 page->messageShow(pin ? (now ? "置顶成功" : "取消置顶成功") : (now ? "加精成功" : "取消加精成功"));
                 button->setEnabled(true);
                 if (auto listener = page->delegate.lock()) {
@@ -235,7 +236,7 @@ void BBSArticleDetailsViewController::articleContentView_buttonType_button_befor
 }
 
 void BBSArticleDetailsViewController::showBigImageViewWithImageArray_curentTag(const std::vector<std::string>& images,
-                                                                              int64_t tag) {
+                                                                               int64_t tag) {
     if (BBSPictureBrowsing::present(self<BBSArticleDetailsViewController>(), images, tag < 1 ? 0 : static_cast<long>(tag - 1)))
         isPost = true;
 }

@@ -86,9 +86,9 @@ void BBSArticleDetailsViewController::openReplyBox(const Ref<UIButton>& button) 
     if (!inputTextView->inputTextView->isFirstResponder()) inputTextView->inputTextView->becomeFirstResponder();
     // The box raised the keyboard while it was built, before the page listened to it.
     if (auto keyboard = UIKeyboard::shared(); keyboard->isVisible()) {
-        keyboardF = view()->window() ? CGRect{view()->convertPointFromView(keyboard->frame().origin, nullptr),
-                                              keyboard->frame().size}
-                                     : keyboard->frame();
+        keyboardF = view()->window()
+                        ? CGRect{view()->convertPointFromView(keyboard->frame().origin, nullptr), keyboard->frame().size}
+                        : keyboard->frame();
         placeReplyBox(kReplyBoxHeight, 30);
     }
 }
@@ -120,8 +120,7 @@ void BBSArticleDetailsViewController::keyboardWillChangeFrame(const NSNotificati
     // The keyboard's frame is in the window; the page's view may sit below a bar.
     if (view()->window()) keyboardF.origin = view()->convertPointFromView(keyboardF.origin, nullptr);
     placeReplyBox(replyBoxHeight(), std::max(30.0, inputTextView->inputTextView->frame().size.height));
-    inputTextView->inputTextView->scrollRangeToVisible(
-        NSMakeRange(inputTextView->inputTextView->textLength(), 0));
+    inputTextView->inputTextView->scrollRangeToVisible(NSMakeRange(inputTextView->inputTextView->textLength(), 0));
     if (coverView) {
         coverView->setFrame(view()->bounds());
         coverView->setHidden(false);
@@ -137,12 +136,9 @@ void BBSArticleDetailsViewController::contenttextchenge() {
     inputTextView->sendButton->setEnabled(true);
     inputSize = NSString_WidthOrHeight::sizeWithFont(text->text(), text->font(), text->frame().size.width);
     const double h = inputSize.height;
-    if (text->text().empty() || h < kReplyLayoutReset)
-        placeReplyBox(kReplyBoxHeight, 30);
-    else if (h > kReplyOneLine && h < kReplyTextMostHeight)
-        placeReplyBox(h + 14, h);
-    else if (h > kReplyTextMostHeight)
-        placeReplyBox(kReplyBoxFullHeight, kReplyTextMostHeight);
+    if (text->text().empty() || h < kReplyLayoutReset) placeReplyBox(kReplyBoxHeight, 30);
+    else if (h > kReplyOneLine && h < kReplyTextMostHeight) placeReplyBox(h + 14, h);
+    else if (h > kReplyTextMostHeight) placeReplyBox(kReplyBoxFullHeight, kReplyTextMostHeight);
     text->scrollRangeToVisible(NSMakeRange(text->textLength(), 0));
     if (coverView) {
         coverView->setFrame({0, kReplyNavigationHeight, view()->bounds().size.width, curentInputTextViewX});
@@ -151,8 +147,7 @@ void BBSArticleDetailsViewController::contenttextchenge() {
 }
 
 bool BBSArticleDetailsViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView,
-                                                                                     NSRange range,
-                                                                                     const std::string& text) {
+                                                                                       NSRange range, const std::string& text) {
     if (text.empty() || !textView) return true;
     contenttextchenge();
     if (BBSTextLimit::takeChange(*textView, range, text, static_cast<unsigned long>(kReplyLimit))) return true;
@@ -222,9 +217,8 @@ void BBSArticleDetailsViewController::uploadReplyPhotos(const Ref<UIButton>& but
     for (size_t i = 0; i < paths.size(); ++i) {
         network->sendRequest(
             network->requestParamsWithImageFilePath(paths[i]),
-            [weak, generation, i, button, content, count = paths.size()](const Json& reply, const Json&,
-                                                                         const Ref<VXCNRequestParams>&,
-                                                                         const BBSNetwork::Failure&) {
+            [weak, generation, i, button, content, count = paths.size()](
+                const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
                 auto me = weak.lock();
                 if (!me || generation != me->sendGeneration_ || me->floorPosted_) return;
                 const std::string id = jsonAsText(jsonValue(jsonValue(reply, "result"), "id")).value_or("");
@@ -257,8 +251,7 @@ void BBSArticleDetailsViewController::postFloor(const Ref<UIButton>& button, con
     const uint64_t generation = sendGeneration_;
     BBSThreadAPI::requestaddPostWithThreadId(
         threadModelData->threadId, content, photos,
-        [weak, generation, button](const Json& reply, const Json&, const Ref<VXCNRequestParams>&,
-                                   const BBSNetwork::Failure&) {
+        [weak, generation, button](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
             auto me = weak.lock();
             if (me && generation == me->sendGeneration_) me->floorReplied(button, reply);
         },
@@ -302,10 +295,8 @@ void BBSArticleDetailsViewController::floorReplied(const Ref<UIButton>& button, 
             }
             return;
         }
-        case BBSReplyCode::muted:
-            return endSending(button, false, "您已被禁言");
-        case BBSReplyCode::deleted:
-            return endSending(button, true, "该帖子已被删除");
+        case BBSReplyCode::muted: return endSending(button, false, "您已被禁言");
+        case BBSReplyCode::deleted: return endSending(button, true, "该帖子已被删除");
         case BBSReplyCode::nicknameTaken:
         case BBSReplyCode::nicknameTakenElsewhere:
         case BBSReplyCode::avatarMissing: {
@@ -324,7 +315,6 @@ void BBSArticleDetailsViewController::floorReplied(const Ref<UIButton>& button, 
                 });
             return;
         }
-        default:
-            return endSending(button, true, "发送失败");
+        default: return endSending(button, true, "发送失败");
     }
 }

@@ -42,8 +42,8 @@ void BBSArticleDetailsViewController::viewDidLoad() {
                           UIControlEventTouchUpInside);
     addRightBarButtonItem(make<UIBarButtonItem>(moreButton));
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
-    toolbar = make<BBSStatusToolbar>(CGRect{0, view()->bounds().size.height - kThreadToolbarHeight,
-                                            view()->bounds().size.width, kThreadToolbarHeight});
+    toolbar = make<BBSStatusToolbar>(
+        CGRect{0, view()->bounds().size.height - kThreadToolbarHeight, view()->bounds().size.width, kThreadToolbarHeight});
     toolbar->delegate = std::static_pointer_cast<BBSStatusToolbarDelegate>(self<BBSArticleDetailsViewController>());
     toolbar->setHidden(true);
     view()->addSubview(toolbar);
@@ -85,8 +85,7 @@ void BBSArticleDetailsViewController::loadData() {
     Weak<BBSArticleDetailsViewController> weak = self<BBSArticleDetailsViewController>();
     currentRequestOperation = BBSThreadAPI::requestPostBrowseWithThreadId(
         threadId, currentCoursor,
-        [weak](const Json& reply, const BBSPostBrowseResult& result, const Ref<VXCNRequestParams>&,
-               const BBSNetwork::Failure&) {
+        [weak](const Json& reply, const BBSPostBrowseResult& result, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
             auto me = weak.lock();
             if (!me) return;
             if (jsonLong(reply, "code") == BBSReplyCode::deleted) {
@@ -97,8 +96,7 @@ void BBSArticleDetailsViewController::loadData() {
             me->threadModelData = result.thread;
             if (!result.thread) return me->loadFailed(false);
             me->isHavePost = true;
-            me->allPostsModelDataArray.insert(me->allPostsModelDataArray.end(), result.allPost.begin(),
-                                              result.allPost.end());
+            me->allPostsModelDataArray.insert(me->allPostsModelDataArray.end(), result.allPost.begin(), result.allPost.end());
             me->goodPostsModelDataArray = result.goodPost;
             me->isAdmin = result.isAdmin;
             me->page += 1;
@@ -108,10 +106,9 @@ void BBSArticleDetailsViewController::loadData() {
             me->shareDict = result.share;
             const double width = me->view()->bounds().size.width;
             if (!me->firstView) {
-                const double title =
-                    NSString_WidthOrHeight::sizeWithFont(result.thread->threadName.value_or(""),
-                                                         UIFont::systemFontOfSize(17), width - 20)
-                        .height;
+                const double title = NSString_WidthOrHeight::sizeWithFont(result.thread->threadName.value_or(""),
+                                                                          UIFont::systemFontOfSize(17), width - 20)
+                                         .height;
                 me->firstView = make<BBSArticleContentView>(CGRect{0, 0, width, title + 65 + 300 + (me->isAdmin ? 64 : 0)});
                 me->firstView->setDataWithCellWidth(width, result.thread, me->isAdmin, me->deleteIndexPath);
                 me->firstView->delegate = std::static_pointer_cast<BBSArticleTableViewCellDelegate>(me);
@@ -187,7 +184,8 @@ Ref<UITableViewCell> BBSArticleDetailsViewController::tableView_cellForRowAtInde
     if (path.row < 0 || static_cast<size_t>(path.row) >= list.size()) return make<UITableViewCell>();
     const auto& floor = list[static_cast<size_t>(path.row)];
     const std::string identifier = reuseIdentifierForFloor(floor, path.row);
-    auto cell = std::dynamic_pointer_cast<BBSWonderfulCommentsTableViewCell>(table->dequeueReusableCellWithIdentifier(identifier));
+    auto cell =
+        std::dynamic_pointer_cast<BBSWonderfulCommentsTableViewCell>(table->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) cell = make<BBSWonderfulCommentsTableViewCell>(UITableViewCellStyleSubtitle, identifier);
     const double width = view()->bounds().size.width;
     cell->setDataWithCellWidth(width, true, floor, isAdmin, path, true);
@@ -195,8 +193,7 @@ Ref<UITableViewCell> BBSArticleDetailsViewController::tableView_cellForRowAtInde
     auto me = self<BBSArticleDetailsViewController>();
     cell->delegate = std::static_pointer_cast<BBSWonderfulCommentsTableViewCellDelegate>(me);
     cell->imagesView->delegate = std::static_pointer_cast<showBigImageViewDelegate>(me);
-    for (const auto& reply : cell->commentViewArray)
-        reply->delegate = std::static_pointer_cast<BBSSingleCommentViewDelegate>(me);
+    for (const auto& reply : cell->commentViewArray) reply->delegate = std::static_pointer_cast<BBSSingleCommentViewDelegate>(me);
     const double hairline = 1 / UIScreen::mainScreen()->scale();
     const double left = path.row == 0 ? 10 : 50;
     Ref<UIView> line = cell->contentView()->viewWithTag(kThreadFloorSeparatorTag);
@@ -212,31 +209,31 @@ Ref<UITableViewCell> BBSArticleDetailsViewController::tableView_cellForRowAtInde
 }
 
 std::optional<CGFloat> BBSArticleDetailsViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                         const NSIndexPath& path) {
+                                                                                          const NSIndexPath& path) {
     const auto& list = floorsOfSection(path.section);
     if (list.empty() || path.row < 0 || static_cast<size_t>(path.row) >= list.size()) return kNoHeight;
     return BBSWonderfulCommentsTableViewCell::heightWithCellWidth(view()->bounds().size.width, true,
-                                                                 list[static_cast<size_t>(path.row)]);
+                                                                  list[static_cast<size_t>(path.row)]);
 }
 
 std::optional<CGFloat> BBSArticleDetailsViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                          long section) {
+                                                                                           long section) {
     if (!isHavePost || (section == 0 && goodPostsModelDataArray.empty())) return kNoHeight;
     return kHeaderHeight;
 }
 
 std::optional<CGFloat> BBSArticleDetailsViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                          long section) {
+                                                                                           long section) {
     const bool empty = goodPostsModelDataArray.empty() && allPostsModelDataArray.empty();
     return section == 1 && empty && isHavePost ? kEmptyFooterHeight : kNoHeight;
 }
 
-Ref<UIView> BBSArticleDetailsViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table,
-                                                                              long section) {
+Ref<UIView> BBSArticleDetailsViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long section) {
     if (section == 0 && goodPostsModelDataArray.empty()) return nullptr;
     if (section == 1 && !threadModelData) return nullptr;
     const std::string identifier = section == 0 ? "firstHeader" : "secondHeader";
-    auto header = std::dynamic_pointer_cast<BBSFloorSectionHeader>(table->dequeueReusableHeaderFooterViewWithIdentifier(identifier));
+    auto header =
+        std::dynamic_pointer_cast<BBSFloorSectionHeader>(table->dequeueReusableHeaderFooterViewWithIdentifier(identifier));
     const double width = view()->bounds().size.width;
     if (!header) {
         header = make<BBSFloorSectionHeader>(identifier);
@@ -266,10 +263,8 @@ Ref<UIView> BBSArticleDetailsViewController::tableView_viewForHeaderInSection(co
     return header;
 }
 
-Ref<UIView> BBSArticleDetailsViewController::tableView_viewForFooterInSection(const Ref<UITableView>& table,
-                                                                              long section) {
-    if (section != 1 || !isHavePost || !goodPostsModelDataArray.empty() || !allPostsModelDataArray.empty())
-        return nullptr;
+Ref<UIView> BBSArticleDetailsViewController::tableView_viewForFooterInSection(const Ref<UITableView>& table, long section) {
+    if (section != 1 || !isHavePost || !goodPostsModelDataArray.empty() || !allPostsModelDataArray.empty()) return nullptr;
     auto footer = table->dequeueReusableHeaderFooterViewWithIdentifier("footeridentifer");
     if (footer) return footer;
     const double width = view()->bounds().size.width;
@@ -318,7 +313,6 @@ void BBSArticleDetailsViewController::articleContentView_loadWebViewHeight(const
     tableView->setTableHeaderView(body);
 }
 
-void BBSArticleDetailsViewController::articleContentView_loadUrl(const Ref<BBSArticleContentView>&,
-                                                                 const std::string& url) {
+void BBSArticleDetailsViewController::articleContentView_loadUrl(const Ref<BBSArticleContentView>&, const std::string& url) {
     BBSFramework::sharedInstance()->bbsOpenURLString(url, self<BBSArticleDetailsViewController>());
 }

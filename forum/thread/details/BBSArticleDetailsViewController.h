@@ -31,10 +31,8 @@ public:
     virtual ~BBSArticleDetailsViewControllerDelegate() = default;
     virtual void articleDetailsViewController_deleteTreadIndexPath(const Ref<BBSArticleDetailsViewController>&,
                                                                    const NSIndexPath&) {}
-    virtual void articleDetailsViewController_threadId_isGood(const Ref<BBSArticleDetailsViewController>&, int64_t,
-                                                              bool) {}
-    virtual void articleDetailsViewController_threadId_isTop(const Ref<BBSArticleDetailsViewController>&, int64_t, bool) {
-    }
+    virtual void articleDetailsViewController_threadId_isGood(const Ref<BBSArticleDetailsViewController>&, int64_t, bool) {}
+    virtual void articleDetailsViewController_threadId_isTop(const Ref<BBSArticleDetailsViewController>&, int64_t, bool) {}
     virtual void articleDetailsViewController_threadId_isCollection_communityCollectionTopic(
         const Ref<BBSArticleDetailsViewController>&, int64_t, bool, const std::string&) {}
 };
@@ -133,27 +131,25 @@ public:
     void viewWillDisappear(bool animated) override;
     void cellDeleteButtonClick_indexPath_button(const Ref<BBSAllPostModel>& floor, const NSIndexPath& path,
                                                 const Ref<UIButton>& button) override;
-    void cellPraiseButtonClick_button_indexPath_wonderfulCell(const Ref<BBSAllPostModel>& floor,
-                                                              const Ref<UIButton>& button, const NSIndexPath& path,
+    void cellPraiseButtonClick_button_indexPath_wonderfulCell(const Ref<BBSAllPostModel>& floor, const Ref<UIButton>& button,
+                                                              const NSIndexPath& path,
                                                               const Ref<BBSWonderfulCommentsTableViewCell>& cell) override;
     void cellmessageButtonClickpost_indexPath(const Ref<BBSAllPostModel>& floor, const NSIndexPath& path) override;
     void cellmoreButtonClickpostdata_indexPath(const Ref<BBSAllPostModel>& floor, const NSIndexPath& path) override;
-    void cellmanageButtonClickbutton_allpostData_indexPath(const Ref<UIButton>& button,
-                                                           const Ref<BBSAllPostModel>& floor,
+    void cellmanageButtonClickbutton_allpostData_indexPath(const Ref<UIButton>& button, const Ref<BBSAllPostModel>& floor,
                                                            const NSIndexPath& path) override;
     void celluserTapWithPostData(const Ref<BBSAllPostModel>& floor) override;
     void BBSSingleCommentView_tapType_postid_commentid_name_indexPath(const Ref<BBSSingleCommentView>& view, int32_t type,
-                                                                      int64_t postId, int64_t commentId,
-                                                                      const std::string& name,
+                                                                      int64_t postId, int64_t commentId, const std::string& name,
                                                                       const NSIndexPath& path) override;
     void BBSSingleCommentView_commentdata(const Ref<BBSSingleCommentView>& view, const Ref<BBSCommentModel>& reply) override;
-    void BBSSingleCommentView_commentdata_indexPath(const Ref<BBSSingleCommentView>& view,
-                                                    const Ref<BBSCommentModel>& reply, const NSIndexPath& path) override;
+    void BBSSingleCommentView_commentdata_indexPath(const Ref<BBSSingleCommentView>& view, const Ref<BBSCommentModel>& reply,
+                                                    const NSIndexPath& path) override;
     // The reply page's floor: its new replies and count, or its praise.
     void commentViewController_postData_indexPath(const Ref<BBSCommentViewController>&, const Ref<BBSAllPostModel>& floor,
                                                   const NSIndexPath& path) override;
-    void commentViewController_zanpostData_indexPath(const Ref<BBSCommentViewController>&,
-                                                     const Ref<BBSAllPostModel>& floor, const NSIndexPath& path) override;
+    void commentViewController_zanpostData_indexPath(const Ref<BBSCommentViewController>&, const Ref<BBSAllPostModel>& floor,
+                                                     const NSIndexPath& path) override;
     void deleteAction();
     void forbidAction();
     // A mute the form reports: the floor the menu opened on is marked muted.

@@ -16,7 +16,7 @@ void BBSFloorPraise::send(const Ref<UIViewController>& page, int64_t postId, con
     BBSThreadAPI::requestPraiseThreadWithThreadId(
         postId, 2, floor->isZan ? 0 : 1,
         [weak, floor, button, weakCell, show, retry, taken](const Json& reply, const Json&, const Ref<VXCNRequestParams>&,
-                                                           const BBSNetwork::Failure&) {
+                                                            const BBSNetwork::Failure&) {
             auto me = weak.lock();
             if (!me) return;
             if (button) button->setEnabled(true);
@@ -32,9 +32,9 @@ void BBSFloorPraise::send(const Ref<UIViewController>& page, int64_t postId, con
             if (button) {
                 button->setTitleColor(floor->isZan ? UIColor_VXCommon::bbs_orange() : UIColor_VXCommon::bbs_grey_500(),
                                       UIControlStateNormal);
-                button->setImage(floor->isZan ? UIImage::imageNamed("ic_praise_sel_n.png")
-                                              : UIImage::imageNamed("ic_praise_nor_n.png"),
-                                 UIControlStateNormal);
+                button->setImage(
+                    floor->isZan ? UIImage::imageNamed("ic_praise_sel_n.png") : UIImage::imageNamed("ic_praise_nor_n.png"),
+                    UIControlStateNormal);
                 button->setTitle(BBSWonderfulCommentsTableViewCell::praiseTitle(floor->threadZans), UIControlStateNormal);
             }
             if (auto shown = weakCell.lock()) shown->setZansNumbet(floor->threadZans, floor->isZan);

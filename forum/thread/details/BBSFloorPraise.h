@@ -13,7 +13,7 @@
 #include "platform/uikit/controllers/UIViewController.h"
 
 namespace BBSFloorPraise {
-void send(const Ref<UIViewController>& page, int64_t postId, const Ref<BBSAllPostModel>& floor,
-          const Ref<UIButton>& button, const Ref<BBSWonderfulCommentsTableViewCell>& cell,
-          std::function<void(const std::string&)> show, std::function<void()> retry, std::function<void()> taken);
+void send(const Ref<UIViewController>& page, int64_t postId, const Ref<BBSAllPostModel>& floor, const Ref<UIButton>& button,
+          const Ref<BBSWonderfulCommentsTableViewCell>& cell, std::function<void(const std::string&)> show,
+          std::function<void()> retry, std::function<void()> taken);
 }  // namespace BBSFloorPraise

@@ -10,8 +10,7 @@ std::vector<std::string> BBSPictureBrowsing::usableAddresses(const std::vector<s
     return out;
 }
 
-bool BBSPictureBrowsing::present(const Ref<UIViewController>& page, const std::vector<std::string>& addresses,
-                                 long index) {
+bool BBSPictureBrowsing::present(const Ref<UIViewController>& page, const std::vector<std::string>& addresses, long index) {
     if (!page || addresses.empty()) return false;
     // No thumbnails: the browser shows the pictures themselves.
     auto browser = kVXPictueBrowser.make(usableAddresses(addresses), std::vector<std::string>{},

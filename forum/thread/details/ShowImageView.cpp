@@ -78,10 +78,9 @@ void ShowImageView::singleTap(const Ref<UIGestureRecognizer>& recognizer) {
     if (target && tile) target->showBigImageViewWithImageArray_curentTag(imagesArray, tile->tag);
 }
 
-void ShowImageView::addImageWithViewImageArray(const std::vector<std::string>& images,
-                                               const std::vector<std::string>& prompts,
-                                               const std::vector<int64_t>& voteNumbers, unsigned long threadType,
-                                               bool isVoted, int64_t imageNumber) {
+void ShowImageView::addImageWithViewImageArray(const std::vector<std::string>& images, const std::vector<std::string>& prompts,
+                                               const std::vector<int64_t>& voteNumbers, unsigned long threadType, bool isVoted,
+                                               int64_t imageNumber) {
     imagesArray = images;
     rowThreadType_ = threadType;
     rowVoted_ = isVoted;

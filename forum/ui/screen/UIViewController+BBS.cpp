@@ -139,15 +139,14 @@ Ref<UIBarButtonItem> bbsCustomBarButtonItemWithButton(const Ref<UIButton>& butto
     button->setFrame({0, 0, 42, 30});
     const auto tint = BBSFramework::sharedInstance()->navigationBarTintColor();
     button->setTintColor(tint);
-    button->setImage(image ? image->imageWithRenderingMode(UIImageRenderingModeAlwaysTemplate) : nullptr,
-                     UIControlStateNormal);
+    button->setImage(image ? image->imageWithRenderingMode(UIImageRenderingModeAlwaysTemplate) : nullptr, UIControlStateNormal);
     button->addAction(std::move(action), UIControlEventTouchUpInside);
     return make<UIBarButtonItem>(std::static_pointer_cast<UIView>(button));
 }
 
 Ref<UIBarButtonItem> bbsCustomBackBarButtonItemWithTarget_action(UITargetAction action) {
     return bbsCustomBarButtonItemWithImage_buttonClass<BBSLeftBarButton>(UIImage::imageNamed(BBSViewKit::kBackImage),
-                                                                          std::move(action));
+                                                                         std::move(action));
 }
 
 Ref<UIBarButtonItem> bbsDismissBarButtonItemWithTarget_action(UITargetAction action) {

@@ -71,7 +71,10 @@ void setNavigationBarHidden_animated(const Ref<UIViewController>& screen, bool h
     Weak<UIViewController> weak = screen;
     if (hidden) {
         UIView::animateWithDuration(
-            kSlide, [weak, bar] { if (auto me = weak.lock()) setBarHeight(me, bar, statusBarHeight()); },
+            kSlide,
+            [weak, bar] {
+                if (auto me = weak.lock()) setBarHeight(me, bar, statusBarHeight());
+            },
             [bar](bool) { bar->setHidden(true); });
         return;
     }

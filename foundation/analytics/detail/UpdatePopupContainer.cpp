@@ -6,7 +6,8 @@
 #include "platform/uikit/UIWindow.h"
 
 UpdatePopupContainer::UpdatePopupContainer(std::string title, Ref<UIView> contentView)
-    : title_(std::move(title)), content_(std::move(contentView)) {
+    : title_(std::move(title)),
+      content_(std::move(contentView)) {
     setBackgroundColor(UIColor::colorWithWhite(0, 0.5));  // a dimmed cover unless told otherwise
 }
 

@@ -16,7 +16,9 @@ std::atomic<int32_t> mask{VXCFLogLevelWarn | VXCFLogLevelError | VXCFLogLevelFat
 std::atomic<int32_t> level{0};
 std::once_flag initOnce;
 
-void ensureInit() { std::call_once(initOnce, [] { VXCFLog::initLogger(); }); }
+void ensureInit() {
+    std::call_once(initOnce, [] { VXCFLog::initLogger(); });
+}
 
 std::string fill(const char* format, va_list args) {
     va_list copy;
@@ -37,9 +39,9 @@ void write(int32_t bit, int32_t flag, const char* prefix, const char* format, va
 }
 }  // namespace
 
-#define VXCF_LOG_BODY(bit, flag, prefix) \
-    va_list args;                        \
-    va_start(args, format);              \
+#define VXCF_LOG_BODY(bit, flag, prefix)    \
+    va_list args;                           \
+    va_start(args, format);                 \
     write(bit, flag, prefix, format, args); \
     va_end(args)
 
@@ -47,9 +49,7 @@ void VXCFLog::debug(const char* format, ...) { VXCF_LOG_BODY(VXCFLogLevelDebug, 
 void VXCFLog::info(const char* format, ...) { VXCF_LOG_BODY(VXCFLogLevelInfo, FlagInfo, "info:"); }
 void VXCFLog::warn(const char* format, ...) { VXCF_LOG_BODY(VXCFLogLevelWarn, FlagWarning, "warn:"); }
 void VXCFLog::error(const char* format, ...) { VXCF_LOG_BODY(VXCFLogLevelError, FlagError, "error:"); }
-void VXCFLog::errorAndAssert(const char* format, ...) {
-    VXCF_LOG_BODY(VXCFLogLevelFatal, FlagError, "errorAndAssert:");
-}
+void VXCFLog::errorAndAssert(const char* format, ...) { VXCF_LOG_BODY(VXCFLogLevelFatal, FlagError, "errorAndAssert:"); }
 void VXCFLog::fatal(const char* format, ...) { VXCF_LOG_BODY(VXCFLogLevelFatal, FlagError, "fatal:"); }
 
 void VXCFLog::setLogLevel(int32_t newMask) {

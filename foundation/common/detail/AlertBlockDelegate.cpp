@@ -22,8 +22,7 @@ std::optional<bool> AlertBlockDelegate::alertViewShouldEnableFirstOtherButton(co
     return field && !field->text().empty();
 }
 
-void attachAlertBlock(const Ref<UIAlertView>& alert, std::function<void(long)> block,
-                      const Ref<AlertBlockDelegate>& delegate) {
+void attachAlertBlock(const Ref<UIAlertView>& alert, std::function<void(long)> block, const Ref<AlertBlockDelegate>& delegate) {
     removeAssociatedValues(alert);
     setAssociatedValue(alert, kAlertCompleteBlockKey, std::make_shared<std::function<void(long)>>(std::move(block)));
     setAssociatedValue(alert, kDelegateKey, delegate);

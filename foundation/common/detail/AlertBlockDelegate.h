@@ -21,6 +21,5 @@ public:
 
 // Drops the alert's attached values, attaches the closure and `delegate` (kept by the alert),
 // makes it the alert's delegate.
-void attachAlertBlock(const Ref<UIAlertView>& alert, std::function<void(long)> block,
-                      const Ref<AlertBlockDelegate>& delegate);
+void attachAlertBlock(const Ref<UIAlertView>& alert, std::function<void(long)> block, const Ref<AlertBlockDelegate>& delegate);
 }  // namespace detail

@@ -58,10 +58,8 @@ void setAssociatedValue(const Ref<NSObject>& owner, const std::string& key, std:
         Entry* e = entryLocked(owner, true);
         auto& slot = e->values[key];
         previous = std::move(slot);
-        if (value)
-            slot = std::move(value);
-        else
-            e->values.erase(key);
+        if (value) slot = std::move(value);
+        else e->values.erase(key);
     }
 }
 

@@ -14,9 +14,7 @@ constexpr double kMinute = 60, kHour = 3600, kDay = 86400, kWeek = 604800;
 constexpr double kLabelMonth = 2592000, kLabelYear = 31536000;
 
 // Each library's one formatter, kept in the singleton registry so every test starts afresh.
-template <class Tag> struct SharedFormatter : NSObject {
-    Ref<NSDateFormatter> formatter = make<NSDateFormatter>();
-};
+template <class Tag> struct SharedFormatter : NSObject { Ref<NSDateFormatter> formatter = make<NSDateFormatter>(); };
 
 Ref<NSCalendar> calendar() { return NSCalendar::currentCalendar(); }
 
@@ -124,23 +122,47 @@ template <class Tag> NSDate DateTools<Tag>::dateWithTimeIntervalInMilliSecondSin
     return NSDate(value > 140000000000.0 ? value / 1000 : value);
 }
 
-template <class Tag> NSDate DateTools<Tag>::dateWithDaysFromNow(int64_t n) { return NSDate::dateWithTimeIntervalSinceNow((double)n * kDay); }
-template <class Tag> NSDate DateTools<Tag>::dateWithDaysBeforeNow(int64_t n) { return NSDate::dateWithTimeIntervalSinceNow(-(double)n * kDay); }
+template <class Tag> NSDate DateTools<Tag>::dateWithDaysFromNow(int64_t n) {
+    return NSDate::dateWithTimeIntervalSinceNow((double)n * kDay);
+}
+template <class Tag> NSDate DateTools<Tag>::dateWithDaysBeforeNow(int64_t n) {
+    return NSDate::dateWithTimeIntervalSinceNow(-(double)n * kDay);
+}
 template <class Tag> NSDate DateTools<Tag>::dateTomorrow() { return dateWithDaysFromNow(1); }
 template <class Tag> NSDate DateTools<Tag>::dateYesterday() { return dateWithDaysBeforeNow(1); }
-template <class Tag> NSDate DateTools<Tag>::dateWithHoursFromNow(int64_t n) { return NSDate::dateWithTimeIntervalSinceNow((double)n * kHour); }
-template <class Tag> NSDate DateTools<Tag>::dateWithHoursBeforeNow(int64_t n) { return NSDate::dateWithTimeIntervalSinceNow(-(double)n * kHour); }
-template <class Tag> NSDate DateTools<Tag>::dateWithMinutesFromNow(int64_t n) { return NSDate::dateWithTimeIntervalSinceNow((double)n * kMinute); }
-template <class Tag> NSDate DateTools<Tag>::dateWithMinutesBeforeNow(int64_t n) { return NSDate::dateWithTimeIntervalSinceNow(-(double)n * kMinute); }
+template <class Tag> NSDate DateTools<Tag>::dateWithHoursFromNow(int64_t n) {
+    return NSDate::dateWithTimeIntervalSinceNow((double)n * kHour);
+}
+template <class Tag> NSDate DateTools<Tag>::dateWithHoursBeforeNow(int64_t n) {
+    return NSDate::dateWithTimeIntervalSinceNow(-(double)n * kHour);
+}
+template <class Tag> NSDate DateTools<Tag>::dateWithMinutesFromNow(int64_t n) {
+    return NSDate::dateWithTimeIntervalSinceNow((double)n * kMinute);
+}
+template <class Tag> NSDate DateTools<Tag>::dateWithMinutesBeforeNow(int64_t n) {
+    return NSDate::dateWithTimeIntervalSinceNow(-(double)n * kMinute);
+}
 
-template <class Tag> NSDate DateTools<Tag>::dateByAddingDays(const NSDate& d, int64_t n) { return d.dateByAddingTimeInterval((double)n * kDay); }
-template <class Tag> NSDate DateTools<Tag>::dateBySubtractingDays(const NSDate& d, int64_t n) { return d.dateByAddingTimeInterval(-(double)n * kDay); }
+template <class Tag> NSDate DateTools<Tag>::dateByAddingDays(const NSDate& d, int64_t n) {
+    return d.dateByAddingTimeInterval((double)n * kDay);
+}
+template <class Tag> NSDate DateTools<Tag>::dateBySubtractingDays(const NSDate& d, int64_t n) {
+    return d.dateByAddingTimeInterval(-(double)n * kDay);
+}
 template <class Tag> NSDate DateTools<Tag>::nextDays(const NSDate& d, int64_t n) { return dateByAddingDays(d, n); }
 template <class Tag> NSDate DateTools<Tag>::backDays(const NSDate& d, int64_t n) { return dateBySubtractingDays(d, n); }
-template <class Tag> NSDate DateTools<Tag>::dateByAddingHours(const NSDate& d, int64_t n) { return d.dateByAddingTimeInterval((double)n * kHour); }
-template <class Tag> NSDate DateTools<Tag>::dateBySubtractingHours(const NSDate& d, int64_t n) { return d.dateByAddingTimeInterval(-(double)n * kHour); }
-template <class Tag> NSDate DateTools<Tag>::dateByAddingMinutes(const NSDate& d, int64_t n) { return d.dateByAddingTimeInterval((double)n * kMinute); }
-template <class Tag> NSDate DateTools<Tag>::dateBySubtractingMinutes(const NSDate& d, int64_t n) { return d.dateByAddingTimeInterval(-(double)n * kMinute); }
+template <class Tag> NSDate DateTools<Tag>::dateByAddingHours(const NSDate& d, int64_t n) {
+    return d.dateByAddingTimeInterval((double)n * kHour);
+}
+template <class Tag> NSDate DateTools<Tag>::dateBySubtractingHours(const NSDate& d, int64_t n) {
+    return d.dateByAddingTimeInterval(-(double)n * kHour);
+}
+template <class Tag> NSDate DateTools<Tag>::dateByAddingMinutes(const NSDate& d, int64_t n) {
+    return d.dateByAddingTimeInterval((double)n * kMinute);
+}
+template <class Tag> NSDate DateTools<Tag>::dateBySubtractingMinutes(const NSDate& d, int64_t n) {
+    return d.dateByAddingTimeInterval(-(double)n * kMinute);
+}
 template <class Tag> NSDate DateTools<Tag>::nextMonth(const NSDate& d) { return addUnit(NSCalendarUnitMonth, 1, d); }
 template <class Tag> NSDate DateTools<Tag>::lastMonth(const NSDate& d) { return addUnit(NSCalendarUnitMonth, -1, d); }
 
@@ -157,8 +179,12 @@ template <class Tag> bool DateTools<Tag>::isSameWeekAsDate(const NSDate& a, cons
     return std::fabs(a.timeIntervalSinceDate(b)) < kWeek;
 }
 template <class Tag> bool DateTools<Tag>::isThisWeek(const NSDate& d) { return isSameWeekAsDate(d, NSDate::date()); }
-template <class Tag> bool DateTools<Tag>::isNextWeek(const NSDate& d) { return isSameWeekAsDate(d, NSDate::dateWithTimeIntervalSinceNow(kWeek)); }
-template <class Tag> bool DateTools<Tag>::isLastWeek(const NSDate& d) { return isSameWeekAsDate(d, NSDate::dateWithTimeIntervalSinceNow(-kWeek)); }
+template <class Tag> bool DateTools<Tag>::isNextWeek(const NSDate& d) {
+    return isSameWeekAsDate(d, NSDate::dateWithTimeIntervalSinceNow(kWeek));
+}
+template <class Tag> bool DateTools<Tag>::isLastWeek(const NSDate& d) {
+    return isSameWeekAsDate(d, NSDate::dateWithTimeIntervalSinceNow(-kWeek));
+}
 template <class Tag> bool DateTools<Tag>::isSameMonthAsDate(const NSDate& a, const NSDate& b) {
     return month(a) == month(b) && year(a) == year(b);
 }
@@ -177,12 +203,24 @@ template <class Tag> bool DateTools<Tag>::isTypicallyWeekend(const NSDate& d) {
 }
 template <class Tag> bool DateTools<Tag>::isTypicallyWorkday(const NSDate& d) { return !isTypicallyWeekend(d); }
 
-template <class Tag> int64_t DateTools<Tag>::minutesAfterDate(const NSDate& a, const NSDate& b) { return (int64_t)(a.timeIntervalSinceDate(b) / kMinute); }
-template <class Tag> int64_t DateTools<Tag>::minutesBeforeDate(const NSDate& a, const NSDate& b) { return (int64_t)(b.timeIntervalSinceDate(a) / kMinute); }
-template <class Tag> int64_t DateTools<Tag>::hoursAfterDate(const NSDate& a, const NSDate& b) { return (int64_t)(a.timeIntervalSinceDate(b) / kHour); }
-template <class Tag> int64_t DateTools<Tag>::hoursBeforeDate(const NSDate& a, const NSDate& b) { return (int64_t)(b.timeIntervalSinceDate(a) / kHour); }
-template <class Tag> int64_t DateTools<Tag>::daysAfterDate(const NSDate& a, const NSDate& b) { return (int64_t)(a.timeIntervalSinceDate(b) / kDay); }
-template <class Tag> int64_t DateTools<Tag>::daysBeforeDate(const NSDate& a, const NSDate& b) { return (int64_t)(b.timeIntervalSinceDate(a) / kDay); }
+template <class Tag> int64_t DateTools<Tag>::minutesAfterDate(const NSDate& a, const NSDate& b) {
+    return (int64_t)(a.timeIntervalSinceDate(b) / kMinute);
+}
+template <class Tag> int64_t DateTools<Tag>::minutesBeforeDate(const NSDate& a, const NSDate& b) {
+    return (int64_t)(b.timeIntervalSinceDate(a) / kMinute);
+}
+template <class Tag> int64_t DateTools<Tag>::hoursAfterDate(const NSDate& a, const NSDate& b) {
+    return (int64_t)(a.timeIntervalSinceDate(b) / kHour);
+}
+template <class Tag> int64_t DateTools<Tag>::hoursBeforeDate(const NSDate& a, const NSDate& b) {
+    return (int64_t)(b.timeIntervalSinceDate(a) / kHour);
+}
+template <class Tag> int64_t DateTools<Tag>::daysAfterDate(const NSDate& a, const NSDate& b) {
+    return (int64_t)(a.timeIntervalSinceDate(b) / kDay);
+}
+template <class Tag> int64_t DateTools<Tag>::daysBeforeDate(const NSDate& a, const NSDate& b) {
+    return (int64_t)(b.timeIntervalSinceDate(a) / kDay);
+}
 template <class Tag> int64_t DateTools<Tag>::maxHoursAfterDate(const NSDate& a, const NSDate& b) {
     double h = a.timeIntervalSinceDate(b) / kHour;
     return (int64_t)(h >= 0 ? std::ceil(h) : std::floor(h));
@@ -228,7 +266,9 @@ template <class Tag> int64_t DateTools<Tag>::day(const NSDate& d) { return calen
 template <class Tag> int64_t DateTools<Tag>::month(const NSDate& d) { return calendar()->component(NSCalendarUnitMonth, d); }
 template <class Tag> int64_t DateTools<Tag>::week(const NSDate& d) { return calendar()->component(NSCalendarUnitWeekOfYear, d); }
 template <class Tag> int64_t DateTools<Tag>::weekday(const NSDate& d) { return calendar()->component(NSCalendarUnitWeekday, d); }
-template <class Tag> int64_t DateTools<Tag>::nthWeekday(const NSDate& d) { return calendar()->component(NSCalendarUnitWeekdayOrdinal, d); }
+template <class Tag> int64_t DateTools<Tag>::nthWeekday(const NSDate& d) {
+    return calendar()->component(NSCalendarUnitWeekdayOrdinal, d);
+}
 template <class Tag> int64_t DateTools<Tag>::year(const NSDate& d) { return calendar()->component(NSCalendarUnitYear, d); }
 template <class Tag> int64_t DateTools<Tag>::nearestHour() { return hour(NSDate::dateWithTimeIntervalSinceNow(30 * kMinute)); }
 
@@ -237,10 +277,18 @@ template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::dateFormatterWithForma
     formatter->setDateFormat(pattern);
     return formatter;
 }
-template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultDayDateFormatter() { return dateFormatterWithFormat("yyyy.MM.dd"); }
-template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultDayDateFormatter2() { return dateFormatterWithFormat("yyyy-MM-dd"); }
-template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultDateFormatter() { return dateFormatterWithFormat("yyyy-MM-dd HH:mm:ss"); }
-template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultDateFormatter2() { return dateFormatterWithFormat("yyyy-MM-dd HH:mm"); }
+template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultDayDateFormatter() {
+    return dateFormatterWithFormat("yyyy.MM.dd");
+}
+template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultDayDateFormatter2() {
+    return dateFormatterWithFormat("yyyy-MM-dd");
+}
+template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultDateFormatter() {
+    return dateFormatterWithFormat("yyyy-MM-dd HH:mm:ss");
+}
+template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultDateFormatter2() {
+    return dateFormatterWithFormat("yyyy-MM-dd HH:mm");
+}
 template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultOnlyHourDateFormatter() { return dateFormatterWithFormat("dd"); }
 template <class Tag> Ref<NSDateFormatter> DateTools<Tag>::defaultTimeDateFormatter() { return dateFormatterWithFormat("HH:mm"); }
 

@@ -83,19 +83,16 @@ int64_t FileManagerTool::fileSizeAtPath(const std::string& path) {
 
 void FileManagerTool::removeItemLogged(const std::string& path) {
     Ref<NSError> error;
-    if (NSFileManager::defaultManager()->removeItemAtPath(path, &error))
-        platformLog(path + "下文件删除成功");
-    else
-        platformLog(path + "下文件删除失败:error:" + (error ? error->localizedDescription : std::string()));
+    if (NSFileManager::defaultManager()->removeItemAtPath(path, &error)) platformLog(path + "下文件删除成功");
+    else platformLog(path + "下文件删除失败:error:" + (error ? error->localizedDescription : std::string()));
 }
 
-std::optional<std::string> FileManagerTool::pathForBundleResource(const std::string& name,
-                                                                 const std::string& type) const {
+std::optional<std::string> FileManagerTool::pathForBundleResource(const std::string& name, const std::string& type) const {
     return NSBundle::mainBundle()->pathForResource(name, type);
 }
 
 std::optional<std::string> FileManagerTool::pathForBundleResource(const std::string& name, const std::string& type,
-                                                                 const std::string& directory) const {
+                                                                  const std::string& directory) const {
     return NSBundle::mainBundle()->pathForResource(name, type, directory);
 }
 

@@ -31,8 +31,8 @@ std::string imageServiceURLText(const std::string& a, const std::string& suffix)
     return a.substr(0, q) + suffix + a.substr(q);
 }
 
-void setImageServiceImage(const Ref<UIImageView>& view, const Ref<NSURL>& url, const Ref<UIImage>& placeholder,
-                          CGSize size, bool cut) {
+void setImageServiceImage(const Ref<UIImageView>& view, const Ref<NSURL>& url, const Ref<UIImage>& placeholder, CGSize size,
+                          bool cut) {
     if (!view) return;
     if (!url) {
         view->setImage(placeholder);

@@ -14,6 +14,6 @@ std::string imageServiceSuffix(CGSize size, CGFloat screenScale, bool cut);
 std::string imageServiceURLText(const std::string& absolute, const std::string& suffix);
 // No URL: the placeholder is shown. A file URL: the file's image. Otherwise the suffixed URL
 // through the image downloader, retrying URLs that failed before.
-void setImageServiceImage(const Ref<UIImageView>& view, const Ref<NSURL>& url, const Ref<UIImage>& placeholder,
-                          CGSize size, bool cut);
+void setImageServiceImage(const Ref<UIImageView>& view, const Ref<NSURL>& url, const Ref<UIImage>& placeholder, CGSize size,
+                          bool cut);
 }  // namespace detail

@@ -15,9 +15,8 @@ public:
     // The tick calls `selector` on the target while it lives and is of the selector's class;
     // the first tick comes one interval after creation. The caller keeps the returned object
     // and must invalidate it: the run loop keeps the timer, the timer keeps this object.
-    template <class T>
-    static Ref<Self> scheduledTimerWithTimeInterval(double interval, const Ref<NSObject>& target, void (T::*selector)(),
-                                                    const std::string& mode) {
+    template <class T> static Ref<Self> scheduledTimerWithTimeInterval(double interval, const Ref<NSObject>& target,
+                                                                       void (T::*selector)(), const std::string& mode) {
         auto proxy = make<Self>();
         proxy->target_ = target;
         proxy->selector_ = [selector](NSObject* object) {

@@ -40,20 +40,17 @@ Ref<UIActionSheet> showSheet(const std::string& title, const Title& cancel, cons
 }  // namespace
 
 Ref<UIActionSheet> vxck_showFromTabBar(const Ref<UITabBar>& tabBar, const std::string& title, const Title& cancel,
-                                       const Title& destructive, const std::vector<std::string>& others,
-                                       IndexBlock tapBlock) {
+                                       const Title& destructive, const std::vector<std::string>& others, IndexBlock tapBlock) {
     return showSheet(title, cancel, destructive, others, std::move(tapBlock),
                      [&](const Ref<UIActionSheet>& s) { s->showFromTabBar(tabBar); });
 }
 Ref<UIActionSheet> vxck_showFromToolbar(const Ref<UIToolbar>& toolbar, const std::string& title, const Title& cancel,
-                                        const Title& destructive, const std::vector<std::string>& others,
-                                        IndexBlock tapBlock) {
+                                        const Title& destructive, const std::vector<std::string>& others, IndexBlock tapBlock) {
     return showSheet(title, cancel, destructive, others, std::move(tapBlock),
                      [&](const Ref<UIActionSheet>& s) { s->showFromToolbar(toolbar); });
 }
 Ref<UIActionSheet> vxck_showInView(const Ref<UIView>& view, const std::string& title, const Title& cancel,
-                                   const Title& destructive, const std::vector<std::string>& others,
-                                   IndexBlock tapBlock) {
+                                   const Title& destructive, const std::vector<std::string>& others, IndexBlock tapBlock) {
     return showSheet(title, cancel, destructive, others, std::move(tapBlock),
                      [&](const Ref<UIActionSheet>& s) { s->showInView(view); });
 }
@@ -64,8 +61,8 @@ Ref<UIActionSheet> vxck_showFromBarButtonItem(const Ref<UIBarButtonItem>& item, 
                      [&](const Ref<UIActionSheet>& s) { s->showFromBarButtonItem(item, animated); });
 }
 Ref<UIActionSheet> vxck_showFromRect(CGRect rect, const Ref<UIView>& view, bool animated, const std::string& title,
-                                     const Title& cancel, const Title& destructive,
-                                     const std::vector<std::string>& others, IndexBlock tapBlock) {
+                                     const Title& cancel, const Title& destructive, const std::vector<std::string>& others,
+                                     IndexBlock tapBlock) {
     return showSheet(title, cancel, destructive, others, std::move(tapBlock),
                      [&](const Ref<UIActionSheet>& s) { s->showFromRect(rect, view, animated); });
 }

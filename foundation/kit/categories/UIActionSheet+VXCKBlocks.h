@@ -19,20 +19,17 @@ using Title = std::optional<std::string>;
 // Make a sheet without a delegate (the first ten other titles), attach the tap closure when
 // given, show it and return it.
 Ref<UIActionSheet> vxck_showFromTabBar(const Ref<UITabBar>& tabBar, const std::string& title, const Title& cancel,
-                                       const Title& destructive, const std::vector<std::string>& others,
-                                       IndexBlock tapBlock);
+                                       const Title& destructive, const std::vector<std::string>& others, IndexBlock tapBlock);
 Ref<UIActionSheet> vxck_showFromToolbar(const Ref<UIToolbar>& toolbar, const std::string& title, const Title& cancel,
-                                        const Title& destructive, const std::vector<std::string>& others,
-                                        IndexBlock tapBlock);
+                                        const Title& destructive, const std::vector<std::string>& others, IndexBlock tapBlock);
 Ref<UIActionSheet> vxck_showInView(const Ref<UIView>& view, const std::string& title, const Title& cancel,
-                                   const Title& destructive, const std::vector<std::string>& others,
-                                   IndexBlock tapBlock);
+                                   const Title& destructive, const std::vector<std::string>& others, IndexBlock tapBlock);
 Ref<UIActionSheet> vxck_showFromBarButtonItem(const Ref<UIBarButtonItem>& item, bool animated, const std::string& title,
                                               const Title& cancel, const Title& destructive,
                                               const std::vector<std::string>& others, IndexBlock tapBlock);
 Ref<UIActionSheet> vxck_showFromRect(CGRect rect, const Ref<UIView>& view, bool animated, const std::string& title,
-                                     const Title& cancel, const Title& destructive,
-                                     const std::vector<std::string>& others, IndexBlock tapBlock);
+                                     const Title& cancel, const Title& destructive, const std::vector<std::string>& others,
+                                     IndexBlock tapBlock);
 
 IndexBlock vxck_tapBlock(const Ref<UIActionSheet>& sheet);
 void setVxck_tapBlock(const Ref<UIActionSheet>& sheet, IndexBlock block);

@@ -12,13 +12,17 @@ UIEdgeInsets insetOf(const Ref<UIScrollView>& s) { return s ? s->contentInset() 
 }  // namespace
 
 CGFloat vxck_ContentInsetTop(const Ref<UIScrollView>& s) { return insetOf(s).top; }
-void setVxck_ContentInsetTop(const Ref<UIScrollView>& s, CGFloat v) { editInset(s, [&](UIEdgeInsets& i) { i.top = v; }); }
+void setVxck_ContentInsetTop(const Ref<UIScrollView>& s, CGFloat v) {
+    editInset(s, [&](UIEdgeInsets& i) { i.top = v; });
+}
 CGFloat vxck_ContentInsetBottom(const Ref<UIScrollView>& s) { return insetOf(s).bottom; }
 void setVxck_ContentInsetBottom(const Ref<UIScrollView>& s, CGFloat v) {
     editInset(s, [&](UIEdgeInsets& i) { i.bottom = v; });
 }
 CGFloat vxck_ContentInsetLeft(const Ref<UIScrollView>& s) { return insetOf(s).left; }
-void setVxck_ContentInsetLeft(const Ref<UIScrollView>& s, CGFloat v) { editInset(s, [&](UIEdgeInsets& i) { i.left = v; }); }
+void setVxck_ContentInsetLeft(const Ref<UIScrollView>& s, CGFloat v) {
+    editInset(s, [&](UIEdgeInsets& i) { i.left = v; });
+}
 CGFloat vxck_ContentInsetRight(const Ref<UIScrollView>& s) { return insetOf(s).right; }
 void setVxck_ContentInsetRight(const Ref<UIScrollView>& s, CGFloat v) {
     editInset(s, [&](UIEdgeInsets& i) { i.right = v; });

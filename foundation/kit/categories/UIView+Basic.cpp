@@ -35,13 +35,21 @@ CGPoint chainOffset(const Ref<UIView>& v, bool lessScrollOffsets) {
 }  // namespace
 
 CGFloat vxck_current_x(const Ref<UIView>& v) { return frameOf(v).origin.x; }
-void setVxck_current_x(const Ref<UIView>& v, CGFloat x) { editFrame(v, [&](CGRect& r) { r.origin.x = x; }); }
+void setVxck_current_x(const Ref<UIView>& v, CGFloat x) {
+    editFrame(v, [&](CGRect& r) { r.origin.x = x; });
+}
 CGFloat vxck_current_y(const Ref<UIView>& v) { return frameOf(v).origin.y; }
-void setVxck_current_y(const Ref<UIView>& v, CGFloat y) { editFrame(v, [&](CGRect& r) { r.origin.y = y; }); }
+void setVxck_current_y(const Ref<UIView>& v, CGFloat y) {
+    editFrame(v, [&](CGRect& r) { r.origin.y = y; });
+}
 CGFloat vxck_current_w(const Ref<UIView>& v) { return frameOf(v).size.width; }
-void setVxck_current_w(const Ref<UIView>& v, CGFloat w) { editFrame(v, [&](CGRect& r) { r.size.width = w; }); }
+void setVxck_current_w(const Ref<UIView>& v, CGFloat w) {
+    editFrame(v, [&](CGRect& r) { r.size.width = w; });
+}
 CGFloat vxck_current_h(const Ref<UIView>& v) { return frameOf(v).size.height; }
-void setVxck_current_h(const Ref<UIView>& v, CGFloat h) { editFrame(v, [&](CGRect& r) { r.size.height = h; }); }
+void setVxck_current_h(const Ref<UIView>& v, CGFloat h) {
+    editFrame(v, [&](CGRect& r) { r.size.height = h; });
+}
 CGFloat vxck_current_y_h(const Ref<UIView>& v) { return vxck_current_y(v) + vxck_current_h(v); }
 void setVxck_current_y_h(const Ref<UIView>& v, CGFloat bottom) {
     editFrame(v, [&](CGRect& r) { r.origin.y = bottom - r.size.height; });
@@ -59,9 +67,13 @@ CGRect vxck_screenFrame(const Ref<UIView>& v) {
     return CGRectMake(vxck_screenViewX(v), vxck_screenViewY(v), vxck_current_w(v), vxck_current_h(v));
 }
 CGPoint vxck_origin(const Ref<UIView>& v) { return frameOf(v).origin; }
-void setVxck_origin(const Ref<UIView>& v, CGPoint origin) { editFrame(v, [&](CGRect& r) { r.origin = origin; }); }
+void setVxck_origin(const Ref<UIView>& v, CGPoint origin) {
+    editFrame(v, [&](CGRect& r) { r.origin = origin; });
+}
 CGSize vxck_size(const Ref<UIView>& v) { return frameOf(v).size; }
-void setVxck_size(const Ref<UIView>& v, CGSize size) { editFrame(v, [&](CGRect& r) { r.size = size; }); }
+void setVxck_size(const Ref<UIView>& v, CGSize size) {
+    editFrame(v, [&](CGRect& r) { r.size = size; });
+}
 CGFloat vxck_centerX(const Ref<UIView>& v) { return v ? v->center().x : 0; }
 void setVxck_centerX(const Ref<UIView>& v, CGFloat x) {
     if (v) v->setCenter({x, v->center().y});

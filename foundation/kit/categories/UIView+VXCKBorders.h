@@ -11,8 +11,8 @@ void vxck_addRightBorderWithWidth(const Ref<UIView>& v, CGFloat width, const Ref
 void vxck_addRightBorderWithWidth(const Ref<UIView>& v, CGFloat width, const Ref<UIColor>& color, CGFloat rightOffset,
                                   CGFloat topOffset, CGFloat bottomOffset);
 void vxck_addBottomBorderWithHeight(const Ref<UIView>& v, CGFloat height, const Ref<UIColor>& color);
-void vxck_addBottomBorderWithHeight(const Ref<UIView>& v, CGFloat height, const Ref<UIColor>& color,
-                                    CGFloat leftOffset, CGFloat rightOffset, CGFloat bottomOffset);
+void vxck_addBottomBorderWithHeight(const Ref<UIView>& v, CGFloat height, const Ref<UIColor>& color, CGFloat leftOffset,
+                                    CGFloat rightOffset, CGFloat bottomOffset);
 void vxck_addLeftBorderWithWidth(const Ref<UIView>& v, CGFloat width, const Ref<UIColor>& color);
 void vxck_addLeftBorderWithWidth(const Ref<UIView>& v, CGFloat width, const Ref<UIColor>& color, CGFloat leftOffset,
                                  CGFloat topOffset, CGFloat bottomOffset);

@@ -81,16 +81,15 @@ void VXCK_setNaviRightWithNaviItems(const Ref<UIViewController>& vc, const std::
     vc->navigationItem()->setRightBarButtonItems(std::move(bar));
 }
 
-Ref<UIButton> VXCK_naviButtonWithNaviItem(const Ref<UIViewController>& vc, const Ref<VXCKNaviButtonItem>& item,
-                                          bool right) {
+Ref<UIButton> VXCK_naviButtonWithNaviItem(const Ref<UIViewController>& vc, const Ref<VXCKNaviButtonItem>& item, bool right) {
     auto button = UIButton::buttonWithType(UIButtonTypeCustom);
     button->setBackgroundColor(UIColor::clearColor());
     if (!item) return button;
     auto look = VXCKUIApperance::sharedInstance();
-    TextAttributes normal = item->titleAttributes().value_or(right ? look->naviRightTitleAttributes
-                                                                   : look->naviLeftTitleAttributes);
-    TextAttributes pressed = item->titlePressAttributes.value_or(right ? look->naviRightTitlePressAttributes
-                                                                       : look->naviLeftTitlePressAttributes);
+    TextAttributes normal =
+        item->titleAttributes().value_or(right ? look->naviRightTitleAttributes : look->naviLeftTitleAttributes);
+    TextAttributes pressed =
+        item->titlePressAttributes.value_or(right ? look->naviRightTitlePressAttributes : look->naviLeftTitlePressAttributes);
     if (item->title) {
         button->setAttributedTitle(make<NSAttributedString>(*item->title, normal), UIControlStateNormal);
         button->setAttributedTitle(make<NSAttributedString>(*item->title, pressed), UIControlStateHighlighted);

@@ -23,7 +23,6 @@ void VXCK_setNaviLeftWithNaviItem(const Ref<UIViewController>& vc, const Ref<VXC
 void VXCK_setNaviRightWithNaviItem(const Ref<UIViewController>& vc, const Ref<VXCKNaviButtonItem>& item);
 void VXCK_setNaviLeftWithNaviItems(const Ref<UIViewController>& vc, const std::vector<Ref<VXCKNaviButtonItem>>& items);
 void VXCK_setNaviRightWithNaviItems(const Ref<UIViewController>& vc, const std::vector<Ref<VXCKNaviButtonItem>>& items);
-Ref<UIButton> VXCK_naviButtonWithNaviItem(const Ref<UIViewController>& vc, const Ref<VXCKNaviButtonItem>& item,
-                                          bool right);
+Ref<UIButton> VXCK_naviButtonWithNaviItem(const Ref<UIViewController>& vc, const Ref<VXCKNaviButtonItem>& item, bool right);
 void VXCK_naviButtonItemAction(const Ref<UIViewController>& vc, const Ref<NSObject>& sender);
 }  // namespace UIViewController_VXCKNaviItem

@@ -24,10 +24,8 @@ public:
 
     void willMoveToSuperview(const Ref<UIView>& newSuperview) override {
         Base::willMoveToSuperview(newSuperview);
-        if (newSuperview)
-            keyBoard()->addKeyBoardObserver();
-        else
-            keyBoard()->removeKeyBoardObserver();
+        if (newSuperview) keyBoard()->addKeyBoardObserver();
+        else keyBoard()->removeKeyBoardObserver();
     }
 
     void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override {

@@ -20,7 +20,8 @@ void CategoriesRightTableViewCell::setDataArray(const std::vector<Ref<SubjectMod
         // One connection of each kind per button, made once: the handlers tell the places apart
         // by the tag, so a reused button never gains a second handler.
         b->addTarget(self<CategoriesRightTableViewCell>(), &CategoriesRightTableViewCell::BtnClick, UIControlEventTouchUpInside);
-        b->addTarget(self<CategoriesRightTableViewCell>(), &CategoriesRightTableViewCell::reloadMore, UIControlEventTouchUpInside);
+        b->addTarget(self<CategoriesRightTableViewCell>(), &CategoriesRightTableViewCell::reloadMore,
+                     UIControlEventTouchUpInside);
         btnArray.push_back(b);
     }
     const auto old = contentView()->subviews();

@@ -33,7 +33,8 @@ bool endsWith(const std::string& s, const std::string& tail) {
 void CategoryImageView::formatImg(const std::string& format, long imageCount, long repeats, long categoryBtnIndex) {
     repeatCount = repeats;
     imageNameArray.clear();
-    for (long k = firstImgIndex; k < firstImgIndex + imageCount; ++k) imageNameArray.push_back(fillTwo(format, categoryBtnIndex, k));
+    for (long k = firstImgIndex; k < firstImgIndex + imageCount; ++k)
+        imageNameArray.push_back(fillTwo(format, categoryBtnIndex, k));
     setFromIndex(0, imageCount - 1);
     reset();
 }
@@ -188,28 +189,26 @@ void CategoryImageView::showImgWithIndex(long index) {
 
 std::optional<std::string> CategoryImageView::dataFilePath(const std::string& name, int place) {
     switch (place) {
-    case 3:
-    case 4: {
-        // "/x.jpg" (a frame of the bundle's top level) names the same resource as "x.jpg".
-        const std::string relative = name.substr(std::min(name.find_first_not_of('/'), name.size()));
-        const auto dot = relative.rfind('.');
-        const auto slash = relative.rfind('/');
-        const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-        const std::string base = hasExtension ? relative.substr(0, dot) : relative;
-        const std::string ext = hasExtension ? relative.substr(dot + 1) : std::string();
-        if (auto shipped = NSBundle::mainBundle()->pathForResource(base + "@3x", ext)) return shipped;
-        // The frames the build draws from the image table sit with the app's other images.
-        return UIImage::pathForImageNamed(base + "@3x" + (hasExtension ? "." + ext : std::string()));
-    }
-    case 2:
-        return NSTemporaryDirectory() + name;
-    case 1: {
-        auto docs = NSSearchPathForDirectoriesInDomains(NSDocumentDirectory, NSUserDomainMask, true);
-        if (docs.empty()) return std::nullopt;
-        return docs.front() + "/" + name;
-    }
-    default:
-        return std::nullopt;
+        case 3:
+        case 4: {
+            // "/x.jpg" (a frame of the bundle's top level) names the same resource as "x.jpg".
+            const std::string relative = name.substr(std::min(name.find_first_not_of('/'), name.size()));
+            const auto dot = relative.rfind('.');
+            const auto slash = relative.rfind('/');
+            const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+            const std::string base = hasExtension ? relative.substr(0, dot) : relative;
+            const std::string ext = hasExtension ? relative.substr(dot + 1) : std::string();
+            if (auto shipped = NSBundle::mainBundle()->pathForResource(base + "@3x", ext)) return shipped;
+            // The frames the build draws from the image table sit with the app's other images.
+            return UIImage::pathForImageNamed(base + "@3x" + (hasExtension ? "." + ext : std::string()));
+        }
+        case 2: return NSTemporaryDirectory() + name;
+        case 1: {
+            auto docs = NSSearchPathForDirectoriesInDomains(NSDocumentDirectory, NSUserDomainMask, true);
+            if (docs.empty()) return std::nullopt;
+            return docs.front() + "/" + name;
+        }
+        default: return std::nullopt;
     }
 }
 

@@ -159,49 +159,48 @@ void InformationTableViewCell::layoutSubviews() {
     const auto& m = newsModel_;
     if (typeSet_ && m) {
         switch (type_) {
-        case TypeImageAuthor:
-            layoutTitle(imageTextLabel);
-            loadCover();
-            authorLabel->setText(text(m->subhead));
-            topTimeLabel->setText(text(m->create_at));
-            atY(authorLabel, 5);
-            atY(topTimeLabel, 5);
-            break;
-        case TypeTextAuthor: {
-            layoutTitle(textLabel);
-            if (textLabel->frame().size.height < kOneLine) {
+            case TypeImageAuthor:
+                layoutTitle(imageTextLabel);
+                loadCover();
+                authorLabel->setText(text(m->subhead));
+                topTimeLabel->setText(text(m->create_at));
+                atY(authorLabel, 5);
+                atY(topTimeLabel, 5);
+                break;
+            case TypeTextAuthor: {
+                layoutTitle(textLabel);
+                if (textLabel->frame().size.height < kOneLine) {
+                    CGRect f = textView->frame();
+                    f.size.height = kShortBodyHeight;
+                    textView->setFrame(f);
+                }
+                authorLabel->setText(text(m->subhead));
+                topTimeLabel->setText(text(m->create_at));
+                atY(bottomLearnView, CGRectGetMaxY(textView->frame()));
+                break;
+            }
+            case TypeImagePraise:
+                layoutTitle(imageTextLabel);
+                loadCover();
+                atY(bottomView, CGRectGetMaxY(textImageView->frame()));
+                for (auto& v : {std::static_pointer_cast<UIView>(timeLabel), std::static_pointer_cast<UIView>(goodImageView),
+                                std::static_pointer_cast<UIView>(goodNumLabel)})
+                    atY(v, 5);
+                timeLabel->setText(text(m->create_at));
+                goodNumLabel->setText(text(m->like_times));
+                break;
+            case TypeTextPraise: {
                 CGRect f = textView->frame();
                 f.size.height = kShortBodyHeight;
                 textView->setFrame(f);
+                atY(bottomView, CGRectGetMaxY(textView->frame()));
+                textLabel->setFrame(CGRect{15, 15, w - 30, 18});
+                textLabel->setText(text(m->headline));
+                goodNumLabel->setText(text(m->like_times));
+                timeLabel->setText(text(m->create_at));
+                break;
             }
-            authorLabel->setText(text(m->subhead));
-            topTimeLabel->setText(text(m->create_at));
-            atY(bottomLearnView, CGRectGetMaxY(textView->frame()));
-            break;
-        }
-        case TypeImagePraise:
-            layoutTitle(imageTextLabel);
-            loadCover();
-            atY(bottomView, CGRectGetMaxY(textImageView->frame()));
-            for (auto& v : {std::static_pointer_cast<UIView>(timeLabel), std::static_pointer_cast<UIView>(goodImageView),
-                            std::static_pointer_cast<UIView>(goodNumLabel)})
-                atY(v, 5);
-            timeLabel->setText(text(m->create_at));
-            goodNumLabel->setText(text(m->like_times));
-            break;
-        case TypeTextPraise: {
-            CGRect f = textView->frame();
-            f.size.height = kShortBodyHeight;
-            textView->setFrame(f);
-            atY(bottomView, CGRectGetMaxY(textView->frame()));
-            textLabel->setFrame(CGRect{15, 15, w - 30, 18});
-            textLabel->setText(text(m->headline));
-            goodNumLabel->setText(text(m->like_times));
-            timeLabel->setText(text(m->create_at));
-            break;
-        }
-        default:
-            break;
+            default: break;
         }
     }
     lineLabel->setFrame(NewsCellLook::separatorFrame(CGSize{w, h}, isLastCell));

@@ -46,8 +46,7 @@ Ref<NSAttributedString> headline(const Ref<NewsModel>& model, const Ref<UIColor>
 
 CGFloat titleHeight(const Ref<NewsModel>& model, CGFloat width) {
     return static_cast<CGFloat>(NSString_utils::stringHeightWithFont(
-        model ? model->headline.value_or("") : std::string(), UIFont::systemFontOfSize(kTitleFontSize),
-        CGSize{width, 1000}));
+        model ? model->headline.value_or("") : std::string(), UIFont::systemFontOfSize(kTitleFontSize), CGSize{width, 1000}));
 }
 
 CGFloat screenTitleHeight(const Ref<NewsModel>& model) {
@@ -56,15 +55,16 @@ CGFloat screenTitleHeight(const Ref<NewsModel>& model) {
 
 CGFloat oneLineLimit() {
     // One glyph is one line: whatever measures no more than it is one line too.
-    const CGFloat single = static_cast<CGFloat>(NSString_utils::stringHeightWithFont(
-        "\u56fd", UIFont::systemFontOfSize(kTitleFontSize), CGSize{1000, 1000}));
+    const CGFloat single = static_cast<CGFloat>(
+        NSString_utils::stringHeightWithFont("\u56fd", UIFont::systemFontOfSize(kTitleFontSize), CGSize{1000, 1000}));
     return std::max(kOneLineHeight, single + 1);
 }
 
 CGFloat twoLineTitleHeight(CGFloat least) {
     auto model = NewsModel::initWithDic(Json{{"headline", "\u56fd\n\u56fd"}});
-    const CGRect two = headline(model, nullptr)->boundingRectWithSize(
-        CGSize{1000, 1000}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading);
+    const CGRect two =
+        headline(model, nullptr)
+            ->boundingRectWithSize(CGSize{1000, 1000}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading);
     return std::max(least, std::ceil(two.size.height));
 }
 

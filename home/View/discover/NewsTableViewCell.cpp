@@ -105,8 +105,7 @@ void NewsTableViewCell::layoutSubviews() {
         const CGFloat t = titleHeight(newsModel_, f.size.width);
         f.size.height = t < oneLineLimit() ? t : twoLineTitleHeight();
         imageTextLabel->setFrame(f);
-        iconImageView->setImageWithURL(
-            NSURL::URLWithString(coverURL(coverAt(newsModel_, 0), CGSize{kCoverWidth, kCoverHeight})));
+        iconImageView->setImageWithURL(NSURL::URLWithString(coverURL(coverAt(newsModel_, 0), CGSize{kCoverWidth, kCoverHeight})));
         layoutBottomLine(200);
     } else {
         textView->setHidden(false);

@@ -113,7 +113,8 @@ void BannerView::reloadData() {
         const size_t at = static_cast<size_t>(i);
         Ref<BannerCellView> cell = at < old.size() ? old[at] : nullptr;
         const CGSize size = cell ? cell->bounds().size : CGSize{};
-        if (cell && cell->model && cell->model->imgUrl == banner->imgUrl && size.width == cellSize.width && size.height == cellSize.height) {
+        if (cell && cell->model && cell->model->imgUrl == banner->imgUrl && size.width == cellSize.width &&
+            size.height == cellSize.height) {
             old[at] = nullptr;
             cell->model = banner;
         } else {

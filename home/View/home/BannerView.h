@@ -17,9 +17,7 @@ class BannerView;
 class BannerViewDelegate {
 public:
     virtual ~BannerViewDelegate() = default;
-    virtual void bannerView_selectData(const Ref<BannerView>& view, const Ref<BannerModel>& data) {
-        (void)view, (void)data;
-    }
+    virtual void bannerView_selectData(const Ref<BannerView>& view, const Ref<BannerModel>& data) { (void)view, (void)data; }
 };
 
 class BannerView : public UIView, public UIScrollViewDelegate, public BannerCellViewDelegate {

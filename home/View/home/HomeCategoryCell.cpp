@@ -109,8 +109,8 @@ void HomeCategoryCell::setCategoryModels(const std::vector<Ref<HomeCategoryModel
         page->autoresizingMask = UIViewAutoresizingFlexibleHeight;
         contentScrollView->addSubview(page);
         for (long i = 0; i < kPerPage && p * kPerPage + i < count; ++i) {
-            auto entry = make<HomeCategoryButton>(CGRect{10 + w * static_cast<CGFloat>(i % 4),
-                                                         10 + (h + 3) * static_cast<CGFloat>(i / 4), w, h});
+            auto entry = make<HomeCategoryButton>(
+                CGRect{10 + w * static_cast<CGFloat>(i % 4), 10 + (h + 3) * static_cast<CGFloat>(i / 4), w, h});
             entry->setModel(models[static_cast<size_t>(p * kPerPage + i)]);
             entry->tag = kTagBase + p * kPerPage + i;
             entry->addTarget(self<HomeCategoryCell>(), &HomeCategoryCell::entryTapped, UIControlEventTouchUpInside);

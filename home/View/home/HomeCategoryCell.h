@@ -14,9 +14,7 @@ class HomeCategoryCell;
 class HomeCategoryCellDelegate {
 public:
     virtual ~HomeCategoryCellDelegate() = default;
-    virtual void homeCategoryCell_didSelectBtnIndex(const Ref<HomeCategoryCell>& cell, long index) {
-        (void)cell, (void)index;
-    }
+    virtual void homeCategoryCell_didSelectBtnIndex(const Ref<HomeCategoryCell>& cell, long index) { (void)cell, (void)index; }
 };
 
 class HomeCategoryCell : public UITableViewCell, public UIScrollViewDelegate {

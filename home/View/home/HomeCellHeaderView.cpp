@@ -64,6 +64,4 @@ void HomeCellHeaderView::stopAnimating() {
     if (imageView()) imageView()->layer()->removeAllAnimations();
 }
 
-std::string HomeCellHeaderView::accessibilityLabelText() {
-    return textLabel->text() + titleForState(state()).value_or("");
-}
+std::string HomeCellHeaderView::accessibilityLabelText() { return textLabel->text() + titleForState(state()).value_or(""); }

@@ -27,8 +27,7 @@ void HomeInterestSubjectCell::didInit() {
     headerView->setTitleColor(vx_blue_600(), UIControlStateNormal);
     headerView->autoresizingMask = UIViewAutoresizingFlexibleWidth;
     headerView->setAccessoryType(1);
-    headerView->addTarget(self<HomeInterestSubjectCell>(), &HomeInterestSubjectCell::refreshAction,
-                          UIControlEventTouchUpInside);
+    headerView->addTarget(self<HomeInterestSubjectCell>(), &HomeInterestSubjectCell::refreshAction, UIControlEventTouchUpInside);
     contentView()->addSubview(headerView);
     interestSubjectView = make<HomeInterestSubjectView>(CGRect{0, 48, contentView()->bounds().size.width, 120});
     interestSubjectView->setBackgroundColor(UIColor::whiteColor());
@@ -86,5 +85,6 @@ void HomeInterestSubjectCell::prepareForReuse() {
 void HomeInterestSubjectCell::homeInterestSubjectViewDidSelectAtIndex(unsigned long index) {
     const auto& items = interestSubjectView->items();
     if (index >= items.size()) return;
-    if (auto d = delegate.lock()) d->homeInterestSubjectCell_didSelectWithModel(self<HomeInterestSubjectCell>(), items[index]->subjectModel);
+    if (auto d = delegate.lock())
+        d->homeInterestSubjectCell_didSelectWithModel(self<HomeInterestSubjectCell>(), items[index]->subjectModel);
 }

@@ -16,8 +16,8 @@ const std::vector<Ref<UIButton>>& HomeInterestSubjectView::btns() {
         b->setTitleColor(vx_grey_500(), UIControlStateNormal);
         b->titleLabel()->setFont(UIFont::systemFontOfSize(13));
         b->setBackgroundImage(UIImage_utils::imageWithColor(vx_grey_300()), UIControlStateHighlighted);
-        b->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleWidth |
-                              UIViewAutoresizingFlexibleRightMargin;
+        b->autoresizingMask =
+            UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleRightMargin;
         b->addTarget(self<HomeInterestSubjectView>(), &HomeInterestSubjectView::buttonTapped, UIControlEventTouchUpInside);
         addSubview(b);
         btns_.push_back(b);
@@ -82,11 +82,12 @@ void HomeInterestSubjectView::setItems(const std::vector<Ref<HomeInterestSubject
                 b->setAlpha(0);
                 b->setFrame(place);
                 b->setTitle(title, UIControlStateNormal);
-                UIView::animateWithDuration(0.3, 0, UIViewAnimationOptionBeginFromCurrentState, [b] { b->setAlpha(1); },
-                                            [weak](bool done) {
-                                                auto me = weak.lock();
-                                                if (done && me && me->animateCount > 0) --me->animateCount;
-                                            });
+                UIView::animateWithDuration(
+                    0.3, 0, UIViewAnimationOptionBeginFromCurrentState, [b] { b->setAlpha(1); },
+                    [weak](bool done) {
+                        auto me = weak.lock();
+                        if (done && me && me->animateCount > 0) --me->animateCount;
+                    });
             });
     }
     if (!aniamted) animateCount = 0;

@@ -76,8 +76,7 @@ void HomeLocalGoodTeacherCell::didInit() {
     headerView->setBackgroundColor(UIColor::whiteColor());
     headerView->autoresizingMask = UIViewAutoresizingFlexibleWidth;
     UIView_Borders::addBottomBorderWithHeight(headerView, 0.5, vx_grey_200());
-    headerView->addTarget(self<HomeLocalGoodTeacherCell>(), &HomeLocalGoodTeacherCell::moreTapped,
-                          UIControlEventTouchUpInside);
+    headerView->addTarget(self<HomeLocalGoodTeacherCell>(), &HomeLocalGoodTeacherCell::moreTapped, UIControlEventTouchUpInside);
     card_->addSubview(headerView);
     for (long k = 0; k < 4; ++k) {
         auto teacher = make<TeacherBtn>(CGRect{0, 0, 60, 100});
@@ -97,14 +96,15 @@ void HomeLocalGoodTeacherCell::setThemeModel(const Ref<HomeThemeModel>& theme) {
     for (long k = 0; k < 4; ++k) {
         auto teacher = std::dynamic_pointer_cast<TeacherBtn>(card_->viewWithTag(kTagBase + k));
         if (!teacher) continue;
-        teacher->setFrame({((w - 30 - 240) / 3 + 60) * static_cast<CGFloat>(k) + 15,
-                           43 + HomeMetrics::scaledByContent(15), 60, 100});
+        teacher->setFrame(
+            {((w - 30 - 240) / 3 + 60) * static_cast<CGFloat>(k) + 15, 43 + HomeMetrics::scaledByContent(15), 60, 100});
         teacher->setTeacherModel(theme->itemAt<HomeLocalTeacherModel>(static_cast<size_t>(k)));
     }
 }
 
 void HomeLocalGoodTeacherCell::teacherTapped(const Ref<TeacherBtn>& button) {
-    if (auto d = delegate.lock()) d->homeLocalGoodTeacherCell_didSelectBtnIndex(self<HomeLocalGoodTeacherCell>(), button->tag - kTagBase);
+    if (auto d = delegate.lock())
+        d->homeLocalGoodTeacherCell_didSelectBtnIndex(self<HomeLocalGoodTeacherCell>(), button->tag - kTagBase);
 }
 
 void HomeLocalGoodTeacherCell::moreTapped() {

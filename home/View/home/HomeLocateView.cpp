@@ -70,8 +70,7 @@ void HomeLocateView::setSearchCategory(unsigned long category) {
 
 CGSize HomeLocateView::sizeThatFits(CGSize size) {
     auto image = imageForState(UIControlStateNormal);
-    CGFloat text = NSString_utils::stringLengthWithFont(titleForState(UIControlStateNormal).value_or(""),
-                                                         titleLabel()->font());
+    CGFloat text = NSString_utils::stringLengthWithFont(titleForState(UIControlStateNormal).value_or(""), titleLabel()->font());
     return {text + 8 + 10 + (image ? image->size().width : 0) + 10, UIButton::sizeThatFits(size).height};
 }
 
@@ -83,5 +82,6 @@ void HomeLocateView::adjustBoundsAnimated(bool animated) {
         return;
     }
     Ref<HomeLocateView> me = self<HomeLocateView>();
-    UIView::animateWithDuration(0.25, 0, UIViewAnimationOptionBeginFromCurrentState, [me, f] { me->setFrame(f); }, nullptr);
+    UIView::animateWithDuration(
+        0.25, 0, UIViewAnimationOptionBeginFromCurrentState, [me, f] { me->setFrame(f); }, nullptr);
 }

@@ -33,8 +33,8 @@ void HomeSearchBar::didInit() {
     textField->setBackgroundColor(UIColor::whiteColor());
     textField->layer()->cornerRadius = 2;
     textField->setClipsToBounds(true);
-    textField->autoresizingMask =
-        UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin | UIViewAutoresizingFlexibleBottomMargin | UIViewAutoresizingFlexibleWidth;
+    textField->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
+                                  UIViewAutoresizingFlexibleBottomMargin | UIViewAutoresizingFlexibleWidth;
     textField->delegate = std::static_pointer_cast<UITextFieldDelegate>(self<HomeSearchBar>());
     searchIconView = make<UIImageView>(CGRect{0, 0, 31, 16});
     searchIconView->setImage(UIImage::imageNamed("ic_index_search_grey_n"));

@@ -12,8 +12,7 @@ class HomeSecTabsViewCell;
 class HomeSecTabsViewCellDelegate {
 public:
     virtual ~HomeSecTabsViewCellDelegate() = default;
-    virtual void homeSecTabsViewCell_didSelectWithModel(const Ref<HomeSecTabsViewCell>& cell,
-                                                        const Ref<HomeTabModel>& tab) {
+    virtual void homeSecTabsViewCell_didSelectWithModel(const Ref<HomeSecTabsViewCell>& cell, const Ref<HomeTabModel>& tab) {
         (void)cell, (void)tab;
     }
 };

@@ -44,8 +44,8 @@ void HomePageBtn::didInit() {
     playButton->setContentMode(UIViewContentModeScaleAspectFit);
     primaryLabel = label(vx_grey_500(), 13);
     secondLabel = label(vx_grey_400(), 12);
-    for (Ref<UIView> v : std::initializer_list<Ref<UIView>>{iconImageView, textLabel, hotImageView, avatarImageView,
-                                                            playButton, primaryLabel, secondLabel}) {
+    for (Ref<UIView> v : std::initializer_list<Ref<UIView>>{iconImageView, textLabel, hotImageView, avatarImageView, playButton,
+                                                            primaryLabel, secondLabel}) {
         v->userInteractionEnabled = false;
         addSubview(v);
     }

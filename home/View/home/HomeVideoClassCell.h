@@ -12,8 +12,7 @@ class HomeVideoClassCell;
 class HomeVideoClassCellDelegate {
 public:
     virtual ~HomeVideoClassCellDelegate() = default;
-    virtual void homeVideoClassCell_didSelectWithModel(const Ref<HomeVideoClassCell>& cell,
-                                                       const Ref<VideoClassModel>& model) {
+    virtual void homeVideoClassCell_didSelectWithModel(const Ref<HomeVideoClassCell>& cell, const Ref<VideoClassModel>& model) {
         (void)cell, (void)model;
     }
     virtual void homeVideoClassCellClickMoreButton(const Ref<HomeVideoClassCell>& cell) { (void)cell; }

@@ -108,6 +108,5 @@ void PreferSelectedSubjectTableViewCell::setUpTagView() {
 void PreferSelectedSubjectTableViewCell::tagBtnPressed(const Ref<UIButton>& button) {
     auto d = delegate.lock();
     if (!d || !button) return;
-    d->preferSelectedSubjectTableViewCell_didSelectAtIndex(self<PreferSelectedSubjectTableViewCell>(),
-                                                           button->tag - kTagBase);
+    d->preferSelectedSubjectTableViewCell_didSelectAtIndex(self<PreferSelectedSubjectTableViewCell>(), button->tag - kTagBase);
 }

@@ -83,7 +83,8 @@ void PreferSubjectTableViewCell::setModel(const Ref<PreferSubjectSectionModel>& 
 void PreferSubjectTableViewCell::clickBtn(const Ref<UIButton>& button) {
     if (!button) return;
     button->setSelected(!button->isSelected());
-    if (auto d = delegate.lock()) d->preferSubjectTableViewCell_didSelectAtIndex(self<PreferSubjectTableViewCell>(), button->tag - kTagBase);
+    if (auto d = delegate.lock())
+        d->preferSubjectTableViewCell_didSelectAtIndex(self<PreferSubjectTableViewCell>(), button->tag - kTagBase);
 }
 
 Ref<UIButton> PreferSubjectTableViewCell::btnAtIndex(long index) const {

@@ -55,10 +55,8 @@ void SelectPreferTabView::setSelectedIndex(unsigned long index, bool animated) {
             line->setFrame(f);
             line->setBackgroundColor(colour);
         };
-        if (animated)
-            UIView::animateWithDuration(0.25, 0, UIViewAnimationOptionCurveLinear, move, nullptr);
-        else
-            move();
+        if (animated) UIView::animateWithDuration(0.25, 0, UIViewAnimationOptionCurveLinear, move, nullptr);
+        else move();
     }
 }
 

@@ -63,9 +63,7 @@ Ref<SendMsgModel> SendMsgModel::fromJson(const Json& data) {
 Ref<MyContactsModel> MyContactsModel::fromJson(const Json& data) {
     if (!data.is_object()) return nullptr;
     auto m = make<MyContactsModel>();
-    auto users = [&](const char* key) {
-        return listOf<User>(data, key, [](const Json& e) { return User::fromJson(e); });
-    };
+    auto users = [&](const char* key) { return listOf<User>(data, key, [](const Json& e) { return User::fromJson(e); }); };
     m->teacherList = users("teacher_list");
     m->organizationList = users("organization_list");
     m->studentList = users("student_list");

@@ -25,34 +25,45 @@ Ref<HTTPTask> NetWorkTool::dovantGetGroupDetail(long groupId, Success s, Failure
     return post("dovant/getGroupProfile2", {{"group_id", groupNum(groupId)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupMembers(long groupId, long page, long pageSize, Success s, Failure f) {
-    return post("dovant/getGroupMembers", {{"group_id", groupNum(groupId)}, {"page", groupNum(page)}, {"page_size", groupNum(pageSize)}}, s, f);
+    return post("dovant/getGroupMembers",
+                {{"group_id", groupNum(groupId)}, {"page", groupNum(page)}, {"page_size", groupNum(pageSize)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupMemberWithModel(const Ref<GetGroupMemberModel>& m, Success s, Failure f) {
     Fields fields{{"group_id", groupNum(m->groupId)}, {"page", std::to_string(m->page)}, {"page_size", groupNum(m->pageSize)}};
     if (m->userRole != -1) fields.emplace_back("user_role", groupNum(m->userRole));
     return post("dovant/getGroupMembers", fields, s, f);
 }
-Ref<HTTPTask> NetWorkTool::dovantGetGroupMemberWithGroupId(long groupId, long userRole, unsigned long page, Success s, Failure f) {
+Ref<HTTPTask> NetWorkTool::dovantGetGroupMemberWithGroupId(long groupId, long userRole, unsigned long page, Success s,
+                                                           Failure f) {
     Fields fields{{"group_id", groupNum(groupId)}, {"page", std::to_string(page)}, {"page_size", "20"}};
     if (userRole != -1) fields.emplace_back("user_role", groupNum(userRole));
     return post("dovant/getGroupMembers", fields, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantTransferGroup(long groupId, long transferId, long transferRole, Success s, Failure f) {
-    return post("dovant/transferGroup",
-                {{"group_id", groupNum(groupId)}, {"transfer_number", groupNum(transferId)}, {"transfer_role", groupNum(transferRole)}}, s, f);
+    return post(
+        "dovant/transferGroup",
+        {{"group_id", groupNum(groupId)}, {"transfer_number", groupNum(transferId)}, {"transfer_role", groupNum(transferRole)}},
+        s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantSetGroupAvatar(long groupId, long avatar, Success s, Failure f) {
     return post("dovant/setGroupAvatar", {{"group_id", groupNum(groupId)}, {"avatar", groupNum(avatar)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantSetGroupNameAvatar(long groupId, const std::string& name, long avatar, Success s, Failure f) {
-    return post("group/setNameAvatar", {{"group_id", groupNum(groupId)}, {"group_name", name}, {"avatar", groupNum(avatar)}}, s, f);
+    return post("group/setNameAvatar", {{"group_id", groupNum(groupId)}, {"group_name", name}, {"avatar", groupNum(avatar)}}, s,
+                f);
 }
 Ref<HTTPTask> NetWorkTool::dovantSetGroupAdmin(long groupId, long userNumber, long userRole, long status, Success s, Failure f) {
     return post("group/setAdmin",
-                {{"group_id", groupNum(groupId)}, {"user_number", groupNum(userNumber)}, {"user_role", groupNum(userRole)}, {"status", groupNum(status)}}, s, f);
+                {{"group_id", groupNum(groupId)},
+                 {"user_number", groupNum(userNumber)},
+                 {"user_role", groupNum(userRole)},
+                 {"status", groupNum(status)}},
+                s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantRemoveGroupMember(long groupId, long userNumber, long userRole, Success s, Failure f) {
-    return post("group/removeMember", {{"group_id", groupNum(groupId)}, {"user_number", groupNum(userNumber)}, {"user_role", groupNum(userRole)}}, s, f);
+    return post("group/removeMember",
+                {{"group_id", groupNum(groupId)}, {"user_number", groupNum(userNumber)}, {"user_role", groupNum(userRole)}}, s,
+                f);
 }
 Ref<HTTPTask> NetWorkTool::dovantLeaveGroupWithGroupId(long groupId, Success s, Failure f) {
     return post("dovant/quitGroup", {{"group_id", groupNum(groupId)}}, s, f);
@@ -73,7 +84,8 @@ Ref<HTTPTask> NetWorkTool::dovantCreateGroupNotice(long groupId, const std::stri
     return post("dovant/createGroupNotice", {{"group_id", groupNum(groupId)}, {"content", content}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupNotice(long groupId, long lastId, long pageSize, Success s, Failure f) {
-    return post("dovant/getGroupNotice", {{"group_id", groupNum(groupId)}, {"last_id", groupNum(lastId)}, {"page_size", groupNum(pageSize)}}, s, f);
+    return post("dovant/getGroupNotice",
+                {{"group_id", groupNum(groupId)}, {"last_id", groupNum(lastId)}, {"page_size", groupNum(pageSize)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantRemoveGroupNotice(long noticeId, long groupId, Success s, Failure f) {
     return post("dovant/removeGroupNotice", {{"notice_id", groupNum(noticeId)}, {"group_id", groupNum(groupId)}}, s, f);
@@ -82,7 +94,8 @@ Ref<HTTPTask> NetWorkTool::dovantGetGroupFiles(long groupId, long lastFileId, Su
     return post("group/listFile", {{"group_id", groupNum(groupId)}, {"last_file_id", groupNum(lastFileId)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantAddGroupFile(long groupId, long storageId, const std::string& fileName, Success s, Failure f) {
-    return post("group/addFile", {{"group_id", groupNum(groupId)}, {"storage_id", groupNum(storageId)}, {"filename", fileName}}, s, f);
+    return post("group/addFile", {{"group_id", groupNum(groupId)}, {"storage_id", groupNum(storageId)}, {"filename", fileName}},
+                s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantPreviewGroupFile(long groupId, long fileId, Success s, Failure f) {
     return post("group/previewFile", {{"group_id", groupNum(groupId)}, {"file_id", groupNum(fileId)}}, s, f);

@@ -66,7 +66,9 @@ Ref<HTTPTask> NetWorkTool::post(const std::string& path, Fields fields, Success 
 Ref<HTTPTask> NetWorkTool::dovantSyncConfig(Success s, Failure f) { return post("dovant/syncConfig", {}, s, f); }
 
 Ref<HTTPTask> NetWorkTool::dovantSendMessage(const Ref<IMMessage>& m, Success s, Failure f) {
-    Fields fields{{"sender", numberText(m->sender)}, {"sender_r", numberText(m->senderRole)}, {"receiver", numberText(m->receiver)},
+    Fields fields{{"sender", numberText(m->sender)},
+                  {"sender_r", numberText(m->senderRole)},
+                  {"receiver", numberText(m->receiver)},
                   {"receiver_r", numberText(m->receiverRole)}};
     if (m->messageBody)
         if (auto body = m->messageBody->description()) fields.emplace_back("body", *body);

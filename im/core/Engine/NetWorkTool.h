@@ -40,8 +40,8 @@ public:
     static Ref<HTTPTask> dovantSendMessage(const Ref<IMMessage>& m, Success s, Failure f);
     static Ref<HTTPTask> dovantGetContact(Success s, Failure f);
     static Ref<HTTPTask> dovantPostPollingRequest(long userLastMsgId, const std::string& excludeUserMsgIds,
-                                                  const std::optional<std::string>& groupLastMsgIds, long currentGroup,
-                                                  Success s, Failure f);
+                                                  const std::optional<std::string>& groupLastMsgIds, long currentGroup, Success s,
+                                                  Failure f);
     static Ref<HTTPTask> dovantGetMsg(long eid, long groupId, long uid, long userRole, const std::string& excludeMsgIds,
                                       Success s, Failure f);
     static Ref<HTTPTask> dovantChangeRemarkName(long userId, long userRole, const std::string& remarkName, Success s, Failure f);
@@ -79,8 +79,8 @@ public:
                                                const std::string& fileName, Success s, Failure f, Progress progress);
     // Streams the body to a file beside `filePath` and puts it in place only when complete:
     // a failed or cancelled download leaves nothing partial there. Any status outside 2xx fails.
-    static Ref<HTTPTask> dovantDownloadGroupFile(const std::string& fileURL, const std::string& filePath,
-                                                 std::function<void()> s, Failure f, Progress progress);
+    static Ref<HTTPTask> dovantDownloadGroupFile(const std::string& fileURL, const std::string& filePath, std::function<void()> s,
+                                                 Failure f, Progress progress);
     static Ref<HTTPOperationQueue> getGroupFileUploadQueue();
     static Ref<HTTPOperationQueue> getGroupFileDownloadQueue();
 

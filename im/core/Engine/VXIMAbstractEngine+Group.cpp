@@ -167,7 +167,8 @@ void VXIMAbstractEngine::getGroupMembers(
             if (!cb) return;
             if (!o.envelope) return cb(o.error, std::nullopt, false, false, false);
             const Json& d = o.envelope->data_;
-            cb(nullptr, jsonModelList<GroupDetailMember>(d, "list"), jsonBool(d, "has_more"), jsonBool(d, "is_admin"), jsonBool(d, "is_major"));
+            cb(nullptr, jsonModelList<GroupDetailMember>(d, "list"), jsonBool(d, "has_more"), jsonBool(d, "is_admin"),
+               jsonBool(d, "is_major"));
         },
         [cb](const Ref<NSError>& e) {
             if (cb) cb(groupTransportError(e), std::nullopt, false, false, false);
@@ -204,7 +205,8 @@ void VXIMAbstractEngine::removeGroupNotice(long noticeId, long groupId, ErrorBlo
 }
 
 void VXIMAbstractEngine::getGroupFiles(
-    long groupId, long lastFileId, std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupFile>>>&)> cb) {
+    long groupId, long lastFileId,
+    std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupFile>>>&)> cb) {
     NetWorkTool::dovantGetGroupFiles(
         groupId, lastFileId,
         [cb](const Json& reply) {

@@ -1,6 +1,5 @@
 #include "im/core/Engine/VXIMAbstractEngine.h"
 
-
 #include "im/core/Engine/BaseResponse.h"
 #include "im/core/Engine/IMReplyModels.h"
 #include "im/core/Engine/NetWorkTool.h"

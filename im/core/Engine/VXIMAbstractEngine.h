@@ -57,8 +57,9 @@ public:
     void postMessageAchive(const Ref<IMMessage>& message);
     void postGetMsgLastMsgId(const std::string& lastMsgId, long groupId, long userId, long userRole,
                              const std::string& excludeIds, bool isFirstGetMsg);
-    void postChangeRemarkName(const std::string& remarkName, long userId, long userRole,
-                              std::function<void(const std::string&, const std::optional<std::string>&, long, const std::string&)> cb);
+    void postChangeRemarkName(
+        const std::string& remarkName, long userId, long userRole,
+        std::function<void(const std::string&, const std::optional<std::string>&, long, const std::string&)> cb);
     void postGetUserInfo(long userId, long role, std::function<void(const Ref<User>&)> cb);
     void postGetGroupProfile(long groupId, std::function<void(const Ref<Group>&, const Ref<NSError>&)> cb);
 
@@ -80,7 +81,8 @@ public:
     void getGroupDetail(long groupId, std::function<void(const Ref<NSError>&, const Ref<GroupDetail>&)> cb);
     void getGroupMembers(long groupId, long page, long pageSize,
                          std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupDetailMember>>>&,
-                                            bool hasMore, bool isAdmin, bool isMajor)> cb);
+                                            bool hasMore, bool isAdmin, bool isMajor)>
+                             cb);
     void transferGroup(long groupId, long transferId, long transferRole, ErrorBlock cb);
     void setGroupAvatar(long groupId, long avatar, ErrorBlock cb);
     void setGroupNameAvatar(long groupId, const std::string& groupName, long avatar, ErrorBlock cb);
@@ -94,13 +96,15 @@ public:
     void addGroupFile(long groupId, long storageId, const std::string& fileName,
                       std::function<void(const Ref<NSError>&, const Ref<GroupFile>&)> cb);
     Ref<HTTPTask> downloadGroupFile(const std::string& fileURL, const std::string& filePath, ErrorBlock cb, Progress progress);
-    void previewGroupFile(long groupId, long fileId, std::function<void(const Ref<NSError>&, const std::optional<std::string>&)> cb);
+    void previewGroupFile(long groupId, long fileId,
+                          std::function<void(const Ref<NSError>&, const std::optional<std::string>&)> cb);
     void deleteGroupFile(long groupId, long fileId, ErrorBlock cb);
     Ref<HTTPTask> uploadImageFile(const std::string& fileName, const std::string& filePath, UploadBlock cb);
     void createGroupNotice(long groupId, const std::string& content, ErrorBlock cb);
-    void getGroupNotice(long groupId, long lastId, long pageSize,
-                        std::function<void(const Ref<NSError>&, bool isAdmin,
-                                           const std::optional<std::vector<Ref<GroupNotice>>>&, bool hasMore)> cb);
+    void getGroupNotice(
+        long groupId, long lastId, long pageSize,
+        std::function<void(const Ref<NSError>&, bool isAdmin, const std::optional<std::vector<Ref<GroupNotice>>>&, bool hasMore)>
+            cb);
     void removeGroupNotice(long noticeId, long groupId, ErrorBlock cb);
     // Black list: (error, envelope); the envelope on a completed request, nil on transport failure.
     void postAddBlacklist(long userId, long role, std::function<void(const Ref<NSError>&, const Ref<BaseResponse>&)> cb);

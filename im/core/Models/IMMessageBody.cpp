@@ -65,23 +65,23 @@ std::optional<std::string> IMMessageBody::description() const {
 
 Ref<IMMessageBody> IMMessageBody::makeForType(long msg_t) {
     switch (msg_t) {
-    case 0: return make<IMTxtMessageBody>();
-    case 1: return make<IMImgMessageBody>();
-    case 2: return make<IMAudioMessageBody>();
-    case 3: return make<IMLocationMessageBody>();
-    case 4: return make<IMNotificationMessageBody>();
-    case 5: return make<IMCardMessageBody>();
-    case 6: return make<IMEmojiMessageBody>();
-    case 7: return make<IMCmdMessageBody>();
-    default: return nullptr;
+        case 0: return make<IMTxtMessageBody>();
+        case 1: return make<IMImgMessageBody>();
+        case 2: return make<IMAudioMessageBody>();
+        case 3: return make<IMLocationMessageBody>();
+        case 4: return make<IMNotificationMessageBody>();
+        case 5: return make<IMCardMessageBody>();
+        case 6: return make<IMEmojiMessageBody>();
+        case 7: return make<IMCmdMessageBody>();
+        default: return nullptr;
     }
 }
 
 Ref<IMMessageBody> IMMessageBody::makeForClassName(const std::string& name) {
     // In the order of the message types 0..7.
-    static const char* const names[] = {"IMTxtMessageBody",          "IMImgMessageBody",  "IMAudioMessageBody",
-                                        "IMLocationMessageBody",     "IMNotificationMessageBody",
-                                        "IMCardMessageBody",         "IMEmojiMessageBody", "IMCmdMessageBody"};
+    static const char* const names[] = {"IMTxtMessageBody",      "IMImgMessageBody",          "IMAudioMessageBody",
+                                        "IMLocationMessageBody", "IMNotificationMessageBody", "IMCardMessageBody",
+                                        "IMEmojiMessageBody",    "IMCmdMessageBody"};
     for (long t = 0; t <= 7; ++t)
         if (name == names[t]) return makeForType(t);
     return nullptr;

@@ -114,7 +114,8 @@ void SyncContactOperation::executorContacts(const std::vector<Ref<User>>& run, l
             storage->userDao->insertOrUpdateUser(u);
             double created = u->createTime == 0 ? PlatformClock::now() : u->createTime;
             db->execute(
-                "REPLACE INTO IMContacts (contactRole, remarkName, userId, userRole, contactId, createTime, remarkHeader, relation) "
+                "REPLACE INTO IMContacts (contactRole, remarkName, userId, userRole, contactId, createTime, remarkHeader, "
+                "relation) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                 {u->userRole, u->remarkName, owner_->userId, owner_->userRole, u->userId, sqlDateText(created), u->remarkHeader,
                  relation});

@@ -123,7 +123,8 @@ void HandlePollingResultOperation::updateGroups(const Ref<User>& owner, const st
 bool HandlePollingResultOperation::dealSendedMessage(const Ref<IMMessage>& m, const Ref<User>& owner) {
     auto service = imService.lock();
     auto storage = service->imStorage();
-    if (m->chat_t == IMChatTypeSingle ? !checkHasUser(m->receiver, m->receiverRole, model->users) : !checkhasGroup(m->receiver, model->groups))
+    if (m->chat_t == IMChatTypeSingle ? !checkHasUser(m->receiver, m->receiverRole, model->users)
+                                      : !checkhasGroup(m->receiver, model->groups))
         return true;
     return storage->dbHelper->transaction([&] {
         bool stored = storage->messageDao->loadWithMessageId(m->msgId, owner->userId, owner->userRole) != nullptr;
@@ -196,7 +197,8 @@ Ref<Conversation> HandlePollingResultOperation::storeReceivedMessage(const Ref<I
     m->ownerId = owner->userId;
     m->ownerRole = owner->userRole;
     bool stored = storage->dbHelper->transaction([&] {
-        c = m->chat_t == IMChatTypeSingle ? dealReceiveChatMessage(m, isPolling) : dealReceiveGroupChatMessage(m, owner, g, isPolling);
+        c = m->chat_t == IMChatTypeSingle ? dealReceiveChatMessage(m, isPolling)
+                                          : dealReceiveGroupChatMessage(m, owner, g, isPolling);
         storage->messageDao->insert(m);
         storage->conversationDao->update(c);
     });
@@ -245,7 +247,7 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
         } else {
             if (storage->messageDao->loadWithMessageId(m->msgId, owner->userId, owner->userRole)) continue;
             bool known = m->chat_t == IMChatTypeSingle ? checkHasUser(m->sender, m->senderRole, model->users)
-                                        : checkhasGroup(m->receiver, model->groups);
+                                                       : checkhasGroup(m->receiver, model->groups);
             if (!known) continue;
             c = storeReceivedMessage(m, owner, isPolling);
             if (!c) {
@@ -264,8 +266,7 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
     }
     if (allStored)
         for (const auto& [key, msgId] : marks) IMDefaults::setString(key, msgId);
-    else if (!marks.empty())
-        IMLog::error("IM command marks kept back: a message of the batch was not stored");
+    else if (!marks.empty()) IMLog::error("IM command marks kept back: a message of the batch was not stored");
     for (const auto& u : model->unread_number) {
         if (auto c = storage->conversationDao->loadWithOwnerId(owner->userId, owner->userRole, u->group_id, -1, 1)) {
             c->unReadNum = u->num;
@@ -319,8 +320,8 @@ void HandleGetMsgOperation::doOperationOnBackground() {
     // when that is nought. A bound below one (a first message of this device, not sent yet, in a
     // store that held none) asked for the newest page, which may carry messages that came after
     // the bound was taken: the page shown is then the newest here as well.
-    std::string bound = asInt(minMsgId) <= 0 ? boundAbove(storage->messageDao->queryMaxMsgIdInConversation(conversation->rowid))
-                                             : minMsgId;
+    std::string bound =
+        asInt(minMsgId) <= 0 ? boundAbove(storage->messageDao->queryMaxMsgIdInConversation(conversation->rowid)) : minMsgId;
     if (model) {
         conversation->firstMsgId = model->info ? model->info->firstMsgId : std::string();
         storage->conversationDao->update(conversation);
@@ -362,7 +363,7 @@ void LoadMoreMessagesOperation::doOperationOnBackground() {
     long other = chatToUser ? chatToUser->userId : (chatToGroup ? chatToGroup->groupId : 0);
     long otherRole = chatToUser ? chatToUser->userRole : 0;
     conversation = service->imStorage()->conversationDao->loadWithOwnerId(owner->userId, owner->userRole, other, otherRole,
-                                                                         chatToUser ? 0 : 1);
+                                                                          chatToUser ? 0 : 1);
     if (conversation) conversation->setImService(service);
     if (chatToUser) doLoadChatMessageOperation();
     else doLoadGroupChatMessageOperation();

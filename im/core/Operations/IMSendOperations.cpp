@@ -95,7 +95,8 @@ void RetryMessageOperation::doAfterOperationOnMain() {
     std::string url;
     if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody)) url = img->url;
     if (auto audio = std::dynamic_pointer_cast<IMAudioMessageBody>(message->messageBody)) url = audio->url;
-    if ((message->msg_t == IMMessageTypeImage || message->msg_t == IMMessageTypeVoice) && url.empty()) engine->postMessageAchive(message);
+    if ((message->msg_t == IMMessageTypeImage || message->msg_t == IMMessageTypeVoice) && url.empty())
+        engine->postMessageAchive(message);
     else engine->postMessage(message);
     service->notifyConversationChanged();
 }
@@ -173,9 +174,9 @@ void ResetMsgIdOperation::doOperationOnBackground() {
         std::string newId = buf, oldId = m->msgId;
         storage->updateConversationWithErrorLastMessageId(oldId, newId);
         storage->updateGroupErrorMsgId(oldId, newId);
-        bool exists = !storage->dbHelper
-                           ->query("SELECT rowid FROM IMMESSAGE WHERE msgId = ? AND rowid != ? LIMIT 1", {newId, m->rowid})
-                           .empty();
+        bool exists =
+            !storage->dbHelper->query("SELECT rowid FROM IMMESSAGE WHERE msgId = ? AND rowid != ? LIMIT 1", {newId, m->rowid})
+                 .empty();
         if (exists) storage->messageDao->deleteMessage(m);
         else {
             m->msgId = newId;

@@ -33,7 +33,8 @@ void copy(IMDatabase& from, IMDatabase& to, const std::string& source, const std
 }  // namespace
 
 void TransformContactInfoToNewDBOperation::transformUserTable(IMDatabase& from) {
-    copy(from, *imService.lock()->imStorage()->dbHelperInfo, "USERS", "USERS", {"avatar", "userRole", "userId", "name", "nameHeader"});
+    copy(from, *imService.lock()->imStorage()->dbHelperInfo, "USERS", "USERS",
+         {"avatar", "userRole", "userId", "name", "nameHeader"});
 }
 
 void TransformContactInfoToNewDBOperation::transformContactsTable(IMDatabase& from) {
@@ -53,8 +54,8 @@ void TransformContactInfoToNewDBOperation::transformGroupTable(IMDatabase& from)
 
 void TransformContactInfoToNewDBOperation::transformGroupMemberTable(IMDatabase& from) {
     copy(from, *imService.lock()->imStorage()->dbHelperInfo, "GROUPMEMBER", "GROUPMEMBER",
-         {"userId", "userRole", "groupId", "isAdmin", "createTime", "msgStatus", "canLeave", "canDisband", "pushStatus", "remarkName",
-          "remarkHeader", "joinTime"});
+         {"userId", "userRole", "groupId", "isAdmin", "createTime", "msgStatus", "canLeave", "canDisband", "pushStatus",
+          "remarkName", "remarkHeader", "joinTime"});
 }
 
 void TransformContactInfoToNewDBOperation::doOperationOnBackground() {

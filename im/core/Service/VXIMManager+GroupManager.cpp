@@ -55,7 +55,8 @@ void VXIMManager::getGroupDetail(long groupId, std::function<void(const Ref<NSEr
 }
 void VXIMManager::getGroupMembers(
     long groupId, long page, long pageSize,
-    std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupDetailMember>>>&, bool, bool, bool)> callback) {
+    std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupDetailMember>>>&, bool, bool, bool)>
+        callback) {
     imService->imEngine()->getGroupMembers(groupId, page, pageSize, std::move(callback));
 }
 void VXIMManager::transferGroup(long groupId, long transferId, long transferRole, ErrorBlock callback) {
@@ -76,12 +77,15 @@ void VXIMManager::removeGroupMember(long groupId, long userNumber, long userRole
 void VXIMManager::setGroupMsgStatus(long status, long groupId, ErrorBlock callback) {
     imService->setGroupMsgStatus(status, groupId, std::move(callback));
 }
-void VXIMManager::postLeaveGroup(long groupId, ErrorBlock callback) { imService->imEngine()->postLeaveGroup(groupId, std::move(callback)); }
+void VXIMManager::postLeaveGroup(long groupId, ErrorBlock callback) {
+    imService->imEngine()->postLeaveGroup(groupId, std::move(callback));
+}
 void VXIMManager::postDisBandGroup(long groupId, ErrorBlock callback) {
     imService->imEngine()->postDisBandGroup(groupId, std::move(callback));
 }
-void VXIMManager::getGroupFiles(long groupId, long lastFileId,
-                                std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupFile>>>&)> callback) {
+void VXIMManager::getGroupFiles(
+    long groupId, long lastFileId,
+    std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupFile>>>&)> callback) {
     imService->imEngine()->getGroupFiles(groupId, lastFileId, std::move(callback));
 }
 Ref<HTTPTask> VXIMManager::uploadGroupFile(const std::string& fileType, const std::string& filePath, const std::string& fileName,

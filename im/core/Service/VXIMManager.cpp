@@ -9,7 +9,7 @@
 
 namespace {
 Ref<IMEnvironment> env() { return IMEnvironment::shareInstance(); }
-}
+}  // namespace
 
 Ref<VXIMManager> VXIMManager::shareInstance() { return Singletons::shared<VXIMManager>(); }
 

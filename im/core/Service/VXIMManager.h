@@ -78,7 +78,8 @@ public:
     void getGroupDetail(long groupId, std::function<void(const Ref<NSError>&, const Ref<GroupDetail>&)> callback);
     void getGroupMembers(long groupId, long page, long pageSize,
                          std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupDetailMember>>>&,
-                                            bool hasMore, bool isAdmin, bool isMajor)> callback);
+                                            bool hasMore, bool isAdmin, bool isMajor)>
+                             callback);
     void transferGroup(long groupId, long transfer_id, long transfer_role, ErrorBlock callback);
     void setGroupAvatar(long groupId, long avatar, ErrorBlock callback);
     void setGroupNameAvatar(long groupId, const std::string& groupName, long avatar, ErrorBlock callback);
@@ -93,30 +94,44 @@ public:
                                   VXIMAbstractEngine::UploadBlock callback, Progress progress);
     void addGroupFile(long groupId, long storage_id, const std::string& fileName,
                       std::function<void(const Ref<NSError>&, const Ref<GroupFile>&)> callback);
-    Ref<HTTPTask> downloadGroupFile(const std::string& fileURL, const std::string& filePath, ErrorBlock callback, Progress progress);
-    void previewGroupFile(long groupId, long file_id, std::function<void(const Ref<NSError>&, const std::optional<std::string>&)> callback);
+    Ref<HTTPTask> downloadGroupFile(const std::string& fileURL, const std::string& filePath, ErrorBlock callback,
+                                    Progress progress);
+    void previewGroupFile(long groupId, long file_id,
+                          std::function<void(const Ref<NSError>&, const std::optional<std::string>&)> callback);
     void deleteGroupFile(long groupId, long file_id, ErrorBlock callback);
-    Ref<HTTPTask> uploadImageFile(const std::string& fileName, const std::string& filePath, VXIMAbstractEngine::UploadBlock callback);
+    Ref<HTTPTask> uploadImageFile(const std::string& fileName, const std::string& filePath,
+                                  VXIMAbstractEngine::UploadBlock callback);
     void createGroupNotice(long groupId, const std::string& content, ErrorBlock callback);
-    void getGroupNotice(long groupId, long last_id, long page_size,
-                        std::function<void(const Ref<NSError>&, bool isAdmin, const std::optional<std::vector<Ref<GroupNotice>>>&,
-                                           bool hasMore)> callback);
+    void getGroupNotice(
+        long groupId, long last_id, long page_size,
+        std::function<void(const Ref<NSError>&, bool isAdmin, const std::optional<std::vector<Ref<GroupNotice>>>&, bool hasMore)>
+            callback);
     void removeGroupNotice(long noticeId, long group_id, ErrorBlock callback);
 
     void applicationDidBecomeActive();
     void applicationDidEnterBackgroud();
 
-    template <class D> void addConversationChangedDelegate(const std::shared_ptr<D>& d) { imService->addConversationChangedDelegate(d); }
-    template <class D> void addReceiveNewMessageDelegate(const std::shared_ptr<D>& d) { imService->addReceiveNewMessageDelegate(d); }
+    template <class D> void addConversationChangedDelegate(const std::shared_ptr<D>& d) {
+        imService->addConversationChangedDelegate(d);
+    }
+    template <class D> void addReceiveNewMessageDelegate(const std::shared_ptr<D>& d) {
+        imService->addReceiveNewMessageDelegate(d);
+    }
     template <class D> void addDeliveryMessageDelegate(const std::shared_ptr<D>& d) { imService->addDeliveryMessageDelegate(d); }
     template <class D> void addCmdMessageDelegate(const std::shared_ptr<D>& d) { imService->addCmdMessageDelegate(d); }
     template <class D> void addContactChangedDelegate(const std::shared_ptr<D>& d) { imService->addContactChangedDelegate(d); }
     template <class D> void addNewGroupNoticeDelegate(const std::shared_ptr<D>& d) { imService->addNewGroupNoticeDelegate(d); }
-    template <class D> void addLoadMoreMessagesDelegate(const std::shared_ptr<D>& d) { imService->addLoadMoreMessagesDelegate(d); }
+    template <class D> void addLoadMoreMessagesDelegate(const std::shared_ptr<D>& d) {
+        imService->addLoadMoreMessagesDelegate(d);
+    }
     template <class D> void addRecentContactsDelegate(const std::shared_ptr<D>& d) { imService->addRecentContactsDelegate(d); }
     template <class D> void addUserInfoChangedDelegate(const std::shared_ptr<D>& d) { imService->addUserInfoChangedDelegate(d); }
-    template <class D> void addGroupProfileChangedDelegate(const std::shared_ptr<D>& d) { imService->addGroupProfileChangedDelegate(d); }
+    template <class D> void addGroupProfileChangedDelegate(const std::shared_ptr<D>& d) {
+        imService->addGroupProfileChangedDelegate(d);
+    }
     template <class D> void addDisconnectionDelegate(const std::shared_ptr<D>& d) { imService->addDisconnectionDelegate(d); }
     template <class D> void addLoginLogoutDelegate(const std::shared_ptr<D>& d) { imService->addLoginLogoutDelegate(d); }
-    template <class D> void addUnReadNumChangedDelegate(const std::shared_ptr<D>& d) { imService->addUnReadNumChangedDelegate(d); }
+    template <class D> void addUnReadNumChangedDelegate(const std::shared_ptr<D>& d) {
+        imService->addUnReadNumChangedDelegate(d);
+    }
 };

@@ -103,14 +103,15 @@ void VXIMService::getGroupMemberWithModel(const Ref<GetGroupMemberModel>& model)
     if (!model) return;
     if (model->page == 0) return notifyGetGroupMembers(nullptr, model, badPage());
     if (!getGroup(model->groupId)) return notifyGetGroupMembers(nullptr, model, noGroup());
-    imEngine()->postGetGroupMembersWithModel(model, memberPageDone(self<VXIMService>(), model, model->userRole, model->page,
-                                                                   model->groupId));
+    imEngine()->postGetGroupMembersWithModel(
+        model, memberPageDone(self<VXIMService>(), model, model->userRole, model->page, model->groupId));
 }
 
 void VXIMService::getGroupMemberWithGroupId(long groupId, long userRole, unsigned long page) {
     if (page == 0) return notifyGetGroupMembers(nullptr, userRole, page, groupId, badPage());
     if (!getGroup(groupId)) return notifyGetGroupMembers(nullptr, userRole, page, groupId, noGroup());
-    imEngine()->postGetGroupMembers(groupId, userRole, page, memberPageDone(self<VXIMService>(), nullptr, userRole, page, groupId));
+    imEngine()->postGetGroupMembers(groupId, userRole, page,
+                                    memberPageDone(self<VXIMService>(), nullptr, userRole, page, groupId));
 }
 
 void VXIMService::changeGroupName(const std::string& name, long groupId) {

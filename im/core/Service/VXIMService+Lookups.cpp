@@ -186,7 +186,8 @@ void VXIMService::setRemarkName(const std::string& remarkName, const Ref<User>& 
     Weak<VXIMService> weak = self<VXIMService>();
     imEngine()->postChangeRemarkName(
         remarkName, user->userId, user->userRole,
-        [weak, user, callback](const std::string& name, const std::optional<std::string>& header, long code, const std::string& msg) {
+        [weak, user, callback](const std::string& name, const std::optional<std::string>& header, long code,
+                               const std::string& msg) {
             auto me = weak.lock();
             if (!me || !me->bIsServiceActive()) return;
             if (code != 0) {

@@ -178,7 +178,8 @@ void VXIMService::onPostMessageSucc_result(const Ref<IMMessage>& m, const Ref<Se
 
 void VXIMService::onPostMessageAchiveSucc_result(const Ref<IMMessage>& m, const Ref<PostAchiveModel>& model) {
     if (!active_) return;
-    if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(m->messageBody); img && m->msg_t == IMMessageTypeImage) img->url = model->url;
+    if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(m->messageBody); img && m->msg_t == IMMessageTypeImage)
+        img->url = model->url;
     if (auto audio = std::dynamic_pointer_cast<IMAudioMessageBody>(m->messageBody); audio && m->msg_t == IMMessageTypeVoice)
         audio->url = model->url;
     imStorage()->messageDao->update(m);
@@ -189,7 +190,8 @@ void VXIMService::onPostMessageFail_error(const Ref<IMMessage>& m, const Ref<NSE
     if (!active_) return;
     m->status = 3;
     imStorage()->messageDao->update(m);
-    notifyDeliverMessage(m, error ? error->code : -3, error ? std::optional<std::string>(error->localizedDescription) : std::nullopt);
+    notifyDeliverMessage(m, error ? error->code : -3,
+                         error ? std::optional<std::string>(error->localizedDescription) : std::nullopt);
 }
 
 void VXIMService::onShouldStartPolling() {

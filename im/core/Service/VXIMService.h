@@ -123,7 +123,8 @@ public:
     void notifyLeaveGroup(long groupId, const Ref<NSError>& error);
     void notifyDisbandGroup(long groupId, const Ref<NSError>& error);
     void notifyChangeGroupName(const std::string& name, long groupId, const Ref<NSError>& error);
-    void notifyGetGroupMembers(const Ref<GroupMemberListData>& list, const Ref<GetGroupMemberModel>& model, const Ref<NSError>& error);
+    void notifyGetGroupMembers(const Ref<GroupMemberListData>& list, const Ref<GetGroupMemberModel>& model,
+                               const Ref<NSError>& error);
     void notifyGetGroupMembers(const Ref<GroupMemberListData>& list, long userRole, unsigned long page, long groupId,
                                const Ref<NSError>& error);
     void notifyChangeMsgStatus(long status, long groupId, const Ref<NSError>& error);

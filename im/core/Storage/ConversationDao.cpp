@@ -4,7 +4,7 @@
 
 namespace {
 const auto& conversationTable() { return IMTables::conversation(); }
-}
+}  // namespace
 
 Ref<Conversation> ConversationDao::loadWithConversationId(long rowid) {
     if (auto c = scope_.objectByKey(rowid, true)) return c;
@@ -88,7 +88,8 @@ std::vector<Ref<Conversation>> ConversationDao::loadAllNoConditionWithOwnerId(lo
 std::vector<Ref<Conversation>> ConversationDao::loadAllWithOwnerId(long ownerId, long ownerRole) {
     auto db = dbHelper();
     if (!db) return {};
-    auto list = db->select(conversationTable(), "ownerId = ? AND ownerRole = ? AND status = 0", {ownerId, ownerRole}, "ORDER BY lastMessageId DESC");
+    auto list = db->select(conversationTable(), "ownerId = ? AND ownerRole = ? AND status = 0", {ownerId, ownerRole},
+                           "ORDER BY lastMessageId DESC");
     scope_.lock();
     for (auto& c : list) attachEntityKey(c->rowid, c, false);
     scope_.unlock();

@@ -89,13 +89,15 @@ void GroupMemberDao::deleteGroupMembers(long groupId) {
 void GroupMemberDao::deleteGroupMember(long groupId, const Ref<User>& user) {
     if (!user) return;
     if (auto db = dbHelper())
-        db->execute("DELETE FROM GROUPMEMBER WHERE groupId = ? AND userId = ? AND userRole = ?", {groupId, user->userId, user->userRole});
+        db->execute("DELETE FROM GROUPMEMBER WHERE groupId = ? AND userId = ? AND userRole = ?",
+                    {groupId, user->userId, user->userRole});
     detach(getKeyMember(user->userId, user->userRole, groupId));
 }
 
 void GroupMemberDao::deleteUserGroupMember(const Ref<User>& user) {
     if (!user) return;
-    if (auto db = dbHelper()) db->execute("DELETE FROM GROUPMEMBER WHERE userId = ? AND userRole = ?", {user->userId, user->userRole});
+    if (auto db = dbHelper())
+        db->execute("DELETE FROM GROUPMEMBER WHERE userId = ? AND userRole = ?", {user->userId, user->userRole});
     scope_.lock();
     std::vector<IdentityKey> keys;
     scope_.objectByCondition(

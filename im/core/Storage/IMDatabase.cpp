@@ -303,12 +303,12 @@ void IMDatabase::ensureTable(const std::string& table, const std::vector<std::pa
         SQLite::Statement st(*db_, "SELECT name FROM pragma_table_info(?)");
         st.bind(1, table);
         while (st.executeStep()) have.insert(st.getColumn(0).getString());
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     for (const auto& [name, type] : columns) {
         if (have.count(name)) continue;
         bool text = type == 't' || type == 'D';
-        execute("ALTER TABLE \"" + table + "\" ADD COLUMN \"" + name + "\" " + sqlType(type) + (text ? " DEFAULT ''" : " DEFAULT 0"));
+        execute("ALTER TABLE \"" + table + "\" ADD COLUMN \"" + name + "\" " + sqlType(type) +
+                (text ? " DEFAULT ''" : " DEFAULT 0"));
     }
     ensured_.insert(table);
 }

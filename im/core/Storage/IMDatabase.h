@@ -177,9 +177,8 @@ template <class T> bool IMDatabase::update(const SqlTable<T>& t, const T& object
     return execute("UPDATE \"" + std::string(t.name) + "\" SET " + sets + " WHERE rowid = ?", binds) >= 0;
 }
 
-template <class T>
-std::vector<Ref<T>> IMDatabase::select(const SqlTable<T>& t, const std::string& where, const SqlValues& binds,
-                                       const std::string& tail) {
+template <class T> std::vector<Ref<T>> IMDatabase::select(const SqlTable<T>& t, const std::string& where, const SqlValues& binds,
+                                                          const std::string& tail) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     ensure(t);
     std::string sql = "SELECT rowid, " + columnList(t) + " FROM \"" + t.name + "\"";

@@ -36,9 +36,9 @@ bool IMMessageDao::writeBody(const Ref<IMMessage>& m) {
     }
     bool ok = false;
     db->exclusive([&] {
-        if (db->execute("INSERT OR REPLACE INTO \"" + std::string(body.bodyClassName()) + "\" (" + names + ") VALUES (" +
-                            marks + ")",
-                        binds) >= 0) {
+        if (db->execute(
+                "INSERT OR REPLACE INTO \"" + std::string(body.bodyClassName()) + "\" (" + names + ") VALUES (" + marks + ")",
+                binds) >= 0) {
             body.rowid = db->lastInsertRowid();
             ok = true;
         }
@@ -78,13 +78,13 @@ void IMMessageDao::readBodies(const std::vector<Ref<IMMessage>>& list) {
                 const auto& f = fields[i];
                 if (row.isNull(i)) continue;
                 switch (f.sqlType) {
-                case 'i': f.set(body, Json(row.integer(i))); break;
-                case 'd': f.set(body, Json(row.real(i))); break;
-                case 'j': f.set(body, IMTables::fromJsonValueForm(row.text(i))); break;
-                default: {
-                    auto text = row.text(i);
-                    if (!text.empty()) f.set(body, Json(text));
-                }
+                    case 'i': f.set(body, Json(row.integer(i))); break;
+                    case 'd': f.set(body, Json(row.real(i))); break;
+                    case 'j': f.set(body, IMTables::fromJsonValueForm(row.text(i))); break;
+                    default: {
+                        auto text = row.text(i);
+                        if (!text.empty()) f.set(body, Json(text));
+                    }
                 }
             }
         }
@@ -143,8 +143,8 @@ Ref<IMMessage> IMMessageDao::loadWithMessageId(const std::string& msgId, long ow
 }
 
 Ref<IMMessage> IMMessageDao::loadOtherWithMessageId(const std::string& msgId, long exceptRowid, long ownerId, long ownerRole) {
-    auto list = select("msgId = ? AND ownerId = ? AND ownerRole = ? AND rowid != ?", {msgId, ownerId, ownerRole, exceptRowid},
-                       "LIMIT 1");
+    auto list =
+        select("msgId = ? AND ownerId = ? AND ownerRole = ? AND rowid != ?", {msgId, ownerId, ownerRole, exceptRowid}, "LIMIT 1");
     return list.empty() ? nullptr : list[0];
 }
 
@@ -190,8 +190,8 @@ std::string IMMessageDao::queryChatLastMsgIdOwnerId(long ownerId, long ownerRole
 }
 
 std::string IMMessageDao::queryGroupChatLastMsgId(long groupId, long withoutSender, long role) {
-    return firstId("ownerId = ? AND ownerRole = ? AND receiver = ? AND sender != ?", {withoutSender, role, groupId, withoutSender},
-                   " ORDER BY msgId DESC");
+    return firstId("ownerId = ? AND ownerRole = ? AND receiver = ? AND sender != ?",
+                   {withoutSender, role, groupId, withoutSender}, " ORDER BY msgId DESC");
 }
 
 std::string IMMessageDao::queryMaxMsgIdGroupChat(long groupId, long ownerId, long ownerRole) {
@@ -227,10 +227,10 @@ std::vector<Ref<IMMessage>> IMMessageDao::loadMoreMessagesConversation(long conv
     // An absent upper id matches nothing; an absent lower id sets no lower limit.
     if (maxMsgId.empty()) return {};
     std::vector<Ref<IMMessage>> list;
-    if (minMsgId.empty())
-        list = select("conversationId = ? AND msgId < ?", {conversationId, maxMsgId}, "ORDER BY msgId ASC");
+    if (minMsgId.empty()) list = select("conversationId = ? AND msgId < ?", {conversationId, maxMsgId}, "ORDER BY msgId ASC");
     else
-        list = select("conversationId = ? AND msgId >= ? AND msgId < ?", {conversationId, minMsgId, maxMsgId}, "ORDER BY msgId ASC");
+        list =
+            select("conversationId = ? AND msgId >= ? AND msgId < ?", {conversationId, minMsgId, maxMsgId}, "ORDER BY msgId ASC");
     attachAll(list);
     return list;
 }
@@ -249,7 +249,7 @@ std::vector<Ref<IMMessage>> IMMessageDao::loadGroupChatMessages(const Ref<Group>
 }
 
 std::vector<Ref<IMMessage>> IMMessageDao::queryChatExludeMessagesMaxMsgId(const std::string& msgId, long ownerId, long ownerRole,
-                                                                         long limit) {
+                                                                          long limit) {
     if (msgId.empty()) return newest("ownerId = ? AND ownerRole = ? AND chat_t = 0", {ownerId, ownerRole}, limit);
     return newest("ownerId = ? AND ownerRole = ? AND chat_t = 0 AND msgId > ?", {ownerId, ownerRole, msgId}, limit);
 }

@@ -47,8 +47,8 @@ public:
     std::vector<Ref<IMMessage>> loadGroupChatMessages(const Ref<Group>& group, long conversationId);
     std::vector<Ref<IMMessage>> queryChatExludeMessagesMaxMsgId(const std::string& msgId, long ownerId, long ownerRole,
                                                                 long limit = kIMExcludeLimit);
-    std::vector<Ref<IMMessage>> queryGroupChatExcludeMsgs(long groupId, const std::string& maxMsgId, long ownerId,
-                                                          long ownerRole, long limit = kIMExcludeLimit);
+    std::vector<Ref<IMMessage>> queryGroupChatExcludeMsgs(long groupId, const std::string& maxMsgId, long ownerId, long ownerRole,
+                                                          long limit = kIMExcludeLimit);
     std::vector<Ref<IMMessage>> queryAllBugMessages();
 
 private:

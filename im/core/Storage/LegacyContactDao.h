@@ -14,11 +14,11 @@
 namespace IMTables {
 template <class R> const SqlTable<R>& legacyContacts() {
     // Never destroyed: worker threads may still read it while the process exits.
-    static const auto* t = new SqlTable<R>{
-        R::kTable,
-        {sqlLong<R>("userId", &R::userId), sqlLong<R>("contactId", &R::contactId), sqlLong<R>("contactRole", &R::contactRole),
-         sqlDate<R>("createTime", &R::createTime), sqlText<R>("remarkName", &R::remarkName),
-         sqlText<R>("remarkHeader", &R::remarkHeader)}};
+    static const auto* t =
+        new SqlTable<R>{R::kTable,
+                        {sqlLong<R>("userId", &R::userId), sqlLong<R>("contactId", &R::contactId),
+                         sqlLong<R>("contactRole", &R::contactRole), sqlDate<R>("createTime", &R::createTime),
+                         sqlText<R>("remarkName", &R::remarkName), sqlText<R>("remarkHeader", &R::remarkHeader)}};
     return *t;
 }
 }  // namespace IMTables
@@ -39,11 +39,13 @@ public:
         db->exclusive([&] {
             db->ensure(table());
             db->ensure(IMTables::user());
-            auto rows = db->query("SELECT u.rowid, u.userId, u.userRole, u.name, u.avatar, u.nameHeader, c.remarkName, "
-                                  "c.remarkHeader FROM USERS u JOIN \"" + std::string(R::kTable) +
-                                      "\" c ON u.userId = c.contactId AND u.userRole = c.contactRole "
-                                      "WHERE c.userId = ? AND c.contactRole = ?",
-                                  {ownerId, contactRole});
+            auto rows = db->query(
+                "SELECT u.rowid, u.userId, u.userRole, u.name, u.avatar, u.nameHeader, c.remarkName, "
+                "c.remarkHeader FROM USERS u JOIN \"" +
+                    std::string(R::kTable) +
+                    "\" c ON u.userId = c.contactId AND u.userRole = c.contactRole "
+                    "WHERE c.userId = ? AND c.contactRole = ?",
+                {ownerId, contactRole});
             users->identityScope().lock();
             for (const auto& r : rows) {
                 auto u = UserDao::fromContactJoinRow(r);
@@ -62,8 +64,8 @@ public:
         if (auto c = this->scope_.objectByKey(key, true)) return c;
         auto db = this->dbHelper();
         if (!db) return nullptr;
-        auto rows = db->select(table(), "userId = ? AND contactId = ? AND contactRole = ?", {owner->userId, contactId, contactRole},
-                               "LIMIT 1");
+        auto rows = db->select(table(), "userId = ? AND contactId = ? AND contactRole = ?",
+                               {owner->userId, contactId, contactRole}, "LIMIT 1");
         if (rows.empty()) return nullptr;
         this->attachEntityKey(key, rows[0], true);
         return rows[0];

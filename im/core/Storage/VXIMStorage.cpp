@@ -120,7 +120,8 @@ void VXIMStorage::updateGroupErrorMsgId(const std::string& oldId, const std::str
     std::vector<std::pair<IdentityKey, Ref<Group>>> repaired;
     cache.objectByCondition(
         [&](const IdentityKey& key, const Group& g) {
-            if (g.lastMessageId == oldId || g.startMessageId == oldId || g.endMessageId == oldId) repaired.emplace_back(key, g.copy());
+            if (g.lastMessageId == oldId || g.startMessageId == oldId || g.endMessageId == oldId)
+                repaired.emplace_back(key, g.copy());
             return false;
         },
         false);

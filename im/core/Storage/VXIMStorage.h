@@ -21,9 +21,9 @@ public:
     Ref<GroupMemberDao> groupMemberDao;
     Ref<IMMessageDao> messageDao;
     Ref<ConversationDao> conversationDao;
-    std::shared_ptr<IMDatabase> dbHelper;      // messages
-    std::shared_ptr<IMDatabase> dbHelperInfo;  // users, contacts, groups
-    std::shared_ptr<IMDatabase> dbHelperModel; // message bodies
+    std::shared_ptr<IMDatabase> dbHelper;       // messages
+    std::shared_ptr<IMDatabase> dbHelperInfo;   // users, contacts, groups
+    std::shared_ptr<IMDatabase> dbHelperModel;  // message bodies
 
     // Documents/db/<name>.db
     static std::string databasePath(const std::string& name);

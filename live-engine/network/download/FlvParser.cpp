@@ -112,13 +112,21 @@ int ParserMetainfo(const FlvTag& tag, FlvMetaInfo* info) {
     const AmfProperty& first = AMF_PropertyAt(obj, "", 0);
     if (first.type != AMF_STRING || first.string != "onMetaData") return 1;
     RTMP_Trace(RTMP_LOGINFO, "Metadata:");
-    struct Field { const char* name; double FlvMetaInfo::*field; };
-    static const Field kFields[] = {
-        {"duration", &FlvMetaInfo::duration}, {"width", &FlvMetaInfo::width}, {"height", &FlvMetaInfo::height},
-        {"datarate", &FlvMetaInfo::datarate}, {"framerate", &FlvMetaInfo::framerate},
-        {"videocodecid", &FlvMetaInfo::videocodecid}, {"livetime", &FlvMetaInfo::livetime},
-        {"audiosamplerate", &FlvMetaInfo::audiosamplerate}, {"audiosamplesize", &FlvMetaInfo::audiosamplesize},
-        {"audiocodecid", &FlvMetaInfo::audiocodecid}, {"filesize", &FlvMetaInfo::filesize}};
+    struct Field {
+        const char* name;
+        double FlvMetaInfo::*field;
+    };
+    static const Field kFields[] = {{"duration", &FlvMetaInfo::duration},
+                                    {"width", &FlvMetaInfo::width},
+                                    {"height", &FlvMetaInfo::height},
+                                    {"datarate", &FlvMetaInfo::datarate},
+                                    {"framerate", &FlvMetaInfo::framerate},
+                                    {"videocodecid", &FlvMetaInfo::videocodecid},
+                                    {"livetime", &FlvMetaInfo::livetime},
+                                    {"audiosamplerate", &FlvMetaInfo::audiosamplerate},
+                                    {"audiosamplesize", &FlvMetaInfo::audiosamplesize},
+                                    {"audiocodecid", &FlvMetaInfo::audiocodecid},
+                                    {"filesize", &FlvMetaInfo::filesize}};
     for (const auto& f : kFields) {
         const AmfProperty* p = AMF_FindProperty(obj, f.name);
         // Only numbers count; a value of another type leaves the field at 0.

@@ -38,8 +38,8 @@ struct FlvTag {
 };
 
 struct FlvMetaInfo {
-    double duration = 0, width = 0, height = 0, datarate = 0, framerate = 0, audiosamplerate = 0,
-           audiosamplesize = 0, audiocodecid = 0, videocodecid = 0, filesize = 0, livetime = 0;
+    double duration = 0, width = 0, height = 0, datarate = 0, framerate = 0, audiosamplerate = 0, audiosamplesize = 0,
+           audiocodecid = 0, videocodecid = 0, filesize = 0, livetime = 0;
     uint8_t stereo = 1;
     uint8_t reserved[520] = {0};
 };

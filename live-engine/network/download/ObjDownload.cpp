@@ -12,8 +12,8 @@
 #include "live-engine/network/librtmp/rtmp.h"
 
 uint64_t KernelWallClockMs() {
-    return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch()).count());
+    return uint64_t(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 std::string KernelDottedIp(uint32_t address) {
@@ -93,8 +93,17 @@ void ObjDownload::publishCounters() {
         counters_.connected = false;
         return;
     }
-    counters_ = {true, r->serverIp, r->totalBytes, r->dropedBytes, r->iUpKbits, r->audio_total_bytes,
-                 r->audio_dropped_bytes, r->audio_in_kbits, r->video_total_bytes, r->video_dropped_bytes, r->video_in_kbits};
+    counters_ = {true,
+                 r->serverIp,
+                 r->totalBytes,
+                 r->dropedBytes,
+                 r->iUpKbits,
+                 r->audio_total_bytes,
+                 r->audio_dropped_bytes,
+                 r->audio_in_kbits,
+                 r->video_total_bytes,
+                 r->video_dropped_bytes,
+                 r->video_in_kbits};
 }
 
 bool ObjDownload::connect() {
@@ -189,19 +198,25 @@ void ObjDownload::onFlvTag(const FlvTag& tag) {
     if (!running_ || !tag.body || tag.body->empty()) return;
     int32_t kind;
     switch (tag.type) {
-    case FlvTagAudio: audioBytes_ += tag.dataSize; kind = KernelMediaAudio; break;
-    case FlvTagVideo: videoBytes_ += tag.dataSize; kind = KernelMediaVideo; break;
-    case FlvTagScript: {
-        const uint8_t flags = flvHeader_.size() > 4 ? uint8_t(flvHeader_[4]) : 0;
-        FlvMetaInfo meta;
-        if ((flags & 0x05) && ParserMetainfo(tag, &meta)) {
-            if (callbacks_.metaData) callbacks_.metaData(stream_->id, flags & 1, (flags >> 2) & 1, &meta, userContext_);
-        } else {
-            report(PlayReportBadScriptTag);
+        case FlvTagAudio:
+            audioBytes_ += tag.dataSize;
+            kind = KernelMediaAudio;
+            break;
+        case FlvTagVideo:
+            videoBytes_ += tag.dataSize;
+            kind = KernelMediaVideo;
+            break;
+        case FlvTagScript: {
+            const uint8_t flags = flvHeader_.size() > 4 ? uint8_t(flvHeader_[4]) : 0;
+            FlvMetaInfo meta;
+            if ((flags & 0x05) && ParserMetainfo(tag, &meta)) {
+                if (callbacks_.metaData) callbacks_.metaData(stream_->id, flags & 1, (flags >> 2) & 1, &meta, userContext_);
+            } else {
+                report(PlayReportBadScriptTag);
+            }
+            return;
         }
-        return;
-    }
-    default: kind = KernelMediaOther; break;
+        default: kind = KernelMediaOther; break;
     }
     if (callbacks_.media)
         callbacks_.media(stream_->id, 0, kind, tag.body->data(), int32_t(tag.body->size()), tag.timestamp, userContext_);
@@ -233,13 +248,22 @@ void ObjDownload::statisticsTick() {
         c = counters_;
     }
     if (c.connected) {
-        statistics_.totalBytes = c.totalBytes; statistics_.dropBytes = c.dropBytes; statistics_.upKbits = c.upKbits;
-        statistics_.audioTotalBytes = c.audioTotal; statistics_.audioDropBytes = c.audioDrop; statistics_.audioUpKbits = c.audioKbits;
-        statistics_.videoTotalBytes = c.videoTotal; statistics_.videoDropBytes = c.videoDrop; statistics_.videoUpKbits = c.videoKbits;
+        statistics_.totalBytes = c.totalBytes;
+        statistics_.dropBytes = c.dropBytes;
+        statistics_.upKbits = c.upKbits;
+        statistics_.audioTotalBytes = c.audioTotal;
+        statistics_.audioDropBytes = c.audioDrop;
+        statistics_.audioUpKbits = c.audioKbits;
+        statistics_.videoTotalBytes = c.videoTotal;
+        statistics_.videoDropBytes = c.videoDrop;
+        statistics_.videoUpKbits = c.videoKbits;
     } else {
-        statistics_.totalBytes = previous_[0]; statistics_.dropBytes = previous_[1];
-        statistics_.audioTotalBytes = previous_[2]; statistics_.audioDropBytes = previous_[3];
-        statistics_.videoTotalBytes = previous_[4]; statistics_.videoDropBytes = previous_[5];
+        statistics_.totalBytes = previous_[0];
+        statistics_.dropBytes = previous_[1];
+        statistics_.audioTotalBytes = previous_[2];
+        statistics_.audioDropBytes = previous_[3];
+        statistics_.videoTotalBytes = previous_[4];
+        statistics_.videoDropBytes = previous_[5];
         statistics_.upKbits = statistics_.audioUpKbits = statistics_.videoUpKbits = 22;
     }
     statistics_.videoBytesPerSecond = videoBytes_;
@@ -248,9 +272,12 @@ void ObjDownload::statisticsTick() {
     statistics_.currentBytesPerSecond = window_.average();
     std::string ip = c.connected ? KernelDottedIp(c.serverIp) : "0.0.0.0";
     snprintf(statistics_.connectIp, sizeof statistics_.connectIp, "%s", ip.c_str());
-    previous_[0] = statistics_.totalBytes; previous_[1] = statistics_.dropBytes;
-    previous_[2] = statistics_.audioTotalBytes; previous_[3] = statistics_.audioDropBytes;
-    previous_[4] = statistics_.videoTotalBytes; previous_[5] = statistics_.videoDropBytes;
+    previous_[0] = statistics_.totalBytes;
+    previous_[1] = statistics_.dropBytes;
+    previous_[2] = statistics_.audioTotalBytes;
+    previous_[3] = statistics_.audioDropBytes;
+    previous_[4] = statistics_.videoTotalBytes;
+    previous_[5] = statistics_.videoDropBytes;
     RTCStreamInfo copy = statistics_;
     callbacks_.statistics(stream_->id, &copy, userContext_);
     videoBytes_ = audioBytes_ = 0;

@@ -88,7 +88,9 @@ int32_t NetworkKernel::publish(const std::string& url) {
 
 void NetworkKernel::send(int32_t publishId, std::string bytes, int32_t timestamp, int32_t isHeader) {
     if (initialised_)
-        post([publishId, bytes = std::move(bytes), timestamp, isHeader](VideoTask& t) { t.send(publishId, bytes, timestamp, isHeader); });
+        post([publishId, bytes = std::move(bytes), timestamp, isHeader](VideoTask& t) {
+            t.send(publishId, bytes, timestamp, isHeader);
+        });
 }
 
 void NetworkKernel::unpublish(int32_t publishId) {

@@ -15,17 +15,23 @@ constexpr uint8_t kEndMarker[3] = {0, 0, 9};
 
 uint8_t* AMF_PutInt16(uint8_t* out, uint8_t* end, unsigned v) {
     if (!out || end - out < 2) return nullptr;
-    out[0] = uint8_t(v >> 8); out[1] = uint8_t(v);
+    out[0] = uint8_t(v >> 8);
+    out[1] = uint8_t(v);
     return out + 2;
 }
 uint8_t* AMF_PutInt24(uint8_t* out, uint8_t* end, unsigned v) {
     if (!out || end - out < 3) return nullptr;
-    out[0] = uint8_t(v >> 16); out[1] = uint8_t(v >> 8); out[2] = uint8_t(v);
+    out[0] = uint8_t(v >> 16);
+    out[1] = uint8_t(v >> 8);
+    out[2] = uint8_t(v);
     return out + 3;
 }
 uint8_t* AMF_PutInt32(uint8_t* out, uint8_t* end, unsigned v) {
     if (!out || end - out < 4) return nullptr;
-    out[0] = uint8_t(v >> 24); out[1] = uint8_t(v >> 16); out[2] = uint8_t(v >> 8); out[3] = uint8_t(v);
+    out[0] = uint8_t(v >> 24);
+    out[1] = uint8_t(v >> 16);
+    out[2] = uint8_t(v >> 8);
+    out[3] = uint8_t(v);
     return out + 4;
 }
 uint8_t* AMF_PutString(uint8_t* out, uint8_t* end, const std::string& s) {
@@ -83,17 +89,15 @@ uint8_t* AMFProp_Encode(const AmfProperty& p, uint8_t* out, uint8_t* end) {
     if (!out) return nullptr;
     if (p.type != AMF_INVALID && !p.name.empty()) out = putName(out, end, p.name);
     switch (p.type) {
-    case AMF_NUMBER: return AMF_PutNumber(out, end, p.number);
-    case AMF_BOOLEAN: return AMF_PutBoolean(out, end, p.number != 0);
-    case AMF_STRING: return AMF_PutString(out, end, p.string);
-    case AMF_NULL: return putNull(out, end);
-    case AMF_OBJECT: return AMF_Encode(p.object, out, end);
-    case AMF_ECMA_ARRAY: return AMF_EncodeEcmaArray(p.object, out, end);
-    case AMF_STRICT_ARRAY: return AMF_EncodeStrictArray(p.object, out, end);
-    case AMF_INVALID: return putNull(out, end);
-    default:
-        RTMP_Trace(RTMP_LOGERROR, "%s, invalid type. %d", "AMFProp_Encode", p.type);
-        return putNull(out, end);
+        case AMF_NUMBER: return AMF_PutNumber(out, end, p.number);
+        case AMF_BOOLEAN: return AMF_PutBoolean(out, end, p.number != 0);
+        case AMF_STRING: return AMF_PutString(out, end, p.string);
+        case AMF_NULL: return putNull(out, end);
+        case AMF_OBJECT: return AMF_Encode(p.object, out, end);
+        case AMF_ECMA_ARRAY: return AMF_EncodeEcmaArray(p.object, out, end);
+        case AMF_STRICT_ARRAY: return AMF_EncodeStrictArray(p.object, out, end);
+        case AMF_INVALID: return putNull(out, end);
+        default: RTMP_Trace(RTMP_LOGERROR, "%s, invalid type. %d", "AMFProp_Encode", p.type); return putNull(out, end);
     }
 }
 
@@ -167,7 +171,8 @@ int AMFProp_Decode(AmfProperty* prop, const uint8_t* data, int size, bool withNa
         }
         int nameSize = int(AMF_GetInt16(data));
         if (nameSize > size - 2) {
-            RTMP_Trace(RTMP_LOGDEBUG, "%s: Name size out of range: namesize (%d) > len (%d) - 2", "AMFProp_Decode", nameSize, size);
+            RTMP_Trace(RTMP_LOGDEBUG, "%s: Name size out of range: namesize (%d) > len (%d) - 2", "AMFProp_Decode", nameSize,
+                       size);
             return -1;
         }
         prop->name.assign(reinterpret_cast<const char*>(data + 2), size_t(nameSize));
@@ -180,81 +185,82 @@ int AMFProp_Decode(AmfProperty* prop, const uint8_t* data, int size, bool withNa
     prop->type = marker;
     int used = 0;
     switch (marker) {
-    case AMF_NUMBER:
-        if (size < 8) return -1;
-        prop->number = AMF_GetNumber(data);
-        used = 8;
-        break;
-    case AMF_BOOLEAN:
-        if (size < 1) return -1;
-        prop->number = data[0] ? 1.0 : 0.0;
-        used = 1;
-        break;
-    case AMF_STRING: {
-        if (size < 2) return -1;
-        unsigned n = AMF_GetInt16(data);
-        if (int(n) > size - 2) return -1;
-        prop->string.assign(reinterpret_cast<const char*>(data + 2), n);
-        used = 2 + int(n);
-        break;
-    }
-    case AMF_OBJECT: {
-        int r = AMF_DecodeObject(&prop->object, data, size, true, depth + 1);
-        if (r < 0) return -1;
-        used = r;
-        break;
-    }
-    case AMF_NULL: case AMF_UNDEFINED: case AMF_UNSUPPORTED:
-        prop->type = AMF_NULL;
-        break;
-    case AMF_ECMA_ARRAY: {
-        if (size < 4) return -1;
-        int r = AMF_DecodeObject(&prop->object, data + 4, size - 4, true, depth + 1);
-        if (r < 0) return -1;
-        used = r + 4;
-        break;
-    }
-    case AMF_STRICT_ARRAY: {
-        if (size < 4) return -1;
-        unsigned count = AMF_GetInt32(data);
-        if (count > unsigned(size - 4)) return -1;  // every value takes at least one byte
-        int r = AMF_DecodeStrictArray(&prop->object, data + 4, size - 4, int(count), false, depth + 1);
-        if (r < 0) return -1;
-        used = r + 4;
-        break;
-    }
-    case AMF_DATE:
-        RTMP_Trace(RTMP_LOGDEBUG, "AMF_DATE");
-        if (size < 10) return -1;
-        prop->number = AMF_GetNumber(data);
-        prop->utcOffset = int16_t(AMF_GetInt16(data + 8));
-        used = 10;
-        break;
-    case AMF_LONG_STRING: case AMF_XML_DOC: {
-        if (size < 4) return -1;
-        unsigned n = AMF_GetInt32(data);
-        if (n & 0x80000000u) n = 0;
-        if (n > unsigned(size - 4)) return -1;
-        prop->string.assign(reinterpret_cast<const char*>(data + 4), n);
-        if (marker == AMF_LONG_STRING) prop->type = AMF_STRING;
-        used = 4 + int(n);
-        break;
-    }
-    case AMF_AVMPLUS: {
-        int r = AMF3_Decode(&prop->object, data, size, true, depth + 1);
-        if (r < 0) return -1;
-        prop->type = AMF_OBJECT;
-        used = r;
-        break;
-    }
-    case AMF_MOVIECLIP: RTMP_Trace(RTMP_LOGERROR, "AMF_MOVIECLIP reserved!"); return -1;
-    case AMF_REFERENCE: RTMP_Trace(RTMP_LOGERROR, "AMF_REFERENCE not supported!"); return -1;
-    case AMF_RECORDSET: RTMP_Trace(RTMP_LOGERROR, "AMF_RECORDSET reserved!"); return -1;
-    case AMF_TYPED_OBJECT: RTMP_Trace(RTMP_LOGERROR, "AMF_TYPED_OBJECT not supported!"); return -1;
-    case AMF_OBJECT_END: return -1;
-    default:
-        RTMP_Trace(RTMP_LOGDEBUG, "%s - unknown datatype 0x%02x, @%p", "AMFProp_Decode", marker, (const void*)(data - 1));
-        return -1;
+        case AMF_NUMBER:
+            if (size < 8) return -1;
+            prop->number = AMF_GetNumber(data);
+            used = 8;
+            break;
+        case AMF_BOOLEAN:
+            if (size < 1) return -1;
+            prop->number = data[0] ? 1.0 : 0.0;
+            used = 1;
+            break;
+        case AMF_STRING: {
+            if (size < 2) return -1;
+            unsigned n = AMF_GetInt16(data);
+            if (int(n) > size - 2) return -1;
+            prop->string.assign(reinterpret_cast<const char*>(data + 2), n);
+            used = 2 + int(n);
+            break;
+        }
+        case AMF_OBJECT: {
+            int r = AMF_DecodeObject(&prop->object, data, size, true, depth + 1);
+            if (r < 0) return -1;
+            used = r;
+            break;
+        }
+        case AMF_NULL:
+        case AMF_UNDEFINED:
+        case AMF_UNSUPPORTED: prop->type = AMF_NULL; break;
+        case AMF_ECMA_ARRAY: {
+            if (size < 4) return -1;
+            int r = AMF_DecodeObject(&prop->object, data + 4, size - 4, true, depth + 1);
+            if (r < 0) return -1;
+            used = r + 4;
+            break;
+        }
+        case AMF_STRICT_ARRAY: {
+            if (size < 4) return -1;
+            unsigned count = AMF_GetInt32(data);
+            if (count > unsigned(size - 4)) return -1;  // every value takes at least one byte
+            int r = AMF_DecodeStrictArray(&prop->object, data + 4, size - 4, int(count), false, depth + 1);
+            if (r < 0) return -1;
+            used = r + 4;
+            break;
+        }
+        case AMF_DATE:
+            RTMP_Trace(RTMP_LOGDEBUG, "AMF_DATE");
+            if (size < 10) return -1;
+            prop->number = AMF_GetNumber(data);
+            prop->utcOffset = int16_t(AMF_GetInt16(data + 8));
+            used = 10;
+            break;
+        case AMF_LONG_STRING:
+        case AMF_XML_DOC: {
+            if (size < 4) return -1;
+            unsigned n = AMF_GetInt32(data);
+            if (n & 0x80000000u) n = 0;
+            if (n > unsigned(size - 4)) return -1;
+            prop->string.assign(reinterpret_cast<const char*>(data + 4), n);
+            if (marker == AMF_LONG_STRING) prop->type = AMF_STRING;
+            used = 4 + int(n);
+            break;
+        }
+        case AMF_AVMPLUS: {
+            int r = AMF3_Decode(&prop->object, data, size, true, depth + 1);
+            if (r < 0) return -1;
+            prop->type = AMF_OBJECT;
+            used = r;
+            break;
+        }
+        case AMF_MOVIECLIP: RTMP_Trace(RTMP_LOGERROR, "AMF_MOVIECLIP reserved!"); return -1;
+        case AMF_REFERENCE: RTMP_Trace(RTMP_LOGERROR, "AMF_REFERENCE not supported!"); return -1;
+        case AMF_RECORDSET: RTMP_Trace(RTMP_LOGERROR, "AMF_RECORDSET reserved!"); return -1;
+        case AMF_TYPED_OBJECT: RTMP_Trace(RTMP_LOGERROR, "AMF_TYPED_OBJECT not supported!"); return -1;
+        case AMF_OBJECT_END: return -1;
+        default:
+            RTMP_Trace(RTMP_LOGDEBUG, "%s - unknown datatype 0x%02x, @%p", "AMFProp_Decode", marker, (const void*)(data - 1));
+            return -1;
     }
     return origSize - size + used;
 }
@@ -321,7 +327,10 @@ int AMF3ReadU29(const uint8_t* data, int size, int32_t* value) {
         if (i >= size) return -1;
         uint8_t b = data[i];
         v = (v << 7) | (b & 0x7F);
-        if (!(b & 0x80)) { *value = int32_t(v); return i + 1; }
+        if (!(b & 0x80)) {
+            *value = int32_t(v);
+            return i + 1;
+        }
     }
     if (size < 4) return -1;
     v = (v << 8) | data[3];
@@ -364,56 +373,72 @@ int AMF3Prop_Decode(AmfProperty* prop, const uint8_t* data, int size, bool withN
     const uint8_t marker = *data++;
     size--;
     switch (marker) {
-    case AMF3_UNDEFINED: case AMF3_NULL: prop->type = AMF_NULL; break;
-    case AMF3_FALSE: prop->type = AMF_BOOLEAN; prop->number = 0; break;
-    case AMF3_TRUE: prop->type = AMF_BOOLEAN; prop->number = 1; break;
-    case AMF3_INTEGER: {
-        int32_t v = 0;
-        int n = AMF3ReadU29(data, size, &v);
-        if (n < 0) return -1;
-        prop->type = AMF_NUMBER;
-        prop->number = v;
-        data += n; size -= n;
-        break;
-    }
-    case AMF3_DOUBLE:
-        if (size < 8) return -1;
-        prop->type = AMF_NUMBER;
-        prop->number = AMF_GetNumber(data);
-        data += 8; size -= 8;
-        break;
-    case AMF3_STRING: case AMF3_XML_DOC: case AMF3_XML: {
-        int n = AMF3ReadString(data, size, &prop->string);
-        if (n < 0) return -1;
-        prop->type = AMF_STRING;
-        data += n; size -= n;
-        break;
-    }
-    case AMF3_DATE: {
-        int32_t ref = 0;
-        int n = AMF3ReadU29(data, size, &ref);
-        if (n < 0) return -1;
-        data += n; size -= n;
-        if (!(ref & 1)) {
-            RTMP_Trace(RTMP_LOGDEBUG, "AMF3_DATE reference: %d, not supported!", ref >> 1);
-            return -1;
+        case AMF3_UNDEFINED:
+        case AMF3_NULL: prop->type = AMF_NULL; break;
+        case AMF3_FALSE:
+            prop->type = AMF_BOOLEAN;
+            prop->number = 0;
+            break;
+        case AMF3_TRUE:
+            prop->type = AMF_BOOLEAN;
+            prop->number = 1;
+            break;
+        case AMF3_INTEGER: {
+            int32_t v = 0;
+            int n = AMF3ReadU29(data, size, &v);
+            if (n < 0) return -1;
+            prop->type = AMF_NUMBER;
+            prop->number = v;
+            data += n;
+            size -= n;
+            break;
         }
-        if (size < 8) return -1;
-        prop->type = AMF_DATE;
-        prop->number = AMF_GetNumber(data);
-        data += 8; size -= 8;
-        break;
-    }
-    case AMF3_OBJECT: {
-        int n = AMF3_Decode(&prop->object, data, size, false, depth + 1);
-        if (n < 0) return -1;
-        prop->type = AMF_OBJECT;
-        data += n; size -= n;
-        break;
-    }
-    default:
-        RTMP_Trace(RTMP_LOGDEBUG, "%s - AMF3 unknown/unsupported datatype 0x%02x, @%p", "AMF3Prop_Decode", marker, (const void*)(data - 1));
-        return -1;
+        case AMF3_DOUBLE:
+            if (size < 8) return -1;
+            prop->type = AMF_NUMBER;
+            prop->number = AMF_GetNumber(data);
+            data += 8;
+            size -= 8;
+            break;
+        case AMF3_STRING:
+        case AMF3_XML_DOC:
+        case AMF3_XML: {
+            int n = AMF3ReadString(data, size, &prop->string);
+            if (n < 0) return -1;
+            prop->type = AMF_STRING;
+            data += n;
+            size -= n;
+            break;
+        }
+        case AMF3_DATE: {
+            int32_t ref = 0;
+            int n = AMF3ReadU29(data, size, &ref);
+            if (n < 0) return -1;
+            data += n;
+            size -= n;
+            if (!(ref & 1)) {
+                RTMP_Trace(RTMP_LOGDEBUG, "AMF3_DATE reference: %d, not supported!", ref >> 1);
+                return -1;
+            }
+            if (size < 8) return -1;
+            prop->type = AMF_DATE;
+            prop->number = AMF_GetNumber(data);
+            data += 8;
+            size -= 8;
+            break;
+        }
+        case AMF3_OBJECT: {
+            int n = AMF3_Decode(&prop->object, data, size, false, depth + 1);
+            if (n < 0) return -1;
+            prop->type = AMF_OBJECT;
+            data += n;
+            size -= n;
+            break;
+        }
+        default:
+            RTMP_Trace(RTMP_LOGDEBUG, "%s - AMF3 unknown/unsupported datatype 0x%02x, @%p", "AMF3Prop_Decode", marker,
+                       (const void*)(data - 1));
+            return -1;
     }
     return origSize - size;
 }
@@ -425,12 +450,14 @@ int AMF3_Decode(AmfObject* obj, const uint8_t* data, int size, bool embedded, in
     if (embedded) {
         if (data[0] != AMF3_OBJECT)
             RTMP_Trace(RTMP_LOGERROR, "AMF3 Object encapsulated in AMF stream does not start with AMF3_OBJECT!");
-        data++; size--;
+        data++;
+        size--;
     }
     int32_t ref = 0;
     int n = AMF3ReadU29(data, size, &ref);
     if (n < 0) return -1;
-    data += n; size -= n;
+    data += n;
+    size -= n;
     if (!(ref & 1)) {
         RTMP_Trace(RTMP_LOGDEBUG, "Object reference, index: %d", ref >> 1);
         return origSize - size;
@@ -445,13 +472,15 @@ int AMF3_Decode(AmfObject* obj, const uint8_t* data, int size, bool embedded, in
     std::string className;
     n = AMF3ReadString(data, size, &className);
     if (n < 0) return -1;
-    data += n; size -= n;
+    data += n;
+    size -= n;
     if (members > size) return -1;  // each member name takes at least one byte
     std::vector<std::string> names{size_t(members)};
     for (auto& name : names) {
         n = AMF3ReadString(data, size, &name);
         if (n < 0) return -1;
-        data += n; size -= n;
+        data += n;
+        size -= n;
     }
     if (externalizable) {
         AmfProperty p;
@@ -462,7 +491,8 @@ int AMF3_Decode(AmfObject* obj, const uint8_t* data, int size, bool embedded, in
         }
         p.name = "DEFAULT_ATTRIBUTE";
         obj->props.push_back(std::move(p));
-        data += n; size -= n;
+        data += n;
+        size -= n;
     } else {
         for (const auto& name : names) {
             AmfProperty p;
@@ -473,7 +503,8 @@ int AMF3_Decode(AmfObject* obj, const uint8_t* data, int size, bool embedded, in
             }
             p.name = name;
             obj->props.push_back(std::move(p));
-            data += n; size -= n;
+            data += n;
+            size -= n;
         }
         while (dynamic && size > 0) {
             AmfProperty p;
@@ -482,7 +513,8 @@ int AMF3_Decode(AmfObject* obj, const uint8_t* data, int size, bool embedded, in
                 RTMP_Trace(RTMP_LOGDEBUG, "%s, failed to decode AMF3 property!", "AMF3_Decode");
                 return -1;
             }
-            data += n; size -= n;
+            data += n;
+            size -= n;
             if (p.name.empty()) break;
             obj->props.push_back(std::move(p));
         }
@@ -525,22 +557,22 @@ void AMF_DumpProperty(const AmfProperty& prop, int depth) {
     const char* nested = prop.type == AMF_OBJECT         ? "OBJECT"
                          : prop.type == AMF_ECMA_ARRAY   ? "ECMA_ARRAY"
                          : prop.type == AMF_STRICT_ARRAY ? "STRICT_ARRAY"
-                                                          : nullptr;
+                                                         : nullptr;
     if (nested) {
         RTMP_Trace(RTMP_LOGDEBUG, "Property: <%s%s>", name, nested);
         return AMF_DumpObject(prop.object, depth + 1);
     }
     char value[512];
     switch (prop.type) {
-    case AMF_NUMBER: snprintf(value, sizeof value, "NUMBER:\t%.2f", prop.number); break;
-    case AMF_BOOLEAN: snprintf(value, sizeof value, "BOOLEAN:\t%s", prop.number != 0 ? "TRUE" : "FALSE"); break;
-    case AMF_STRING:
-        snprintf(value, sizeof value, "STRING:\t%.*s", int(std::min<size_t>(prop.string.size(), 400)), prop.string.data());
-        break;
-    case AMF_DATE:
-        snprintf(value, sizeof value, "DATE:\ttimestamp: %.2f, UTC offset: %d", prop.number, int(prop.utcOffset));
-        break;
-    default: snprintf(value, sizeof value, "INVALID TYPE 0x%02x", unsigned(prop.type)); break;
+        case AMF_NUMBER: snprintf(value, sizeof value, "NUMBER:\t%.2f", prop.number); break;
+        case AMF_BOOLEAN: snprintf(value, sizeof value, "BOOLEAN:\t%s", prop.number != 0 ? "TRUE" : "FALSE"); break;
+        case AMF_STRING:
+            snprintf(value, sizeof value, "STRING:\t%.*s", int(std::min<size_t>(prop.string.size(), 400)), prop.string.data());
+            break;
+        case AMF_DATE:
+            snprintf(value, sizeof value, "DATE:\ttimestamp: %.2f, UTC offset: %d", prop.number, int(prop.utcOffset));
+            break;
+        default: snprintf(value, sizeof value, "INVALID TYPE 0x%02x", unsigned(prop.type)); break;
     }
     RTMP_Trace(RTMP_LOGDEBUG, "Property: <%s%s>", name, value);
 }

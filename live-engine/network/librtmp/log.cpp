@@ -39,8 +39,7 @@ void RTMP_TraceHex(int level, const uint8_t* data, unsigned long length) {
             if (i == 7) p += snprintf(line + p, sizeof line - p, " ");
         }
         p += snprintf(line + p, sizeof line - p, "  ");
-        for (unsigned long i = 0; i < 16 && off + i < length; ++i)
-            line[p++] = isprint(data[off + i]) ? char(data[off + i]) : '.';
+        for (unsigned long i = 0; i < 16 && off + i < length; ++i) line[p++] = isprint(data[off + i]) ? char(data[off + i]) : '.';
         line[p] = 0;
         RTMP_Trace(level, "%s", line);
     }

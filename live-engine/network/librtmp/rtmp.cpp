@@ -26,7 +26,10 @@ namespace {
 const char* const kProtocolNames[] = {"rtmp", "rtmpt", "rtmpe", "rtmpte", "rtmps", "rtmpts", "", "", "rtmfp"};
 
 void putBE(uint8_t* p, uint32_t v, int n) {
-    for (int i = n - 1; i >= 0; --i) { p[i] = uint8_t(v); v >>= 8; }
+    for (int i = n - 1; i >= 0; --i) {
+        p[i] = uint8_t(v);
+        v >>= 8;
+    }
 }
 
 void closeSocket(RtmpConnection* r) {
@@ -72,8 +75,14 @@ void RTMP_DeleteConnection(RtmpConnection* r) {
 }
 
 void RTMPPacket_Clear(RtmpPacket* p) {
-    p->headerType = 0; p->messageType = 0; p->hasAbsTimestamp = 0; p->chunkStreamId = 0;
-    p->timestamp = 0; p->messageStreamId = 0; p->bodySize = 0; p->bytesRead = 0;
+    p->headerType = 0;
+    p->messageType = 0;
+    p->hasAbsTimestamp = 0;
+    p->chunkStreamId = 0;
+    p->timestamp = 0;
+    p->messageStreamId = 0;
+    p->bodySize = 0;
+    p->bytesRead = 0;
 }
 
 int RTMPPacket_AllocBody(RtmpPacket* p, uint32_t size) {
@@ -141,10 +150,14 @@ std::string RTMP_BuildPlaypath(const std::string& in) {
     return out;
 }
 
-int RTMP_SplitUrl(const std::string& url, int* protocol, std::string* host, unsigned* port,
-                  std::string* playpath, std::string* app) {
+int RTMP_SplitUrl(const std::string& url, int* protocol, std::string* host, unsigned* port, std::string* playpath,
+                  std::string* app) {
     RTMP_Trace(RTMP_LOGDEBUG, "Parsing...");
-    *protocol = 0; *port = 0; host->clear(); playpath->clear(); app->clear();
+    *protocol = 0;
+    *port = 0;
+    host->clear();
+    playpath->clear();
+    app->clear();
     size_t p = url.find("://");
     if (p == std::string::npos) {
         RTMP_Trace(RTMP_LOGERROR, "RTMP URL: No :// in url!");
@@ -246,25 +259,25 @@ const char* const kTypeNames[] = {"string", "integer", "boolean", "AMF"};
 
 std::string* stringTarget(RtmpConnection* r, int i) {
     RtmpLink& l = r->link;
-    std::string* t[] = {&l.socksHost, &l.app, &l.tcUrl, &l.pageUrl, &l.swfUrl, &l.flashVer, nullptr, &l.playpath,
-                        nullptr, nullptr, &l.subscribePath, &l.usherToken, &l.token, nullptr, nullptr, nullptr,
-                        nullptr, nullptr, nullptr, &l.pubUser, &l.pubPasswd};
+    std::string* t[] = {&l.socksHost, &l.app,  &l.tcUrl, &l.pageUrl,       &l.swfUrl,     &l.flashVer, nullptr,
+                        &l.playpath,  nullptr, nullptr,  &l.subscribePath, &l.usherToken, &l.token,    nullptr,
+                        nullptr,      nullptr, nullptr,  nullptr,          nullptr,       &l.pubUser,  &l.pubPasswd};
     return t[i];
 }
 int* intTarget(RtmpConnection* r, int i) {
     switch (i) {
-    case 14: return &r->link.swfAge;
-    case 15: return &r->link.seekTime;
-    case 16: return &r->link.stopTime;
-    case 17: return &r->bufferTime;
-    case 18: return &r->link.timeout;
-    default: return nullptr;
+        case 14: return &r->link.swfAge;
+        case 15: return &r->link.seekTime;
+        case 16: return &r->link.stopTime;
+        case 17: return &r->bufferTime;
+        case 18: return &r->link.timeout;
+        default: return nullptr;
     }
 }
 
 bool isTrue(const std::string& v) {
-    return strcasecmp(v.c_str(), "1") == 0 || strcasecmp(v.c_str(), "on") == 0 ||
-           strcasecmp(v.c_str(), "yes") == 0 || strcasecmp(v.c_str(), "true") == 0;
+    return strcasecmp(v.c_str(), "1") == 0 || strcasecmp(v.c_str(), "on") == 0 || strcasecmp(v.c_str(), "yes") == 0 ||
+           strcasecmp(v.c_str(), "true") == 0;
 }
 
 AmfObject* innermost(RtmpConnection* r) {
@@ -293,24 +306,33 @@ int parseConn(RtmpConnection* r, const std::string& v) {
         return 0;
     }
     switch (type) {
-    case 'B': prop.type = AMF_BOOLEAN; prop.number = atoi(body.c_str()) != 0; break;
-    case 'S': prop.type = AMF_STRING; prop.string = body; break;
-    case 'N': prop.type = AMF_NUMBER; prop.number = strtod(body.c_str(), nullptr); break;
-    case 'Z': prop.type = AMF_NULL; break;
-    case 'O':
-        if (body == "1") {
-            if (r->link.extrasDepth >= kAmfMaxDepth) return 0;
-            prop.type = AMF_OBJECT;
-            innermost(r)->props.push_back(prop);
-            r->link.extrasDepth++;
-            return 1;
-        }
-        if (body == "0" && r->link.extrasDepth > 0) {
-            r->link.extrasDepth--;
-            return 1;
-        }
-        return 0;
-    default: return 0;
+        case 'B':
+            prop.type = AMF_BOOLEAN;
+            prop.number = atoi(body.c_str()) != 0;
+            break;
+        case 'S':
+            prop.type = AMF_STRING;
+            prop.string = body;
+            break;
+        case 'N':
+            prop.type = AMF_NUMBER;
+            prop.number = strtod(body.c_str(), nullptr);
+            break;
+        case 'Z': prop.type = AMF_NULL; break;
+        case 'O':
+            if (body == "1") {
+                if (r->link.extrasDepth >= kAmfMaxDepth) return 0;
+                prop.type = AMF_OBJECT;
+                innermost(r)->props.push_back(prop);
+                r->link.extrasDepth++;
+                return 1;
+            }
+            if (body == "0" && r->link.extrasDepth > 0) {
+                r->link.extrasDepth--;
+                return 1;
+            }
+            return 0;
+        default: return 0;
     }
     innermost(r)->props.push_back(prop);
     return 1;
@@ -321,17 +343,17 @@ int RTMP_SetOption(RtmpConnection* r, const std::string& name, const std::string
     for (int i = 0; i < int(sizeof kOptions / sizeof kOptions[0]); ++i) {
         if (strlen(kOptions[i].name) != name.size() || strcasecmp(kOptions[i].name, name.c_str()) != 0) continue;
         switch (kOptions[i].type) {
-        case OPT_STR: *stringTarget(r, i) = value; break;
-        case OPT_INT: *intTarget(r, i) = int(strtol(value.c_str(), nullptr, 0)); break;
-        case OPT_BOOL:
-            if (isTrue(value)) r->link.flags |= kOptions[i].mask;
-            break;
-        case OPT_CONN:
-            if (!parseConn(r, value)) {
-                RTMP_Trace(RTMP_LOGERROR, "Invalid AMF parameter: %s", value.c_str());
-                return 0;
-            }
-            break;
+            case OPT_STR: *stringTarget(r, i) = value; break;
+            case OPT_INT: *intTarget(r, i) = int(strtol(value.c_str(), nullptr, 0)); break;
+            case OPT_BOOL:
+                if (isTrue(value)) r->link.flags |= kOptions[i].mask;
+                break;
+            case OPT_CONN:
+                if (!parseConn(r, value)) {
+                    RTMP_Trace(RTMP_LOGERROR, "Invalid AMF parameter: %s", value.c_str());
+                    return 0;
+                }
+                break;
         }
         return 1;
     }
@@ -400,8 +422,8 @@ int RTMP_SetupFromUrl(RtmpConnection* r, const char* url) {
             r->link.tcUrl = at == std::string::npos ? base : base.substr(0, at + r->link.app.size());
         } else if (!r->link.app.empty()) {
             char buf[kRtmpUrlBufferSize + 300];
-            snprintf(buf, sizeof buf, "%s://%s:%d/%s", kProtocolNames[r->link.protocol & 7],
-                     r->link.hostname.c_str(), r->link.port, r->link.app.c_str());
+            snprintf(buf, sizeof buf, "%s://%s:%d/%s", kProtocolNames[r->link.protocol & 7], r->link.hostname.c_str(),
+                     r->link.port, r->link.app.c_str());
             r->link.tcUrl = buf;
             r->link.flags |= RTMP_LF_FTCU;
         } else {
@@ -476,7 +498,7 @@ int RTMP_TunnelPost(RtmpConnection* r, const char* command, const uint8_t* body,
 int RTMP_TunnelRead(RtmpConnection* r, int fill) {
     static const char kStatus[] = "HTTP/1.1 200 ";
     RtmpSocketBuffer& sb = r->socket;
-    for (;; ) {
+    for (;;) {
         if (fill && RTMPSockBuf_Fill(&sb) < 1) return -1;
         const char* text = reinterpret_cast<const char*>(sb.start);
         const std::string_view buffered(text, size_t(sb.buffered > 0 ? sb.buffered : 0));
@@ -914,8 +936,8 @@ int RTMP_ReadPacket(RtmpConnection* r, RtmpPacket* packet) {
         }
         if (hsize > 6) packet->messageType = header[6];
         if (hsize == 11) {
-            packet->messageStreamId = int32_t(uint32_t(header[7]) | uint32_t(header[8]) << 8 |
-                                              uint32_t(header[9]) << 16 | uint32_t(header[10]) << 24);
+            packet->messageStreamId =
+                int32_t(uint32_t(header[7]) | uint32_t(header[8]) << 8 | uint32_t(header[9]) << 16 | uint32_t(header[10]) << 24);
         }
     }
     bool extended = packet->timestamp == 0xffffff;
@@ -1009,7 +1031,10 @@ int RTMP_SendPacket(RtmpConnection* r, RtmpPacket* packet, int queue) {
     }
     if (hsize == 11) {
         uint32_t s = uint32_t(packet->messageStreamId);
-        mh[7] = uint8_t(s); mh[8] = uint8_t(s >> 8); mh[9] = uint8_t(s >> 16); mh[10] = uint8_t(s >> 24);
+        mh[7] = uint8_t(s);
+        mh[8] = uint8_t(s >> 8);
+        mh[9] = uint8_t(s >> 16);
+        mh[10] = uint8_t(s >> 24);
     }
     out.insert(out.end(), mh, mh + hsize);
     uint8_t extBytes[4];
@@ -1079,7 +1104,10 @@ struct Command {
     void string(const std::string& s) { pos = AMF_PutString(pos, end, s); }
     void number(double d) { pos = AMF_PutNumber(pos, end, d); }
     void boolean(bool b) { pos = AMF_PutBoolean(pos, end, b); }
-    void null() { if (pos && pos < end) *pos++ = AMF_NULL; else pos = nullptr; }
+    void null() {
+        if (pos && pos < end) *pos++ = AMF_NULL;
+        else pos = nullptr;
+    }
 };
 
 int sendCommand(RtmpConnection* r, Command& c, int csid, int headerType, int32_t streamId, int queue, uint32_t timestamp = 0) {
@@ -1096,8 +1124,8 @@ int sendCommand(RtmpConnection* r, Command& c, int csid, int headerType, int32_t
 }
 
 // A command with a null command object and string arguments.
-int simpleCommand(RtmpConnection* r, const char* name, std::initializer_list<std::string> args, int queue,
-                  int csid = 3, int headerType = 1, int32_t streamId = 0) {
+int simpleCommand(RtmpConnection* r, const char* name, std::initializer_list<std::string> args, int queue, int csid = 3,
+                  int headerType = 1, int32_t streamId = 0) {
     Command c;
     c.string(name);
     c.number(++r->invokeCount);
@@ -1128,8 +1156,11 @@ static int SendConnectPacket(RtmpConnection* r, RtmpPacket* cp) {
         c.pos = AMF_PutNamedNumber(c.pos, c.end, "videoFunction", 1.0);
         if (!l.pageUrl.empty()) c.pos = AMF_PutNamedString(c.pos, c.end, "pageUrl", l.pageUrl);
     }
-    if (c.pos && c.end - c.pos >= 3) { *c.pos++ = 0; *c.pos++ = 0; *c.pos++ = AMF_OBJECT_END; }
-    else c.pos = nullptr;
+    if (c.pos && c.end - c.pos >= 3) {
+        *c.pos++ = 0;
+        *c.pos++ = 0;
+        *c.pos++ = AMF_OBJECT_END;
+    } else c.pos = nullptr;
     for (const auto& p : l.extras.props) c.pos = AMFProp_Encode(p, c.pos, c.end);
     return sendCommand(r, c, 3, 0, 0, 1);
 }
@@ -1151,8 +1182,8 @@ static int SendPlay(RtmpConnection* r) {
     c.string("play");
     c.number(++r->invokeCount);
     c.null();
-    RTMP_Trace(RTMP_LOGDEBUG, "%s, seekTime=%d, stopTime=%d, sending play: %s", "SendPlay", r->link.seekTime,
-               r->link.stopTime, r->link.playpath.c_str());
+    RTMP_Trace(RTMP_LOGDEBUG, "%s, seekTime=%d, stopTime=%d, sending play: %s", "SendPlay", r->link.seekTime, r->link.stopTime,
+               r->link.playpath.c_str());
     c.string(r->link.playpath);
     if (r->link.flags & RTMP_LF_LIVE) c.number(-2.0);
     else c.number(r->link.seekTime >= 1 ? r->link.seekTime : 0);
@@ -1167,13 +1198,20 @@ static int SendPlaylist(RtmpConnection* r) {
     c.number(0);
     c.null();
     if (c.pos && c.end - c.pos > 5) {
-        *c.pos++ = AMF_ECMA_ARRAY; *c.pos++ = 0; *c.pos++ = 0; *c.pos++ = 0; *c.pos++ = AMF_OBJECT;
+        *c.pos++ = AMF_ECMA_ARRAY;
+        *c.pos++ = 0;
+        *c.pos++ = 0;
+        *c.pos++ = 0;
+        *c.pos++ = AMF_OBJECT;
     } else {
         c.pos = nullptr;
     }
     c.pos = AMF_PutNamedString(c.pos, c.end, "0", r->link.playpath);
-    if (c.pos && c.end - c.pos >= 3) { *c.pos++ = 0; *c.pos++ = 0; *c.pos++ = AMF_OBJECT_END; }
-    else c.pos = nullptr;
+    if (c.pos && c.end - c.pos >= 3) {
+        *c.pos++ = 0;
+        *c.pos++ = 0;
+        *c.pos++ = AMF_OBJECT_END;
+    } else c.pos = nullptr;
     return sendCommand(r, c, 8, 0, r->streamId, 1);
 }
 
@@ -1449,8 +1487,7 @@ int onStatus(const Invoke& in) {
     } else if (code == "NetStream.Publish.Start") {
         r->playing = 1;
         removePending(r, "publish");
-    } else if (code == "NetStream.Play.Complete" || code == "NetStream.Play.Stop" ||
-               code == "NetStream.Play.UnpublishNotify") {
+    } else if (code == "NetStream.Play.Complete" || code == "NetStream.Play.Stop" || code == "NetStream.Play.UnpublishNotify") {
         RTMP_Close(r);
         RTMP_Trace(RTMP_LOGERROR, "%s, av_NetStream_Play_Complete is invoked!", "HandleInvoke");
         return 1;
@@ -1506,16 +1543,16 @@ constexpr int kMetadataTextMax = 255;
 std::string metadataText(const AmfProperty& p) {
     char text[kMetadataTextMax + 1];
     switch (p.type) {
-    case AMF_NUMBER: snprintf(text, sizeof text, "%.2f", p.number); break;
-    case AMF_BOOLEAN: snprintf(text, sizeof text, "%s", p.number != 0 ? "TRUE" : "FALSE"); break;
-    case AMF_STRING: {
-        std::string_view v = p.string;
-        if (!v.empty() && v.back() == '\n') v.remove_suffix(1);
-        snprintf(text, sizeof text, "%.*s", int(v.size()), v.data());
-        break;
-    }
-    case AMF_DATE: snprintf(text, sizeof text, "timestamp:%.2f", p.number); break;
-    default: snprintf(text, sizeof text, "INVALID TYPE 0x%02x", unsigned(p.type)); break;
+        case AMF_NUMBER: snprintf(text, sizeof text, "%.2f", p.number); break;
+        case AMF_BOOLEAN: snprintf(text, sizeof text, "%s", p.number != 0 ? "TRUE" : "FALSE"); break;
+        case AMF_STRING: {
+            std::string_view v = p.string;
+            if (!v.empty() && v.back() == '\n') v.remove_suffix(1);
+            snprintf(text, sizeof text, "%.*s", int(v.size()), v.data());
+            break;
+        }
+        case AMF_DATE: snprintf(text, sizeof text, "timestamp:%.2f", p.number); break;
+        default: snprintf(text, sizeof text, "INVALID TYPE 0x%02x", unsigned(p.type)); break;
     }
     return text;
 }
@@ -1525,13 +1562,15 @@ void RTMP_DumpMetadata(const AmfObject& values, int depth) {
     if (depth > kAmfMaxDepth) return;
     for (const auto& p : values.props) {
         if (p.type == AMF_OBJECT || p.type == AMF_ECMA_ARRAY || p.type == AMF_STRICT_ARRAY) {
-            if (!p.name.empty()) RTMP_Trace(RTMP_LOGINFO, "%.*s:", int(std::min<size_t>(p.name.size(), kMetadataTextMax)), p.name.data());
+            if (!p.name.empty())
+                RTMP_Trace(RTMP_LOGINFO, "%.*s:", int(std::min<size_t>(p.name.size(), kMetadataTextMax)), p.name.data());
             RTMP_DumpMetadata(p.object, depth + 1);
             continue;
         }
         const std::string text = metadataText(p);
         if (!p.name.empty() && !text.empty())
-            RTMP_Trace(RTMP_LOGINFO, "  %-22.*s%s", int(std::min<size_t>(p.name.size(), kMetadataTextMax)), p.name.data(), text.c_str());
+            RTMP_Trace(RTMP_LOGINFO, "  %-22.*s%s", int(std::min<size_t>(p.name.size(), kMetadataTextMax)), p.name.data(),
+                       text.c_str());
     }
 }
 
@@ -1573,7 +1612,8 @@ static void HandleCtrl(RtmpConnection* r, const RtmpPacket* p) {
     if (type == RTMP_CTRL_SWF_VERIFY_REQUEST) {
         RTMP_Trace(RTMP_LOGDEBUG, "%s, SWFVerification ping received: ", "HandleCtrl");
         if (p->bodySize > 2 && p->body[2] > 1)
-            RTMP_Trace(RTMP_LOGERROR, "%s: SWFVerification Type %d request not supported! Patches welcome...", "HandleCtrl", p->body[2]);
+            RTMP_Trace(RTMP_LOGERROR, "%s: SWFVerification Type %d request not supported! Patches welcome...", "HandleCtrl",
+                       p->body[2]);
         RTMP_Trace(RTMP_LOGERROR, "%s: Ignoring SWFVerification request, no CRYPTO support!", "HandleCtrl");
     }
 }
@@ -1581,50 +1621,50 @@ static void HandleCtrl(RtmpConnection* r, const RtmpPacket* p) {
 int RTMP_ClientPacket(RtmpConnection* r, RtmpPacket* p) {
     if (!p->body || p->bodySize < 2) return 0;
     switch (p->messageType) {
-    case RTMP_PACKET_TYPE_CHUNK_SIZE:
-        if (p->bodySize >= 4) {
-            int size = int(AMF_GetInt32(p->body) & 0x7fffffff);
-            // Clamped: 0 would stall the reader, and huge values are no use to anyone.
-            r->inChunkSize = size < 1 ? 1 : (size > kRtmpMaxChunkSize ? kRtmpMaxChunkSize : size);
-            RTMP_Trace(RTMP_LOGDEBUG, "%s, received: chunk size change to %d", "HandleChangeChunkSize", r->inChunkSize);
-        }
-        return 0;
-    case RTMP_PACKET_TYPE_BYTES_READ_REPORT: return 0;
-    case RTMP_PACKET_TYPE_CONTROL: HandleCtrl(r, p); return 0;
-    case RTMP_PACKET_TYPE_SERVER_BW:
-        if (p->bodySize >= 4) r->serverBandwidth = int(AMF_GetInt32(p->body));
-        return 0;
-    case RTMP_PACKET_TYPE_CLIENT_BW:
-        if (p->bodySize >= 4) {
-            r->clientBandwidth = int(AMF_GetInt32(p->body));
-            r->clientBandwidthLimit = p->bodySize > 4 ? p->body[4] : 255;
-        }
-        return 0;
-    case RTMP_PACKET_TYPE_AUDIO:
-    case RTMP_PACKET_TYPE_VIDEO: return 1;
-    case RTMP_PACKET_TYPE_FLEX_STREAM_SEND:
-    case RTMP_PACKET_TYPE_FLEX_SHARED_OBJECT:
-    case RTMP_PACKET_TYPE_SHARED_OBJECT: return 0;
-    case RTMP_PACKET_TYPE_FLEX_MESSAGE: return HandleInvoke(r, p->body + 1, p->bodySize - 1) == 1 ? 2 : 0;
-    case RTMP_PACKET_TYPE_INFO: return HandleMetadata(r, p->body, p->bodySize) ? 1 : 0;
-    case RTMP_PACKET_TYPE_INVOKE: return HandleInvoke(r, p->body, p->bodySize) == 1 ? 2 : 0;
-    case RTMP_PACKET_TYPE_FLASH_VIDEO: {
-        uint32_t pos = 0;
-        while (pos + 11 + 4 <= p->bodySize) {
-            uint32_t dataSize = AMF_GetInt24(p->body + pos + 1);
-            if (pos + 11 + dataSize + 4 > p->bodySize) {
-                RTMP_Trace(RTMP_LOGWARNING, "Stream corrupt?!");
-                break;
+        case RTMP_PACKET_TYPE_CHUNK_SIZE:
+            if (p->bodySize >= 4) {
+                int size = int(AMF_GetInt32(p->body) & 0x7fffffff);
+                // Clamped: 0 would stall the reader, and huge values are no use to anyone.
+                r->inChunkSize = size < 1 ? 1 : (size > kRtmpMaxChunkSize ? kRtmpMaxChunkSize : size);
+                RTMP_Trace(RTMP_LOGDEBUG, "%s, received: chunk size change to %d", "HandleChangeChunkSize", r->inChunkSize);
             }
-            if (p->body[pos] == RTMP_PACKET_TYPE_INFO) HandleMetadata(r, p->body + pos + 11, dataSize);
-            pos += 11 + dataSize + 4;
+            return 0;
+        case RTMP_PACKET_TYPE_BYTES_READ_REPORT: return 0;
+        case RTMP_PACKET_TYPE_CONTROL: HandleCtrl(r, p); return 0;
+        case RTMP_PACKET_TYPE_SERVER_BW:
+            if (p->bodySize >= 4) r->serverBandwidth = int(AMF_GetInt32(p->body));
+            return 0;
+        case RTMP_PACKET_TYPE_CLIENT_BW:
+            if (p->bodySize >= 4) {
+                r->clientBandwidth = int(AMF_GetInt32(p->body));
+                r->clientBandwidthLimit = p->bodySize > 4 ? p->body[4] : 255;
+            }
+            return 0;
+        case RTMP_PACKET_TYPE_AUDIO:
+        case RTMP_PACKET_TYPE_VIDEO: return 1;
+        case RTMP_PACKET_TYPE_FLEX_STREAM_SEND:
+        case RTMP_PACKET_TYPE_FLEX_SHARED_OBJECT:
+        case RTMP_PACKET_TYPE_SHARED_OBJECT: return 0;
+        case RTMP_PACKET_TYPE_FLEX_MESSAGE: return HandleInvoke(r, p->body + 1, p->bodySize - 1) == 1 ? 2 : 0;
+        case RTMP_PACKET_TYPE_INFO: return HandleMetadata(r, p->body, p->bodySize) ? 1 : 0;
+        case RTMP_PACKET_TYPE_INVOKE: return HandleInvoke(r, p->body, p->bodySize) == 1 ? 2 : 0;
+        case RTMP_PACKET_TYPE_FLASH_VIDEO: {
+            uint32_t pos = 0;
+            while (pos + 11 + 4 <= p->bodySize) {
+                uint32_t dataSize = AMF_GetInt24(p->body + pos + 1);
+                if (pos + 11 + dataSize + 4 > p->bodySize) {
+                    RTMP_Trace(RTMP_LOGWARNING, "Stream corrupt?!");
+                    break;
+                }
+                if (p->body[pos] == RTMP_PACKET_TYPE_INFO) HandleMetadata(r, p->body + pos + 11, dataSize);
+                pos += 11 + dataSize + 4;
+            }
+            return 1;
         }
-        return 1;
-    }
-    default:
-        RTMP_Trace(RTMP_LOGERROR, "%s, unknown packet type received: 0x%02x,body size = %d", "RTMP_ClientPacket",
-                   p->messageType, p->bodySize);
-        return 0;
+        default:
+            RTMP_Trace(RTMP_LOGERROR, "%s, unknown packet type received: 0x%02x,body size = %d", "RTMP_ClientPacket",
+                       p->messageType, p->bodySize);
+            return 0;
     }
 }
 

@@ -9,16 +9,31 @@
 
 #include "live-engine/network/librtmp/amf.h"
 
-enum { RTMP_PROTOCOL_RTMP = 0, RTMP_FEATURE_HTTP = 0x01, RTMP_FEATURE_ENC = 0x02, RTMP_FEATURE_SSL = 0x04,
-       RTMP_FEATURE_MFP = 0x08, RTMP_FEATURE_WRITE = 0x10 };
+enum {
+    RTMP_PROTOCOL_RTMP = 0,
+    RTMP_FEATURE_HTTP = 0x01,
+    RTMP_FEATURE_ENC = 0x02,
+    RTMP_FEATURE_SSL = 0x04,
+    RTMP_FEATURE_MFP = 0x08,
+    RTMP_FEATURE_WRITE = 0x10
+};
 enum { RTMP_LF_AUTH = 0x01, RTMP_LF_LIVE = 0x02, RTMP_LF_SWFV = 0x04, RTMP_LF_PLST = 0x08, RTMP_LF_FTCU = 0x20 };
 
 enum RtmpMessageType : uint8_t {
-    RTMP_PACKET_TYPE_CHUNK_SIZE = 1, RTMP_PACKET_TYPE_BYTES_READ_REPORT = 3, RTMP_PACKET_TYPE_CONTROL = 4,
-    RTMP_PACKET_TYPE_SERVER_BW = 5, RTMP_PACKET_TYPE_CLIENT_BW = 6, RTMP_PACKET_TYPE_AUDIO = 8,
-    RTMP_PACKET_TYPE_VIDEO = 9, RTMP_PACKET_TYPE_FLEX_STREAM_SEND = 15, RTMP_PACKET_TYPE_FLEX_SHARED_OBJECT = 16,
-    RTMP_PACKET_TYPE_FLEX_MESSAGE = 17, RTMP_PACKET_TYPE_INFO = 18, RTMP_PACKET_TYPE_SHARED_OBJECT = 19,
-    RTMP_PACKET_TYPE_INVOKE = 20, RTMP_PACKET_TYPE_FLASH_VIDEO = 22
+    RTMP_PACKET_TYPE_CHUNK_SIZE = 1,
+    RTMP_PACKET_TYPE_BYTES_READ_REPORT = 3,
+    RTMP_PACKET_TYPE_CONTROL = 4,
+    RTMP_PACKET_TYPE_SERVER_BW = 5,
+    RTMP_PACKET_TYPE_CLIENT_BW = 6,
+    RTMP_PACKET_TYPE_AUDIO = 8,
+    RTMP_PACKET_TYPE_VIDEO = 9,
+    RTMP_PACKET_TYPE_FLEX_STREAM_SEND = 15,
+    RTMP_PACKET_TYPE_FLEX_SHARED_OBJECT = 16,
+    RTMP_PACKET_TYPE_FLEX_MESSAGE = 17,
+    RTMP_PACKET_TYPE_INFO = 18,
+    RTMP_PACKET_TYPE_SHARED_OBJECT = 19,
+    RTMP_PACKET_TYPE_INVOKE = 20,
+    RTMP_PACKET_TYPE_FLASH_VIDEO = 22
 };
 
 // User Control events the client sends or answers.
@@ -72,8 +87,8 @@ struct RtmpReadState {
 };
 
 struct RtmpLink {
-    std::string hostname, socksHost, playpathFromUrl, playpath, tcUrl, swfUrl, pageUrl, app, flashVer,
-        subscribePath, usherToken, token, pubUser, pubPasswd;
+    std::string hostname, socksHost, playpathFromUrl, playpath, tcUrl, swfUrl, pageUrl, app, flashVer, subscribePath, usherToken,
+        token, pubUser, pubPasswd;
     AmfObject extras;
     int extrasDepth = 0;
     int seekTime = 0;
@@ -128,9 +143,9 @@ struct RtmpConnection {
     uint32_t pendingBodyBytes = 0;
     double audioCodecs = 3191.0;
     double videoCodecs = 252.0;
-    int tunnelCounter = 0;   // sequence number of the next tunnel request
-    int tunnelLeft = 0;      // body bytes of the current tunnel reply not yet consumed
-    int tunnelUnacked = 0;   // tunnel requests without reply
+    int tunnelCounter = 0;  // sequence number of the next tunnel request
+    int tunnelLeft = 0;     // body bytes of the current tunnel reply not yet consumed
+    int tunnelUnacked = 0;  // tunnel requests without reply
     uint32_t totalBytes = 0;
     uint32_t dropedBytes = 0;
     uint32_t iUpKbits = 22;
@@ -156,8 +171,8 @@ void RTMP_DeleteConnection(RtmpConnection* r);
 // Refuses URLs longer than the working buffer and URLs with blanks or control characters,
 // so nothing taken from a page can add options.
 bool RTMP_IsSafeUrl(const std::string& url);
-int RTMP_SplitUrl(const std::string& url, int* protocol, std::string* host, unsigned* port,
-                  std::string* playpath, std::string* app);
+int RTMP_SplitUrl(const std::string& url, int* protocol, std::string* host, unsigned* port, std::string* playpath,
+                  std::string* app);
 std::string RTMP_BuildPlaypath(const std::string& text);
 int RTMP_SetupFromUrl(RtmpConnection* r, const char* url);
 int RTMP_SetOption(RtmpConnection* r, const std::string& name, const std::string& value);

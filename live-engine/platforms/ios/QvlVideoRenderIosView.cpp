@@ -55,7 +55,11 @@ int QvlVideoRenderIosView::setCoordinatesForZOrder(float z, float left, float to
     auto in = [](float f) { return f >= 0.f && f <= 1.f; };
     if (!in(left) || !in(top) || !in(right) || !in(bottom)) return -1;
     std::lock_guard<std::mutex> lock(lock_);
-    z_ = z; left_ = left; top_ = top; right_ = right; bottom_ = bottom;
+    z_ = z;
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
     return 0;
 }
 
@@ -65,13 +69,19 @@ void QvlVideoRenderIosView::setRenderCallback(RTCEngineMessageCallback callback,
     data_ = data;
 }
 
-void QvlVideoRenderIosView::setLocked(bool locked) { std::lock_guard<std::mutex> l(lock_); isLocked_ = locked; }
+void QvlVideoRenderIosView::setLocked(bool locked) {
+    std::lock_guard<std::mutex> l(lock_);
+    isLocked_ = locked;
+}
 void QvlVideoRenderIosView::setApplicationActive(bool active) {
     std::lock_guard<std::mutex> l(lock_);
     active_ = active;
     if (active) isLocked_ = false;  // becoming active again ends the lock
 }
-bool QvlVideoRenderIosView::isLocked() { std::lock_guard<std::mutex> l(lock_); return isLocked_; }
+bool QvlVideoRenderIosView::isLocked() {
+    std::lock_guard<std::mutex> l(lock_);
+    return isLocked_;
+}
 
 bool QvlVideoRenderIosView::renderFrame(const I420Frame& frame) {
     RTCEngineMessageCallback cb;
@@ -113,10 +123,22 @@ std::string QvlVideoRenderIosView::description() const {
     return "A WebRTC implemented subclass of UIView.+Class method is overwritten, along with custom methods";
 }
 
-std::vector<uint8_t> QvlVideoRenderIosView::framebuffer() { std::lock_guard<std::mutex> l(lock_); return pixels_; }
-int QvlVideoRenderIosView::frameBufferWidth() { std::lock_guard<std::mutex> l(lock_); return frameBufferWidth_; }
-int QvlVideoRenderIosView::frameBufferHeight() { std::lock_guard<std::mutex> l(lock_); return frameBufferHeight_; }
-uint64_t QvlVideoRenderIosView::framesDrawn() { std::lock_guard<std::mutex> l(lock_); return framesDrawn_; }
+std::vector<uint8_t> QvlVideoRenderIosView::framebuffer() {
+    std::lock_guard<std::mutex> l(lock_);
+    return pixels_;
+}
+int QvlVideoRenderIosView::frameBufferWidth() {
+    std::lock_guard<std::mutex> l(lock_);
+    return frameBufferWidth_;
+}
+int QvlVideoRenderIosView::frameBufferHeight() {
+    std::lock_guard<std::mutex> l(lock_);
+    return frameBufferHeight_;
+}
+uint64_t QvlVideoRenderIosView::framesDrawn() {
+    std::lock_guard<std::mutex> l(lock_);
+    return framesDrawn_;
+}
 
 void RTCView::setFrame(int width, int height, RTCEngineMessageCallback callback, int32_t playId, void* callbackData,
                        void* engine) {

@@ -44,18 +44,26 @@ std::string resolveDotted(const char* host) {
     return text;
 }
 
-void put32(uint8_t* p, uint32_t v) { p[0] = uint8_t(v >> 24); p[1] = uint8_t(v >> 16); p[2] = uint8_t(v >> 8); p[3] = uint8_t(v); }
+void put32(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v >> 24);
+    p[1] = uint8_t(v >> 16);
+    p[2] = uint8_t(v >> 8);
+    p[3] = uint8_t(v);
+}
 uint32_t get32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 }  // namespace
 
 uint32_t UdpChannelTransport::now() {
-    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch()).count());
+    return uint32_t(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 UdpChannelTransport::UdpChannelTransport(UdpMediaTransport* receiver, UdpTransportEventHandler handler, void* user,
                                          int32_t streamId)
-    : id_(streamId), handler_(handler), user_(user), receiver_(receiver) {
+    : id_(streamId),
+      handler_(handler),
+      user_(user),
+      receiver_(receiver) {
     rtpSocket_ = bindUdp(&localPort_);
     rtcpSocket_ = bindUdp(nullptr);
     wakeFd_ = eventfd(0, EFD_CLOEXEC);

@@ -6,8 +6,7 @@
 
 class LiveCourseCardsPage : public LiveCourseListPage {
 protected:
-    LiveCourseCardsPage(ListStyle style, bool showsClassType)
-        : LiveCourseListPage(style), showsClassType_(showsClassType) {}
+    LiveCourseCardsPage(ListStyle style, bool showsClassType) : LiveCourseListPage(style), showsClassType_(showsClassType) {}
 
     Ref<UITableViewCell> makeCourseCell(const std::string& reuseIdentifier) override;
     void showCourse(const Ref<UITableViewCell>& cell, const Ref<ClassCourseListModel>& course) override;

@@ -70,8 +70,7 @@ void LiveCourseContentView::didInit() {
     toClassroom->setBackgroundColor(vx_green());
     toClassroom->layer()->cornerRadius = 2;
     toClassroom->setClipsToBounds(true);
-    toClassroom->addTarget(self<LiveCourseContentView>(), &LiveCourseContentView::gotoClassroom,
-                           UIControlEventTouchUpInside);
+    toClassroom->addTarget(self<LiveCourseContentView>(), &LiveCourseContentView::gotoClassroom, UIControlEventTouchUpInside);
 
     auto line = make<UIView>(CGRect{0, kLineY, UIScreen::mainScreen()->bounds().size.width, 0.5});
     line->setBackgroundColor(vx_grey_200());
@@ -136,9 +135,8 @@ void LiveCourseContentView::layoutSubviews() {
     classTypeLabel->setFrame({w - typeWidth - 10, subTitleLabel->frame().origin.y, typeWidth, 14});
     priceLabel->setFrame({a + 10, CGRectGetMaxY(subTitleLabel->frame()) + 7, textWidth(priceLabel), 16});
     const double priceRight = CGRectGetMaxX(priceLabel->frame());
-    const double stateWidth =
-        buttonShown ? std::min(textWidth(stateLabel), w - priceRight - 92) : w - priceRight - 18;
+    const double stateWidth = buttonShown ? std::min(textWidth(stateLabel), w - priceRight - 92) : w - priceRight - 18;
     stateLabel->setFrame({priceRight + 8, priceLabel->frame().origin.y, std::floor(stateWidth), 16});
-    toClassroom->setFrame({w - kButtonFrameFromRight.origin.x, kButtonFrameFromRight.origin.y,
-                           kButtonFrameFromRight.size.width, kButtonFrameFromRight.size.height});
+    toClassroom->setFrame({w - kButtonFrameFromRight.origin.x, kButtonFrameFromRight.origin.y, kButtonFrameFromRight.size.width,
+                           kButtonFrameFromRight.size.height});
 }

@@ -21,9 +21,8 @@ struct PriceTab {
     const char* priceType;
     const char* accessibilityId;  // the rows' prices show "免费" too
 };
-constexpr PriceTab kPriceTabs[] = {{"全部", "1", "live-price-all"},
-                                   {"付费", "3", "live-price-paid"},
-                                   {"免费", "2", "live-price-free"}};
+constexpr PriceTab kPriceTabs[] = {
+    {"全部", "1", "live-price-all"}, {"付费", "3", "live-price-paid"}, {"免费", "2", "live-price-free"}};
 
 Json optionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
@@ -77,8 +76,8 @@ Ref<UIView> LiveCourseContentViewController::tableViewHeaderView() {
     segmentControl->setLineColor(vx_orange());
     segmentControl->setTitleSelectColor(vx_grey_600());
     header->addSubview(segmentControl);
-    auto line = make<UIView>(CGRect{0, CGRectGetMaxY(segmentControl->frame()) - 0.5,
-                                    UIScreen::mainScreen()->bounds().size.width, 0.5});
+    auto line =
+        make<UIView>(CGRect{0, CGRectGetMaxY(segmentControl->frame()) - 0.5, UIScreen::mainScreen()->bounds().size.width, 0.5});
     line->setBackgroundColor(vx_grey_200());
     header->addSubview(line);
     return header;
@@ -114,8 +113,7 @@ long LiveCourseContentViewController::numberOfCovers(const Ref<VideoCourseCoverF
     return static_cast<long>(bannerListArray.size());
 }
 
-Ref<UIView> LiveCourseContentViewController::coverFlowView_coverViewAtIndex(const Ref<VideoCourseCoverFlowView>&,
-                                                                             long index) {
+Ref<UIView> LiveCourseContentViewController::coverFlowView_coverViewAtIndex(const Ref<VideoCourseCoverFlowView>&, long index) {
     auto cover = make<AsynImageView>(CGRect{0, 0, 100, 100});
     cover->contentMode = UIViewContentModeScaleAspectFill;
     cover->layer()->cornerRadius = 3;

@@ -17,8 +17,12 @@ public:
     static constexpr double kHeaderHeight = 250, kCoverFlowHeight = 200;
 
     LiveCourseContentViewController()
-        : LiveCourseCardsPage(ListStyle{.reuseIdentifier = "cell", .rowHeight = 0, .listKey = "live_daily_list",
-                                        .refreshes = false, .hasPopButton = false, .keepsRowsOnFailure = true},
+        : LiveCourseCardsPage(ListStyle{.reuseIdentifier = "cell",
+                                        .rowHeight = 0,
+                                        .listKey = "live_daily_list",
+                                        .refreshes = false,
+                                        .hasPopButton = false,
+                                        .keepsRowsOnFailure = true},
                               false) {}
     ~LiveCourseContentViewController() override;
 

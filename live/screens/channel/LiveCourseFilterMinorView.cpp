@@ -91,22 +91,20 @@ std::vector<long> LiveCourseFilterMinorView::getSelectArray(const Ref<LiveCourse
     auto f = filter.lock();
     if (!f) return {-1, -1, -1};
     switch (f->courseTypeFilterItem->value().integerValue()) {
-    case 2:
-    case 3:
-        return {mainTeacherFilterValueToIndex(f->mainTeacherFilterItem->value()),
-                priceFilterValueToIndex(f->priceFilterItem->value())};
-    case 4: return {priceFilterValueToIndex(f->priceFilterItem->value())};
-    case 1: return {teacherStateFilterValueToIndex(f->teacherStateFilterItem->value())};
-    default: return {-1, -1, -1};
+        case 2:
+        case 3:
+            return {mainTeacherFilterValueToIndex(f->mainTeacherFilterItem->value()),
+                    priceFilterValueToIndex(f->priceFilterItem->value())};
+        case 4: return {priceFilterValueToIndex(f->priceFilterItem->value())};
+        case 1: return {teacherStateFilterValueToIndex(f->teacherStateFilterItem->value())};
+        default: return {-1, -1, -1};
     }
 }
 
 long LiveCourseFilterMinorView::teacherStateFilterValueToIndex(const FilterValue& value) {
     return indexOfValue(value, {1, 2, 3});
 }
-long LiveCourseFilterMinorView::mainTeacherFilterValueToIndex(const FilterValue& value) {
-    return indexOfValue(value, {2, 1});
-}
+long LiveCourseFilterMinorView::mainTeacherFilterValueToIndex(const FilterValue& value) { return indexOfValue(value, {2, 1}); }
 long LiveCourseFilterMinorView::priceFilterValueToIndex(const FilterValue& value) { return indexOfValue(value, {1, 2}); }
 
 // --- the sort pop-up
@@ -138,7 +136,8 @@ void LiveCourseFilterMinorView::sortBtnAction(const Ref<NSObject>&) {
         if (!content) return;
         sortPopupController = make<SearchFilterPopupController>(content);
         sortPopupController->delegate = weakSelf<LiveCourseFilterMinorView>();
-        sortPopupController->popupContentSize = {header->view()->frame().size.width, sortPopupHeight(content->preferredContentSize.height)};
+        sortPopupController->popupContentSize = {header->view()->frame().size.width,
+                                                 sortPopupHeight(content->preferredContentSize.height)};
         parent->addChildViewController(content);
     }
     if (sortPopupController->isVisible()) return sortPopupController->dismissPopupAnimated(true);

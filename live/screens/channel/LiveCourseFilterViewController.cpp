@@ -148,8 +148,10 @@ void LiveCourseFilterViewController::scrollViewDidScroll(const Ref<UIScrollView>
 
 void LiveCourseFilterViewController::minorViewAnimation(bool show) {
     auto bar = filterMinorView();
-    UIView::animateWithDuration(0.2, 0, UIViewAnimationOptionBeginFromCurrentState, [bar, show] {
-        bar->setTransform(show ? CGAffineTransformIdentity
-                               : CGAffineTransformMakeTranslation(0, -bar->bounds().size.height));
-    }, nullptr);
+    UIView::animateWithDuration(
+        0.2, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [bar, show] {
+            bar->setTransform(show ? CGAffineTransformIdentity : CGAffineTransformMakeTranslation(0, -bar->bounds().size.height));
+        },
+        nullptr);
 }

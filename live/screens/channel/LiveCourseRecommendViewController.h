@@ -10,8 +10,7 @@ public:
     // The city the recommendations are asked for.
     static constexpr const char* kCityID = "12213";
 
-    LiveCourseRecommendViewController()
-        : LiveCourseCardsPage(ListStyle{.skipsListedCourses = true}, true) {}
+    LiveCourseRecommendViewController() : LiveCourseCardsPage(ListStyle{.skipsListedCourses = true}, true) {}
     void viewDidLoad() override;
 
 protected:

@@ -6,8 +6,7 @@ void LiveCourseTableViewCell::didInit() {
     UITableViewCell::didInit();
     auto b = contentView()->bounds();
     cellContentView = make<LiveCourseContentView>(CGRect{0, kCardTop, b.size.width, b.size.height - kCardTop});
-    cellContentView->autoresizingMask =
-        UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    cellContentView->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     cellContentView->setBackgroundColor(UIColor::whiteColor());
     contentView()->addSubview(cellContentView);
 }

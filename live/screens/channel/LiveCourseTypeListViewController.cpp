@@ -18,7 +18,7 @@ APIOperation LiveCourseTypeListViewController::sendListRequest(Reply reply, Fail
     if (type && type->ID) filter["subjectId"] = static_cast<long>(*type->ID);
     // A place of (0, 0) is none: the search then leaves both out.
     return APIClient::networkSearchCourse3WithQ(
-        Json(""), filter, Json(cursor()), Json(city ? std::to_string(city->city_id) : std::string()), Json(lng), Json(lat), Json(),
-        [reply](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { reply(r); },
+        Json(""), filter, Json(cursor()), Json(city ? std::to_string(city->city_id) : std::string()), Json(lng), Json(lat),
+        Json(), [reply](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { reply(r); },
         [failure](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { failure(); });
 }

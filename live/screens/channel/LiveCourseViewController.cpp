@@ -82,10 +82,10 @@ Ref<UIViewController> LiveCourseViewController::generateViewControllerOfPage(lon
     const auto& category = itemsArray[static_cast<size_t>(page)];
     Ref<LiveCourseListPage> list;
     switch (category ? static_cast<long>(category->tag.value_or(0)) : 0) {
-    case kBySubject: list = make<LiveCourseTypeListViewController>(); break;
-    case kRecommend: list = make<LiveCourseRecommendViewController>(); break;
-    case kDaily: list = make<LiveCourseContentViewController>(); break;
-    default: return make<UIViewController>();
+        case kBySubject: list = make<LiveCourseTypeListViewController>(); break;
+        case kRecommend: list = make<LiveCourseRecommendViewController>(); break;
+        case kDaily: list = make<LiveCourseContentViewController>(); break;
+        default: return make<UIViewController>();
     }
     list->setType(category);
     return list;

@@ -127,14 +127,16 @@ void VXLiveHallCell::layoutSubviews() {
     priceLabel->setFrame(CGRectMake(textLeft, 92 - price.height, price.width, price.height));
     const CGSize info = infoLabel->sizeThatFits(CGSizeMake(textWidth, 100));
     const CGFloat infoLeft = textLeft + price.width + 8;
-    infoLabel->setFrame(CGRectMake(infoLeft, 92 - info.height, std::min(info.width, std::max<CGFloat>(0, width - infoLeft - 84)), info.height));
+    infoLabel->setFrame(
+        CGRectMake(infoLeft, 92 - info.height, std::min(info.width, std::max<CGFloat>(0, width - infoLeft - 84)), info.height));
     button->setFrame(CGRectMake(width - 10 - 64, 92 - info.height / 2 - 13, 64, 26));
 }
 
 void VXLiveHallCell::setDataModel(const Ref<VXLiveHallModel>& model) {
     dataModel_ = model;
     if (!model) return;
-    if (model->photoUrl) courseImageView->setImageWithURL(NSURL::URLWithString(pictureURL(*model->photoUrl, UIScreen::mainScreen()->scale())));
+    if (model->photoUrl)
+        courseImageView->setImageWithURL(NSURL::URLWithString(pictureURL(*model->photoUrl, UIScreen::mainScreen()->scale())));
     else courseImageView->setImageWithURL(nullptr);
     courseNameLabel->setText(model->name.value_or(""));
     courseDetailLabel->setText(model->arrangement.value_or(""));

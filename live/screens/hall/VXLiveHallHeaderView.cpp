@@ -17,7 +17,9 @@ constexpr CGFloat kHallSliderHeight = 2;
 }
 
 VXLiveHallHeaderView::VXLiveHallHeaderView(int64_t count, double timeStamp)
-    : dateCount(std::max<int64_t>(1, count)), timeStamp_(timeStamp), shownStamp_(timeStamp) {}
+    : dateCount(std::max<int64_t>(1, count)),
+      timeStamp_(timeStamp),
+      shownStamp_(timeStamp) {}
 
 void VXLiveHallHeaderView::didInit() {
     UIView::didInit();
@@ -161,7 +163,8 @@ void VXLiveHallHeaderView::setTimeStamp(double stamp) {
     if (stamp != 0) shownStamp_ = stamp;
     dateArrays_.clear();
     const auto& titles = dateArrays();
-    for (size_t i = 0; i < buttonArrays.size() && i < titles.size(); ++i) buttonArrays[i]->setTitle(titles[i], UIControlStateNormal);
+    for (size_t i = 0; i < buttonArrays.size() && i < titles.size(); ++i)
+        buttonArrays[i]->setTitle(titles[i], UIControlStateNormal);
 }
 
 void VXLiveHallHeaderView::buttonAction(const Ref<UIButton>& sender) {

@@ -177,7 +177,8 @@ void VXLiveHallListViewController::VXLiveHallCell_gotoSchemeUrl_withKey(const Re
 }
 
 void VXLiveHallListViewController::VXLiveHallCellShouldLogin_gotoSchemeUrl(const Ref<VXLiveHallCell>&, const std::string& url) {
-    if (auto d = delegate.lock()) d->VXLiveHallListViewControllerShouldLogin_gotoSchemeUrl(self<VXLiveHallListViewController>(), url);
+    if (auto d = delegate.lock())
+        d->VXLiveHallListViewControllerShouldLogin_gotoSchemeUrl(self<VXLiveHallListViewController>(), url);
 }
 
 // --- rows: a spacer, the courses, and after the last page an end-of-list row --------------------
@@ -230,13 +231,14 @@ void VXLiveHallListViewController::tableView_willDisplayCell_forRowAtIndexPath(c
 }
 
 std::optional<CGFloat> VXLiveHallListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                      const NSIndexPath& indexPath) {
+                                                                                       const NSIndexPath& indexPath) {
     if (indexPath.row == 0) return kSpacerRowHeight;
     if (static_cast<size_t>(indexPath.row) <= dataArray_.size()) return VXLiveHallCell::cellheight();
     return kEndRowHeight;
 }
 
-void VXLiveHallListViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+void VXLiveHallListViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                     const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.row < 1 || static_cast<size_t>(indexPath.row) > dataArray_.size()) return;
     if (auto d = delegate.lock())

@@ -32,8 +32,7 @@ public:
                                                                        const std::string&) {}
     virtual void VXLiveHallListViewControllerJumpToCourseDetail_withModel(const Ref<VXLiveHallListViewController>&,
                                                                           const Ref<VXLiveHallModel>&) {}
-    virtual void VXLiveHallListViewController_withStatisticsKey(const Ref<VXLiveHallListViewController>&,
-                                                                const std::string&) {}
+    virtual void VXLiveHallListViewController_withStatisticsKey(const Ref<VXLiveHallListViewController>&, const std::string&) {}
 };
 
 class VXLiveHallListViewController : public UIViewController,
@@ -73,10 +72,12 @@ public:
     void VXLiveHallCellShouldLogin_gotoSchemeUrl(const Ref<VXLiveHallCell>& cell, const std::string& url) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
     void tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<UITableViewCell>& cell,
                                                      const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                             const NSIndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "live/screens/hall/VXLiveHallLivingAnimationView.h"
 
-
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/images/UIImage.h"
 #include "video/channel/cells/QVLVideoCourceImageView.h"
@@ -31,5 +30,6 @@ void VXLiveHallLivingAnimationView::layoutSubviews() {
     const CGRect b = bounds();
     imageView->setCenter(CGPointMake(CGRectGetMidX(b) - 19, CGRectGetMidY(b)));
     const CGSize text = livingLabel->sizeThatFits(b.size);
-    livingLabel->setFrame(CGRectMake(CGRectGetMaxX(imageView->frame()) + 10, CGRectGetMidY(b) - text.height / 2, text.width, text.height));
+    livingLabel->setFrame(
+        CGRectMake(CGRectGetMaxX(imageView->frame()) + 10, CGRectGetMidY(b) - text.height / 2, text.width, text.height));
 }

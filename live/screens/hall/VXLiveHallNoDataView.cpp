@@ -62,6 +62,7 @@ void VXLiveHallNoDataView::layoutSubviews() {
     const CGSize text = label->sizeThatFits(b.size);
     label->setFrame(CGRectMake((b.size.width - text.width) / 2, (b.size.height - text.height) / 2, text.width, text.height));
     const CGSize image = imageView->image() ? imageView->image()->size() : CGSizeZero;
-    imageView->setFrame(CGRectMake((b.size.width - image.width) / 2, label->frame().origin.y - 20 - image.height, image.width, image.height));
+    imageView->setFrame(
+        CGRectMake((b.size.width - image.width) / 2, label->frame().origin.y - 20 - image.height, image.width, image.height));
     button->setFrame(CGRectMake((b.size.width - 130) / 2, CGRectGetMaxY(label->frame()) + 15, 130, 36));
 }

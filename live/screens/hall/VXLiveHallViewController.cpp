@@ -80,7 +80,8 @@ void VXLiveHallViewController::setupViews() {
     header->setFrame(CGRectMake(0, 64, screen.width, kHeaderHeight));
     view()->addSubview(header);
     auto pages = scrollView();
-    pages->setFrame(CGRectMake(0, CGRectGetMaxY(header->frame()), header->frame().size.width, screen.height - 64 - kHeaderHeight));
+    pages->setFrame(
+        CGRectMake(0, CGRectGetMaxY(header->frame()), header->frame().size.width, screen.height - 64 - kHeaderHeight));
     view()->addSubview(pages);
     header->setSelectIndex(0);
 }
@@ -122,7 +123,8 @@ void VXLiveHallViewController::backAction(const Ref<NSObject>&) {
 
 void VXLiveHallViewController::searchAction() {
     auto nav = navigationController();
-    kSearchTipViewController.make(nav, 1UL, {.defaultFilterConditions = std::make_shared<Json>(Json{{"course_type", "3"}}), .showsItself = true});
+    kSearchTipViewController.make(
+        nav, 1UL, {.defaultFilterConditions = std::make_shared<Json>(Json{{"course_type", "3"}}), .showsItself = true});
 }
 
 void VXLiveHallViewController::loadCurrentChildViewControllerData() {
@@ -184,21 +186,21 @@ std::string VXLiveHallViewController::VXLiveHallListViewControllerRequestDateStr
 }
 
 void VXLiveHallViewController::VXLiveHallListViewController_beginTimeChange(const Ref<VXLiveHallListViewController>& list,
-                                                                           int64_t ms) {
+                                                                            int64_t ms) {
     const long index = indexOf(list);
     if (index == 0 || (index > 0 && currentTimeStamp_ == 0)) setCurrentTimeStamp(static_cast<double>(ms / 1000));
 }
 
 void VXLiveHallViewController::VXLiveHallListViewControllerShouldLogin_gotoSchemeUrl(const Ref<VXLiveHallListViewController>&,
-                                                                                    const std::string& url) {
+                                                                                     const std::string& url) {
     Weak<VXLiveHallViewController> weak = self<VXLiveHallViewController>();
     logAction([weak, url] {
         if (auto me = weak.lock()) VXSURLScheme::sendTotarget_handleWithUrl(me, url);
     });
 }
 
-void VXLiveHallViewController::VXLiveHallListViewControllerJumpToCourseDetail_withModel(
-    const Ref<VXLiveHallListViewController>&, const Ref<VXLiveHallModel>& model) {
+void VXLiveHallViewController::VXLiveHallListViewControllerJumpToCourseDetail_withModel(const Ref<VXLiveHallListViewController>&,
+                                                                                        const Ref<VXLiveHallModel>& model) {
     if (!model || !model->number) return;
     if (model->detailUrl && !model->detailUrl->empty()) {
         VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), *model->detailUrl);
@@ -212,6 +214,6 @@ void VXLiveHallViewController::VXLiveHallListViewControllerJumpToCourseDetail_wi
 }
 
 void VXLiveHallViewController::VXLiveHallListViewController_withStatisticsKey(const Ref<VXLiveHallListViewController>&,
-                                                                             const std::string& key) {
+                                                                              const std::string& key) {
     statisticsWithKey(key);
 }

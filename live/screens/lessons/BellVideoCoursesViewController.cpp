@@ -67,7 +67,8 @@ void BellVideoCoursesViewController::requestServer() {
             if (!me) return;
             CustomProgressHUD::hideViewAboveView(me->tableView);
             const CGSize size = me->view()->bounds().size;
-            if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), CGRectMake(0, kBellFailedTop, size.width, size.height))) {
+            if (auto failed =
+                    LoadFailedView::showFailedViewAddedTo(me->view(), CGRectMake(0, kBellFailedTop, size.width, size.height))) {
                 Weak<BellVideoCoursesViewController> again = me;
                 failed->reloadBlock = [again] {
                     if (auto page = again.lock()) page->requestServer();
@@ -81,8 +82,7 @@ void BellVideoCoursesViewController::handleDataToUpdateView(const Json& result) 
     dataSource = StudentCourseModel::initWithNSArrayDic(jsonValue(result, "course_list"));
     if (dataSource.empty())
         NonResultView::showWithImage(UIImage::imageNamed("ic_emotion_faint_n"), "您还没有该类课程", tableView->backgroundView);
-    else
-        NonResultView::dissmissInView(tableView->backgroundView);
+    else NonResultView::dissmissInView(tableView->backgroundView);
     tableView->reloadData();
 }
 
@@ -91,7 +91,7 @@ long BellVideoCoursesViewController::tableView_numberOfRowsInSection(const Ref<U
 }
 
 Ref<UITableViewCell> BellVideoCoursesViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                    const NSIndexPath& indexPath) {
+                                                                                     const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<CoursesTableViewCell>(
         table->dequeueReusableCellWithIdentifier(CoursesTableViewCell::kIdentifier));
     cell->setBackgroundView(make<UIView>());
@@ -103,7 +103,7 @@ Ref<UITableViewCell> BellVideoCoursesViewController::tableView_cellForRowAtIndex
 }
 
 std::optional<CGFloat> BellVideoCoursesViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                        const NSIndexPath&) {
+                                                                                         const NSIndexPath&) {
     return CoursesTableViewCell::kRowHeight;
 }
 
@@ -118,7 +118,8 @@ void BellVideoCoursesViewController::tableView_didSelectRowAtIndexPath(const Ref
     table->deselectRowAtIndexPath(indexPath, true);
     const auto& course = dataSource[static_cast<size_t>(indexPath.row)];
     const long type = course->course_type ? std::strtol(course->course_type->c_str(), nullptr, 10) : 0;
-    push(kOrderDetailsWebViewController.make(course->order_url, type == 2 || type == 4, course->teacher_user_number.value_or("")));
+    push(
+        kOrderDetailsWebViewController.make(course->order_url, type == 2 || type == 4, course->teacher_user_number.value_or("")));
 }
 
 void BellVideoCoursesViewController::coursesTableViewCell_actionWithdata(const Ref<CoursesTableViewCell>& cell,
@@ -134,8 +135,12 @@ void BellVideoCoursesViewController::coursesTableViewCell_actionWithdata(const R
             gotoOnlineWebView(button);
             return;
         case 2: gotoMap(button); return;
-        case 3: if (course) gotoCommentVC(course); return;
-        case 4: if (course) gototeacherDetailVC(course); return;
+        case 3:
+            if (course) gotoCommentVC(course);
+            return;
+        case 4:
+            if (course) gototeacherDetailVC(course);
+            return;
         case 5:
         case 6: gotoWebView(button); return;
         default: return;

@@ -41,9 +41,9 @@ void LivePlayBackTableViewCell::didInit() {
 
 void LivePlayBackTableViewCell::setModel(const Ref<LivePlayBackModel>& model) {
     model_ = model;
-    titleLabel->setText(model ? fmt::format("第{}节 | {}", model->video_index.value_or("(null)"),
-                                            model->schedule_time.value_or("(null)"))
-                              : std::string());
+    titleLabel->setText(
+        model ? fmt::format("第{}节 | {}", model->video_index.value_or("(null)"), model->schedule_time.value_or("(null)"))
+              : std::string());
     timeLabel->setText(model && model->expire_date ? *model->expire_date : std::string());
     contentLabel->setText(hasDescription(model) ? *model->desc : std::string());
     contentLabel->setHidden(!hasDescription(model));

@@ -93,8 +93,7 @@ const Ref<UIButton>& LivePlayBackViewController::backBtn() {
         backBtn_->setBackgroundColor(UIColor::blackColor()->colorWithAlphaComponent(0.5));
         backBtn_->layer()->cornerRadius = 17;
         backBtn_->setClipsToBounds(true);
-        backBtn_->addTarget(self<BaseViewController>(), &BaseViewController::backAction,
-                            UIControlEventTouchUpInside);
+        backBtn_->addTarget(self<BaseViewController>(), &BaseViewController::backAction, UIControlEventTouchUpInside);
     }
     return backBtn_;
 }
@@ -103,8 +102,7 @@ const Ref<UIButton>& LivePlayBackViewController::loadFailedBackBtn() {
     if (!loadFailedBackBtn_) {
         loadFailedBackBtn_ = make<UIButton>(CGRectMake(10, 30, 34, 34));
         loadFailedBackBtn_->setImage(UIImage::imageNamed("ic_arrow_back_orange_n.png"), UIControlStateNormal);
-        loadFailedBackBtn_->addTarget(self<BaseViewController>(), &BaseViewController::backAction,
-                                      UIControlEventTouchUpInside);
+        loadFailedBackBtn_->addTarget(self<BaseViewController>(), &BaseViewController::backAction, UIControlEventTouchUpInside);
     }
     return loadFailedBackBtn_;
 }
@@ -315,7 +313,7 @@ long LivePlayBackViewController::tableView_numberOfRowsInSection(const Ref<UITab
 }
 
 Ref<UITableViewCell> LivePlayBackViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                  const NSIndexPath& indexPath) {
+                                                                                 const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<LivePlayBackTableViewCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) cell = make<LivePlayBackTableViewCell>(std::string(kCellIdentifier));
     if (indexPath.row >= 0 && indexPath.row < long(recordList.size())) cell->setModel(recordList[size_t(indexPath.row)]);
@@ -323,7 +321,7 @@ Ref<UITableViewCell> LivePlayBackViewController::tableView_cellForRowAtIndexPath
 }
 
 std::optional<CGFloat> LivePlayBackViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                     const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= long(recordList.size())) return 44;
     return LivePlayBackTableViewCell::heightWithModel(recordList[size_t(indexPath.row)]);
 }

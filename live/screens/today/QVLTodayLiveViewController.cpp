@@ -137,10 +137,8 @@ void QVLTodayLiveViewController::configureCustomViews() {
             line->setBackgroundColor(vx_grey_300());
             line->setHidden(true);
         }
-    if (todayToggleAllowed())
-        addLeftBarButtonItems({customBackButtonItem(), emptyButtonItem(), segmentedButtonItem()}, false);
-    else
-        setTitle("今日直播");
+    if (todayToggleAllowed()) addLeftBarButtonItems({customBackButtonItem(), emptyButtonItem(), segmentedButtonItem()}, false);
+    else setTitle("今日直播");
     view()->addSubview(tableView());
     Weak<QVLTodayLiveViewController> weak = self<QVLTodayLiveViewController>();
     UIScrollView_PullToRefresh::addPullToRefreshWithActionHandler(tableView(), [weak] {
@@ -263,7 +261,8 @@ void QVLTodayLiveViewController::networkReachableDidChanged(const NSNotification
 
 void QVLTodayLiveViewController::logSearchWithQid(const std::string& qid, const std::string& item_id, const std::string& rank) {
     const bool paid = segmentedControl_ && segmentedControl_->selectedSegmentIndex() != 0;
-    APIClient::networkLogSearchWithQ("", qid, "", rank, paid ? "today_online_pay" : "today_online_free", item_id, nullptr, nullptr);
+    APIClient::networkLogSearchWithQ("", qid, "", rank, paid ? "today_online_pay" : "today_online_free", item_id, nullptr,
+                                     nullptr);
 }
 
 // --- table -----------------------------------------------------------------------------------
@@ -294,7 +293,7 @@ void QVLTodayLiveViewController::tableView_willDisplayCell_forRowAtIndexPath(con
 }
 
 std::optional<CGFloat> QVLTodayLiveViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                    const NSIndexPath&) {
+                                                                                     const NSIndexPath&) {
     return QVLVideoChannelCommonCell::cellHeightWithViewModel();
 }
 
@@ -324,4 +323,6 @@ void QVLTodayLiveViewController::scrollViewDidEndDragging_willDecelerate(const R
     if (!decelerate) updateBottomLine(scrollView);
 }
 
-void QVLTodayLiveViewController::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) { updateBottomLine(scrollView); }
+void QVLTodayLiveViewController::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) {
+    updateBottomLine(scrollView);
+}

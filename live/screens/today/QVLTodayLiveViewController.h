@@ -45,10 +45,12 @@ public:
 
     long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
-    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
     void tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<UITableViewCell>& cell,
                                                      const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                             const NSIndexPath& indexPath) override;
     void scrollViewWillBeginDragging(const Ref<UIScrollView>& scrollView) override;
     void scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) override;
     void scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) override;

@@ -288,8 +288,7 @@ void FilterTTableViewCell::showBox(bool ticked) {
     tickImageView->setImage(ticked ? UIImage::imageNamed(kBoxChecked) : UIImage::imageNamed(kBoxUnchecked));
 }
 
-bool FilterTTableViewCell::gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer,
-                                                                const Ref<UITouch>&) {
+bool FilterTTableViewCell::gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer, const Ref<UITouch>&) {
     // The flip happens as the finger lands; the recogniser itself never fires, so the touch
     // reaches the list as a row touch.
     if (recognizer == cardTap_ && filterItem) {

@@ -15,8 +15,7 @@ public:
 
     void setUpView() override;
     void layoutSubviews() override;
-    bool gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer,
-                                              const Ref<UITouch>& touch) override;
+    bool gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer, const Ref<UITouch>& touch) override;
 
 private:
     void showBox(bool ticked);

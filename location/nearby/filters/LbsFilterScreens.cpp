@@ -129,7 +129,7 @@ void TeacherCrowdFilterViewController::setDefaultValue() {
 }
 
 void TeacherCrowdFilterViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                        const NSIndexPath& indexPath) {
+                                                                         const NSIndexPath& indexPath) {
     for (const auto& path : table->indexPathsForSelectedRows())
         if (path.section == indexPath.section && path.row != indexPath.row) table->deselectRowAtIndexPath(path, false);
 }
@@ -169,7 +169,7 @@ long TeacherCrowdFilterViewController::tableView_numberOfRowsInSection(const Ref
 }
 
 Ref<UITableViewCell> TeacherCrowdFilterViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                      const NSIndexPath& indexPath) {
+                                                                                       const NSIndexPath& indexPath) {
     auto cell = cast<FilterCrowdTableViewCell>(table->dequeueReusableCellWithIdentifier("FilterSexTableViewCell", indexPath));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     const Json& rows = options(indexPath.section);
@@ -179,7 +179,7 @@ Ref<UITableViewCell> TeacherCrowdFilterViewController::tableView_cellForRowAtInd
 }
 
 std::optional<CGFloat> TeacherCrowdFilterViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                          const NSIndexPath&) {
+                                                                                           const NSIndexPath&) {
     return kRowHeight;
 }
 
@@ -188,7 +188,7 @@ std::optional<CGFloat> TeacherCrowdFilterViewController::tableView_heightForHead
 }
 
 std::optional<CGFloat> TeacherCrowdFilterViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                           long section) {
+                                                                                            long section) {
     return section == 0 ? 10 : 0;
 }
 
@@ -217,7 +217,8 @@ Ref<UIView> TeacherCrowdFilterViewController::tableView_viewForFooterInSection(c
 // --- lesson way and teaching times
 
 TeacherMultiChoiceFilterViewController::TeacherMultiChoiceFilterViewController(std::string title, const Json& options)
-    : dataArr(withNoLimitRow("全部", options)), title_(std::move(title)) {}
+    : dataArr(withNoLimitRow("全部", options)),
+      title_(std::move(title)) {}
 
 void TeacherMultiChoiceFilterViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -254,7 +255,7 @@ void TeacherMultiChoiceFilterViewController::computePendingValue() {
 }
 
 void TeacherMultiChoiceFilterViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
-                                                                              const NSIndexPath& indexPath) {
+                                                                               const NSIndexPath& indexPath) {
     if (indexPath.row == 0) {
         for (long row = 1; row <= optionCount(); ++row) table->deselectRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0), true);
         filtStr = keyOf(dataArr, 0);
@@ -264,8 +265,7 @@ void TeacherMultiChoiceFilterViewController::tableView_didSelectRowAtIndexPath(c
     computePendingValue();
 }
 
-void TeacherMultiChoiceFilterViewController::tableView_didDeselectRowAtIndexPath(const Ref<UITableView>&,
-                                                                                const NSIndexPath&) {
+void TeacherMultiChoiceFilterViewController::tableView_didDeselectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     computePendingValue();
 }
 
@@ -278,7 +278,7 @@ void TeacherMultiChoiceFilterViewController::sureBtnAction(const Ref<NSObject>&)
 }
 
 std::optional<std::string> TeacherMultiChoiceFilterViewController::joinedNames(const std::string& value,
-                                                                              std::string (*name)(const std::string&)) {
+                                                                               std::string (*name)(const std::string&)) {
     if (value.empty()) return std::nullopt;
     std::string out;
     for (const auto& key : splitKeys(value)) out += (out.empty() ? "" : "/") + name(key);
@@ -290,7 +290,7 @@ long TeacherMultiChoiceFilterViewController::tableView_numberOfRowsInSection(con
 }
 
 Ref<UITableViewCell> TeacherMultiChoiceFilterViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                            const NSIndexPath& indexPath) {
+                                                                                             const NSIndexPath& indexPath) {
     auto cell = cast<FilterMethodTimerTableViewCell>(
         table->dequeueReusableCellWithIdentifier("FilterMethodTimerTableViewCell", indexPath));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -300,12 +300,11 @@ Ref<UITableViewCell> TeacherMultiChoiceFilterViewController::tableView_cellForRo
 }
 
 std::optional<CGFloat> TeacherMultiChoiceFilterViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                                const NSIndexPath&) {
+                                                                                                 const NSIndexPath&) {
     return kRowHeight;
 }
 
-std::optional<CGFloat> TeacherMultiChoiceFilterViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                                 long) {
+std::optional<CGFloat> TeacherMultiChoiceFilterViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
     return kFooterHeight;
 }
 
@@ -383,7 +382,7 @@ long TeacherSexFilterViewController::tableView_numberOfRowsInSection(const Ref<U
 }
 
 Ref<UITableViewCell> TeacherSexFilterViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                    const NSIndexPath& indexPath) {
+                                                                                     const NSIndexPath& indexPath) {
     auto cell = cast<FilterSexTableViewCell>(table->dequeueReusableCellWithIdentifier("FilterSexTableViewCell", indexPath));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     cell->setData(dataArr.at(static_cast<size_t>(indexPath.row)));
@@ -391,7 +390,7 @@ Ref<UITableViewCell> TeacherSexFilterViewController::tableView_cellForRowAtIndex
 }
 
 std::optional<CGFloat> TeacherSexFilterViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                        const NSIndexPath&) {
+                                                                                         const NSIndexPath&) {
     return kRowHeight;
 }
 
@@ -459,7 +458,7 @@ long TeacherTeachRangeViewController::tableView_numberOfRowsInSection(const Ref<
 }
 
 Ref<UITableViewCell> TeacherTeachRangeViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                     const NSIndexPath& indexPath) {
+                                                                                      const NSIndexPath& indexPath) {
     auto cell = cast<FilterRangeTableViewCell>(table->dequeueReusableCellWithIdentifier("FilterRangeTableViewCell", indexPath));
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
     const long row = indexPath.row, first = firstDataRow();
@@ -476,7 +475,7 @@ Ref<UITableViewCell> TeacherTeachRangeViewController::tableView_cellForRowAtInde
 }
 
 std::optional<CGFloat> TeacherTeachRangeViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                         const NSIndexPath&) {
+                                                                                          const NSIndexPath&) {
     return kRowHeight;
 }
 

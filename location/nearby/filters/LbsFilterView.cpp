@@ -18,10 +18,10 @@ namespace {
 // The filter screens of the crowd, lesson-way and teaching-time rows, by their keys.
 const ScreenKey<Ref<FilterItem>>* filterScreen(long row) {
     switch (row) {
-    case LbsFilters::kTeacher: return &kTeacherCrowdFilterViewController;
-    case LbsFilters::kApproach: return &kTeacherTeachMethodViewController;
-    case LbsFilters::kDate: return &kTeacherTeachTimesViewController;
-    default: return nullptr;
+        case LbsFilters::kTeacher: return &kTeacherCrowdFilterViewController;
+        case LbsFilters::kApproach: return &kTeacherTeachMethodViewController;
+        case LbsFilters::kDate: return &kTeacherTeachTimesViewController;
+        default: return nullptr;
     }
 }
 }  // namespace
@@ -240,7 +240,8 @@ void LbsFilterView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& ta
         filters->reset();
         actionDic.erase("filter");
         std::vector<NSIndexPath> others;
-        for (long r = 1; r < static_cast<long>(filters->filterItems.size()); ++r) others.push_back(NSIndexPath::indexPathForRow(r, 0));
+        for (long r = 1; r < static_cast<long>(filters->filterItems.size()); ++r)
+            others.push_back(NSIndexPath::indexPathForRow(r, 0));
         table->reloadRowsAtIndexPaths(others, UITableViewRowAnimationNone);
     } else if (const auto* key = filterScreen(row)) {
         // (The tick rows 1 and 2 toggle in their cell as the finger lands; nothing more here.)

@@ -19,10 +19,7 @@ public:
     virtual void lbsFilterView_data(const Ref<LbsFilterView>& view, const Json& data) { (void)view, (void)data; }
 };
 
-class LbsFilterView : public UIControl,
-                      public UITableViewDataSource,
-                      public UITableViewDelegate,
-                      public CAAnimationDelegate {
+class LbsFilterView : public UIControl, public UITableViewDataSource, public UITableViewDelegate, public CAAnimationDelegate {
 public:
     static constexpr long kSubjectTag = 10, kFilterTag = 22;
     static constexpr CGFloat kRowHeight = 44, kHeaderHeight = 28, kFooterHeight = 44;

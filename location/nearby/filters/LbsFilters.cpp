@@ -34,7 +34,8 @@ LbsFilters::LbsFilters() {
     teacher->defaultDisplayValue = "不限";
     teacher->addFilterItem(item("老师性别", "sex"));
     teacher->addFilterItem(item("老师身份", "teacher_type"));
-    filterItems = {item("综合不限", "noLimit"), video, item("有班课", "has_class"), teacher,
+    filterItems = {item("综合不限", "noLimit"),          video,
+                   item("有班课", "has_class"),          teacher,
                    item("上课方式", "approach", "全部"), item("上课时间", "date", "全部")};
 }
 
@@ -61,7 +62,9 @@ Json LbsFilters::sexOptions() { return options({{"0", "女老师"}, {"1", "男�
 Json LbsFilters::teacherTypeOptions() {
     return options({{"1", "独立老师"}, {"99", "机构老师"}, {"2", "在校学生"}, {"3", "其他(白领、技能达人等)"}});
 }
-Json LbsFilters::approachOptions() { return options({{"8", "老师上门"}, {"4", "学生上门"}, {"2", "在线授课"}, {"1", "协商地点"}}); }
+Json LbsFilters::approachOptions() {
+    return options({{"8", "老师上门"}, {"4", "学生上门"}, {"2", "在线授课"}, {"1", "协商地点"}});
+}
 Json LbsFilters::dateOptions() {
     return options({{"1", "周一"}, {"2", "周二"}, {"3", "周三"}, {"4", "周四"}, {"5", "周五"}, {"6", "周六"}, {"7", "周日"}});
 }

@@ -7,9 +7,7 @@
 #include "search/filters/FilterItemGroup.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class TeacherCrowdFilterViewController : public BaseViewController,
-                                         public UITableViewDataSource,
-                                         public UITableViewDelegate {
+class TeacherCrowdFilterViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     TeacherCrowdFilterViewController();
 

@@ -39,8 +39,7 @@ protected:
     // The display value after "确定" wrote `value` (nothing for no value).
     virtual std::optional<std::string> displayValueFor(const std::string& value) const = 0;
     // The names of the keys of a joined value, joined by "/" (nothing when empty).
-    static std::optional<std::string> joinedNames(const std::string& value,
-                                                  std::string (*name)(const std::string& key));
+    static std::optional<std::string> joinedNames(const std::string& value, std::string (*name)(const std::string& key));
 
 private:
     long optionCount() const { return static_cast<long>(dataArr.size()) - 1; }

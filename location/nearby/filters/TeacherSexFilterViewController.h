@@ -6,9 +6,7 @@
 #include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class TeacherSexFilterViewController : public BaseViewController,
-                                       public UITableViewDataSource,
-                                       public UITableViewDelegate {
+class TeacherSexFilterViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     TeacherSexFilterViewController();
 

@@ -11,9 +11,7 @@
 #include "search/filters/FilterItem.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class TeacherTeachRangeViewController : public BaseViewController,
-                                        public UITableViewDataSource,
-                                        public UITableViewDelegate {
+class TeacherTeachRangeViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     TeacherTeachRangeViewController();
 

@@ -11,8 +11,7 @@
 #include "pay/sdk/flow/VXPPayActionManager.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"
 
-bool VOVevUze::registerAppType(long appType, const std::string& appKey, const std::string& deviceId,
-                               const std::string&) {
+bool VOVevUze::registerAppType(long appType, const std::string& appKey, const std::string& deviceId, const std::string&) {
     if (appKey.empty()) {
         VXCFLog::error("错误%s", "注册失败，appKey不能为空");
         return false;
@@ -92,7 +91,7 @@ void VOVevUze::clearLastPayInfo() {
 }
 
 Ref<VXPOrderViewController> VOVevUze::payViewControllerWithOrderId(const std::string& orderId, bool notShowResultSuc,
-                                                                  bool tryStudyCoin, VOVevUzeResultBlock callback) {
+                                                                   bool tryStudyCoin, VOVevUzeResultBlock callback) {
     clearLastPayInfo();
     if (!registrationCompleteOrReport(callback)) return nullptr;
     VXPViewControllerManager::sharedInstance()->notShowResultSucView = notShowResultSuc;
@@ -123,9 +122,8 @@ Ref<VXPRechargeStudyCoinViewController> VOVevUze::rechargeStudyCoinViewControlle
     return make<VXPRechargeStudyCoinViewController>(callback);
 }
 
-void VOVevUze::payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
-                              bool notShowResultSuc, const Ref<UINavigationController>& navi,
-                              VOVevUzeResultBlock callback) {
+void VOVevUze::payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction, bool notShowResultSuc,
+                              const Ref<UINavigationController>& navi, VOVevUzeResultBlock callback) {
     clearLastPayInfo();
     if (!registrationCompleteOrReport(callback)) return;
     auto manager = VXPViewControllerManager::sharedInstance();

@@ -12,8 +12,7 @@ class VXPOrderViewController;
 class UINavigationController;
 
 // The host's result closure: type (0 paid, 1 failed, 2 cancelled), error, action.
-using VOVevUzeResultBlock =
-    std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
+using VOVevUzeResultBlock = std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
 
 class VXPPwdSettingViewController;
 class VXPRechargeStudyCoinViewController;
@@ -39,12 +38,11 @@ public:
     // The pay page of the order for the host to push; nothing (and the closure hears 1 with
     // 1003013013) while the registration is incomplete.
     static Ref<VXPOrderViewController> payViewControllerWithOrderId(const std::string& orderId, bool notShowResultSuc,
-                                                                   bool tryStudyCoin, VOVevUzeResultBlock callback);
+                                                                    bool tryStudyCoin, VOVevUzeResultBlock callback);
     // A payment by pay-action code without the pay page; when it reports, a navigation
     // controller given here returns to the screen that was on top.
-    static void payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
-                               bool notShowResultSuc, const Ref<UINavigationController>& navi,
-                               VOVevUzeResultBlock callback);
+    static void payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction, bool notShowResultSuc,
+                               const Ref<UINavigationController>& navi, VOVevUzeResultBlock callback);
     // The set-pay-password page (its back and its saved password report to the closure) and the
     // study-coin recharge page, for the host to push; nothing while the registration is
     // incomplete. Only the recharge page starts a new payment's settings.

@@ -87,8 +87,9 @@ std::string VXPAccountManager::appAuthToken() const { return jsonString(read(kAc
 std::string VXPAccountManager::name() const { return jsonString(read(kUserInfoService), "name"); }
 std::string VXPAccountManager::ownerId() const {
     // Only while the pay login it came with holds.
-    return jsonString(read(kAccountService), "appAuthToken") == VXPCustomData::shareInstance()->appAuthToken ? jsonString(read(kUserInfoService), "ownerId")
-                                                                                                             : "";
+    return jsonString(read(kAccountService), "appAuthToken") == VXPCustomData::shareInstance()->appAuthToken
+               ? jsonString(read(kUserInfoService), "ownerId")
+               : "";
 }
 std::string VXPAccountManager::agreementWebUrl() const { return jsonString(read(kUserInfoService), "agreementUrl"); }
 std::string VXPAccountManager::payKeyWebUrl() const { return jsonString(read(kUserInfoService), "payKeyUrl"); }

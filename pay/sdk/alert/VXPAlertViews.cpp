@@ -55,9 +55,12 @@ Ref<VXPAlertViewController> VXPAlertViewStack::popAll() {
 
 // --- the alert
 
-VXPAlertViewController::VXPAlertViewController(std::string title, std::optional<std::string> message,
-                                               Ref<UIView> content, std::vector<std::string> titles, Completion)
-    : contentView(std::move(content)), title_(std::move(title)), message_(std::move(message)), titles_(std::move(titles)) {}
+VXPAlertViewController::VXPAlertViewController(std::string title, std::optional<std::string> message, Ref<UIView> content,
+                                               std::vector<std::string> titles, Completion)
+    : contentView(std::move(content)),
+      title_(std::move(title)),
+      message_(std::move(message)),
+      titles_(std::move(titles)) {}
 
 VXPAlertViewController::~VXPAlertViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
@@ -123,8 +126,8 @@ void VXPAlertViewController::didInit() {
     center->addObserver(me, &VXPAlertViewController::keyboardHide, UIKeyboardWillHideNotification);
 }
 
-Ref<VXPAlertViewController> VXPAlertViewController::showAlertWithTitle(const std::string& title,
-                                                                       const Ref<UIView>& content, Completion completion) {
+Ref<VXPAlertViewController> VXPAlertViewController::showAlertWithTitle(const std::string& title, const Ref<UIView>& content,
+                                                                       Completion completion) {
     auto alert = make<VXPAlertViewController>(title, std::nullopt, content, std::vector<std::string>{}, completion);
     auto stack = VXPAlertViewStack::sharedInstance();
     if (stack->alertViews.empty()) alert->show();
@@ -132,8 +135,7 @@ Ref<VXPAlertViewController> VXPAlertViewController::showAlertWithTitle(const std
     return alert;
 }
 
-Ref<VXPAlertViewController> VXPAlertViewController::showAlertWithTitle(const std::string& title,
-                                                                       const std::string& message,
+Ref<VXPAlertViewController> VXPAlertViewController::showAlertWithTitle(const std::string& title, const std::string& message,
                                                                        const std::vector<std::string>& titles,
                                                                        Completion completion) {
     auto alert = make<VXPAlertViewController>(title, message, nullptr, titles, completion);
@@ -195,14 +197,16 @@ void VXPAlertViewController::dismiss(bool animated) {
             mainWindow->tintAdjustmentMode = UIViewTintAdjustmentModeAutomatic;
             mainWindow->tintColorDidChange();
         }
-        UIView::animateWithDuration(duration, [me] { me->backgroundView->setAlpha(0); },
-                                    [me](bool) { me->takeDownWindow(); });
+        UIView::animateWithDuration(
+            duration, [me] { me->backgroundView->setAlpha(0); }, [me](bool) { me->takeDownWindow(); });
     }
-    UIView::animateWithDuration(duration, [me] { me->alertView->setAlpha(0); }, [me](bool) {
-        auto stack = VXPAlertViewStack::sharedInstance();
-        if (std::find(stack->alertViews.begin(), stack->alertViews.end(), me) != stack->alertViews.end()) stack->pop(me);
-        me->view()->removeFromSuperview();
-    });
+    UIView::animateWithDuration(
+        duration, [me] { me->alertView->setAlpha(0); },
+        [me](bool) {
+            auto stack = VXPAlertViewStack::sharedInstance();
+            if (std::find(stack->alertViews.begin(), stack->alertViews.end(), me) != stack->alertViews.end()) stack->pop(me);
+            me->view()->removeFromSuperview();
+        });
 }
 
 void VXPAlertViewController::takeDownWindow() {
@@ -318,7 +322,8 @@ void VXPAlertViewController::dismissAlertAnimation() {
 }
 
 void VXPAlertViewController::keyboardShow(const NSNotification& notification) {
-    backgroundViewBottomConstraint = UIKeyboardFrameFromUserInfo(notification.userInfo, UIKeyboardFrameEndUserInfoKey).size.height;
+    backgroundViewBottomConstraint =
+        UIKeyboardFrameFromUserInfo(notification.userInfo, UIKeyboardFrameEndUserInfoKey).size.height;
     auto me = self<VXPAlertViewController>();
     UIView::animateWithDuration(0.3, [me] { me->resizeAllViews(); });
 }

@@ -34,7 +34,8 @@ public:
 class VXPApplePayModel : public NSObject {
 public:
     VXPApplePayModel(std::string appleProductId, std::string payId)
-        : appleProductId(std::move(appleProductId)), payId(std::move(payId)) {}
+        : appleProductId(std::move(appleProductId)),
+          payId(std::move(payId)) {}
     const std::string appleProductId;
     const std::string payId;
     long state = 0;

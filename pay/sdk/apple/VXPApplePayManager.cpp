@@ -44,12 +44,12 @@ void VXPApplePayManager::payForApplePurchaseWithProduct(const Ref<VXPAppleProduc
             record->receipt = receipt;
             Json saved = record->toJson();
             me->unSubmitPays->addObject(saved);
-            VXPAppleWrapper::submitReceiptWithProduct(
-                record->product, receipt, record->userId, record->userRole,
-                [weak, saved, callback](const Ref<VXPError>& submitError, bool done) {
-                    if (auto m = weak.lock(); m && done) m->unSubmitPays->removeObject(saved);
-                    callback(submitError);
-                });
+            VXPAppleWrapper::submitReceiptWithProduct(record->product, receipt, record->userId, record->userRole,
+                                                      [weak, saved, callback](const Ref<VXPError>& submitError, bool done) {
+                                                          if (auto m = weak.lock(); m && done)
+                                                              m->unSubmitPays->removeObject(saved);
+                                                          callback(submitError);
+                                                      });
         },
         [](const std::string&, bool) {});
 }
@@ -75,8 +75,7 @@ void VXPApplePayManager::startSubmitPay() {
     Json saved = *first;
     VXPAppleWrapper::submitReceiptWithProduct(record->product, record->receipt, record->userId, record->userRole,
                                               [weak, saved](const Ref<VXPError>&, bool done) {
-                                                  if (auto me = weak.lock(); me && done)
-                                                      me->unSubmitPays->removeObject(saved);
+                                                  if (auto me = weak.lock(); me && done) me->unSubmitPays->removeObject(saved);
                                               });
 }
 

@@ -27,8 +27,7 @@ void VXPApplePayTool::restorePay() {
     queue->addTransactionObserver(me);
 }
 
-void VXPApplePayTool::productsRequest_didReceiveResponse(const Ref<SKProductsRequest>&,
-                                                         const Ref<SKProductsResponse>& response) {
+void VXPApplePayTool::productsRequest_didReceiveResponse(const Ref<SKProductsRequest>&, const Ref<SKProductsResponse>& response) {
     curProductsRequest = nullptr;
     if (!response || response->products.empty()) {
         auto k = std::exchange(callback, nullptr);
@@ -49,21 +48,22 @@ void VXPApplePayTool::paymentQueue_updatedTransactions(const Ref<SKPaymentQueue>
                                                        const std::vector<Ref<SKPaymentTransaction>>& transactions) {
     for (const auto& t : transactions) {
         switch (t->transactionState) {
-        case SKPaymentTransactionStatePurchased:
-        case SKPaymentTransactionStateRestored: complete(t, nullptr); break;
-        case SKPaymentTransactionStateFailed: {
-            long code = t->error ? t->error->code : SKErrorUnknown;
-            std::string reason = t->error && !t->error->localizedDescription.empty() ? t->error->localizedDescription
-                                                                                    : "苹果支付失败";
-            Ref<VXPError> error = code == SKErrorPaymentCancelled ? VXPError::errorWithCode(VXPErrorCodePurchaseCancelled, "交易取消")
-                                  : code == SKErrorPaymentInvalid ? VXPError::errorWithCode(VXPErrorCodeProductInvalid, "苹果商品失效")
-                                  : code == SKErrorPaymentNotAllowed
-                                      ? VXPError::errorWithCode(VXPErrorCodePurchaseNotAllowed, "程序内部支付功能无效，请检查您的设置！")
-                                      : VXPError::errorWithCode(VXPErrorCodeGeneral, reason);
-            complete(t, error);
-            break;
-        }
-        default: break;
+            case SKPaymentTransactionStatePurchased:
+            case SKPaymentTransactionStateRestored: complete(t, nullptr); break;
+            case SKPaymentTransactionStateFailed: {
+                long code = t->error ? t->error->code : SKErrorUnknown;
+                std::string reason =
+                    t->error && !t->error->localizedDescription.empty() ? t->error->localizedDescription : "苹果支付失败";
+                Ref<VXPError> error =
+                    code == SKErrorPaymentCancelled ? VXPError::errorWithCode(VXPErrorCodePurchaseCancelled, "交易取消")
+                    : code == SKErrorPaymentInvalid ? VXPError::errorWithCode(VXPErrorCodeProductInvalid, "苹果商品失效")
+                    : code == SKErrorPaymentNotAllowed
+                        ? VXPError::errorWithCode(VXPErrorCodePurchaseNotAllowed, "程序内部支付功能无效，请检查您的设置！")
+                        : VXPError::errorWithCode(VXPErrorCodeGeneral, reason);
+                complete(t, error);
+                break;
+            }
+            default: break;
         }
     }
 }

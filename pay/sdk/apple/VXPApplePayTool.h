@@ -15,9 +15,9 @@ class VXPApplePayTool : public NSObject, public SKPaymentTransactionObserver, pu
 public:
     using Callback = std::function<void(const Bytes& receipt, const std::string& transactionId, const Ref<VXPError>& error)>;
     using ProcessCallback = std::function<void(const std::string& productIdentifier, bool queued)>;
-    using UnknownResult = std::function<void(const Bytes& receipt, const std::string& transactionId,
-                                             const std::string& productIdentifier, long index,
-                                             const std::string& applicationUsername, const Ref<VXPError>& error)>;
+    using UnknownResult =
+        std::function<void(const Bytes& receipt, const std::string& transactionId, const std::string& productIdentifier,
+                           long index, const std::string& applicationUsername, const Ref<VXPError>& error)>;
 
     std::string productIdentifier;
     Callback callback;

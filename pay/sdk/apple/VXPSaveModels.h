@@ -39,9 +39,7 @@ private:
 class VXPListSaveModel : public NSObject {
 public:
     explicit VXPListSaveModel(std::string cacheKey);
-    static Ref<VXPListSaveModel> listSaveWithCacheKey(const std::string& cacheKey) {
-        return make<VXPListSaveModel>(cacheKey);
-    }
+    static Ref<VXPListSaveModel> listSaveWithCacheKey(const std::string& cacheKey) { return make<VXPListSaveModel>(cacheKey); }
     const std::string cacheKey;
 
     void addObject(const Json& object);

@@ -177,42 +177,42 @@ void VXPBankPayView::setPayType(long type, const Ref<VXPPayCardModel>& card) {
 
     auto content = contentView();
     switch (type) {
-    case 2:
-    case 3:
-        content->addSubview(inputBgView());
-        if (type == 2) inputBgView()->addSubview(cvsTextField());
-        inputBgView()->addSubview(smsTextField());
-        content->addSubview(tipsLbl());
-        content->addSubview(payBtn());
-        tipsLbl()->setText("");
-        payBtn()->setTitle(std::string("确定支付"), UIControlStateNormal);
-        break;
-    case 4:
-        content->addSubview(tipsLbl());
-        content->addSubview(tipsHelpBtn());
-        content->addSubview(payBtn());
-        tipsLbl()->setText("您未设置平台支付密码，请设置后支付");
-        payBtn()->setTitle(std::string("立即设置"), UIControlStateNormal);
-        break;
-    default:
-        content->addSubview(titleLbl());
-        content->addSubview(tipsLbl());
-        content->addSubview(tipsHelpBtn());
-        content->addSubview(passwordView());
-        titleLbl()->setText("请输入平台支付密码");
-        tipsLbl()->setText("该卡已开通一键支付，请输入平台密码确认");
-        passwordView()->becomeFirstResponder();
-        break;
+        case 2:
+        case 3:
+            content->addSubview(inputBgView());
+            if (type == 2) inputBgView()->addSubview(cvsTextField());
+            inputBgView()->addSubview(smsTextField());
+            content->addSubview(tipsLbl());
+            content->addSubview(payBtn());
+            tipsLbl()->setText("");
+            payBtn()->setTitle(std::string("确定支付"), UIControlStateNormal);
+            break;
+        case 4:
+            content->addSubview(tipsLbl());
+            content->addSubview(tipsHelpBtn());
+            content->addSubview(payBtn());
+            tipsLbl()->setText("您未设置平台支付密码，请设置后支付");
+            payBtn()->setTitle(std::string("立即设置"), UIControlStateNormal);
+            break;
+        default:
+            content->addSubview(titleLbl());
+            content->addSubview(tipsLbl());
+            content->addSubview(tipsHelpBtn());
+            content->addSubview(passwordView());
+            titleLbl()->setText("请输入平台支付密码");
+            tipsLbl()->setText("该卡已开通一键支付，请输入平台密码确认");
+            passwordView()->becomeFirstResponder();
+            break;
     }
     updateConstraintsForPayType();
 }
 
 CGFloat VXPBankPayView::viewHeight() const {
     switch (payType) {
-    case 2: return kBankRowHeight + 2 * kBankRowHeight + kBankGap + kBankTipsHeight + kBankGap + kBankRowHeight + kBankMargin;
-    case 3: return kBankRowHeight + kBankRowHeight + kBankGap + kBankTipsHeight + kBankGap + kBankRowHeight + kBankMargin;
-    case 4: return kBankRowHeight + kBankTipsHeight + kBankGap + kBankRowHeight + kBankMargin;
-    default: return 3 * kBankRowHeight + kBankGap + kBankTipsHeight + kBankMargin;
+        case 2: return kBankRowHeight + 2 * kBankRowHeight + kBankGap + kBankTipsHeight + kBankGap + kBankRowHeight + kBankMargin;
+        case 3: return kBankRowHeight + kBankRowHeight + kBankGap + kBankTipsHeight + kBankGap + kBankRowHeight + kBankMargin;
+        case 4: return kBankRowHeight + kBankTipsHeight + kBankGap + kBankRowHeight + kBankMargin;
+        default: return 3 * kBankRowHeight + kBankGap + kBankTipsHeight + kBankMargin;
     }
 }
 
@@ -236,34 +236,34 @@ void VXPBankPayView::layoutSubviews() {
         if (tipsHelpBtn_) tipsHelpBtn_->setFrame({{kBankMargin + tipsWidth + 2, top + (kBankTipsHeight - 15) / 2}, {15, 15}});
     };
     switch (payType) {
-    case 2:
-    case 3: {
-        const CGFloat box = payType == 2 ? 2 * kBankRowHeight : kBankRowHeight;
-        inputBgView()->setFrame({{kBankMargin, y}, {inner, box}});
-        if (payType == 2) {
-            cvsTextField()->setFrame({{0, 0}, {inner, kBankRowHeight}});
-            smsTextField()->setFrame({{0, kBankRowHeight + 1}, {inner, kBankRowHeight - 1}});
-        } else {
-            smsTextField()->setFrame({{0, 0}, {inner, kBankRowHeight}});
+        case 2:
+        case 3: {
+            const CGFloat box = payType == 2 ? 2 * kBankRowHeight : kBankRowHeight;
+            inputBgView()->setFrame({{kBankMargin, y}, {inner, box}});
+            if (payType == 2) {
+                cvsTextField()->setFrame({{0, 0}, {inner, kBankRowHeight}});
+                smsTextField()->setFrame({{0, kBankRowHeight + 1}, {inner, kBankRowHeight - 1}});
+            } else {
+                smsTextField()->setFrame({{0, 0}, {inner, kBankRowHeight}});
+            }
+            y += box + kBankGap;
+            placeTips(y);
+            y += kBankTipsHeight + kBankGap;
+            payBtn()->setFrame({{kBankMargin, y}, {inner, kBankRowHeight}});
+            break;
         }
-        y += box + kBankGap;
-        placeTips(y);
-        y += kBankTipsHeight + kBankGap;
-        payBtn()->setFrame({{kBankMargin, y}, {inner, kBankRowHeight}});
-        break;
-    }
-    case 4:
-        placeTips(y);
-        y += kBankTipsHeight + kBankGap;
-        payBtn()->setFrame({{kBankMargin, y}, {inner, kBankRowHeight}});
-        break;
-    default:
-        titleLbl()->setFrame({{kBankMargin, y}, {inner, kBankRowHeight}});
-        y += kBankRowHeight;
-        passwordView()->setFrame({{kBankMargin, y}, {inner, kBankRowHeight}});
-        y += kBankRowHeight + kBankGap;
-        placeTips(y);
-        break;
+        case 4:
+            placeTips(y);
+            y += kBankTipsHeight + kBankGap;
+            payBtn()->setFrame({{kBankMargin, y}, {inner, kBankRowHeight}});
+            break;
+        default:
+            titleLbl()->setFrame({{kBankMargin, y}, {inner, kBankRowHeight}});
+            y += kBankRowHeight;
+            passwordView()->setFrame({{kBankMargin, y}, {inner, kBankRowHeight}});
+            y += kBankRowHeight + kBankGap;
+            placeTips(y);
+            break;
     }
 }
 
@@ -375,8 +375,7 @@ void VXPBankPayViewController::finishSmsPay(const Ref<VXPPayResultModel>& result
         // A missing input: the panel stays with what was typed.
         if (auto hud = HUDView_vxp::vxp_HUDForView(view()))
             HUDView_vxp::vxp_showMessageWithIcon(hud, "", error->reason, 2, nullptr);
-        else
-            HUDView_vxp::vxp_showMessageThenHide(error->reason, view());
+        else HUDView_vxp::vxp_showMessageThenHide(error->reason, view());
         return;
     }
     if (error && error->code == kCardMustRebind) {
@@ -401,16 +400,16 @@ void VXPBankPayViewController::passwordCompletionHandler(const std::string& pass
     payView_->passwordView()->setDotWithCount(0);
     HUDView_vxp::vxp_showLoading("正在支付...", view());
     auto me = self<VXPBankPayViewController>();
-    VXPPayWrapper::passwordPayWithOrderInfo(
-        payModel ? payModel->orderInfoModel : nullptr, card, password,
-        [me, card](const Ref<VXPPayResultModel>& paid, const Ref<VXPError>& error) {
-            auto result = paid ? paid : VXPPayResultModel::payResultWithVXPError(error);
-            result->orderInfo = me->payModel ? me->payModel->orderInfoModel : nullptr;
-            HUDView_vxp::vxp_closeLoadingView(me->view());
-            if (error && error->code == kCardMustRebind) return me->showRebindBank(card, me->navi.lock());
-            me->openResult(result);
-            VXPAlertViewController::dismissAll();
-        });
+    VXPPayWrapper::passwordPayWithOrderInfo(payModel ? payModel->orderInfoModel : nullptr, card, password,
+                                            [me, card](const Ref<VXPPayResultModel>& paid, const Ref<VXPError>& error) {
+                                                auto result = paid ? paid : VXPPayResultModel::payResultWithVXPError(error);
+                                                result->orderInfo = me->payModel ? me->payModel->orderInfoModel : nullptr;
+                                                HUDView_vxp::vxp_closeLoadingView(me->view());
+                                                if (error && error->code == kCardMustRebind)
+                                                    return me->showRebindBank(card, me->navi.lock());
+                                                me->openResult(result);
+                                                VXPAlertViewController::dismissAll();
+                                            });
 }
 
 void VXPBankPayViewController::tipsHelpBtnPressed() {
@@ -442,7 +441,6 @@ void VXPBankPayViewController::showRebindBank(const Ref<VXPPayCardModel>& card, 
     if (auto main = VXPAlertViewController::windowWithLevel(UIWindowLevelNormal)) main->makeKeyWindow();
     VXPViewControllerManager::showAlertWithTitle(
         "支付失败", "以下两种情况需要您重新绑定\n1.信用卡有效期过期或换了卡片。\n2.修改了银行卡预留手机号", std::string("取消"),
-        std::string("重新绑定"), [weakNavi, order, card](bool) {
-            VXPViewControllerManager::toRebindBankViewWithNavi(weakNavi.lock(), order, card);
-        });
+        std::string("重新绑定"),
+        [weakNavi, order, card](bool) { VXPViewControllerManager::toRebindBankViewWithNavi(weakNavi.lock(), order, card); });
 }

@@ -4,8 +4,8 @@
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/network/VXPAPIManager.h"
 
-void VXPBankWrapper::getBankSuggestWithBankNum(
-    const std::string& bankNum, std::function<void(const Ref<VXPBankInfoModel>&, const Ref<VXPError>&)> result) {
+void VXPBankWrapper::getBankSuggestWithBankNum(const std::string& bankNum,
+                                               std::function<void(const Ref<VXPBankInfoModel>&, const Ref<VXPError>&)> result) {
     if (bankNum.empty()) {
         VXCFLog::error("错误%s", "银行卡号不能为空！");
         return;
@@ -38,8 +38,7 @@ VXPBankWrapper::BankLists bankListOf(const Json& data, const char* key, const ch
 }
 }  // namespace
 
-void VXPBankWrapper::getBankListWithResul(
-    std::function<void(const BankLists&, const BankLists&, const Ref<VXPError>&)> result) {
+void VXPBankWrapper::getBankListWithResul(std::function<void(const BankLists&, const BankLists&, const Ref<VXPError>&)> result) {
     VXPAPIManager::POSTHttps(VXPAPIUrlDeploy::hostApiStr() + "/pay/supportBankList", Json::object(),
                              [result](const Ref<VXPHTTPResult>& reply) {
                                  if (!result) return;

@@ -18,6 +18,6 @@ public:
     // The lists as the service orders them, each bank's type taken from the list it stands in;
     // a list the reply lacks is none.
     using BankLists = std::optional<std::vector<Ref<VXPBankInfoModel>>>;
-    static void getBankListWithResul(std::function<void(const BankLists& creditBanks, const BankLists& depositBanks,
-                                                        const Ref<VXPError>& error)> result);
+    static void getBankListWithResul(
+        std::function<void(const BankLists& creditBanks, const BankLists& depositBanks, const Ref<VXPError>& error)> result);
 };

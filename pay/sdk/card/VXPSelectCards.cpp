@@ -104,7 +104,7 @@ long VXPSelectCardViewController::tableView_numberOfRowsInSection(const Ref<UITa
 }
 
 Ref<UITableViewCell> VXPSelectCardViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                                 const NSIndexPath& indexPath) {
+                                                                                  const NSIndexPath& indexPath) {
     auto cell = cast<VXPSelectCardCell>(tableView->dequeueReusableCellWithIdentifier(kSelectCardCellId, indexPath));
     const auto& cards = payModel ? payModel->bankInfoList : std::vector<Ref<VXPPayCardModel>>{};
     if (indexPath.row < long(cards.size())) {
@@ -122,7 +122,7 @@ Ref<UITableViewCell> VXPSelectCardViewController::tableView_cellForRowAtIndexPat
 }
 
 void VXPSelectCardViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                   const NSIndexPath& indexPath) {
+                                                                    const NSIndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
     const auto& cards = payModel ? payModel->bankInfoList : std::vector<Ref<VXPPayCardModel>>{};
     if (indexPath.row >= long(cards.size())) {

@@ -66,14 +66,14 @@ void VXPOrderOrderInfoCell::didInit() {
         // The 50-point column is a hair narrow for four characters and a colon in this face.
         title->adjustsFontSizeToFitWidth = true;
         title->minimumScaleFactor = 0.8;
-        auto value = row.value == &payPriceLbl
-                         ? vxpOrderLabel(look->bigFont, UIColor_VXCKUtil::vxck_colorWithHexString("ff9100"))
-                         : vxpOrderLabel(look->smallFont, look->lightTextColor);
+        auto value = row.value == &payPriceLbl ? vxpOrderLabel(look->bigFont, UIColor_VXCKUtil::vxck_colorWithHexString("ff9100"))
+                                               : vxpOrderLabel(look->smallFont, look->lightTextColor);
         contentView()->addSubview(title);
         contentView()->addSubview(value);
         Constraints::setSize(title, {50, 20});
         Constraints::pinEdgeToSuperview(title, NSLayoutAttributeLeft, m);
-        Constraints::pinEdgeToEdgeOfView(title, NSLayoutAttributeTop, above, NSLayoutAttributeBottom, above == noticeView ? 10 : 5);
+        Constraints::pinEdgeToEdgeOfView(title, NSLayoutAttributeTop, above, NSLayoutAttributeBottom,
+                                         above == noticeView ? 10 : 5);
         Constraints::pinEdgeToEdgeOfView(value, NSLayoutAttributeLeft, title, NSLayoutAttributeRight, m);
         Constraints::pinEdgeToSuperview(value, NSLayoutAttributeRight, m);
         Constraints::pinEdgeToEdgeOfView(value, NSLayoutAttributeTop, title, NSLayoutAttributeTop);

@@ -75,7 +75,7 @@ long VXPOrderTableViewHelper::tableView_numberOfRowsInSection(const Ref<UITableV
 }
 
 Ref<UITableViewCell> VXPOrderTableViewHelper::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                             const NSIndexPath& indexPath) {
+                                                                              const NSIndexPath& indexPath) {
     if (indexPath.section == 0) {
         auto cell = cast<VXPOrderOrderInfoCell>(tableView->dequeueReusableCellWithIdentifier(kOrderCellId, indexPath));
         cell->setModel(payModel ? payModel->orderInfoModel : nullptr, false);
@@ -89,8 +89,7 @@ Ref<UITableViewCell> VXPOrderTableViewHelper::tableView_cellForRowAtIndexPath(co
 
 std::optional<CGFloat> VXPOrderTableViewHelper::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
                                                                                   const NSIndexPath& indexPath) {
-    if (indexPath.section == 0)
-        return VXPOrderOrderInfoCell::cellHeightWithModel(payModel ? payModel->orderInfoModel : nullptr);
+    if (indexPath.section == 0) return VXPOrderOrderInfoCell::cellHeightWithModel(payModel ? payModel->orderInfoModel : nullptr);
     auto group = groupAt(indexPath.section);
     return group && group->isClose ? 0 : kMethodRowHeight;
 }
@@ -99,15 +98,16 @@ CGFloat VXPOrderTableViewHelper::noticeHeaderHeight(const Ref<VXPSystemNoticeMod
     return notice ? VXPTableViewTitleHeaderFooterView::viewHeightWithTitle(notice->content.value_or("")) : 1;
 }
 
-Ref<UIView> VXPOrderTableViewHelper::noticeHeaderView(const Ref<UITableView>& tableView,
-                                                      const Ref<VXPSystemNoticeModel>& notice,
-                                                      const Ref<VXPTableViewBaseHelper>& owner, void (VXPTableViewBaseHelper::*close)()) {
+Ref<UIView> VXPOrderTableViewHelper::noticeHeaderView(const Ref<UITableView>& tableView, const Ref<VXPSystemNoticeModel>& notice,
+                                                      const Ref<VXPTableViewBaseHelper>& owner,
+                                                      void (VXPTableViewBaseHelper::*close)()) {
     if (!notice) {
         auto clear = make<UIView>();
         clear->setBackgroundColor(UIColor::clearColor());
         return clear;
     }
-    auto header = cast<VXPTableViewTitleHeaderFooterView>(tableView->dequeueReusableHeaderFooterViewWithIdentifier(kNoticeHeaderId));
+    auto header =
+        cast<VXPTableViewTitleHeaderFooterView>(tableView->dequeueReusableHeaderFooterViewWithIdentifier(kNoticeHeaderId));
     header->layer()->borderWidth = 0.5;
     header->layer()->borderColor = UIColor_VXCKUtil::vxck_colorWithHexString("ffb74d");
     header->titleLabel->setText(notice->content.value_or(""));
@@ -121,8 +121,7 @@ Ref<UIView> VXPOrderTableViewHelper::sectionGapView() {
     return gap;
 }
 
-std::optional<CGFloat> VXPOrderTableViewHelper::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                   long section) {
+std::optional<CGFloat> VXPOrderTableViewHelper::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     if (section != 0) return kGroupHeaderHeight;
     return noticeHeaderHeight(noticeModel_);
 }
@@ -142,12 +141,9 @@ std::optional<CGFloat> VXPOrderTableViewHelper::tableView_heightForFooterInSecti
     return kSectionGapHeight;
 }
 
-Ref<UIView> VXPOrderTableViewHelper::tableView_viewForFooterInSection(const Ref<UITableView>&, long) {
-    return sectionGapView();
-}
+Ref<UIView> VXPOrderTableViewHelper::tableView_viewForFooterInSection(const Ref<UITableView>&, long) { return sectionGapView(); }
 
-void VXPOrderTableViewHelper::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                               const NSIndexPath& indexPath) {
+void VXPOrderTableViewHelper::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
     auto group = groupAt(indexPath.section);
     if (!group || indexPath.row >= long(group->payMethodList.size())) return;

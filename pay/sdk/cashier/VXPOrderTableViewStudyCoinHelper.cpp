@@ -80,7 +80,7 @@ long VXPOrderTableViewStudyCoinHelper::numberOfSectionsInTableView(const Ref<UIT
 long VXPOrderTableViewStudyCoinHelper::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 1; }
 
 Ref<UITableViewCell> VXPOrderTableViewStudyCoinHelper::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                                      const NSIndexPath& indexPath) {
+                                                                                       const NSIndexPath& indexPath) {
     if (indexPath.section == 0) {
         auto cell = cast<VXPOrderOrderInfoCell>(tableView->dequeueReusableCellWithIdentifier(kCoinOrderCellId, indexPath));
         cell->selectionStyle = UITableViewCellSelectionStyleNone;
@@ -114,18 +114,16 @@ Ref<UITableViewCell> VXPOrderTableViewStudyCoinHelper::tableView_cellForRowAtInd
 
 std::optional<CGFloat> VXPOrderTableViewStudyCoinHelper::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
                                                                                            const NSIndexPath& indexPath) {
-    if (indexPath.section == 0)
-        return VXPOrderOrderInfoCell::cellHeightWithModel(payModel ? payModel->orderInfoModel : nullptr);
+    if (indexPath.section == 0) return VXPOrderOrderInfoCell::cellHeightWithModel(payModel ? payModel->orderInfoModel : nullptr);
     return kCoinBalanceRowHeight;
 }
 
 std::optional<CGFloat> VXPOrderTableViewStudyCoinHelper::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                           long section) {
+                                                                                            long section) {
     return section == 0 ? VXPOrderTableViewHelper::noticeHeaderHeight(noticeModel_) : 0;
 }
 
-Ref<UIView> VXPOrderTableViewStudyCoinHelper::tableView_viewForHeaderInSection(const Ref<UITableView>& tableView,
-                                                                              long section) {
+Ref<UIView> VXPOrderTableViewStudyCoinHelper::tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) {
     if (section != 0) return nullptr;
     return VXPOrderTableViewHelper::noticeHeaderView(
         tableView, noticeModel_, self<VXPTableViewBaseHelper>(),
@@ -141,6 +139,6 @@ Ref<UIView> VXPOrderTableViewStudyCoinHelper::tableView_viewForFooterInSection(c
 }
 
 void VXPOrderTableViewStudyCoinHelper::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                        const NSIndexPath& indexPath) {
+                                                                         const NSIndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
 }

@@ -112,18 +112,15 @@ void VXPOrderViewController::didSelectedCellAtIndexPath(const NSIndexPath&, cons
     }
     auto order = payInfo ? payInfo->orderInfoModel : nullptr;
     switch (action) {
-    case VXPPayActionBank:
-        VXPViewControllerManager::toBankPayViewWithPay(payInfo, model->cardId, navigationController());
-        return;
-    case VXPPayActionAddBank:
-        VXPViewControllerManager::toAddBankNumWithNavi(navigationController(), order);
-        return;
-    case VXPPayActionPos:
-        VXPViewControllerManager::toPosPayViewControllerWithOrderId(order ? order->orderId.value_or("") : "",
-                                                                     navigationController());
-        return;
-    default:
-        break;
+        case VXPPayActionBank:
+            VXPViewControllerManager::toBankPayViewWithPay(payInfo, model->cardId, navigationController());
+            return;
+        case VXPPayActionAddBank: VXPViewControllerManager::toAddBankNumWithNavi(navigationController(), order); return;
+        case VXPPayActionPos:
+            VXPViewControllerManager::toPosPayViewControllerWithOrderId(order ? order->orderId.value_or("") : "",
+                                                                        navigationController());
+            return;
+        default: break;
     }
     Ref<VXPError> unusable;
     if (!VXPVendorPayManager::shareInstance()->checkVendorPayCanUse(action, unusable)) {
@@ -191,14 +188,13 @@ void VXPOrderViewController::payWithStudyCoin(const std::optional<std::string>& 
     auto order = payInfo ? payInfo->orderInfoModel : nullptr;
     auto me = self<VXPOrderViewController>();
     Weak<UIView> weakHud = hudView;
-    VXPPayWrapper::thirdPayByOrderId(
-        orderId, order ? order->productPrice.value_or("") : "", "coinpay", password,
-        [me, order, weakHud, answered](const Ref<VXPDataModel>&, const Ref<VXPError>& error) {
-            if (auto shown = weakHud.lock()) HUDView_vxp::vxp_closeLoadingView(shown);
-            if (answered) answered();
-            if (error) return HUDView_vxp::vxp_showErrorThenHide(error->reason, me->view());
-            auto result = VXPPayResultModel::payResultWithVXPError(nullptr);
-            result->orderInfo = order;
-            VXPViewControllerManager::toPaySucViewWithResulModel(result, me->navigationController());
-        });
+    VXPPayWrapper::thirdPayByOrderId(orderId, order ? order->productPrice.value_or("") : "", "coinpay", password,
+                                     [me, order, weakHud, answered](const Ref<VXPDataModel>&, const Ref<VXPError>& error) {
+                                         if (auto shown = weakHud.lock()) HUDView_vxp::vxp_closeLoadingView(shown);
+                                         if (answered) answered();
+                                         if (error) return HUDView_vxp::vxp_showErrorThenHide(error->reason, me->view());
+                                         auto result = VXPPayResultModel::payResultWithVXPError(nullptr);
+                                         result->orderInfo = order;
+                                         VXPViewControllerManager::toPaySucViewWithResulModel(result, me->navigationController());
+                                     });
 }

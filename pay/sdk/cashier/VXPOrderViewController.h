@@ -44,6 +44,5 @@ private:
     Ref<VXPOrderTableViewHelper> tableHelper_;
     Ref<UITableView> studyTableView_;
     Ref<VXPOrderTableViewStudyCoinHelper> studyCoinHelper_;
-    void payWithStudyCoin(const std::optional<std::string>& password, const Ref<UIView>& hudView,
-                          std::function<void()> answered);
+    void payWithStudyCoin(const std::optional<std::string>& password, const Ref<UIView>& hudView, std::function<void()> answered);
 };

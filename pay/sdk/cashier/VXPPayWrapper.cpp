@@ -63,14 +63,13 @@ Ref<VXPError> vxpEmptyOrderError(const std::string& orderId) {
 }
 }  // namespace
 
-void VXPPayWrapper::thirdPayByOrderId(const std::string& orderId, const std::string& orderPrice,
-                                      const std::string& payMethod, VendorOrderResult result) {
+void VXPPayWrapper::thirdPayByOrderId(const std::string& orderId, const std::string& orderPrice, const std::string& payMethod,
+                                      VendorOrderResult result) {
     thirdPayByOrderId(orderId, orderPrice, payMethod, std::nullopt, std::move(result));
 }
 
-void VXPPayWrapper::thirdPayByOrderId(const std::string& orderId, const std::string& orderPrice,
-                                      const std::string& payMethod, const std::optional<std::string>& pwd,
-                                      VendorOrderResult result) {
+void VXPPayWrapper::thirdPayByOrderId(const std::string& orderId, const std::string& orderPrice, const std::string& payMethod,
+                                      const std::optional<std::string>& pwd, VendorOrderResult result) {
     if (orderId.empty()) {
         if (result) result(nullptr, vxpEmptyOrderError(orderId));
         return;
@@ -85,7 +84,8 @@ void VXPPayWrapper::thirdPayByOrderId(const std::string& orderId, const std::str
                                  Ref<VXPDataModel> order;
                                  if (payMethod == "weixinpay") order = vxpVendorOrder<VXPVendorPayWXModel>(reply->data, error);
                                  else if (payMethod == "alipay") order = vxpVendorOrder<VXPVendorPayAliModel>(reply->data, error);
-                                 else if (payMethod == "unionpay") order = vxpVendorOrder<VXPVendorPayUPModel>(reply->data, error);
+                                 else if (payMethod == "unionpay")
+                                     order = vxpVendorOrder<VXPVendorPayUPModel>(reply->data, error);
                                  result(order, error);
                              });
 }
@@ -107,10 +107,9 @@ void VXPPayWrapper::getOrderPayStatusWithOrderId(const std::string& orderId,
 void VXPPayWrapper::reportVendorPayStatus(const Ref<VXPDataModel>& vendorOrder) {
     auto union_ = cast<VXPVendorPayUPModel>(vendorOrder);
     if (!union_) return;
-    VXPAPIManager::POSTHttps(VXPAPIUrlDeploy::hostApiStr() + "/pay/unionReturn",
-                             Json{{"orderNumber", union_->orderNumber.value_or("")},
-                                  {"orderTime", union_->orderTime.value_or("")}},
-                             nullptr);
+    VXPAPIManager::POSTHttps(
+        VXPAPIUrlDeploy::hostApiStr() + "/pay/unionReturn",
+        Json{{"orderNumber", union_->orderNumber.value_or("")}, {"orderTime", union_->orderTime.value_or("")}}, nullptr);
 }
 
 namespace {
@@ -135,21 +134,26 @@ void postFastPay(Json fields, VXPPayWrapper::PayResult result) {
 
 Json fastPayFields(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order, const char* cardType,
                    const std::string& thirdType, const std::string& token, const std::string& smsCode) {
-    return Json{{"purchase_id", order->orderId.value_or("")}, {"unique_id", card->uniqueId.value_or("")},
-                {"card_type", cardType},  {"money", order->productPrice.value_or("")},
-                {"sms_code", smsCode},    {"token", token},
+    return Json{{"purchase_id", order->orderId.value_or("")},
+                {"unique_id", card->uniqueId.value_or("")},
+                {"card_type", cardType},
+                {"money", order->productPrice.value_or("")},
+                {"sms_code", smsCode},
+                {"token", token},
                 {"third_type", thirdType}};
 }
 }  // namespace
 
-void VXPPayWrapper::verifyPaySmsWithCardInfo(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order,
-                                             bool isCredit, SmsVerifyResult result) {
+void VXPPayWrapper::verifyPaySmsWithCardInfo(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order, bool isCredit,
+                                             SmsVerifyResult result) {
     if (!order || !card) {
         if (result) result(std::nullopt, std::nullopt, cardInputError(!order ? "订单不能为空" : "银行卡不能为空"));
         return;
     }
-    Json fields{{"purchase_id", order->orderId.value_or("")}, {"unique_id", card->uniqueId.value_or("")},
-                {"card_type", isCredit ? "C" : "D"}, {"money", order->productPrice.value_or("")}};
+    Json fields{{"purchase_id", order->orderId.value_or("")},
+                {"unique_id", card->uniqueId.value_or("")},
+                {"card_type", isCredit ? "C" : "D"},
+                {"money", order->productPrice.value_or("")}};
     VXPAPIManager::POSTHttps(VXPAPIUrlDeploy::hostApiStr() + "/pay/fastPayVerify", fields,
                              [result](const Ref<VXPHTTPResult>& reply) {
                                  if (!result) return;
@@ -159,9 +163,8 @@ void VXPPayWrapper::verifyPaySmsWithCardInfo(const Ref<VXPPayCardModel>& card, c
 }
 
 void VXPPayWrapper::smsPayWithCardInfo(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order,
-                                       const std::optional<std::string>& thirdType,
-                                       const std::optional<std::string>& token, const std::string& smsCode,
-                                       PayResult result) {
+                                       const std::optional<std::string>& thirdType, const std::optional<std::string>& token,
+                                       const std::string& smsCode, PayResult result) {
     if (auto error = smsPayInputError(card, order, thirdType, token, smsCode)) {
         if (result) result(VXPPayResultModel::payResultWithVXPError(error));
         return;
@@ -170,9 +173,8 @@ void VXPPayWrapper::smsPayWithCardInfo(const Ref<VXPPayCardModel>& card, const R
 }
 
 void VXPPayWrapper::cvsAndSmsPayWithCardInfo(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order,
-                                             const std::optional<std::string>& thirdType,
-                                             const std::optional<std::string>& token, const std::string& smsCode,
-                                             const std::string& cvv, PayResult result) {
+                                             const std::optional<std::string>& thirdType, const std::optional<std::string>& token,
+                                             const std::string& smsCode, const std::string& cvv, PayResult result) {
     auto error = smsPayInputError(card, order, thirdType, token, smsCode);
     if (!error && cvv.empty()) error = cardInputError("请输入卡校验码");
     if (error) {
@@ -195,9 +197,12 @@ void VXPPayWrapper::passwordPayWithOrderInfo(const Ref<VXPOrderInfoModel>& order
         if (result) result(nullptr, error);
         return;
     }
-    Json fields{{"purchase_id", *order->orderId},         {"unique_id", card->uniqueId.value_or("")},
-                {"card_type", card->cardType.value_or("")}, {"pay_password", pwd},
-                {"money", order->productPrice.value_or("")}, {"card_id", card->cardId}};
+    Json fields{{"purchase_id", *order->orderId},
+                {"unique_id", card->uniqueId.value_or("")},
+                {"card_type", card->cardType.value_or("")},
+                {"pay_password", pwd},
+                {"money", order->productPrice.value_or("")},
+                {"card_id", card->cardId}};
     VXPAPIManager::POSTHttps(VXPAPIUrlDeploy::hostApiStr() + "/pay/keyPay", fields, [result](const Ref<VXPHTTPResult>& reply) {
         if (result) result(VXPPayResultModel::payResultWithVXPError(reply->error), reply->error);
     });
@@ -303,18 +308,17 @@ void VXPPayWrapper::posPayByOrderId(const std::string& orderId,
         if (result) result(nullptr, vxpEmptyOrderError(orderId));
         return;
     }
-    VXPAPIManager::POSTHttps(VXPAPIUrlDeploy::hostApiStr() + "/pay/posPay", Json{{"purchase_id", orderId}},
-                             [result](const Ref<VXPHTTPResult>& reply) {
-                                 if (!result) return;
-                                 if (reply->error) return result(nullptr, reply->error);
-                                 Ref<NSError> mapping;
-                                 auto pos = VXPVendorPayPosModel::initWithDictionary(reply->data, &mapping);
-                                 if (!pos) return result(nullptr, vxpMappingError(mapping));
-                                 if (!pos->purchaseId || pos->purchaseId->empty())
-                                     return result(nullptr, VXPError::errorWithCode(VXPErrorCodePosOrderFailed,
-                                                                                   "请求POS支付第三方订单失败"));
-                                 result(pos, nullptr);
-                             });
+    VXPAPIManager::POSTHttps(
+        VXPAPIUrlDeploy::hostApiStr() + "/pay/posPay", Json{{"purchase_id", orderId}}, [result](const Ref<VXPHTTPResult>& reply) {
+            if (!result) return;
+            if (reply->error) return result(nullptr, reply->error);
+            Ref<NSError> mapping;
+            auto pos = VXPVendorPayPosModel::initWithDictionary(reply->data, &mapping);
+            if (!pos) return result(nullptr, vxpMappingError(mapping));
+            if (!pos->purchaseId || pos->purchaseId->empty())
+                return result(nullptr, VXPError::errorWithCode(VXPErrorCodePosOrderFailed, "请求POS支付第三方订单失败"));
+            result(pos, nullptr);
+        });
 }
 
 void VXPPayWrapper::getPayCardInfo(int64_t cardId,

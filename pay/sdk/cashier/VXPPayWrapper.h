@@ -40,15 +40,14 @@ public:
     using SmsVerifyResult = std::function<void(const std::optional<std::string>& thirdType,
                                                const std::optional<std::string>& token, const Ref<VXPError>& error)>;
     using PayResult = std::function<void(const Ref<VXPPayResultModel>& result)>;
-    static void verifyPaySmsWithCardInfo(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order,
-                                         bool isCredit, SmsVerifyResult result);
+    static void verifyPaySmsWithCardInfo(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order, bool isCredit,
+                                         SmsVerifyResult result);
     static void smsPayWithCardInfo(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order,
                                    const std::optional<std::string>& thirdType, const std::optional<std::string>& token,
                                    const std::string& smsCode, PayResult result);
     static void cvsAndSmsPayWithCardInfo(const Ref<VXPPayCardModel>& card, const Ref<VXPOrderInfoModel>& order,
-                                         const std::optional<std::string>& thirdType,
-                                         const std::optional<std::string>& token, const std::string& smsCode,
-                                         const std::string& cvv, PayResult result);
+                                         const std::optional<std::string>& thirdType, const std::optional<std::string>& token,
+                                         const std::string& smsCode, const std::string& cvv, PayResult result);
     // A bound card confirmed by the pay password ("pay/keyPay"): the password travels in that
     // form only.
     static void passwordPayWithOrderInfo(const Ref<VXPOrderInfoModel>& order, const Ref<VXPPayCardModel>& card,
@@ -70,8 +69,7 @@ public:
     static void posPayByOrderId(const std::string& orderId,
                                 std::function<void(const Ref<VXPVendorPayPosModel>&, const Ref<VXPError>&)> result);
     // A bound card's details ("pay/cardInfo"), its bank's type "D" unless the reply says.
-    static void getPayCardInfo(int64_t cardId,
-                               std::function<void(const Ref<VXPCardInfoModel>&, const Ref<VXPError>&)> result);
+    static void getPayCardInfo(int64_t cardId, std::function<void(const Ref<VXPCardInfoModel>&, const Ref<VXPError>&)> result);
 };
 
 class VXPPayUtils {

@@ -18,19 +18,19 @@ void VXPVendorPayManager::didInit() {
 
 bool VXPVendorPayManager::checkVendorPayCanUse(long action, Ref<VXPError>& error) {
     switch (action) {
-    case 2:
-        if (!WXApi::isWXAppInstalled()) {
-            error = VXPError::errorWithCode(VXPErrorCodeGeneral, "未安装微信客户端");
-            return false;
-        }
-        if (!WXApi::isWXAppSupportApi()) {
-            error = VXPError::errorWithCode(VXPErrorCodeGeneral, "您安装的微信客户端不支持此操作");
-            return false;
-        }
-        return true;
-    case 1:
-    case 3: return true;
-    default: error = VXPError::errorWithCode(VXPErrorCodeGeneral, "不支持的支付方式"); return false;
+        case 2:
+            if (!WXApi::isWXAppInstalled()) {
+                error = VXPError::errorWithCode(VXPErrorCodeGeneral, "未安装微信客户端");
+                return false;
+            }
+            if (!WXApi::isWXAppSupportApi()) {
+                error = VXPError::errorWithCode(VXPErrorCodeGeneral, "您安装的微信客户端不支持此操作");
+                return false;
+            }
+            return true;
+        case 1:
+        case 3: return true;
+        default: error = VXPError::errorWithCode(VXPErrorCodeGeneral, "不支持的支付方式"); return false;
     }
 }
 
@@ -74,8 +74,9 @@ void VXPVendorPayManager::starVendorPay(const Ref<VXPDataModel>& model, const st
             if (auto me = weak.lock()) me->processAlipayCallback(result);
         });
     } else if (auto up = cast<VXPVendorPayUPModel>(model)) {
-        if (!UPPayPlugin::startPay(up->tn.value_or(""), data->UPPayMode(), viewController,
-                                   Weak<UPPayPluginDelegate>(std::static_pointer_cast<UPPayPluginDelegate>(self<VXPVendorPayManager>()))))
+        if (!UPPayPlugin::startPay(
+                up->tn.value_or(""), data->UPPayMode(), viewController,
+                Weak<UPPayPluginDelegate>(std::static_pointer_cast<UPPayPluginDelegate>(self<VXPVendorPayManager>()))))
             finishVendorPay(2, VXPError::errorWithCode(VXPErrorCodeVendorStartFailed, "银联启动失败"));
     } else {
         // Nothing was started, so nothing would ever answer.
@@ -105,10 +106,10 @@ void VXPVendorPayManager::processAlipayCallback(const Json& resultDic) {
 void VXPVendorPayManager::onResp(const Ref<BaseResp>& resp) {
     if (!resp) return;
     switch (resp->errCode) {
-    case 0: return finishVendorPay(0, nullptr);
-    case -2: return finishVendorPay(1, nullptr);
-    case -1: return finishVendorPay(2, VXPError::errorWithCode(VXPErrorCodeGeneral, resp->errStr));
-    default: return finishVendorPay(2, nullptr);
+        case 0: return finishVendorPay(0, nullptr);
+        case -2: return finishVendorPay(1, nullptr);
+        case -1: return finishVendorPay(2, VXPError::errorWithCode(VXPErrorCodeGeneral, resp->errStr));
+        default: return finishVendorPay(2, nullptr);
     }
 }
 

@@ -28,8 +28,8 @@ public:
     bool checkVendorPayCanUse(long action, Ref<VXPError>& error);
     // A hand-over still waiting when a new one starts reports 2 to its caller; a model of no
     // vendor starts nothing and reports 2 at once.
-    void starVendorPay(const Ref<VXPDataModel>& model, const std::string& orderId,
-                       const Ref<UIViewController>& viewController, Result result);
+    void starVendorPay(const Ref<VXPDataModel>& model, const std::string& orderId, const Ref<UIViewController>& viewController,
+                       Result result);
 
     void vendorPayCallback(const NSNotification& notification);
     void processAlipayCallback(const Json& resultDic);

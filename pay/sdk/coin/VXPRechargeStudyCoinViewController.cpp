@@ -32,7 +32,8 @@ Ref<UICollectionView> VXPRechargeStudyCoinViewController::collectionView() {
                                                                                        kCoinHeaderId);
     collectionView_->registerClassForSupplementaryViewOfKind<VXPRechargeStudyCoinCollectionFooterView>(
         UICollectionElementKindSectionFooter, kCoinFooterId);
-    collectionView_->setDataSource(std::static_pointer_cast<UICollectionViewDataSource>(self<VXPRechargeStudyCoinViewController>()));
+    collectionView_->setDataSource(
+        std::static_pointer_cast<UICollectionViewDataSource>(self<VXPRechargeStudyCoinViewController>()));
     collectionView_->setDelegate(self<VXPRechargeStudyCoinViewController>());
     return collectionView_;
 }
@@ -106,8 +107,8 @@ Ref<UICollectionReusableView> VXPRechargeStudyCoinViewController::collectionView
     if (kind == UICollectionElementKindSectionHeader) {
         auto header = view->dequeueReusableSupplementaryViewOfKind(kind, kCoinHeaderId, indexPath);
         if (!header->viewWithTag(kCoinHeaderLabelTag)) {
-            auto label = make<UILabel>(CGRect{{look->leftAndRightMargin, 20},
-                                              {header->bounds().size.width - 2 * look->leftAndRightMargin, 14}});
+            auto label = make<UILabel>(
+                CGRect{{look->leftAndRightMargin, 20}, {header->bounds().size.width - 2 * look->leftAndRightMargin, 14}});
             label->tag = kCoinHeaderLabelTag;
             label->setText("请选择合适的充值金额");
             label->setFont(UIFont::systemFontOfSize(13));
@@ -149,7 +150,8 @@ std::optional<CGSize> VXPRechargeStudyCoinViewController::collectionView_layout_
 
 std::optional<CGSize> VXPRechargeStudyCoinViewController::collectionView_layout_referenceSizeForFooterInSection(
     const Ref<UICollectionView>&, const Ref<UICollectionViewLayout>&, long) {
-    return CGSize{view()->bounds().size.width, VXPRechargeStudyCoinCollectionFooterView::footerViewHeightWithDescription(explain)};
+    return CGSize{view()->bounds().size.width,
+                  VXPRechargeStudyCoinCollectionFooterView::footerViewHeightWithDescription(explain)};
 }
 
 void VXPRechargeStudyCoinViewController::purchaseBtnPressed() {

@@ -35,7 +35,7 @@ public:
     long numberOfSectionsInCollectionView(const Ref<UICollectionView>& view) override;
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;
     Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                   const NSIndexPath& indexPath) override;
+                                                                    const NSIndexPath& indexPath) override;
     Ref<UICollectionReusableView> collectionView_viewForSupplementaryElementOfKind_atIndexPath(
         const Ref<UICollectionView>& view, const std::string& kind, const NSIndexPath& indexPath) override;
     void collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& indexPath) override;

@@ -52,8 +52,10 @@ void VXPRechargeStudyCoinCollectionViewCell::applyText() {
     auto look = VXPUIApperance::shareInstance();
     bool on = isSelected();
     auto text = make<NSMutableAttributedString>();
-    text->appendAttributedString(piece("￥" + payMoney, UIFont::systemFontOfSize(13), on ? look->mainColor : look->darkTextColor));
-    text->appendAttributedString(piece("\n(" + coin + "学币)", UIFont::systemFontOfSize(12), on ? look->mainColor : look->heavyTextColor));
+    text->appendAttributedString(
+        piece("￥" + payMoney, UIFont::systemFontOfSize(13), on ? look->mainColor : look->darkTextColor));
+    text->appendAttributedString(
+        piece("\n(" + coin + "学币)", UIFont::systemFontOfSize(12), on ? look->mainColor : look->heavyTextColor));
     priceLabel->setAttributedText(text);
     contentView()->layer()->borderColor = on ? look->mainColor : look->lightTextColor;
 }
@@ -91,8 +93,7 @@ void VXPRechargeStudyCoinCollectionFooterView::didInit() {
     purchaseBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     purchaseBtn->titleLabel()->setFont(UIFont::systemFontOfSize(17));
     purchaseBtn->setBackgroundImage(
-        UIImage_vxp::vxp_imageWithColor(UIColor_VXCKUtil::vxck_colorWithHexString(kCoinOrange), {10, 10}),
-        UIControlStateNormal);
+        UIImage_vxp::vxp_imageWithColor(UIColor_VXCKUtil::vxck_colorWithHexString(kCoinOrange), {10, 10}), UIControlStateNormal);
     purchaseBtn->layer()->cornerRadius = 2;
     purchaseBtn->setClipsToBounds(true);
     addSubview(sumPriceLabel);

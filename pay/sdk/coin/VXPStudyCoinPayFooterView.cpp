@@ -8,9 +8,7 @@
 #include "platform/uikit/layout/Constraints.h"
 #include "platform/uikit/UIScreen.h"
 
-VXPStudyCoinPayFooterView::VXPStudyCoinPayFooterView() {
-    setFrame({{0, 0}, {UIScreen::mainScreen()->bounds().size.width, 139}});
-}
+VXPStudyCoinPayFooterView::VXPStudyCoinPayFooterView() { setFrame({{0, 0}, {UIScreen::mainScreen()->bounds().size.width, 139}}); }
 
 void VXPStudyCoinPayFooterView::didInit() {
     UITableViewHeaderFooterView::didInit();
@@ -25,8 +23,7 @@ void VXPStudyCoinPayFooterView::didInit() {
     purchaseBtn->setClipsToBounds(true);
 
     callButton = VXPServiceCallView::makeCallButton();
-    callButton->addTarget(self<VXPStudyCoinPayFooterView>(), &VXPStudyCoinPayFooterView::callAction,
-                          UIControlEventTouchUpInside);
+    callButton->addTarget(self<VXPStudyCoinPayFooterView>(), &VXPStudyCoinPayFooterView::callAction, UIControlEventTouchUpInside);
 
     contentView()->addSubview(purchaseBtn);
     contentView()->addSubview(callButton);

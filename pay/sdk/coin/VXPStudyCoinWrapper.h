@@ -20,7 +20,7 @@ public:
 
 class VXPStudyCoinWrapper {
 public:
-    using Result = std::function<void(const std::vector<Ref<VXPStudyCoinProductModel>>& products,
-                                      const std::string& info, const Ref<VXPError>& error)>;
+    using Result = std::function<void(const std::vector<Ref<VXPStudyCoinProductModel>>& products, const std::string& info,
+                                      const Ref<VXPError>& error)>;
     static void getRechargeProductList(Result result);
 };

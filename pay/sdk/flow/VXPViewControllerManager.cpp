@@ -36,7 +36,8 @@ void VXPPayActionManager::payWithOrderId(const std::string& orderId, const std::
     if (!payResultCallback || payAction < 0 || payAction > VXPPayActionPos) return;
     // Every report goes through the navigator, which also returns to where the payment began; the
     // payment keeps its own closure, whatever payment begins while it waits.
-    auto report = [callback = payResultCallback, popTo = VXPViewControllerManager::sharedInstance()->finishPayPopVC](long type, const Ref<VXPError>& error) {
+    auto report = [callback = payResultCallback, popTo = VXPViewControllerManager::sharedInstance()->finishPayPopVC](
+                      long type, const Ref<VXPError>& error) {
         VXPViewControllerManager::finishPayResult(callback, popTo, type, error, std::nullopt);
     };
     if (payAction == VXPPayActionUnsupported)
@@ -48,32 +49,29 @@ void VXPPayActionManager::payWithOrderId(const std::string& orderId, const std::
     if (payAction > VXPPayActionUnion) {
         // A card payment continues on the library's card screens, which report the result.
         Weak<UINavigationController> weakNavi = navi;
-        VXPPayWrapper::getOrderWithOrderId(orderId, [report, payAction, weakNavi](const Ref<VXPPayInfoModel>& info,
-                                                                                  const Ref<VXPError>& error) {
-            if (error) return report(1, error);
-            auto navigation = weakNavi.lock();
-            if (payAction == VXPPayActionBank && info && !info->bankInfoList.empty() && info->bankInfoList.front())
-                VXPViewControllerManager::toBankPayViewWithPay(info, info->bankInfoList.front()->cardId, navigation);
-            else
-                VXPViewControllerManager::toAddBankNumWithNavi(navigation, info ? info->orderInfoModel : nullptr);
-        });
+        VXPPayWrapper::getOrderWithOrderId(
+            orderId, [report, payAction, weakNavi](const Ref<VXPPayInfoModel>& info, const Ref<VXPError>& error) {
+                if (error) return report(1, error);
+                auto navigation = weakNavi.lock();
+                if (payAction == VXPPayActionBank && info && !info->bankInfoList.empty() && info->bankInfoList.front())
+                    VXPViewControllerManager::toBankPayViewWithPay(info, info->bankInfoList.front()->cardId, navigation);
+                else VXPViewControllerManager::toAddBankNumWithNavi(navigation, info ? info->orderInfoModel : nullptr);
+            });
         return;
     }
     Ref<VXPError> unusable;
-    if (!VXPVendorPayManager::shareInstance()->checkVendorPayCanUse(payAction, unusable))
-        return report(1, unusable);
-    VXPPayWrapper::thirdPayByOrderId(
-        orderId, payMoney, VXPPayMethodBankModel::actionString(payAction).value_or(""),
-        [report, orderId](const Ref<VXPDataModel>& vendorOrder, const Ref<VXPError>& error) {
-            if (error) return report(1, error);
-            auto window = UIApplication::sharedApplication()->keyWindow();
-            VXPVendorPayManager::shareInstance()->starVendorPay(
-                vendorOrder, orderId, window ? window->rootViewController() : nullptr,
-                [report](long code, const Ref<VXPError>& payError) {
-                    // The vendor's 0 paid, 2 failed, 1 cancelled as the host's 0, 1, 2.
-                    report(code == 0 ? 0 : code == 2 ? 1 : 2, payError);
-                });
-        });
+    if (!VXPVendorPayManager::shareInstance()->checkVendorPayCanUse(payAction, unusable)) return report(1, unusable);
+    VXPPayWrapper::thirdPayByOrderId(orderId, payMoney, VXPPayMethodBankModel::actionString(payAction).value_or(""),
+                                     [report, orderId](const Ref<VXPDataModel>& vendorOrder, const Ref<VXPError>& error) {
+                                         if (error) return report(1, error);
+                                         auto window = UIApplication::sharedApplication()->keyWindow();
+                                         VXPVendorPayManager::shareInstance()->starVendorPay(
+                                             vendorOrder, orderId, window ? window->rootViewController() : nullptr,
+                                             [report](long code, const Ref<VXPError>& payError) {
+                                                 // The vendor's 0 paid, 2 failed, 1 cancelled as the host's 0, 1, 2.
+                                                 report(code == 0 ? 0 : code == 2 ? 1 : 2, payError);
+                                             });
+                                     });
 }
 
 Ref<VXPViewControllerManager> VXPViewControllerManager::sharedInstance() {
@@ -91,8 +89,8 @@ Ref<VXPOrderViewController> payPageOn(const Ref<UINavigationController>& navi) {
 }
 }  // namespace
 
-bool VXPViewControllerManager::finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo, long type, const Ref<VXPError>& error,
-                                               const std::optional<std::string>& action) {
+bool VXPViewControllerManager::finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo, long type,
+                                               const Ref<VXPError>& error, const std::optional<std::string>& action) {
     if (!callback) return false;
     callback(type, error, action);
     // A payment started without the pay page goes back to where it began.
@@ -102,7 +100,8 @@ bool VXPViewControllerManager::finishPayResult(const VXPResultCallback& callback
 }
 
 bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
-    return finishPayResult(VXPPayActionManager::shareInstance()->payResultCallback, sharedInstance()->finishPayPopVC, type, error, action);
+    return finishPayResult(VXPPayActionManager::shareInstance()->payResultCallback, sharedInstance()->finishPayPopVC, type, error,
+                           action);
 }
 
 bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action,
@@ -120,7 +119,9 @@ bool VXPViewControllerManager::finishPayWithNavi(const Ref<UINavigationControlle
     return finishPayResult(backType, error, std::nullopt, navi);
 }
 
-bool VXPViewControllerManager::cancelPayWithNavi(const Ref<UINavigationController>& navi) { return finishPayResult(1, nullptr, std::nullopt, navi); }
+bool VXPViewControllerManager::cancelPayWithNavi(const Ref<UINavigationController>& navi) {
+    return finishPayResult(1, nullptr, std::nullopt, navi);
+}
 
 bool VXPViewControllerManager::toPayHomeViewWithNavi(const Ref<UINavigationController>& navi) {
     if (navi) {
@@ -290,8 +291,7 @@ bool VXPViewControllerManager::toPosPayViewControllerWithOrderId(const std::stri
     return true;
 }
 
-void VXPViewControllerManager::toVerifyPwdViewWithNavi(const Ref<UINavigationController>& navi,
-                                                       VerifyPwdCallback callback) {
+void VXPViewControllerManager::toVerifyPwdViewWithNavi(const Ref<UINavigationController>& navi, VerifyPwdCallback callback) {
     if (!navi) {
         VXCFLog::error("错误navi 不能为空 %s", "toVerifyPwdViewWithNavi:callback:");
         if (callback) callback(std::nullopt, nullptr);

@@ -32,10 +32,11 @@ public:
     static bool finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action);
     // The result of a payment on `navi`: a pay page's own closure when the stack holds one (its
     // last), else the payment under way's.
-    static bool finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action, const Ref<UINavigationController>& navi);
+    static bool finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action,
+                                const Ref<UINavigationController>& navi);
     // Calls `callback` and then, when `popTo` is set, returns its stack to it.
-    static bool finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo, long type, const Ref<VXPError>& error,
-                                const std::optional<std::string>& action);
+    static bool finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo, long type,
+                                const Ref<VXPError>& error, const std::optional<std::string>& action);
     static bool finishPayWithNavi(const Ref<UINavigationController>& navi, long backType, const Ref<VXPError>& error);
     static bool cancelPayWithNavi(const Ref<UINavigationController>& navi);
     // Pops to the lowest pay page of the stack; without one the payment ends cancelled (2).
@@ -55,7 +56,8 @@ public:
     // The pay-password entry in a pay alert titled "请输入支付密码"; the closure gets the password
     // and the alert (none once it has gone), which the payer dismisses when its request answers.
     // No navi: the closure hears (none, none) and nothing shows.
-    using VerifyPwdCallback = std::function<void(const std::optional<std::string>& password, const Ref<VXPAlertViewController>& alert)>;
+    using VerifyPwdCallback =
+        std::function<void(const std::optional<std::string>& password, const Ref<VXPAlertViewController>& alert)>;
     static void toVerifyPwdViewWithNavi(const Ref<UINavigationController>& navi, VerifyPwdCallback callback);
 
     // The bound-card pay panel in a pay alert titled with the amount; pages it opens go on `navi`.
@@ -82,6 +84,5 @@ public:
                                    const std::optional<std::string>& cancelButtonTitle);
     static void showAlertWithTitle(const std::string& title, const std::string& message,
                                    const std::optional<std::string>& cancelButtonTitle,
-                                   const std::optional<std::string>& actionButtonTitle,
-                                   std::function<void(bool)> callback);
+                                   const std::optional<std::string>& actionButtonTitle, std::function<void(bool)> callback);
 };

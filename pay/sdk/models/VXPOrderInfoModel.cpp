@@ -10,8 +10,7 @@ VXPOrderInfoModel::VXPOrderInfoModel(std::string orderId, std::string appleProdu
       appleProductId(std::move(appleProductId)) {}
 
 Ref<VXPOrderInfoModel> VXPOrderInfoModel::orderInfoWithOrderId(const std::string& orderId, const std::string& productId,
-                                                               const std::string& appleProductId,
-                                                               const std::string& productName,
+                                                               const std::string& appleProductId, const std::string& productName,
                                                                const std::string& productPrice) {
     if (orderId.empty()) {
         VXCFLog::error("错误订单不能为空");
@@ -28,9 +27,7 @@ std::string VXPOrderInfoModel::description() const {
            ",productPrice:" + productPrice.value_or("(null)") + ",notice:" + notice.value_or("(null)");
 }
 
-void VXPOrderInfoModel::writeOtherProperties(Json& out) const {
-    out["productId"] = productId ? Json(*productId) : Json();
-}
+void VXPOrderInfoModel::writeOtherProperties(Json& out) const { out["productId"] = productId ? Json(*productId) : Json(); }
 
 void VXPOrderInfoModel::readOtherProperties(const Json& byName) {
     auto it = byName.find("productId");

@@ -13,12 +13,10 @@ public:
     VXPOrderInfoModel() = default;
     // initWithOrderId:productId:productName:productPrice: — the second argument is the
     // in-app product.
-    VXPOrderInfoModel(std::string orderId, std::string appleProductId, std::string productName,
-                      std::string productPrice);
+    VXPOrderInfoModel(std::string orderId, std::string appleProductId, std::string productName, std::string productPrice);
     // Nothing (and an error line) for an empty order id.
     static Ref<VXPOrderInfoModel> orderInfoWithOrderId(const std::string& orderId, const std::string& productId,
-                                                       const std::string& appleProductId,
-                                                       const std::string& productName,
+                                                       const std::string& appleProductId, const std::string& productName,
                                                        const std::string& productPrice);
 
     std::optional<std::string> orderId;

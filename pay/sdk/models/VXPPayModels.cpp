@@ -6,8 +6,8 @@ struct VXPActionRow {
     long code;
     const char* text;
 };
-constexpr VXPActionRow kVXPActions[] = {{VXPPayActionAlipay, "alipay"}, {VXPPayActionWeixin, "weixinpay"},
-                                        {VXPPayActionUnion, "unionpay"}, {VXPPayActionBank, "bankpay"},
+constexpr VXPActionRow kVXPActions[] = {{VXPPayActionAlipay, "alipay"},     {VXPPayActionWeixin, "weixinpay"},
+                                        {VXPPayActionUnion, "unionpay"},    {VXPPayActionBank, "bankpay"},
                                         {VXPPayActionAddBank, "addandpay"}, {VXPPayActionPos, "pospay"}};
 }  // namespace
 

@@ -52,8 +52,7 @@ void VXPAPIManager::POSTHttpsWithoutToken(const std::string& url, const Json& pa
     for (auto& [key, value] : params.items())
         if (value.is_boolean()) value = value.get<bool>() ? 1 : 0;
     const Json headers = commonHeaderParamsWithPostParams(params, url);
-    for (const auto& [key, value] : headers.items())
-        request->setRequestHeaderValue(value.get<std::string>(), key);
+    for (const auto& [key, value] : headers.items()) request->setRequestHeaderValue(value.get<std::string>(), key);
     if (!params.empty()) request->appendPostParams(params);
     VXCNNetworkUtil::sharedInstance()->doNetworkRequest(
         request,
@@ -90,18 +89,15 @@ void VXPAPIManager::loginComplition(std::function<void(const Ref<VXPError>&)> co
     state->inFlight = true;
     Weak<VXPPayLoginState> weak = state;
     Json fields{{"third_token", token}, {"app_type", VXPCustomData::shareInstance()->appType}};
-    POSTHttpsWithoutToken(VXPAPIUrlDeploy::hostApiStr() + "/auth/login", fields,
-                          [weak, token](const Ref<VXPHTTPResult>& reply) {
-                              auto state = weak.lock();
-                              if (!state) return;
-                              Ref<VXPError> error = reply->error;
-                              if (!error) {
-                                  if (token == VXPCustomData::shareInstance()->appAuthToken)
-                                      VXPAccountManager::shareInstance()->loginAndUpdateCache(reply->data, token);
-                                  else
-                                      error = VXPError::errorWithCode(VXPErrorCodeOtherAccount,
-                                                                      "账号错误，和当前不是同一个账号");
-                              }
-                              state->deliver(error);
-                          });
+    POSTHttpsWithoutToken(VXPAPIUrlDeploy::hostApiStr() + "/auth/login", fields, [weak, token](const Ref<VXPHTTPResult>& reply) {
+        auto state = weak.lock();
+        if (!state) return;
+        Ref<VXPError> error = reply->error;
+        if (!error) {
+            if (token == VXPCustomData::shareInstance()->appAuthToken)
+                VXPAccountManager::shareInstance()->loginAndUpdateCache(reply->data, token);
+            else error = VXPError::errorWithCode(VXPErrorCodeOtherAccount, "账号错误，和当前不是同一个账号");
+        }
+        state->deliver(error);
+    });
 }

@@ -23,7 +23,6 @@ Ref<VXPError> VXPError::errorWithError(const Ref<NSError>& error) {
     if (reason.empty()) reason = error->domain == NSURLErrorDomain ? "您的网络不流畅哦" : "未知错误";
     auto out = errorWithDomain(error->domain, errorCodeWithCode(error->code), reason);
     out->originalCode = error->code;
-    out->originalReason =
-        error->localizedFailureReason.empty() ? error->localizedDescription : error->localizedFailureReason;
+    out->originalReason = error->localizedFailureReason.empty() ? error->localizedDescription : error->localizedFailureReason;
     return out;
 }

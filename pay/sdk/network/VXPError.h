@@ -30,7 +30,9 @@ enum : int64_t {
 class VXPError : public NSObject {
 public:
     VXPError(std::string domain, int64_t code, std::string reason)
-        : reason(std::move(reason)), code(code), domain(std::move(domain)) {}
+        : reason(std::move(reason)),
+          code(code),
+          domain(std::move(domain)) {}
 
     static Ref<VXPError> errorWithDomain(const std::string& domain, int64_t code, const std::string& reason);
     static Ref<VXPError> errorWithCode(int64_t code, const std::string& reason);

@@ -144,13 +144,14 @@ std::string VXPAddBankInfoViewController::maskedIdNum() {
 }
 
 Ref<UITableViewCell> VXPAddBankInfoViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                                  const NSIndexPath& indexPath) {
+                                                                                   const NSIndexPath& indexPath) {
     const auto& rows = rowsOf(indexPath.section);
     const Json row = indexPath.row >= 0 && size_t(indexPath.row) < rows.size() ? rows[size_t(indexPath.row)] : Json::object();
     const std::string key = jsonString(row, "key");
     auto card = cardInfo();
     if (key == "bankNum") {
-        auto cell = std::dynamic_pointer_cast<VXPTableViewCell>(tableView->dequeueReusableCellWithIdentifier(kAddBankBankCellId, indexPath));
+        auto cell = std::dynamic_pointer_cast<VXPTableViewCell>(
+            tableView->dequeueReusableCellWithIdentifier(kAddBankBankCellId, indexPath));
         cell->selectionStyle = UITableViewCellSelectionStyleGray;
         cell->accessoryType = UITableViewCellAccessoryDisclosureIndicator;
         cell->contentView()->setBackgroundColor(UIColor::whiteColor());
@@ -226,8 +227,8 @@ Ref<UIView> VXPAddBankInfoViewController::tableView_viewForHeaderInSection(const
         header->setBackgroundColor(VXPUIApperance::shareInstance()->backgroundColor);
         return header;
     }
-    auto header = make<VXPAddBankCardHeaderView>(CGRect{{0, 0}, {tableView->bounds().size.width,
-                                                                 *tableView_heightForHeaderInSection(tableView, section)}});
+    auto header = make<VXPAddBankCardHeaderView>(
+        CGRect{{0, 0}, {tableView->bounds().size.width, *tableView_heightForHeaderInSection(tableView, section)}});
     return header;
 }
 
@@ -236,16 +237,17 @@ std::optional<CGFloat> VXPAddBankInfoViewController::tableView_heightForFooterIn
 }
 
 void VXPAddBankInfoViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                    const NSIndexPath& indexPath) {
+                                                                     const NSIndexPath& indexPath) {
     if (indexPath.section != 0 || indexPath.row != 0 || isRetryBindBank) return;
     tableView->deselectRowAtIndexPath(indexPath, true);
     Weak<VXPAddBankInfoViewController> weakSelf = self<VXPAddBankInfoViewController>();
-    VXPViewControllerManager::toBankListViewWithNavi(navigationController(), orderInfo, [weakSelf](const Ref<VXPBankInfoModel>& bank) {
-        auto page = weakSelf.lock();
-        if (!page) return;
-        page->cardInfo()->bankInfo = bank;
-        page->tableView()->reloadData();
-    });
+    VXPViewControllerManager::toBankListViewWithNavi(navigationController(), orderInfo,
+                                                     [weakSelf](const Ref<VXPBankInfoModel>& bank) {
+                                                         auto page = weakSelf.lock();
+                                                         if (!page) return;
+                                                         page->cardInfo()->bankInfo = bank;
+                                                         page->tableView()->reloadData();
+                                                     });
 }
 
 std::string VXPAddBankInfoViewController::rowKeyOf(const Ref<UITextField>& field) {
@@ -283,18 +285,18 @@ bool VXPAddBankInfoViewController::textFieldShouldReturn(const Ref<UITextField>&
 void VXPAddBankInfoViewController::getSmsCodeAction() {
     HUDView_vxp::vxp_showLoading("正在发送", view());
     Weak<VXPAddBankInfoViewController> weakSelf = self<VXPAddBankInfoViewController>();
-    VXPPayWrapper::getBankPayVerify(orderInfo, cardInfo(),
-                                    [weakSelf](const std::optional<std::string>& third, const std::optional<std::string>& token,
-                                               const Ref<VXPError>& error) {
-                                        auto page = weakSelf.lock();
-                                        if (!page) return;
-                                        if (error) return HUDView_vxp::vxp_showErrorThenHide(error->reason, page->view());
-                                        page->timeButton()->startTimeDown();
-                                        page->thirdType = third;
-                                        page->bankToken = token;
-                                        HUDView_vxp::vxp_showSuccessThenHide(
-                                            "验证码已发送至" + page->cardInfo()->phone.value_or("") + "， 5分钟内有效", page->view());
-                                    });
+    VXPPayWrapper::getBankPayVerify(
+        orderInfo, cardInfo(),
+        [weakSelf](const std::optional<std::string>& third, const std::optional<std::string>& token, const Ref<VXPError>& error) {
+            auto page = weakSelf.lock();
+            if (!page) return;
+            if (error) return HUDView_vxp::vxp_showErrorThenHide(error->reason, page->view());
+            page->timeButton()->startTimeDown();
+            page->thirdType = third;
+            page->bankToken = token;
+            HUDView_vxp::vxp_showSuccessThenHide("验证码已发送至" + page->cardInfo()->phone.value_or("") + "， 5分钟内有效",
+                                                 page->view());
+        });
 }
 
 void VXPAddBankInfoViewController::payAction() {
@@ -302,18 +304,19 @@ void VXPAddBankInfoViewController::payAction() {
     if (!agressProtocol) return HUDView_vxp::vxp_showMessageThenHide("请先同意用户协议", view());
     HUDView_vxp::vxp_showLoading("正在支付", view());
     Weak<VXPAddBankInfoViewController> weakSelf = self<VXPAddBankInfoViewController>();
-    VXPPayWrapper::payWithCardInfo(cardInfo(), orderInfo, smsCode, thirdType, bankToken, [weakSelf](const Ref<VXPPayResultModel>& result) {
-        auto page = weakSelf.lock();
-        if (!page || !result) return;
-        auto error = result->error();
-        HUDView_vxp::vxp_closeLoadingView(page->view());
-        // A refused input: the student stays on the form with the reason.
-        if (error && error->code == VXPErrorCodeParameter)
-            return HUDView_vxp::vxp_showMessageThenHide(error->reason, page->view());
-        result->orderInfo = page->orderInfo;
-        if (error) VXPViewControllerManager::toPayFailViewWithResulModel(result, page->navigationController());
-        else VXPViewControllerManager::toPaySucViewWithResulModel(result, page->navigationController());
-    });
+    VXPPayWrapper::payWithCardInfo(
+        cardInfo(), orderInfo, smsCode, thirdType, bankToken, [weakSelf](const Ref<VXPPayResultModel>& result) {
+            auto page = weakSelf.lock();
+            if (!page || !result) return;
+            auto error = result->error();
+            HUDView_vxp::vxp_closeLoadingView(page->view());
+            // A refused input: the student stays on the form with the reason.
+            if (error && error->code == VXPErrorCodeParameter)
+                return HUDView_vxp::vxp_showMessageThenHide(error->reason, page->view());
+            result->orderInfo = page->orderInfo;
+            if (error) VXPViewControllerManager::toPayFailViewWithResulModel(result, page->navigationController());
+            else VXPViewControllerManager::toPaySucViewWithResulModel(result, page->navigationController());
+        });
 }
 
 void VXPAddBankInfoViewController::agressAction() {
@@ -321,16 +324,19 @@ void VXPAddBankInfoViewController::agressAction() {
     footer_->agressButton->setSelected(agressProtocol);
 }
 
-void VXPAddBankInfoViewController::showProtocolAction() { VXPViewControllerManager::toUserProtocolViewWithNavi(navigationController()); }
+void VXPAddBankInfoViewController::showProtocolAction() {
+    VXPViewControllerManager::toUserProtocolViewWithNavi(navigationController());
+}
 
 void VXPAddBankInfoViewController::callAction() { VXPSystemInvokeManager::call(VXPServiceCallView::servicePhone()); }
 
 void VXPAddBankInfoViewController::showPhoneHelpView() {
     view()->endEditing(true);
-    VXPViewControllerManager::showAlertWithTitle("收不到短信验证码，可能是以下原因：",
-                                                 "1、获取验证码频率过于频繁，请稍后再试。\n"
-                                                 "2、如更换了银行卡预留手机号码，请登录pc端“钱包管理－我的银行卡”界面解绑后重新绑卡。\n"
-                                                 "3、请查看短信是否被手机安全软件拦截。\n"
-                                                 "4、短信网关拥堵或出现异常也有可能无法接收到短信，建议稍后再尝试。",
-                                                 std::string("确定"));
+    VXPViewControllerManager::showAlertWithTitle(
+        "收不到短信验证码，可能是以下原因：",
+        "1、获取验证码频率过于频繁，请稍后再试。\n"
+        "2、如更换了银行卡预留手机号码，请登录pc端“钱包管理－我的银行卡”界面解绑后重新绑卡。\n"
+        "3、请查看短信是否被手机安全软件拦截。\n"
+        "4、短信网关拥堵或出现异常也有可能无法接收到短信，建议稍后再尝试。",
+        std::string("确定"));
 }

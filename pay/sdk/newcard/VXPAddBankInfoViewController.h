@@ -15,16 +15,17 @@
 #include "pay/sdk/ui/VXPTimeDownButton.h"
 #include "platform/uikit/editing/UITextField.h"
 
-class VXPAddBankInfoViewController : public VXPTableViewController,
-                                     public VXPTimeDownButtonDelegate,
-                                     public UITextFieldDelegate {
+class VXPAddBankInfoViewController : public VXPTableViewController, public VXPTimeDownButtonDelegate, public UITextFieldDelegate {
 public:
     // New-card mode: the digits of the card-number page.
     VXPAddBankInfoViewController(Ref<VXPOrderInfoModel> orderInfo, std::string bankNum)
-        : orderInfo(std::move(orderInfo)), cardNum_(std::move(bankNum)) {}
+        : orderInfo(std::move(orderInfo)),
+          cardNum_(std::move(bankNum)) {}
     // Re-bind mode.
     VXPAddBankInfoViewController(Ref<VXPOrderInfoModel> orderInfo, long cardId)
-        : orderInfo(std::move(orderInfo)), cardId(cardId), isRetryBindBank(true) {}
+        : orderInfo(std::move(orderInfo)),
+          cardId(cardId),
+          isRetryBindBank(true) {}
 
     Ref<VXPOrderInfoModel> orderInfo;
     const std::string& cardNum() const { return cardNum_; }

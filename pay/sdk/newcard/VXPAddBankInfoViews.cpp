@@ -25,7 +25,8 @@ void VXPAddBankCardHeaderView::didInit() {
     setClipsToBounds(true);
     setBackgroundColor(look->backgroundColor);
     autoresizingMask = UIViewAutoresizingFlexibleWidth;
-    addSubview(cardHeaderLabel("以上信息经过加密处理，仅用于银行验证", look->lightTextColor, {{margin, 10}, {width - 2 * margin, 13}}));
+    addSubview(
+        cardHeaderLabel("以上信息经过加密处理，仅用于银行验证", look->lightTextColor, {{margin, 10}, {width - 2 * margin, 13}}));
     // Where expiry and check code stand on a card: shown only in the credit card's taller header.
     const double rowY = 10 + 13 + 15;
     auto addCardPart = [&](double x, const char* label, const Ref<UIImage>& image) {

@@ -90,8 +90,9 @@ long VXPBankListViewController::tableView_numberOfRowsInSection(const Ref<UITabl
 }
 
 Ref<UITableViewCell> VXPBankListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                               const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<VXPTableViewCell>(tableView->dequeueReusableCellWithIdentifier(kBankListCellId, indexPath));
+                                                                                const NSIndexPath& indexPath) {
+    auto cell =
+        std::dynamic_pointer_cast<VXPTableViewCell>(tableView->dequeueReusableCellWithIdentifier(kBankListCellId, indexPath));
     const auto& list = listOf(tableView);
     if (!cell || indexPath.row < 0 || size_t(indexPath.row) >= list.size()) return cell;
     const auto& bank = list[size_t(indexPath.row)];
@@ -116,7 +117,7 @@ Ref<UIView> VXPBankListViewController::tableView_viewForHeaderInSection(const Re
 }
 
 void VXPBankListViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                 const NSIndexPath& indexPath) {
+                                                                  const NSIndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
     const auto& list = listOf(tableView);
     if (indexPath.row < 0 || size_t(indexPath.row) >= list.size()) return;

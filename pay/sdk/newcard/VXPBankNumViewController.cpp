@@ -94,12 +94,13 @@ void VXPBankNumViewController::viewDidLayoutSubviews() {
     bankListButton_->setFrame({{size.width - margin - kNumListButtonWidth, 0}, {kNumListButtonWidth, kNumMoneyHeight}});
     strip_->setFrame({{0, kNumMoneyHeight}, {size.width, kNumStripHeight}});
     numTextField->setFrame({{margin, kNumFieldInset}, {size.width - 2 * margin, kNumStripHeight - 2 * kNumFieldInset}});
-    nextButton->setFrame({{margin, kNumMoneyHeight + kNumStripHeight + kNumNextGap}, {size.width - 2 * margin, kNumButtonHeight}});
+    nextButton->setFrame(
+        {{margin, kNumMoneyHeight + kNumStripHeight + kNumNextGap}, {size.width - 2 * margin, kNumButtonHeight}});
     callButton->setFrame({{margin, size.height - kNumCallBottom - kNumCallHeight}, {size.width - 2 * margin, kNumCallHeight}});
 }
 
-bool VXPBankNumViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                       NSRange, const std::string&) {
+bool VXPBankNumViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field, NSRange,
+                                                                                         const std::string&) {
     bankCardText = field->text();
     bankCardSelection = field->selectedRange();
     return true;

@@ -57,7 +57,8 @@ void VXPPasswordView::layoutSubviews() {
         const auto& cell = passwordIndicatorArrary[i];
         cell->setFrame({{width * CGFloat(i), 0}, {width, size.height}});
         if (auto dot = cell->viewWithTag(kPasswordDotTag))
-            dot->setFrame({{(width - kPasswordDotSize) / 2, (size.height - kPasswordDotSize) / 2}, {kPasswordDotSize, kPasswordDotSize}});
+            dot->setFrame(
+                {{(width - kPasswordDotSize) / 2, (size.height - kPasswordDotSize) / 2}, {kPasswordDotSize, kPasswordDotSize}});
     }
     isFirstUpdateConstrains = true;
 }
@@ -69,8 +70,8 @@ void VXPPasswordView::setDotWithCount(long count) {
             dot->setBackgroundColor(long(i) < count ? dark : UIColor::clearColor());
 }
 
-bool VXPPasswordView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                NSRange range, const std::string& string) {
+bool VXPPasswordView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field, NSRange range,
+                                                                                const std::string& string) {
     if (string == "\n") {
         if (completeHandle) completeHandle(field->text());
         return true;
@@ -147,8 +148,8 @@ void VXPPayPswInputView::setString(const std::string& string) {
     });
 }
 
-bool VXPPayPswInputView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field,
-                                                                                   NSRange range, const std::string& string) {
+bool VXPPayPswInputView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& field, NSRange range,
+                                                                                   const std::string& string) {
     if (string == "\n") return false;
     const std::string next = TextUTF16::replace(field->text(), range.location, range.length, string);
     const long length = long(TextUTF16::length(next));

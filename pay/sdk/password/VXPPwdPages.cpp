@@ -125,13 +125,12 @@ void VXPPwdSettingViewController::viewDidAppear(bool animated) {
 
 long VXPPwdSettingViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 1; }
 
-Ref<UITableViewCell> VXPPwdSettingViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                 const NSIndexPath&) {
+Ref<UITableViewCell> VXPPwdSettingViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return codeCell();
 }
 
 std::optional<CGFloat> VXPPwdSettingViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                     const NSIndexPath&) {
+                                                                                      const NSIndexPath&) {
     return kPwdRowHeight;
 }
 
@@ -147,8 +146,8 @@ void VXPPwdSettingViewController::sendCodeAction() {
         if (!me) return;
         if (error) return HUDView_vxp::vxp_showErrorThenHide(error->reason, me->view(), kPwdHudOffset);
         me->timeButton()->startTimeDown();
-        HUDView_vxp::vxp_showSuccessThenHide(
-            "验证码已发送至" + VXPAccountManager::shareInstance()->mobile() + "， 5分钟内有效", me->view(), kPwdHudOffset);
+        HUDView_vxp::vxp_showSuccessThenHide("验证码已发送至" + VXPAccountManager::shareInstance()->mobile() + "， 5分钟内有效",
+                                             me->view(), kPwdHudOffset);
     });
 }
 
@@ -164,10 +163,8 @@ void VXPPwdSettingViewController::nextAction() {
         HUDView_vxp::vxp_closeLoadingView(me->view());
         me->verifiedCode_ = code;
         // The input page holds this page until it goes; this page never holds it.
-        auto page = make<VXPPwdInputCodeViewController>(
-            [me](const Ref<VXPPwdInputCodeViewController>& input, const std::string& password) {
-                me->savePassword(input, password);
-            });
+        auto page = make<VXPPwdInputCodeViewController>([me](const Ref<VXPPwdInputCodeViewController>& input,
+                                                             const std::string& password) { me->savePassword(input, password); });
         if (auto navigation = me->navigationController()) navigation->pushViewController(page, true);
     });
 }

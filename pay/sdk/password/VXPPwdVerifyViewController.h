@@ -15,7 +15,8 @@ public:
     using Callback = std::function<void(const std::string& password, const Ref<VXPPwdVerifyViewController>& page)>;
     // initWithCallback:navi:
     VXPPwdVerifyViewController(Callback callback, const Ref<UINavigationController>& navi)
-        : callback(std::move(callback)), navi(navi) {}
+        : callback(std::move(callback)),
+          navi(navi) {}
 
     Callback callback;
     void setCallback(Callback replacement) { callback = std::move(replacement); }

@@ -28,7 +28,8 @@ Ref<UILabel> posLabel(const Ref<UIFont>& font, const Ref<UIColor>& color) {
 }  // namespace
 
 Ref<UILabel> VXPPosPayViewController::payCardLbl() {
-    if (!payCardLbl_) payCardLbl_ = posLabel(VXPUIApperance::shareInstance()->midFont, VXPUIApperance::shareInstance()->darkTextColor);
+    if (!payCardLbl_)
+        payCardLbl_ = posLabel(VXPUIApperance::shareInstance()->midFont, VXPUIApperance::shareInstance()->darkTextColor);
     return payCardLbl_;
 }
 
@@ -43,7 +44,8 @@ Ref<UIView> VXPPosPayViewController::mainView() {
 }
 
 Ref<UILabel> VXPPosPayViewController::orderIdLbl() {
-    if (!orderIdLbl_) orderIdLbl_ = posLabel(VXPUIApperance::shareInstance()->smallFont, VXPUIApperance::shareInstance()->mainColor);
+    if (!orderIdLbl_)
+        orderIdLbl_ = posLabel(VXPUIApperance::shareInstance()->smallFont, VXPUIApperance::shareInstance()->mainColor);
     return orderIdLbl_;
 }
 
@@ -87,7 +89,9 @@ void VXPPosPayViewController::resizeSubviews() {
     const CGFloat margin = VXPUIApperance::shareInstance()->leftAndRightMargin;
     const CGSize size = view()->bounds().size;
     const CGFloat inner = size.width - 2 * margin;
-    auto fit = [inner](const Ref<UILabel>& label) { return label->text().empty() ? 0 : label->sizeThatFits({inner, 10000}).height; };
+    auto fit = [inner](const Ref<UILabel>& label) {
+        return label->text().empty() ? 0 : label->sizeThatFits({inner, 10000}).height;
+    };
     payCardLbl()->setFrame({{margin, kPosCardLabelTop}, {inner, fit(payCardLbl())}});
     const CGFloat idHeight = fit(orderIdLbl());
     orderIdLbl()->setFrame({{margin, kPosInnerGap}, {inner, idHeight}});
@@ -104,8 +108,8 @@ std::string VXPPosPayViewController::barcodeURL() const {
     // The id goes into a query: encoded, so that no character of it can add or change a field.
     auto allowed = NSCharacterSet::URLQueryAllowedCharacterSet();
     allowed.removeCharactersInString("&=+#?");
-    return VXPAPIUrlDeploy::hostApiStr() + "/pay/posCode?purchase_id=" +
-           NSString_stringByAddingPercentEncodingWithAllowedCharacters(purchase, allowed) +
+    return VXPAPIUrlDeploy::hostApiStr() +
+           "/pay/posCode?purchase_id=" + NSString_stringByAddingPercentEncodingWithAllowedCharacters(purchase, allowed) +
            "&w=" + std::to_string(int(size.width) * 2) + "&h=" + std::to_string(int(size.height) * 2);
 }
 
@@ -116,8 +120,9 @@ void VXPPosPayViewController::showPosModel(const Ref<VXPVendorPayPosModel>& mode
     tipsLbl()->setText("支持银联卡支付");
     resizeSubviews();
     Weak<VXPPosPayViewController> weakSelf = self<VXPPosPayViewController>();
-    UIImageView_WebCache::setImageWithURL(barcodeImgView(), barcodeURL(), nullptr, 0,
-                                          [weakSelf](const Ref<UIImage>&, const Ref<NSError>&, ImageCacheType, const std::string&) {
-                                              if (auto page = weakSelf.lock()) HUDView_vxp::vxp_closeLoadingView(page->view());
-                                          });
+    UIImageView_WebCache::setImageWithURL(
+        barcodeImgView(), barcodeURL(), nullptr, 0,
+        [weakSelf](const Ref<UIImage>&, const Ref<NSError>&, ImageCacheType, const std::string&) {
+            if (auto page = weakSelf.lock()) HUDView_vxp::vxp_closeLoadingView(page->view());
+        });
 }

@@ -42,14 +42,14 @@ void VXPPayFailViewController::upatePayResultCell(const Ref<VXPPayResultTableVie
     cell->resultLabel()->setText("支付失败");
     auto order = resultModel ? resultModel->orderInfo : nullptr;
     auto error = resultModel ? resultModel->error() : nullptr;
-    cell->setDescription(make<NSAttributedString>("订单号：" + (order ? order->orderId.value_or("") : std::string()) +
-                                                  "\n" + (error ? error->reason : std::string())));
+    cell->setDescription(make<NSAttributedString>("订单号：" + (order ? order->orderId.value_or("") : std::string()) + "\n" +
+                                                  (error ? error->reason : std::string())));
 }
 
 long VXPPayFailViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 1; }
 
 Ref<UITableViewCell> VXPPayFailViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                              const NSIndexPath& indexPath) {
+                                                                               const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<VXPPayResultTableViewCell>(
         tableView->dequeueReusableCellWithIdentifier(kFailResultCellId, indexPath));
     upatePayResultCell(cell);
@@ -63,9 +63,7 @@ std::optional<CGFloat> VXPPayFailViewController::tableView_heightForRowAtIndexPa
     return sizing->fittingRowHeight(tableView->bounds().size.width);
 }
 
-std::optional<CGFloat> VXPPayFailViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
-    return 0;
-}
+std::optional<CGFloat> VXPPayFailViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) { return 0; }
 
 std::optional<CGFloat> VXPPayFailViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
     return kFailFooterHeight;

@@ -15,8 +15,11 @@ Ref<VXPPayResultModel> VXPPayResultModel::payResultWithPayFlag(long payFlag) {
 }
 
 void VXPPayResultModel::writeOtherProperties(Json& out) const {
-    out["error"] = error_ ? Json{{"code", error_->code}, {"reason", error_->reason}, {"domain", error_->domain},
-                                 {"originalCode", error_->originalCode}, {"originalReason", error_->originalReason}}
+    out["error"] = error_ ? Json{{"code", error_->code},
+                                 {"reason", error_->reason},
+                                 {"domain", error_->domain},
+                                 {"originalCode", error_->originalCode},
+                                 {"originalReason", error_->originalReason}}
                           : Json();
     out["needPayPwd"] = needPayPwd_;
     out["orderInfo"] = orderInfo ? orderInfo->properties() : Json();

@@ -99,9 +99,7 @@ void VXPPaySucViewController::viewDidLoad() {
     table->setBackgroundColor(VXPUIApperance::shareInstance()->backgroundColor);
 }
 
-void VXPPaySucViewController::vxp_onBack() {
-    VXPViewControllerManager::finishPayWithNavi(navigationController(), 0, nullptr);
-}
+void VXPPaySucViewController::vxp_onBack() { VXPViewControllerManager::finishPayWithNavi(navigationController(), 0, nullptr); }
 
 void VXPPaySucViewController::showOrderDetailView() {
     VXPViewControllerManager::toOrderDetailViewWithNavi(navigationController(), "");
@@ -119,8 +117,8 @@ void VXPPaySucViewController::upatePayResultCell(const Ref<VXPPayResultTableView
     auto order = resultModel ? resultModel->orderInfo : nullptr;
     std::string product = order ? order->productName.value_or("") : "";
     std::string seller = order ? order->sellerName.value_or("") : "";
-    std::string text = "订单号：" + (order ? order->orderId.value_or("") : std::string()) + " \n购买课程：" + product +
-                       "\n上课老师：" + seller;
+    std::string text =
+        "订单号：" + (order ? order->orderId.value_or("") : std::string()) + " \n购买课程：" + product + "\n上课老师：" + seller;
     auto styled = make<NSMutableAttributedString>(text);
     colourFirst(styled, text, product, look->lightTextColor);
     colourFirst(styled, text, seller, look->lightTextColor);
@@ -132,7 +130,7 @@ long VXPPaySucViewController::numberOfSectionsInTableView(const Ref<UITableView>
 long VXPPaySucViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 1; }
 
 Ref<UITableViewCell> VXPPaySucViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                             const NSIndexPath& indexPath) {
+                                                                              const NSIndexPath& indexPath) {
     if (indexPath.section == 0) {
         auto cell = std::dynamic_pointer_cast<VXPPayResultTableViewCell>(
             tableView->dequeueReusableCellWithIdentifier(kSucResultCellId, indexPath));
@@ -171,12 +169,9 @@ std::optional<CGFloat> VXPPaySucViewController::tableView_heightForRowAtIndexPat
     return sizing->fittingRowHeight(tableView->bounds().size.width);
 }
 
-std::optional<CGFloat> VXPPaySucViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
-    return 0;
-}
+std::optional<CGFloat> VXPPaySucViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) { return 0; }
 
-std::optional<CGFloat> VXPPaySucViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
-                                                                                   long section) {
+std::optional<CGFloat> VXPPaySucViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long section) {
     if (section == 0) return kSucResultFooterHeight;
     return resultModel && resultModel->needPayPwd() ? kSucPwdFooterHeight : kSucButtonFooterHeight;
 }
@@ -194,8 +189,7 @@ Ref<UIView> VXPPaySucViewController::tableView_viewForFooterInSection(const Ref<
             tableView->dequeueReusableHeaderFooterViewWithIdentifier(kSucPwdFooterId));
         if (!footer) {
             footer = make<VXPPayResultPwdFooterView>(std::optional<std::string>(kSucPwdFooterId));
-            footer->orderDetailButton->addTarget(me, &VXPPaySucViewController::showOrderDetailView,
-                                                 UIControlEventTouchUpInside);
+            footer->orderDetailButton->addTarget(me, &VXPPaySucViewController::showOrderDetailView, UIControlEventTouchUpInside);
             footer->pwdButton->addTarget(me, &VXPPaySucViewController::showPwdView, UIControlEventTouchUpInside);
             footer->pwdHelpButton->addTarget(me, &VXPPaySucViewController::showPwdHelpView, UIControlEventTouchUpInside);
         }

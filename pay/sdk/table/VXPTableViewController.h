@@ -5,9 +5,7 @@
 #include "pay/sdk/screens/VXPBaseViewController.h"
 #include "pay/sdk/ui/VXPKeyboardTableView.h"
 
-class VXPTableViewController : public VXPBaseViewController,
-                               public UITableViewDataSource,
-                               public UITableViewDelegate {
+class VXPTableViewController : public VXPBaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     // initWithStyle: — plain 0, grouped 1.
     explicit VXPTableViewController(long style = UITableViewStylePlain) : vxpStyle(style) {}

@@ -29,8 +29,7 @@ void VXPTableViewController::viewDidLoad() {
 
 long VXPTableViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 0; }
 
-Ref<UITableViewCell> VXPTableViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&,
-                                                                            const NSIndexPath&) {
+Ref<UITableViewCell> VXPTableViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return nullptr;
 }
 
@@ -51,7 +50,6 @@ void VXPTableViewBaseHelper::initBase() {
 
 long VXPTableViewBaseHelper::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 0; }
 
-Ref<UITableViewCell> VXPTableViewBaseHelper::tableView_cellForRowAtIndexPath(const Ref<UITableView>&,
-                                                                            const NSIndexPath&) {
+Ref<UITableViewCell> VXPTableViewBaseHelper::tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return nullptr;
 }

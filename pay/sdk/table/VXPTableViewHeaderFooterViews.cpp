@@ -18,8 +18,7 @@ public:
 };
 }  // namespace
 
-VXPTableViewTitleHeaderFooterView::VXPTableViewTitleHeaderFooterView(CGRect frame)
-    : UITableViewHeaderFooterView(std::nullopt) {
+VXPTableViewTitleHeaderFooterView::VXPTableViewTitleHeaderFooterView(CGRect frame) : UITableViewHeaderFooterView(std::nullopt) {
     setFrame(frame);
 }
 
@@ -85,8 +84,7 @@ VXPTwoButtonTableViewFooterView::VXPTwoButtonTableViewFooterView() : UITableView
     setFrame(vxpFooterDefaultFrame());
 }
 
-VXPTwoButtonTableViewFooterView::VXPTwoButtonTableViewFooterView(CGRect frame)
-    : UITableViewHeaderFooterView(std::nullopt) {
+VXPTwoButtonTableViewFooterView::VXPTwoButtonTableViewFooterView(CGRect frame) : UITableViewHeaderFooterView(std::nullopt) {
     setFrame(frame);
 }
 

@@ -11,7 +11,8 @@ constexpr double kTabIndicatorSlideSeconds = 0.3;
 
 VXPTabPageScrollView::VXPTabPageScrollView(std::vector<Ref<VXPTabPageScrollViewPageItem>> items,
                                            Ref<VXPTabPageScrollViewParameter> look)
-    : pageItems(std::move(items)), parameter(look ? std::move(look) : make<VXPTabPageScrollViewParameter>()) {}
+    : pageItems(std::move(items)),
+      parameter(look ? std::move(look) : make<VXPTabPageScrollViewParameter>()) {}
 
 void VXPTabPageScrollView::didInit() {
     UIView::didInit();
@@ -22,8 +23,9 @@ void VXPTabPageScrollView::didInit() {
         header_->addSubview(button);
         tabButtons.push_back(button);
         button->setTitle(pageItems[i]->tabName, UIControlStateNormal);
-        button->setTitleColor(parameter->titleColor ? parameter->titleColor : UIColor::colorWithRed(85 / 255.0, 85 / 255.0, 85 / 255.0, 1),
-                              UIControlStateNormal);
+        button->setTitleColor(
+            parameter->titleColor ? parameter->titleColor : UIColor::colorWithRed(85 / 255.0, 85 / 255.0, 85 / 255.0, 1),
+            UIControlStateNormal);
         button->setTitleColor(parameter->selectTitleColor ? parameter->selectTitleColor
                                                           : UIColor::colorWithRed(16 / 255.0, 187 / 255.0, 16 / 255.0, 1),
                               UIControlStateSelected);
@@ -50,7 +52,8 @@ void VXPTabPageScrollView::didInit() {
         auto page = make<UIView>();
         contentView->addSubview(page);
         if (item->tabView) {
-            item->tabView->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+            item->tabView->autoresizingMask =
+                UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
             page->addSubview(item->tabView);
         }
         pages_.push_back(page);
@@ -59,10 +62,12 @@ void VXPTabPageScrollView::didInit() {
 
 CGRect VXPTabPageScrollView::indicatorFrame() const {
     if (tabButtons.empty()) return CGRectZero;
-    const double width = UIScreen::mainScreen()->bounds().size.width / double(tabButtons.size()) * parameter->indicatorWidthFactor;
+    const double width =
+        UIScreen::mainScreen()->bounds().size.width / double(tabButtons.size()) * parameter->indicatorWidthFactor;
     const CGRect tab = tabButtons[size_t(std::clamp<long>(tabIndex, 0, long(tabButtons.size()) - 1))]->frame();
     const double bottom = double(parameter->tabHeight - parameter->separatorHeight);
-    return {{CGRectGetMidX(tab) - width / 2, bottom - double(parameter->indicatorHeight)}, {width, double(parameter->indicatorHeight)}};
+    return {{CGRectGetMidX(tab) - width / 2, bottom - double(parameter->indicatorHeight)},
+            {width, double(parameter->indicatorHeight)}};
 }
 
 void VXPTabPageScrollView::layoutSubviews() {
@@ -74,7 +79,8 @@ void VXPTabPageScrollView::layoutSubviews() {
     const double buttonWidth = count ? size.width / double(count) : 0;
     const double buttonHeight = tabHeight - double(parameter->indicatorHeight) - double(parameter->separatorHeight);
     for (size_t i = 0; i < count; ++i) tabButtons[i]->setFrame({{buttonWidth * double(i), 0}, {buttonWidth, buttonHeight}});
-    separatorView->setFrame({{0, tabHeight - double(parameter->separatorHeight)}, {size.width, double(parameter->separatorHeight)}});
+    separatorView->setFrame(
+        {{0, tabHeight - double(parameter->separatorHeight)}, {size.width, double(parameter->separatorHeight)}});
     indicatorView->setFrame(indicatorFrame());
     const CGSize pageSize{size.width, std::max(0.0, size.height - tabHeight)};
     contentView->setFrame({{0, tabHeight}, pageSize});
@@ -102,5 +108,6 @@ void VXPTabPageScrollView::scrollViewDidScroll(const Ref<UIScrollView>& scrollVi
         if (auto view = weakSelf.lock()) view->indicatorView->setFrame(view->indicatorFrame());
     });
     if (auto d = delegate.lock())
-        d->VXPTabPageScrollView_didPageItemSelected_withTabIndex(self<VXPTabPageScrollView>(), pageItems[size_t(tabIndex)], tabIndex);
+        d->VXPTabPageScrollView_didPageItemSelected_withTabIndex(self<VXPTabPageScrollView>(), pageItems[size_t(tabIndex)],
+                                                                 tabIndex);
 }

@@ -14,7 +14,8 @@
 class VXPTabPageScrollViewPageItem : public NSObject {
 public:
     VXPTabPageScrollViewPageItem(std::string tabName, Ref<UIView> tabView)
-        : tabName(std::move(tabName)), tabView(std::move(tabView)) {}
+        : tabName(std::move(tabName)),
+          tabView(std::move(tabView)) {}
     std::string tabName;
     Ref<UIView> tabView;
 };

@@ -9,8 +9,8 @@
 
 class VendorReturnForwarder : public NSObject, public UIApplicationDelegate {
 public:
-    std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url, const std::string&,
-                                                                         const Json&) override {
+    std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url,
+                                                                         const std::string&, const Json&) override {
         auto nsurl = NSURL::URLWithString(url);
         if (!nsurl) return false;
         NSNotificationCenter::defaultCenter()->postNotificationName(kAppOpenByUrlNotification, nsurl);

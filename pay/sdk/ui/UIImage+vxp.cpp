@@ -12,9 +12,7 @@ Ref<UIImage> vxp_imageWithColor(const Ref<UIColor>& color, CGSize size) {
 
 Ref<UIImage> vxp_imageNamed(const std::string& name) { return UIImage::imageNamed("pay-iOS.bundle/" + name); }
 
-Ref<UIImage> vxp_imageToSize(const Ref<UIImage>& image, CGSize size) {
-    return UIImage_VXCKUitls::vxck_imageToSize(image, size);
-}
+Ref<UIImage> vxp_imageToSize(const Ref<UIImage>& image, CGSize size) { return UIImage_VXCKUitls::vxck_imageToSize(image, size); }
 
 Ref<UIImage> vxp_grayImage(const Ref<UIImage>& image) {
     if (!image || image->size().width < 1 || image->size().height < 1) return nullptr;

@@ -21,9 +21,12 @@ void vxp_setBackWithImage(const Ref<UIViewController>& controller, const Ref<UII
     item->image = UIImage_vxp::vxp_imageWithRenderingOriginal(image);
     item->style = UIBarButtonItemStylePlain;
     Weak<UIViewController> weak = controller;
-    item->action = UITargetAction::block(controller, [weak](NSObject*) {
-        if (auto c = weak.lock()) vxp_onBack(c);
-    }, "vxp_onBack");
+    item->action = UITargetAction::block(
+        controller,
+        [weak](NSObject*) {
+            if (auto c = weak.lock()) vxp_onBack(c);
+        },
+        "vxp_onBack");
     item->imageInsets = UIEdgeInsets{5, 0, 0, 0};
     controller->navigationItem()->setLeftBarButtonItem(item);
 }

@@ -47,8 +47,8 @@ void VXPKeyBoardHelper::keyboardShow(const NSNotification& notification) {
     if (!responder) return;
     Ref<UIView> direct = responder;
     while (direct->superview() && direct->superview() != scroll) direct = direct->superview();
-    CGRect field = responder == direct ? responder->frame()
-                                       : responder->superview()->convertRectToView(responder->frame(), scroll);
+    CGRect field =
+        responder == direct ? responder->frame() : responder->superview()->convertRectToView(responder->frame(), scroll);
     CGFloat y = field.origin.y + field.size.height - (scroll->frame().size.height - inset.top - inset.bottom);
     scroll->setContentOffset({0, std::max<CGFloat>(0, y)}, true);
 }

@@ -18,8 +18,7 @@ void VXPTimeDownButton::showRemaining() {
 void VXPTimeDownButton::startTimeDown() {
     setEnabled(false);
     if (timer_) timer_->invalidate();
-    timer_ = VXCFTimer::scheduledTimerWithTimeInterval(1.0, self<NSObject>(), &VXPTimeDownButton::tick,
-                                                       NSDefaultRunLoopMode);
+    timer_ = VXCFTimer::scheduledTimerWithTimeInterval(1.0, self<NSObject>(), &VXPTimeDownButton::tick, NSDefaultRunLoopMode);
     showRemaining();
 }
 

@@ -9,8 +9,7 @@
 #include "pay/sdk/network/VXPError.h"
 
 // The library's result shape: result type, error, action.
-using VXPResultCallback =
-    std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
+using VXPResultCallback = std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
 
 class VXPViewControllerBackProtocol {
 public:

@@ -17,12 +17,9 @@ Ref<HUDView> vxp_HUDForView(const Ref<UIView>& view);
 // None without a view.
 Ref<HUDView> vxp_showLoading(const std::string& text, const Ref<UIView>& view, double yOffset = 0);
 void vxp_closeLoadingView(const Ref<UIView>& view);
-void vxp_showMessageThenHide(const std::string& message, const Ref<UIView>& view, double yOffset = 0,
-                             OnHide onHide = nullptr);
-void vxp_showErrorThenHide(const std::string& message, const Ref<UIView>& view, double yOffset = 0,
-                           OnHide onHide = nullptr);
-void vxp_showSuccessThenHide(const std::string& message, const Ref<UIView>& view, double yOffset = 0,
-                             OnHide onHide = nullptr);
+void vxp_showMessageThenHide(const std::string& message, const Ref<UIView>& view, double yOffset = 0, OnHide onHide = nullptr);
+void vxp_showErrorThenHide(const std::string& message, const Ref<UIView>& view, double yOffset = 0, OnHide onHide = nullptr);
+void vxp_showSuccessThenHide(const std::string& message, const Ref<UIView>& view, double yOffset = 0, OnHide onHide = nullptr);
 // On a HUD: the message alone (the icon changes nothing), hidden after `delay`; no message:
 // hidden at once and the closure called at once.
 void vxp_showErrorThenHide(const Ref<HUDView>& hud, const std::string& message, OnHide onHide = nullptr);

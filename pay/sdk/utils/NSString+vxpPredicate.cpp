@@ -6,9 +6,7 @@
 
 namespace NSString_vxpPredicate {
 
-bool vxp_evaluateWithRegex(const std::string& text, const std::string& pattern) {
-    return NSString_matchesRegex(text, pattern);
-}
+bool vxp_evaluateWithRegex(const std::string& text, const std::string& pattern) { return NSString_matchesRegex(text, pattern); }
 
 bool vxp_isRepeatNum(const std::string& text, long count) {
     if (count < 2) return false;

@@ -45,13 +45,12 @@ int64_t vxp_errorIntegerValue(const std::string& text) {
 CGSize vxp_sizeWithFont_andWidth(const std::string& text, const Ref<UIFont>& font, CGFloat width) {
     TextAttributes attributes;
     attributes.font = font;
-    return NSString_Drawing::boundingRectWithSize(text, {width, CGFLOAT_MAX}, NSStringDrawingUsesLineFragmentOrigin,
-                                                  attributes)
+    return NSString_Drawing::boundingRectWithSize(text, {width, CGFLOAT_MAX}, NSStringDrawingUsesLineFragmentOrigin, attributes)
         .size;
 }
 
 CGSize vxp_maxSizeWithConstrainedSize_font_paragraphStyle(const std::string& text, CGSize size, const Ref<UIFont>& font,
-                                                           const Ref<NSParagraphStyle>& paragraphStyle) {
+                                                          const Ref<NSParagraphStyle>& paragraphStyle) {
     TextAttributes attributes;
     attributes.font = font;
     attributes.paragraphStyle = paragraphStyle;
@@ -69,12 +68,11 @@ Ref<NSParagraphStyle> styleWithLineMode(NSLineBreakMode lineMode) {
 }  // namespace
 
 CGSize vxp_maxSizeWithConstrainedSize_font_lineMode(const std::string& text, CGSize size, const Ref<UIFont>& font,
-                                                     NSLineBreakMode lineMode) {
+                                                    NSLineBreakMode lineMode) {
     return vxp_maxSizeWithConstrainedSize_font_paragraphStyle(text, size, font, styleWithLineMode(lineMode));
 }
 
-CGFloat vxp_widthWithSize_font_lineMode(const std::string& text, CGSize size, const Ref<UIFont>& font,
-                                        NSLineBreakMode lineMode) {
+CGFloat vxp_widthWithSize_font_lineMode(const std::string& text, CGSize size, const Ref<UIFont>& font, NSLineBreakMode lineMode) {
     return vxp_maxSizeWithConstrainedSize_font_lineMode(text, size, font, lineMode).width;
 }
 

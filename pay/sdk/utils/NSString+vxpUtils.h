@@ -23,9 +23,8 @@ int64_t vxp_errorIntegerValue(const std::string& text);
 CGSize vxp_sizeWithFont_andWidth(const std::string& text, const Ref<UIFont>& font, CGFloat width);
 // Within `size`, each side rounded up to a whole point.
 CGSize vxp_maxSizeWithConstrainedSize_font_paragraphStyle(const std::string& text, CGSize size, const Ref<UIFont>& font,
-                                                           const Ref<NSParagraphStyle>& paragraphStyle);
+                                                          const Ref<NSParagraphStyle>& paragraphStyle);
 CGSize vxp_maxSizeWithConstrainedSize_font_lineMode(const std::string& text, CGSize size, const Ref<UIFont>& font,
-                                                     NSLineBreakMode lineMode);
-CGFloat vxp_widthWithSize_font_lineMode(const std::string& text, CGSize size, const Ref<UIFont>& font,
-                                        NSLineBreakMode lineMode);
+                                                    NSLineBreakMode lineMode);
+CGFloat vxp_widthWithSize_font_lineMode(const std::string& text, CGSize size, const Ref<UIFont>& font, NSLineBreakMode lineMode);
 }  // namespace NSString_vxpUtils

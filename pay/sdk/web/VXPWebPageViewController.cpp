@@ -88,8 +88,8 @@ void VXPWebPageViewController::timerCallback() {
 }
 
 bool VXPWebPageViewController::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&,
-                                                                                const Ref<NSURLRequest>& request,
-                                                                                UIWebViewNavigationType) {
+                                                                                 const Ref<NSURLRequest>& request,
+                                                                                 UIWebViewNavigationType) {
     const std::string address = request && request->URL ? request->URL->absoluteString() : "";
     const std::string scheme = request && request->URL ? request->URL->scheme() : "";
     if (!webPageSchemeAllowed(scheme)) {
@@ -103,9 +103,8 @@ bool VXPWebPageViewController::webView_shouldStartLoadWithRequest_navigationType
         urlPath = address;
         // One timer per page: a load that follows another restarts the bar.
         if (progressBarTimer) progressBarTimer->invalidate();
-        progressBarTimer = VXCFTimer::scheduledTimerWithTimeInterval(kWebProgressStepSeconds, self<NSObject>(),
-                                                                     &VXPWebPageViewController::timerCallback,
-                                                                     NSDefaultRunLoopMode);
+        progressBarTimer = VXCFTimer::scheduledTimerWithTimeInterval(
+            kWebProgressStepSeconds, self<NSObject>(), &VXPWebPageViewController::timerCallback, NSDefaultRunLoopMode);
     }
     return true;
 }

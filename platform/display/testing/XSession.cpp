@@ -127,8 +127,9 @@ long XSession::cardinalProperty(unsigned long window, const std::string& name) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (atom != None && XGetWindowProperty(x, window, atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                                           &data) == Success && data && count == 1 && format == 32)
+    if (atom != None &&
+        XGetWindowProperty(x, window, atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success && data &&
+        count == 1 && format == 32)
         value = *reinterpret_cast<long*>(data);
     if (data) XFree(data);
     XCloseDisplay(x);
@@ -188,7 +189,8 @@ double differingShare(const std::string& a, const std::string& b, int tolerance,
             if (y + shift < 0) continue;
             auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(sa) +
                                                          (y + shift) * cairo_image_surface_get_stride(sa));
-            auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(sb) + y * cairo_image_surface_get_stride(sb));
+            auto* rb =
+                reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(sb) + y * cairo_image_surface_get_stride(sb));
             for (int x = 0; x < w; ++x) {
                 ++compared;
                 // The window has no alpha: compare colour channels only.

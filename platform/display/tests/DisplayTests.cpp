@@ -147,10 +147,8 @@ TEST_F(DisplayInputTest, APressAndReleaseIsATapAndAMovingFingerDragsTheScrollVie
         advance(2);
         EXPECT_EQ(1, taps);
         EXPECT_FALSE(input.touching());
-        if (c.thrown)
-            EXPECT_GT(scroll->contentOffset().y, 120);
-        else
-            EXPECT_DOUBLE_EQ(100 - DisplayInput::kDragSlop, scroll->contentOffset().y);
+        if (c.thrown) EXPECT_GT(scroll->contentOffset().y, 120);
+        else EXPECT_DOUBLE_EQ(100 - DisplayInput::kDragSlop, scroll->contentOffset().y);
     }
 }
 
@@ -206,10 +204,10 @@ TEST_F(DisplayInputTest, TheWheelPansTheInnermostScrollViewThatCanMoveWithinItsC
         CGFloat dx, dy;
         CGPoint outerOffset, innerOffset;
     } cases[] = {
-        {0, 48, {0, 48}, {0, 0}},      // the inner one cannot move down: the outer one does
-        {0, 480, {0, 100}, {0, 0}},    // and stops at its content's end
-        {48, 0, {0, 100}, {48, 0}},    // sideways: the inner one
-        {-480, 0, {0, 100}, {0, 0}},   // back to its start and no further
+        {0, 48, {0, 48}, {0, 0}},     // the inner one cannot move down: the outer one does
+        {0, 480, {0, 100}, {0, 0}},   // and stops at its content's end
+        {48, 0, {0, 100}, {48, 0}},   // sideways: the inner one
+        {-480, 0, {0, 100}, {0, 0}},  // back to its start and no further
     };
     for (const auto& c : cases) {
         input.wheel({100, 50}, c.dx, c.dy);

@@ -17,7 +17,9 @@ constexpr double kScale = 2;
 
 class TurningScreen : public UIViewController {
 public:
-    UIInterfaceOrientationMask supportedInterfaceOrientations() const override { return UIInterfaceOrientationMaskAllButUpsideDown; }
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const override {
+        return UIInterfaceOrientationMaskAllButUpsideDown;
+    }
 };
 
 class DisplayWindowTest : public UIKitTest {
@@ -52,7 +54,8 @@ protected:
     }
     // No window manager gives the focus: a click on the window takes it, as the person's would.
     void press(const std::string& keys) {
-        ASSERT_EQ(0, XSession::run({"xdotool", "mousemove", "--window", std::to_string(window->xid()), "20", "300", "click", "1"}));
+        ASSERT_EQ(0,
+                  XSession::run({"xdotool", "mousemove", "--window", std::to_string(window->xid()), "20", "300", "click", "1"}));
         runUntil([] { return false; }, 0.3);
         ASSERT_EQ(0, XSession::run({"xdotool", "key", keys}));
     }

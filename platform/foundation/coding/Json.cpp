@@ -100,15 +100,11 @@ std::optional<bool> jsonAsBool(const Json& v) {
 std::string jsonText(const Json& j, const std::string& key, const std::string& fallback) {
     return jsonAsText(jsonValue(j, key)).value_or(fallback);
 }
-long jsonLong(const Json& j, const std::string& key, long fallback) {
-    return jsonAsLong(jsonValue(j, key)).value_or(fallback);
-}
+long jsonLong(const Json& j, const std::string& key, long fallback) { return jsonAsLong(jsonValue(j, key)).value_or(fallback); }
 double jsonDouble(const Json& j, const std::string& key, double fallback) {
     return jsonAsDouble(jsonValue(j, key)).value_or(fallback);
 }
-bool jsonBool(const Json& j, const std::string& key, bool fallback) {
-    return jsonAsBool(jsonValue(j, key)).value_or(fallback);
-}
+bool jsonBool(const Json& j, const std::string& key, bool fallback) { return jsonAsBool(jsonValue(j, key)).value_or(fallback); }
 
 std::string NSNumberText(double value) {
     if (std::isnan(value)) return "nan";
@@ -135,25 +131,21 @@ namespace {
 bool validValue(const Json& v, int depth) {
     if (depth > kJsonMaxDepth) return false;
     switch (v.type()) {
-    case Json::value_t::null:
-    case Json::value_t::boolean:
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-        return true;
-    case Json::value_t::number_float:
-        return std::isfinite(v.get<double>());
-    case Json::value_t::string:
-        return NSString_isValidUTF8(v.get_ref<const std::string&>());
-    case Json::value_t::array:
-        for (const auto& e : v)
-            if (!validValue(e, depth + 1)) return false;
-        return true;
-    case Json::value_t::object:
-        for (auto it = v.begin(); it != v.end(); ++it)
-            if (!NSString_isValidUTF8(it.key()) || !validValue(it.value(), depth + 1)) return false;
-        return true;
-    default:
-        return false;
+        case Json::value_t::null:
+        case Json::value_t::boolean:
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return true;
+        case Json::value_t::number_float: return std::isfinite(v.get<double>());
+        case Json::value_t::string: return NSString_isValidUTF8(v.get_ref<const std::string&>());
+        case Json::value_t::array:
+            for (const auto& e : v)
+                if (!validValue(e, depth + 1)) return false;
+            return true;
+        case Json::value_t::object:
+            for (auto it = v.begin(); it != v.end(); ++it)
+                if (!NSString_isValidUTF8(it.key()) || !validValue(it.value(), depth + 1)) return false;
+            return true;
+        default: return false;
     }
 }
 
@@ -163,22 +155,22 @@ void writeString(std::string& out, const std::string& s) {
     for (char ch : s) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '/': out += "\\/"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += ch;
-            }
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '/': out += "\\/"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += ch;
+                }
         }
     }
     out += '"';
@@ -190,46 +182,46 @@ void writeValue(std::string& out, const Json& v, bool pretty, int indent) {
         out.append(size_t(level) * 2, ' ');
     };
     switch (v.type()) {
-    case Json::value_t::null: out += "null"; break;
-    case Json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; break;
-    case Json::value_t::string: writeString(out, v.get_ref<const std::string&>()); break;
-    case Json::value_t::array: {
-        out += '[';
-        if (pretty) out += '\n';
-        bool first = true;
-        for (const auto& e : v) {
-            if (!first) out += ',';
-            if (pretty) {
-                if (!first) out += '\n';
-                out.append(size_t(indent + 1) * 2, ' ');
+        case Json::value_t::null: out += "null"; break;
+        case Json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; break;
+        case Json::value_t::string: writeString(out, v.get_ref<const std::string&>()); break;
+        case Json::value_t::array: {
+            out += '[';
+            if (pretty) out += '\n';
+            bool first = true;
+            for (const auto& e : v) {
+                if (!first) out += ',';
+                if (pretty) {
+                    if (!first) out += '\n';
+                    out.append(size_t(indent + 1) * 2, ' ');
+                }
+                writeValue(out, e, pretty, indent + 1);
+                first = false;
             }
-            writeValue(out, e, pretty, indent + 1);
-            first = false;
+            if (pretty) newline(indent);
+            out += ']';
+            break;
         }
-        if (pretty) newline(indent);
-        out += ']';
-        break;
-    }
-    case Json::value_t::object: {
-        out += '{';
-        if (pretty) out += '\n';
-        bool first = true;
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            if (!first) out += ',';
-            if (pretty) {
-                if (!first) out += '\n';
-                out.append(size_t(indent + 1) * 2, ' ');
+        case Json::value_t::object: {
+            out += '{';
+            if (pretty) out += '\n';
+            bool first = true;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (!first) out += ',';
+                if (pretty) {
+                    if (!first) out += '\n';
+                    out.append(size_t(indent + 1) * 2, ' ');
+                }
+                writeString(out, it.key());
+                out += pretty ? " : " : ":";
+                writeValue(out, it.value(), pretty, indent + 1);
+                first = false;
             }
-            writeString(out, it.key());
-            out += pretty ? " : " : ":";
-            writeValue(out, it.value(), pretty, indent + 1);
-            first = false;
+            if (pretty) newline(indent);
+            out += '}';
+            break;
         }
-        if (pretty) newline(indent);
-        out += '}';
-        break;
-    }
-    default: out += NSNumberText(v); break;
+        default: out += NSNumberText(v); break;
     }
 }
 
@@ -246,8 +238,7 @@ std::optional<std::string> NSJSONSerialization::dataWithJSONObject(const Json& v
     return out;
 }
 
-std::optional<Json> NSJSONSerialization::JSONObjectWithData(std::string_view data, unsigned long options,
-                                                            std::string* error) {
+std::optional<Json> NSJSONSerialization::JSONObjectWithData(std::string_view data, unsigned long options, std::string* error) {
     auto fail = [&](std::string why) -> std::optional<Json> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -262,8 +253,7 @@ std::optional<Json> NSJSONSerialization::JSONObjectWithData(std::string_view dat
 
 std::optional<Json> NSJSONSerialization::JSONObjectWithData(const std::vector<uint8_t>& data, unsigned long options,
                                                             std::string* error) {
-    return JSONObjectWithData(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), options,
-                              error);
+    return JSONObjectWithData(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), options, error);
 }
 
 Json jsonRemovingNulls(const Json& value) {

@@ -59,8 +59,7 @@ public:
     static std::optional<std::string> dataWithJSONObject(const Json& value, unsigned long options = 0);
     // Nothing for text that is not JSON, nested deeper than the reader allows, or (without
     // NSJSONReadingAllowFragments) not an object or an array at the top; `error` then says why.
-    static std::optional<Json> JSONObjectWithData(std::string_view data, unsigned long options = 0,
-                                                  std::string* error = nullptr);
+    static std::optional<Json> JSONObjectWithData(std::string_view data, unsigned long options = 0, std::string* error = nullptr);
     static std::optional<Json> JSONObjectWithData(const std::vector<uint8_t>& data, unsigned long options = 0,
                                                   std::string* error = nullptr);
 };

@@ -30,40 +30,40 @@ public:
             if (p_ == end_) return fail("unexpected end of input; expected a value");
             Json value;
             switch (*p_) {
-            case '{':
-            case '[': {
-                bool object = *p_ == '{';
-                if (levels_.size() >= size_t(kJsonMaxDepth)) return tooDeep();
-                ++p_;
-                skipSpace();
-                if (p_ < end_ && *p_ == (object ? '}' : ']')) {
+                case '{':
+                case '[': {
+                    bool object = *p_ == '{';
+                    if (levels_.size() >= size_t(kJsonMaxDepth)) return tooDeep();
                     ++p_;
-                    value = object ? Json::object() : Json::array();
+                    skipSpace();
+                    if (p_ < end_ && *p_ == (object ? '}' : ']')) {
+                        ++p_;
+                        value = object ? Json::object() : Json::array();
+                        break;
+                    }
+                    levels_.push_back({object, object ? members_.size() : elements_.size(), 0, {}});
+                    if (object && !readKey(levels_.back())) return false;
+                    continue;
+                }
+                case '"': {
+                    std::string text;
+                    if (!readString(text)) return false;
+                    value = std::move(text);
                     break;
                 }
-                levels_.push_back({object, object ? members_.size() : elements_.size(), 0, {}});
-                if (object && !readKey(levels_.back())) return false;
-                continue;
-            }
-            case '"': {
-                std::string text;
-                if (!readString(text)) return false;
-                value = std::move(text);
-                break;
-            }
-            case 't':
-                if (!literal("true")) return false;
-                value = true;
-                break;
-            case 'f':
-                if (!literal("false")) return false;
-                value = false;
-                break;
-            case 'n':
-                if (!literal("null")) return false;
-                break;
-            default:
-                if (!readNumber(value)) return false;
+                case 't':
+                    if (!literal("true")) return false;
+                    value = true;
+                    break;
+                case 'f':
+                    if (!literal("false")) return false;
+                    value = false;
+                    break;
+                case 'n':
+                    if (!literal("null")) return false;
+                    break;
+                default:
+                    if (!readNumber(value)) return false;
             }
             // After a value: the next member or element, or the ends of the containers it closes.
             for (;;) {
@@ -252,31 +252,30 @@ private:
             ++p_;
             if (p_ == end_) return fail("unterminated string");
             switch (*p_++) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                unsigned cp = 0;
-                if (!readHex4(cp)) return false;
-                if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("a low surrogate without its high one");
-                if (cp >= 0xD800 && cp <= 0xDBFF) {
-                    unsigned low = 0;
-                    if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return fail("a high surrogate without its low one");
-                    p_ += 2;
-                    if (!readHex4(low)) return false;
-                    if (low < 0xDC00 || low > 0xDFFF) return fail("a high surrogate without its low one");
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    unsigned cp = 0;
+                    if (!readHex4(cp)) return false;
+                    if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("a low surrogate without its high one");
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        unsigned low = 0;
+                        if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return fail("a high surrogate without its low one");
+                        p_ += 2;
+                        if (!readHex4(low)) return false;
+                        if (low < 0xDC00 || low > 0xDFFF) return fail("a high surrogate without its low one");
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    appendUtf8(out, cp);
+                    break;
                 }
-                appendUtf8(out, cp);
-                break;
-            }
-            default:
-                return fail("invalid escape");
+                default: return fail("invalid escape");
             }
         }
     }

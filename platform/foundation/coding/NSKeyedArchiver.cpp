@@ -9,6 +9,4 @@ std::optional<Bytes> NSKeyedArchiver::finish(const NSCoder& coder) {
     return Bytes(text.begin(), text.end());
 }
 
-bool NSKeyedArchiver::writeFile(const Bytes& data, const std::string& path) {
-    return NSDataWriteToFile(data, path, true);
-}
+bool NSKeyedArchiver::writeFile(const Bytes& data, const std::string& path) { return NSDataWriteToFile(data, path, true); }

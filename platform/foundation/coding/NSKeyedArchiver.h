@@ -25,8 +25,7 @@ public:
         coder.encodeObject(roots, "root");
         return finish(coder);
     }
-    template <class T>
-    static std::optional<Bytes> archivedDataWithRootObject(const std::map<std::string, Ref<T>>& roots) {
+    template <class T> static std::optional<Bytes> archivedDataWithRootObject(const std::map<std::string, Ref<T>>& roots) {
         NSCoder coder;
         coder.encodeObject(roots, "root");
         return finish(coder);

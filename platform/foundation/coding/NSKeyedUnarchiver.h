@@ -22,20 +22,19 @@ public:
     // Registers T under its class name (or the name given): made by T(NSCoder&) when T has
     // that constructor, else by T() and initWithCoder(coder).
     template <class T> static void setClass(const std::string& className = "") {
-        setClass(className.empty() ? NSStringFromTypeName(typeid(T).name()) : className,
-                 [](NSCoder& coder) -> Ref<NSObject> {
-                     if constexpr (std::is_constructible_v<T, NSCoder&>) {
-                         return make<T>(coder);
-                     } else {
-                         auto object = make<T>();
-                         if constexpr (std::is_same_v<decltype(object->initWithCoder(coder)), bool>) {
-                             if (!object->initWithCoder(coder)) return nullptr;
-                         } else {
-                             object->initWithCoder(coder);
-                         }
-                         return object;
-                     }
-                 });
+        setClass(className.empty() ? NSStringFromTypeName(typeid(T).name()) : className, [](NSCoder& coder) -> Ref<NSObject> {
+            if constexpr (std::is_constructible_v<T, NSCoder&>) {
+                return make<T>(coder);
+            } else {
+                auto object = make<T>();
+                if constexpr (std::is_same_v<decltype(object->initWithCoder(coder)), bool>) {
+                    if (!object->initWithCoder(coder)) return nullptr;
+                } else {
+                    object->initWithCoder(coder);
+                }
+                return object;
+            }
+        });
     }
     static Factory factoryForClassName(const std::string& className);
 
@@ -44,16 +43,14 @@ public:
     template <class T> static std::optional<std::vector<Ref<T>>> unarchiveArrayWithData(const Bytes& data) {
         return decodeRoot(data, [](NSCoder& top) { return top.template decodeArrayOfObjectsOfClass<T>("root"); });
     }
-    template <class T>
-    static std::optional<std::map<std::string, Ref<T>>> unarchiveDictionaryWithData(const Bytes& data) {
+    template <class T> static std::optional<std::map<std::string, Ref<T>>> unarchiveDictionaryWithData(const Bytes& data) {
         return decodeRoot(data, [](NSCoder& top) { return top.template decodeDictionaryOfObjectsOfClass<T>("root"); });
     }
 
 private:
     // The coder over the archive's top level, nullopt when the bytes are no archive.
     static std::optional<NSCoder> topCoder(const Bytes& data);
-    template <class Decode>
-    static auto decodeRoot(const Bytes& data, Decode decode)
+    template <class Decode> static auto decodeRoot(const Bytes& data, Decode decode)
         -> std::optional<decltype(decode(std::declval<NSCoder&>()))> {
         try {
             auto top = topCoder(data);

@@ -43,8 +43,7 @@ plist_t toPlist(const Json& v, int depth) {
             if (auto date = NSPropertyListSerialization::dateFromJson(v)) {
                 double since2001 = date->timeIntervalSince1970() - kPlistEpoch;
                 double whole = std::floor(since2001);
-                return plist_new_date(static_cast<int32_t>(whole),
-                                      static_cast<int32_t>(std::lround((since2001 - whole) * 1e6)));
+                return plist_new_date(static_cast<int32_t>(whole), static_cast<int32_t>(std::lround((since2001 - whole) * 1e6)));
             }
             PlistPtr dict(plist_new_dict());
             for (const auto& [key, item] : v.items()) {
@@ -174,9 +173,7 @@ bool NSPropertyListSerialization::writePropertyList(const Json& plist, const std
     return data && NSDataWriteToFile(*data, path, atomically);
 }
 
-Json NSPropertyListSerialization::jsonFromData(const Bytes& data) {
-    return Json{{"$data", NSData_base64EncodedString(data)}};
-}
+Json NSPropertyListSerialization::jsonFromData(const Bytes& data) { return Json{{"$data", NSData_base64EncodedString(data)}}; }
 
 std::optional<Bytes> NSPropertyListSerialization::dataFromJson(const Json& value) {
     if (!value.is_object() || value.size() != 1) return std::nullopt;
@@ -185,9 +182,7 @@ std::optional<Bytes> NSPropertyListSerialization::dataFromJson(const Json& value
     return NSData_initWithBase64EncodedString(it->get<std::string>());
 }
 
-Json NSPropertyListSerialization::jsonFromDate(const NSDate& date) {
-    return Json{{"$date", date.timeIntervalSince1970()}};
-}
+Json NSPropertyListSerialization::jsonFromDate(const NSDate& date) { return Json{{"$date", date.timeIntervalSince1970()}}; }
 
 std::optional<NSDate> NSPropertyListSerialization::dateFromJson(const Json& value) {
     if (!value.is_object() || value.size() != 1) return std::nullopt;

@@ -40,8 +40,8 @@ struct NSXMLParser::Reader {
             value.replace(at, escaped.size(), "&");
         return value;
     }
-    static void startElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
-                             int, const xmlChar**, int attributeCount, int, const xmlChar** attributes) {
+    static void startElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int, const xmlChar**,
+                             int attributeCount, int, const xmlChar** attributes) {
         auto& r = of(ctx);
         if (!r.live()) return;
         std::map<std::string, std::string> values;
@@ -54,17 +54,14 @@ struct NSXMLParser::Reader {
         std::string qname = qualified(prefix, localname);
         if (r.parser.shouldProcessNamespaces)
             r.delegate->parser_didStartElement(r.parser, text(localname), text(uri), qname, values);
-        else
-            r.delegate->parser_didStartElement(r.parser, qname, "", "", values);
+        else r.delegate->parser_didStartElement(r.parser, qname, "", "", values);
     }
     static void endElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri) {
         auto& r = of(ctx);
         if (!r.live()) return;
         std::string qname = qualified(prefix, localname);
-        if (r.parser.shouldProcessNamespaces)
-            r.delegate->parser_didEndElement(r.parser, text(localname), text(uri), qname);
-        else
-            r.delegate->parser_didEndElement(r.parser, qname, "", "");
+        if (r.parser.shouldProcessNamespaces) r.delegate->parser_didEndElement(r.parser, text(localname), text(uri), qname);
+        else r.delegate->parser_didEndElement(r.parser, qname, "", "");
     }
     static void characters(void* ctx, const xmlChar* ch, int length) {
         auto& r = of(ctx);

@@ -27,11 +27,11 @@ public:
     virtual ~NSXMLParserDelegate() = default;
     virtual void parserDidStartDocument(NSXMLParser&) {}
     virtual void parserDidEndDocument(NSXMLParser&) {}
-    virtual void parser_didStartElement(NSXMLParser&, const std::string& /*elementName*/,
-                                        const std::string& /*namespaceURI*/, const std::string& /*qualifiedName*/,
+    virtual void parser_didStartElement(NSXMLParser&, const std::string& /*elementName*/, const std::string& /*namespaceURI*/,
+                                        const std::string& /*qualifiedName*/,
                                         const std::map<std::string, std::string>& /*attributes*/) {}
-    virtual void parser_didEndElement(NSXMLParser&, const std::string& /*elementName*/,
-                                      const std::string& /*namespaceURI*/, const std::string& /*qualifiedName*/) {}
+    virtual void parser_didEndElement(NSXMLParser&, const std::string& /*elementName*/, const std::string& /*namespaceURI*/,
+                                      const std::string& /*qualifiedName*/) {}
     // Text may come in several pieces for one text node.
     virtual void parser_foundCharacters(NSXMLParser&, const std::string& /*string*/) {}
     virtual void parser_foundCDATA(NSXMLParser&, const Bytes& /*CDATABlock*/) {}

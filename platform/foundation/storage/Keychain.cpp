@@ -47,8 +47,8 @@ OSStatus load(const std::string& path, ItemFile& file) {
     for (const auto& entry : root["items"]) {
         auto data = NSPropertyListSerialization::dataFromJson(jsonValue(entry, "data"));
         if (!entry.is_object() || !data) return errSecDecode;
-        file.items.push_back({jsonString(entry, "service"), jsonString(entry, "account"),
-                              jsonString(entry, "accessGroup"), std::move(*data)});
+        file.items.push_back(
+            {jsonString(entry, "service"), jsonString(entry, "account"), jsonString(entry, "accessGroup"), std::move(*data)});
     }
     return errSecSuccess;
 }
@@ -323,7 +323,8 @@ std::vector<std::string> filesFor(const KeychainQuery& query) {
     // A group's file made here that is still on its way to the folder.
     const auto listed = static_cast<std::ptrdiff_t>(files.size());
     for (const auto& [path, pending] : pendingFiles)
-        if (folderOf(path) == folder && std::find(files.begin() + 1, files.begin() + listed, path) == files.begin() + listed) files.push_back(path);
+        if (folderOf(path) == folder && std::find(files.begin() + 1, files.begin() + listed, path) == files.begin() + listed)
+            files.push_back(path);
     if (static_cast<std::ptrdiff_t>(files.size()) > listed) std::sort(files.begin() + 1, files.end());
     return files;
 }
@@ -379,8 +380,8 @@ OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result
     const auto seen = folderWatch.current();
     static std::string key;  // guarded by keychainMutex
     answerKey(query, key);
-    if (auto it = answers.find(key); seen && it != answers.end() && it->second.generation == *seen &&
-                                     it->second.placesVersion == placesVersion) {
+    if (auto it = answers.find(key);
+        seen && it != answers.end() && it->second.generation == *seen && it->second.placesVersion == placesVersion) {
         if (it->second.status == errSecSuccess && result) *result = it->second.item;
         return it->second.status;
     }
@@ -446,8 +447,8 @@ OSStatus Keychain::deleteItem(const KeychainQuery& query) {
             failure = status;
             continue;
         }
-        auto kept = std::remove_if(file.items.begin(), file.items.end(),
-                                   [&](const KeychainItem& i) { return matches(i, query); });
+        auto kept =
+            std::remove_if(file.items.begin(), file.items.end(), [&](const KeychainItem& i) { return matches(i, query); });
         if (kept == file.items.end()) continue;
         file.items.erase(kept, file.items.end());
         if (OSStatus status = save(file); status != errSecSuccess) return status;

@@ -114,8 +114,7 @@ std::optional<std::string> NSBundle::pathForResource(const std::string& name, co
     return path;
 }
 
-const std::map<std::string, std::string>& NSBundle::stringsTable(const std::string& folder,
-                                                                 const std::string& table) const {
+const std::map<std::string, std::string>& NSBundle::stringsTable(const std::string& folder, const std::string& table) const {
     std::string id = folder + "/" + table;
     auto it = tables_.find(id);
     if (it != tables_.end()) return it->second;
@@ -125,8 +124,7 @@ const std::map<std::string, std::string>& NSBundle::stringsTable(const std::stri
     return tables_.emplace(id, std::move(parsed)).first->second;
 }
 
-std::string NSBundle::localizedStringForKey(const std::string& key, const std::string& value,
-                                            const std::string& table) const {
+std::string NSBundle::localizedStringForKey(const std::string& key, const std::string& value, const std::string& table) const {
     const std::string name = table.empty() ? "Localizable" : table;
     for (const auto& folder : languageFolders()) {
         const auto& strings = stringsTable(folder, name);

@@ -35,8 +35,7 @@ public:
     // <table>.strings of the first of the device language's folders ("zh-Hans.lproj",
     // "zh.lproj"), "Base.lproj" and "en.lproj" that has the key. Not found: `value`, or the key
     // itself when `value` is empty, as the platform answers.
-    std::string localizedStringForKey(const std::string& key, const std::string& value = {},
-                                      const std::string& table = {}) const;
+    std::string localizedStringForKey(const std::string& key, const std::string& value = {}, const std::string& table = {}) const;
 
 private:
     std::string path_;

@@ -11,8 +11,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool fail(Ref<NSError>* error, long code, const std::string& what, const std::string& path,
-          const std::error_code& ec = {}) {
+bool fail(Ref<NSError>* error, long code, const std::string& what, const std::string& path, const std::error_code& ec = {}) {
     if (error) {
         std::string text = what + " \"" + path + "\"";
         if (ec) text += ": " + ec.message();
@@ -42,15 +41,13 @@ bool NSFileManager::fileExistsAtPath(const std::string& path, bool* isDirectory)
     return true;
 }
 
-bool NSFileManager::createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
-                                          Ref<NSError>* error) const {
+bool NSFileManager::createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories, Ref<NSError>* error) const {
     std::error_code ec;
     if (path.empty()) return fail(error, NSFileWriteUnknownError, "Cannot create a folder at", path);
     if (withIntermediateDirectories) {
         fs::create_directories(path, ec);
         if (ec) return fail(error, NSFileWriteUnknownError, "Cannot create the folder", path, ec);
-        if (!fs::is_directory(path, ec))
-            return fail(error, NSFileWriteFileExistsError, "A file is in the way at", path);
+        if (!fs::is_directory(path, ec)) return fail(error, NSFileWriteFileExistsError, "A file is in the way at", path);
         return true;
     }
     if (exists(path)) return fail(error, NSFileWriteFileExistsError, "Something already exists at", path);
@@ -73,8 +70,7 @@ bool NSFileManager::removeItemAtPath(const std::string& path, Ref<NSError>* erro
     return true;
 }
 
-bool NSFileManager::createSymbolicLinkAtPath(const std::string& path, const std::string& destination,
-                                             Ref<NSError>* error) const {
+bool NSFileManager::createSymbolicLinkAtPath(const std::string& path, const std::string& destination, Ref<NSError>* error) const {
     if (path.empty() || exists(path)) return fail(error, NSFileWriteFileExistsError, "Something already exists at", path);
     std::error_code ec;
     fs::create_symlink(destination, path, ec);
@@ -104,8 +100,7 @@ std::optional<Bytes> NSFileManager::contentsAtPath(const std::string& path, size
     return bytes;
 }
 
-bool NSFileManager::moveItemAtPath(const std::string& source, const std::string& destination,
-                                   Ref<NSError>* error) const {
+bool NSFileManager::moveItemAtPath(const std::string& source, const std::string& destination, Ref<NSError>* error) const {
     if (source.empty() || !exists(source)) return fail(error, NSFileNoSuchFileError, "No such file", source);
     if (destination.empty() || exists(destination))
         return fail(error, NSFileWriteFileExistsError, "Something already exists at", destination);
@@ -121,8 +116,7 @@ bool NSFileManager::moveItemAtPath(const std::string& source, const std::string&
     return true;
 }
 
-bool NSFileManager::copyItemAtPath(const std::string& source, const std::string& destination,
-                                   Ref<NSError>* error) const {
+bool NSFileManager::copyItemAtPath(const std::string& source, const std::string& destination, Ref<NSError>* error) const {
     if (source.empty() || !exists(source)) return fail(error, NSFileNoSuchFileError, "No such file", source);
     if (destination.empty() || exists(destination))
         return fail(error, NSFileWriteFileExistsError, "Something already exists at", destination);
@@ -160,8 +154,7 @@ std::optional<std::vector<std::string>> NSFileManager::contentsOfDirectoryAtPath
     return names;
 }
 
-std::optional<NSFileAttributes> NSFileManager::attributesOfItemAtPath(const std::string& path,
-                                                                      Ref<NSError>* error) const {
+std::optional<NSFileAttributes> NSFileManager::attributesOfItemAtPath(const std::string& path, Ref<NSError>* error) const {
     struct stat st {};
     if (path.empty() || ::lstat(path.c_str(), &st) != 0) {
         fail(error, NSFileReadNoSuchFileError, "No such file", path);
@@ -194,8 +187,8 @@ unsigned long long NSFileManager::folderSizeAtPath(const std::string& path) cons
 std::string NSFileNameFromText(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '_' || (c == '.' && !out.empty());
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                     (c == '.' && !out.empty());
         if (plain) {
             out += static_cast<char>(c);
         } else {

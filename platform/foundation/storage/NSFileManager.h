@@ -47,21 +47,21 @@ public:
     bool fileExistsAtPath(const std::string& path) const;
     bool fileExistsAtPath(const std::string& path, bool* isDirectory) const;
 
-    bool createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
-                               Ref<NSError>* error = nullptr) const;
+    bool createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories, Ref<NSError>* error = nullptr) const;
     // Writes `contents` atomically, replacing an existing file.
     [[nodiscard]] bool createFileAtPath(const std::string& path, const Bytes& contents = {}) const;
     // Removes a file or a whole folder. A missing item is an error.
     bool removeItemAtPath(const std::string& path, Ref<NSError>* error = nullptr) const;
     // Both fail when something already exists at the destination.
-    [[nodiscard]] bool moveItemAtPath(const std::string& source, const std::string& destination, Ref<NSError>* error = nullptr) const;
-    [[nodiscard]] bool copyItemAtPath(const std::string& source, const std::string& destination, Ref<NSError>* error = nullptr) const;
+    [[nodiscard]] bool moveItemAtPath(const std::string& source, const std::string& destination,
+                                      Ref<NSError>* error = nullptr) const;
+    [[nodiscard]] bool copyItemAtPath(const std::string& source, const std::string& destination,
+                                      Ref<NSError>* error = nullptr) const;
 
     // The names of the folder's direct entries, in the order the file system lists them.
     std::optional<std::vector<std::string>> contentsOfDirectoryAtPath(const std::string& path,
                                                                       Ref<NSError>* error = nullptr) const;
-    std::optional<NSFileAttributes> attributesOfItemAtPath(const std::string& path,
-                                                           Ref<NSError>* error = nullptr) const;
+    std::optional<NSFileAttributes> attributesOfItemAtPath(const std::string& path, Ref<NSError>* error = nullptr) const;
     // createSymbolicLinkAtPath:withDestinationPath:error: — fails when something (a dangling
     // link included) is already at `path`.
     [[nodiscard]] bool createSymbolicLinkAtPath(const std::string& path, const std::string& destination,

@@ -19,8 +19,8 @@ void layOut(const std::string& home) {
     for (auto sub : {"Documents", "Library/Caches", "Library/Preferences", "tmp"}) fs::create_directories(home + "/" + sub, ec);
     constexpr auto shared = fs::perms::group_all | fs::perms::others_all;
     if ((fs::status(home, ec).permissions() & shared) == fs::perms::none) return;
-    for (auto it = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (!it->is_symlink(ec)) fs::permissions(it->path(), shared, fs::perm_options::remove, ec);
     fs::permissions(home, fs::perms::owner_all, fs::perm_options::replace, ec);
 }
@@ -43,8 +43,7 @@ std::string NSHomeDirectory() {
 
 std::string NSTemporaryDirectory() { return NSHomeDirectory() + "/tmp/"; }
 
-std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory directory, NSSearchPathDomainMask,
-                                                             bool) {
+std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory directory, NSSearchPathDomainMask, bool) {
     std::string home = NSHomeDirectory();
     switch (directory) {
         case NSDocumentDirectory: return {home + "/Documents"};

@@ -23,8 +23,8 @@ enum NSSearchPathDomainMask { NSUserDomainMask = 1 };
 std::string NSHomeDirectory();
 // Ends in "/".
 std::string NSTemporaryDirectory();
-std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory directory,
-                                                             NSSearchPathDomainMask domains, bool expandTilde);
+std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory directory, NSSearchPathDomainMask domains,
+                                                             bool expandTilde);
 
 class PlatformHome {
 public:

@@ -114,8 +114,7 @@ std::string standardSuiteName() {
 
 NSUserDefaults::NSUserDefaults() : NSUserDefaults(std::string()) {}
 
-NSUserDefaults::NSUserDefaults(const std::string& suiteName)
-    : suiteName_(suiteName.empty() ? standardSuiteName() : suiteName) {
+NSUserDefaults::NSUserDefaults(const std::string& suiteName) : suiteName_(suiteName.empty() ? standardSuiteName() : suiteName) {
     std::string path = NSHomeDirectory() + "/Library/Preferences/" + NSFileNameFromText(suiteName_) + ".json";
     std::lock_guard lock(registryMutex);
     auto& stores = defaultsStores();
@@ -149,9 +148,7 @@ Json NSUserDefaults::objectForKey(const std::string& key) const {
 
 bool NSUserDefaults::boolForKey(const std::string& key) const { return jsonAsBool(objectForKey(key)).value_or(false); }
 long NSUserDefaults::integerForKey(const std::string& key) const { return jsonAsLong(objectForKey(key)).value_or(0); }
-double NSUserDefaults::doubleForKey(const std::string& key) const {
-    return jsonAsDouble(objectForKey(key)).value_or(0);
-}
+double NSUserDefaults::doubleForKey(const std::string& key) const { return jsonAsDouble(objectForKey(key)).value_or(0); }
 std::optional<std::string> NSUserDefaults::stringForKey(const std::string& key) const {
     Json value = objectForKey(key);
     if (value.is_boolean()) return std::nullopt;

@@ -29,9 +29,9 @@ public:
 
     // The value under the key, else the registered default, else null.
     Json objectForKey(const std::string& key) const;
-    bool boolForKey(const std::string& key) const;        // NO when absent
-    long integerForKey(const std::string& key) const;     // 0 when absent
-    double doubleForKey(const std::string& key) const;    // 0 when absent
+    bool boolForKey(const std::string& key) const;                          // NO when absent
+    long integerForKey(const std::string& key) const;                       // 0 when absent
+    double doubleForKey(const std::string& key) const;                      // 0 when absent
     std::optional<std::string> stringForKey(const std::string& key) const;  // texts and numbers
     std::optional<Bytes> dataForKey(const std::string& key) const;
     std::optional<NSDate> dateForKey(const std::string& key) const;

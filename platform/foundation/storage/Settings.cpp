@@ -41,8 +41,8 @@ Json Settings::readFile(const std::string& path, std::string* error) {
         [&](int, Json::parse_event_t event, Json& parsed) {
             if (event == Json::parse_event_t::object_start) open.emplace_back();
             else if (event == Json::parse_event_t::object_end && !open.empty()) open.pop_back();
-            else if (event == Json::parse_event_t::key && !open.empty() && !open.back().insert(parsed.get<std::string>()).second &&
-                     duplicate.empty())
+            else if (event == Json::parse_event_t::key && !open.empty() &&
+                     !open.back().insert(parsed.get<std::string>()).second && duplicate.empty())
                 duplicate = parsed.get<std::string>();
             return true;
         },

@@ -58,8 +58,7 @@ private:
 // configuration, is read at those look-ups only. Meant as a function's static.
 class SettingText {
 public:
-    explicit SettingText(std::string key, std::string fallback = "")
-        : key_(std::move(key)), fallback_(std::move(fallback)) {}
+    explicit SettingText(std::string key, std::string fallback = "") : key_(std::move(key)), fallback_(std::move(fallback)) {}
     std::string get() const;
 
 private:

@@ -142,7 +142,7 @@ TEST_F(ArchiverTest, DamagedOrForeignInputGivesNothing) {
         R"({"$archiver":"NSKeyedArchiver","$top":{"root":{"$class":"ArchReceipt","$fields":5}}})",
         text.substr(0, text.size() / 2),
         replaced("\"ArchReceipt\"", "\"UnknownClass\""),
-        replaced("\"receipt\"", "\"receipz\""),         // initWithCoder rejects it
+        replaced("\"receipt\"", "\"receipz\""),          // initWithCoder rejects it
         replaced("\"ArchProduct\"", "\"NoSuchThing\""),  // a nested object that cannot be made
         deep,
     };

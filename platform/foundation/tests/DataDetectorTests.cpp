@@ -7,8 +7,8 @@ namespace {
 
 struct DetectedItem {
     uint64_t type;
-    std::string text;    // the matched text
-    std::string value;   // the link's URL or the phone number; "" for a date
+    std::string text;   // the matched text
+    std::string value;  // the link's URL or the phone number; "" for a date
 };
 
 std::vector<DetectedItem> detect(const std::string& text, uint64_t types) {

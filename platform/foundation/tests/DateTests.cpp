@@ -59,8 +59,7 @@ TEST_F(DateTest, ParsingNeedsTheWholeTextAndARealDate) {
     for (const char* bad : {"", "2026-02-30", "2026-13-01", "2026-03-02 10:00", "2026/03/02", "今天"})
         EXPECT_FALSE(f->dateFromString(bad)) << bad;
     EXPECT_EQ(f->dateFromString("2026-03-02")->timeIntervalSince1970(), kStartTime - 10 * 3600);
-    EXPECT_EQ(formatter("yyyy年M月d日")->dateFromString("2026年3月2日")->timeIntervalSince1970(),
-              kStartTime - 10 * 3600);
+    EXPECT_EQ(formatter("yyyy年M月d日")->dateFromString("2026年3月2日")->timeIntervalSince1970(), kStartTime - 10 * 3600);
     EXPECT_EQ(make<NSDateFormatter>()->stringFromDate(start), "");  // no pattern yet
 }
 
@@ -141,14 +140,12 @@ TEST_F(DateTest, CalendarArithmetic) {
         unsigned long days;
     } months[] = {{2026, 2, 28}, {2024, 2, 29}, {2026, 4, 30}, {2026, 12, 31}};
     for (const auto& m : months) {
-        EXPECT_EQ(cal->rangeOfUnit(NSCalendarUnitDay, NSCalendarUnitMonth, local(m.year, m.month, 15)),
-                  NSMakeRange(1, m.days))
+        EXPECT_EQ(cal->rangeOfUnit(NSCalendarUnitDay, NSCalendarUnitMonth, local(m.year, m.month, 15)), NSMakeRange(1, m.days))
             << m.year << "-" << m.month;
     }
     EXPECT_EQ(cal->rangeOfUnit(NSCalendarUnitYear, NSCalendarUnitDay, start).location, NSNotFound);
 
-    auto diff = cal->components(NSCalendarUnitMonth | NSCalendarUnitDay | NSCalendarUnitHour, local(2026, 1, 31, 12),
-                                start);
+    auto diff = cal->components(NSCalendarUnitMonth | NSCalendarUnitDay | NSCalendarUnitHour, local(2026, 1, 31, 12), start);
     EXPECT_EQ(diff.month, 1);
     EXPECT_EQ(diff.day, 1);  // 28 Feb (clamped) + 1 day + 22 hours
     EXPECT_EQ(diff.hour, 22);

@@ -32,7 +32,8 @@ protected:
     // Whether `call` has the file replaced (a new inode) when the main loop's turn ends; a write
     // before the turn's end fails the test.
     bool rewritesAtTheTurnsEnd(const std::string& path, const std::function<void()>& call, const char* what) {
-        struct stat before {}, during {}, after {};
+        struct stat before {
+        }, during{}, after{};
         EXPECT_EQ(::stat(path.c_str(), &before), 0) << what;
         call();
         EXPECT_EQ(::stat(path.c_str(), &during), 0) << what;
@@ -106,7 +107,11 @@ TEST_F(DefaultsTest, ATurnsChangesAreWrittenOnceAtItsEndAndOnlyIfSomethingChange
         {"another integer", [&] { d->setInteger(2, "count"); }, true},
         {"an equal number of another type", [&] { d->setDouble(2.0, "count"); }, true},
         {"true where 2.0 was", [&] { d->setBool(true, "count"); }, true},
-        {"an equal dictionary", [&] { d->setObject(Json{{"k", 1}}, "dict"); }, true},  // not compared
+        {"an equal dictionary",
+         [&] {
+             d->setObject(Json{{"k", 1}}, "dict");
+         },
+         true},  // not compared
         {"removing a present key", [&] { d->removeObjectForKey("name"); }, true},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritesAtTheTurnsEnd(path, c.call, c.what), c.rewrites) << c.what;

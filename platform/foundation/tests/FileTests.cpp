@@ -156,7 +156,8 @@ TEST_F(FileTest, TheHomeAndWhatIsWrittenInItAreTheOwnersAlone) {
     std::ofstream(home() + "/Library/Caches/old/picture") << "x";
     std::ofstream(home() + "/Documents/history.sqlite") << "x";
     for (const char* p : {"", "/Library", "/Library/Caches", "/Library/Caches/old"}) fs::permissions(home() + p, fs::perms(0755));
-    for (const char* p : {"/Library/Caches/old/picture", "/Documents/history.sqlite"}) fs::permissions(home() + p, fs::perms(0644));
+    for (const char* p : {"/Library/Caches/old/picture", "/Documents/history.sqlite"})
+        fs::permissions(home() + p, fs::perms(0644));
     PlatformHome::setPath(home());
     // What the client writes from then on, by each way it writes.
     auto defaults = NSUserDefaults::standardUserDefaults();
@@ -168,7 +169,8 @@ TEST_F(FileTest, TheHomeAndWhatIsWrittenInItAreTheOwnersAlone) {
     std::ofstream(path("made/deeper/stream.txt")) << "x";
     std::vector<std::string> shared;
     auto check = [&](const fs::path& p) {
-        if ((fs::symlink_status(p).permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) shared.push_back(p.string());
+        if ((fs::symlink_status(p).permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+            shared.push_back(p.string());
     };
     check(home());
     size_t files = 0;

@@ -6,7 +6,9 @@
 #include "platform/foundation/coding/JsonReader.h"
 
 namespace {
-std::string pretty(const Json& v) { return NSJSONSerialization::dataWithJSONObject(v, NSJSONWritingPrettyPrinted).value_or("<none>"); }
+std::string pretty(const Json& v) {
+    return NSJSONSerialization::dataWithJSONObject(v, NSJSONWritingPrettyPrinted).value_or("<none>");
+}
 std::string compact(const Json& v) { return NSJSONSerialization::dataWithJSONObject(v).value_or("<none>"); }
 
 TEST(JsonWriter, PrettyBytesAsThePlatformWritesThem) {
@@ -112,12 +114,12 @@ TEST(JsonReader, NumbersKeepTheirTypesAndTextIsCheckedUtf8) {
         {"1.", false},
         {"-", false},
         {"\"\\ud83d\\ude00\\u00e9\\u0000\"", true, T::string, "\"😀é\\u0000\""},
-        {"\"\\udc00\"", false},     // a low surrogate alone
+        {"\"\\udc00\"", false},  // a low surrogate alone
         {"\"\\ud800\\u0041\"", false},
-        {"\"\xc0\xaf\"", false},        // an overlong form
-        {"\"\xed\xa0\x80\"", false},    // a surrogate written in UTF-8
-        {"\"\xf4\x90\x80\x80\"", false},  // past U+10FFFF
-        {"\"a\tb\"", false},            // a control character unescaped
+        {"\"\xc0\xaf\"", false},                     // an overlong form
+        {"\"\xed\xa0\x80\"", false},                 // a surrogate written in UTF-8
+        {"\"\xf4\x90\x80\x80\"", false},             // past U+10FFFF
+        {"\"a\tb\"", false},                         // a control character unescaped
         {"\xef\xbb\xbf[1]", true, T::array, "[1]"},  // a byte order mark
         {"\xef\xbb[1]", false},
         {std::string(511, '[') + "{}" + std::string(511, ']'), true, T::array},
@@ -130,7 +132,9 @@ TEST(JsonReader, NumbersKeepTheirTypesAndTextIsCheckedUtf8) {
         EXPECT_EQ(error.empty(), c.ok) << c.text;
         if (!c.ok) continue;
         EXPECT_EQ(v.type(), c.type) << c.text;
-        if (!c.compact.empty()) { EXPECT_EQ(v.dump(), c.compact) << c.text; }
+        if (!c.compact.empty()) {
+            EXPECT_EQ(v.dump(), c.compact) << c.text;
+        }
     }
     // Many members, some repeated past the point where the reader indexes them.
     std::string text = "{";

@@ -190,11 +190,12 @@ TEST_F(KeychainTest, RemovedFilesAndARemadeSharedFolderAreSeenOnTheNextRead) {
     auto kc = Keychain::shared();
     ASSERT_EQ(kc->addItem({"svc", "token", "", Keychain::bytes("mine")}), errSecSuccess);
     const std::string folder = Keychain::sharedKeychainFolder();
-    auto writeShared = [&](const std::string& file, const std::string& base64) {
-        std::ofstream(folder + "/" + file)
-            << R"({"items":[{"service":"family.service","account":"VXUUID","accessGroup":"SEED.family",)"
-            << R"("data":{"$data":")" << base64 << R"("}}]})";
-    };
+    auto writeShared =
+        [&](const std::string& file, const std::string& base64) {
+            std::ofstream(folder + "/" + file)
+                << R"({"items":[{"service":"family.service","account":"VXUUID","accessGroup":"SEED.family",)"
+                << R"("data":{"$data":")" << base64 << R"("}}]})";
+        };
     fs::create_directories(folder);
     writeShared("SEED.family.json", "VVVJRA==");  // "UUID"
     EXPECT_EQ(read({"family.service", "VXUUID", std::nullopt}), "UUID");
@@ -244,7 +245,8 @@ TEST_F(KeychainTest, OnTheRealClockAChangeLeavesTheCallerAndEveryLaterCallSeesIt
     const std::string appFile = home() + "/Library/Keychain.json";
     const std::string sharedFile = Keychain::sharedKeychainFolder() + "/SEED42.family.json";
     EXPECT_TRUE(eventually([&] {
-        return inFile(appFile, "svc", "token") == "v-40" && !inFile(appFile, "svc", "gone") && inFile(sharedFile, "family.service", "VXUUID") == "UUID-1";
+        return inFile(appFile, "svc", "token") == "v-40" && !inFile(appFile, "svc", "gone") &&
+               inFile(sharedFile, "family.service", "VXUUID") == "UUID-1";
     }));
     EXPECT_EQ(mode(appFile), 0600u);
     // Once the file holds the changes, it is read as any other: another process's write is seen.
@@ -304,7 +306,9 @@ TEST_F(KeychainTest, AWriteThatCannotReachTheDiskIsReportedAndMadeGoodByTheNextC
         if (!real) EXPECT_EQ(second, errSecSuccess);
         const std::string last = *read(device);
         const std::string file = blocker + "/SharedKeychain/SEED.family.json";
-        EXPECT_TRUE(eventually([&] { return inFile(file, device.service, device.account) == last && inFile(file, device.service, "second") == "s"; }));
+        EXPECT_TRUE(eventually([&] {
+            return inFile(file, device.service, device.account) == last && inFile(file, device.service, "second") == "s";
+        }));
         EXPECT_EQ(kc->updateItem(device, Keychain::bytes("after")), errSecSuccess);
         EXPECT_TRUE(eventually([&] { return inFile(file, device.service, device.account) == "after"; }));
         PlatformClock::useManual(kStartTime);

@@ -28,8 +28,8 @@ TEST_F(NotificationTest, ObjectFilterMatchesBySenderIdentity) {
     center->postNotificationName("kAppLoginInNotification", b, {{"k", "2"}});
     center->postNotificationName("kAppLoginInNotification", nullptr, {{"k", "3"}});
     center->postNotificationName("other", a);
-    EXPECT_EQ(all->got, (std::vector<std::string>{"kAppLoginInNotification:1", "kAppLoginInNotification:2",
-                                                  "kAppLoginInNotification:3"}));
+    EXPECT_EQ(all->got,
+              (std::vector<std::string>{"kAppLoginInNotification:1", "kAppLoginInNotification:2", "kAppLoginInNotification:3"}));
     EXPECT_EQ(onlyA->got, (std::vector<std::string>{"kAppLoginInNotification:1"}));
 }
 
@@ -64,7 +64,8 @@ TEST_F(NotificationTest, RemovalByNameAndWhole) {
 TEST_F(NotificationTest, ObserverRemovedByAnEarlierHandlerIsNotCalled) {
     auto center = NSNotificationCenter::defaultCenter();
     auto first = make<Listener>(), second = make<Listener>();
-    center->addObserver(first, [&](const NSNotification&) { center->removeObserver(second.get()); }, "n");
+    center->addObserver(
+        first, [&](const NSNotification&) { center->removeObserver(second.get()); }, "n");
     center->addObserver(second, &Listener::onNote, "n");
     center->postNotificationName("n");
     EXPECT_TRUE(second->got.empty());
@@ -73,8 +74,7 @@ TEST_F(NotificationTest, ObserverRemovedByAnEarlierHandlerIsNotCalled) {
 TEST_F(NotificationTest, BlockObserverOnMainQueueRunsLaterAndStopsWhenRemoved) {
     auto center = NSNotificationCenter::defaultCenter();
     int calls = 0;
-    auto token = center->addObserverForName("n", nullptr, NSOperationQueue::mainQueue(),
-                                            [&](const NSNotification&) { ++calls; });
+    auto token = center->addObserverForName("n", nullptr, NSOperationQueue::mainQueue(), [&](const NSNotification&) { ++calls; });
     center->postNotificationName("n");
     EXPECT_EQ(calls, 0);
     runUntilIdle();

@@ -18,7 +18,8 @@ class ChainDog : public ChainProtocol, public ChainAnimal {};
 class ChainPuppy : public ChainDog {};
 
 TEST(ObjectTest, TheClassChainRunsThroughTheSuperclassesToTheRoot) {
-    EXPECT_EQ(make<ChainPuppy>()->classNameChain(), (std::vector<std::string>{"ChainPuppy", "ChainDog", "ChainAnimal", "NSObject"}));
+    EXPECT_EQ(make<ChainPuppy>()->classNameChain(),
+              (std::vector<std::string>{"ChainPuppy", "ChainDog", "ChainAnimal", "NSObject"}));
     EXPECT_EQ(make<NSObject>()->classNameChain(), (std::vector<std::string>{"NSObject"}));
     Ref<NSObject> seen = make<ChainDog>();
     EXPECT_EQ(seen->classNameChain().front(), "ChainDog") << "the dynamic class, not the reference's";

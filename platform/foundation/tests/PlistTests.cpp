@@ -81,8 +81,7 @@ TEST_F(PlistTest, WhatIsNoPropertyListGivesNothing) {
         "bplist00\x01\x02",
         "<plist version=\"1.0\">" + deep,
     };
-    for (const auto& text : inputs)
-        EXPECT_FALSE(PL::propertyListWithData(Bytes(text.begin(), text.end()))) << text.substr(0, 40);
+    for (const auto& text : inputs) EXPECT_FALSE(PL::propertyListWithData(Bytes(text.begin(), text.end()))) << text.substr(0, 40);
     EXPECT_FALSE(PL::propertyListWithContentsOfFile(home() + "/missing.plist"));
 
     // Null has no property-list form, and a file is not replaced by a failed write.

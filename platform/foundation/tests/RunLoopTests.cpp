@@ -59,9 +59,8 @@ TEST_F(RunLoopTest, ATaskThatTurnsTheLoopRunsTheTasksQueuedBehindIt) {
 
 TEST_F(RunLoopTest, RepeatingTimerFirstTicksOneIntervalAfterCreationAndSeesItsOwnTime) {
     std::vector<double> ticks;
-    auto timer = NSTimer::scheduledTimerWithTimeInterval(1.5, true, [&](auto&) {
-        ticks.push_back(PlatformClock::now() - kStartTime);
-    });
+    auto timer =
+        NSTimer::scheduledTimerWithTimeInterval(1.5, true, [&](auto&) { ticks.push_back(PlatformClock::now() - kStartTime); });
     advance(4.6);
     EXPECT_EQ(ticks, (std::vector<double>{1.5, 3.0, 4.5}));
     timer->invalidate();
@@ -131,8 +130,7 @@ TEST_F(RunLoopTest, DelayedPerformKeepsTargetAliveUntilItRuns) {
 }
 
 TEST_F(RunLoopTest, DispatchAfterFollowsThePlatformClockInEveryMode) {
-    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, (int64_t)(0.5 * NSEC_PER_SEC)), dispatch_get_main_queue(),
-                   note("after"));
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, (int64_t)(0.5 * NSEC_PER_SEC)), dispatch_get_main_queue(), note("after"));
     NSRunLoop::mainRunLoop()->pushMode(UITrackingRunLoopMode);
     advance(0.4);
     EXPECT_TRUE(log.empty());
@@ -148,8 +146,8 @@ TEST_F(RunLoopTest, AnAdvanceOfTheDelayFiresADispatchAfterAtAnyClockReading) {
     for (int i = 0; i < 200; ++i) {
         advance(0.05 + 0.0137 * i);
         const int before = fired;
-        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)),
-                       dispatch_get_main_queue(), [&fired] { ++fired; });
+        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                       [&fired] { ++fired; });
         advance(0.1);
         ASSERT_EQ(fired, before + 1) << "clock at " << std::fixed << PlatformClock::now();
     }
@@ -251,8 +249,7 @@ TEST_F(RunLoopTest, OperationQueueHonoursItsConcurrencyLimit) {
         queue->addOperationWithBlock([&] {
             int now = ++running;
             int p = peak;
-            while (now > p && !peak.compare_exchange_weak(p, now)) {
-            }
+            while (now > p && !peak.compare_exchange_weak(p, now)) {}
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             --running;
             ++done;

@@ -9,7 +9,7 @@ TEST(ScannerTest, ScansUpToStopsSkippingWhiteSpace) {
     std::string read;
     ASSERT_TRUE(scanner->scanUpToString("<", &read));
     EXPECT_EQ(read, "名字 ");
-    EXPECT_EQ(scanner->scanLocation(), 5u);  // UTF-16 units
+    EXPECT_EQ(scanner->scanLocation(), 5u);             // UTF-16 units
     EXPECT_FALSE(scanner->scanUpToString("<", &read));  // the stop text is right here
     EXPECT_TRUE(scanner->scanString("<", &read));
     EXPECT_FALSE(scanner->scanString(">", &read));

@@ -16,8 +16,10 @@ TEST(NSStringLength, CountsUtf16Units) {
         {"中文字", 3},
         {kEmoji, 2},
         {"a" + kEmoji + "中", 4},
-        {"e\xCC\x81", 2},      // e + combining acute: two code points
-        {"\xFF" "a", 2},       // a stray byte counts as one replacement character
+        {"e\xCC\x81", 2},  // e + combining acute: two code points
+        {"\xFF"
+         "a",
+         2},  // a stray byte counts as one replacement character
     };
     for (const auto& c : cases) EXPECT_EQ(NSString_length(c.text), c.length) << c.text;
 }
@@ -28,13 +30,10 @@ TEST(NSStringSubstring, ClipsAndNeverSplitsASurrogatePair) {
         NSRange range;
         std::string expected;
     } cases[] = {
-        {NSMakeRange(0, 2), "ab"},
-        {NSMakeRange(0, 3), "ab"},             // would end inside the emoji: it is left out
-        {NSMakeRange(0, 4), "ab" + kEmoji},
-        {NSMakeRange(3, 2), "中"},             // starts inside the emoji
-        {NSMakeRange(4, 100), "中d"},           // clipped to the end
-        {NSMakeRange(10, 2), ""},
-        {NSMakeRange(1, NSNotFound), "b" + kEmoji + "中d"},
+        {NSMakeRange(0, 2), "ab"},          {NSMakeRange(0, 3), "ab"},  // would end inside the emoji: it is left out
+        {NSMakeRange(0, 4), "ab" + kEmoji}, {NSMakeRange(3, 2), "中"},  // starts inside the emoji
+        {NSMakeRange(4, 100), "中d"},                                   // clipped to the end
+        {NSMakeRange(10, 2), ""},           {NSMakeRange(1, NSNotFound), "b" + kEmoji + "中d"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NSString_substringWithRange(text, c.range), c.expected) << c.range.location << "," << c.range.length;
@@ -60,8 +59,8 @@ TEST(NSStringTrim, WhitespaceAndNewlines) {
 }
 
 TEST(NSStringPercent, EncodesOutsideTheAllowedSet) {
-    auto unreserved = NSCharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    auto unreserved =
+        NSCharacterSet::characterSetWithCharactersInString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
     auto queryWithoutDelimiters = NSCharacterSet::URLQueryAllowedCharacterSet();
     queryWithoutDelimiters.removeCharactersInString("&=+");
     struct Case {
@@ -90,14 +89,8 @@ TEST(NSStringPercent, DecodesOrGivesNothing) {
         std::string text;
         std::optional<std::string> expected;
     } cases[] = {
-        {"a%20b%2fc", "a b/c"},
-        {"a+b", "a+b"},
-        {"%E5%8C%97", "北"},
-        {"%E4%B8", std::nullopt},  // a cut UTF-8 sequence
-        {"100%", std::nullopt},
-        {"%4", std::nullopt},
-        {"%zz", std::nullopt},
-        {"", ""},
+        {"a%20b%2fc", "a b/c"}, {"a+b", "a+b"},       {"%E5%8C%97", "北"},   {"%E4%B8", std::nullopt},  // a cut UTF-8 sequence
+        {"100%", std::nullopt}, {"%4", std::nullopt}, {"%zz", std::nullopt}, {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(NSString_stringByRemovingPercentEncoding(c.text), c.expected) << c.text;
 }

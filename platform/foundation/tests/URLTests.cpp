@@ -15,8 +15,8 @@ TEST(NSURLParse, Components) {
         std::string last, extension;
     } cases[] = {
         {"http://a.com", "http", "a.com", {}, "", {}, {}, "", ""},
-        {"https://api.example.com:8443/v1/list.json?a=1&b=%E4%B8%AD#top", "https", "api.example.com", 8443,
-         "/v1/list.json", "a=1&b=%E4%B8%AD", "top", "list.json", "json"},
+        {"https://api.example.com:8443/v1/list.json?a=1&b=%E4%B8%AD#top", "https", "api.example.com", 8443, "/v1/list.json",
+         "a=1&b=%E4%B8%AD", "top", "list.json", "json"},
         {"http://u:p@h.cn/dir/", "http", "h.cn", {}, "/dir", {}, {}, "dir", ""},
         {"http://a.com/?", "http", "a.com", {}, "/", "", {}, "/", ""},
         {"http://[::1]:8080/x%20y.tar.gz", "http", "::1", 8080, "/x y.tar.gz", {}, {}, "x y.tar.gz", "gz"},
@@ -42,9 +42,9 @@ TEST(NSURLParse, Components) {
 }
 
 TEST(NSURLParse, InvalidTextGivesNothing) {
-    for (std::string bad : {"", "http://a.com/a b", "http://a.com/中文", "http://a.com/%zz", "http://a.com/100%",
-                            "http://a.com/x|y", "http://a.com/#a#b", "http://a.com:99999/", "http://a.com:8x/",
-                            "http://a b.com/", "http://a.com/\"q\""})
+    for (std::string bad :
+         {"", "http://a.com/a b", "http://a.com/中文", "http://a.com/%zz", "http://a.com/100%", "http://a.com/x|y",
+          "http://a.com/#a#b", "http://a.com:99999/", "http://a.com:8x/", "http://a b.com/", "http://a.com/\"q\""})
         EXPECT_EQ(NSURL::URLWithString(bad), nullptr) << bad;
 }
 
@@ -54,10 +54,17 @@ TEST(NSURLResolve, RelativeReferencesAsRfc3986) {
     struct Case {
         std::string relative, absolute;
     } cases[] = {
-        {"g", "http://a/b/c/g"},         {"./g/", "http://a/b/c/g/"},  {"/g", "http://a/g"},
-        {"//g", "http://g"},             {"?y", "http://a/b/c/d;p?y"}, {"#s", "http://a/b/c/d;p?q#s"},
-        {"", "http://a/b/c/d;p?q"},      {"../g", "http://a/b/g"},
-        {"../../../g", "http://a/g"},    {"g?y#s", "http://a/b/c/g?y#s"}, {"https://x.org/p", "https://x.org/p"},
+        {"g", "http://a/b/c/g"},
+        {"./g/", "http://a/b/c/g/"},
+        {"/g", "http://a/g"},
+        {"//g", "http://g"},
+        {"?y", "http://a/b/c/d;p?y"},
+        {"#s", "http://a/b/c/d;p?q#s"},
+        {"", "http://a/b/c/d;p?q"},
+        {"../g", "http://a/b/g"},
+        {"../../../g", "http://a/g"},
+        {"g?y#s", "http://a/b/c/g?y#s"},
+        {"https://x.org/p", "https://x.org/p"},
     };
     for (const auto& c : cases) {
         auto url = NSURL::URLWithString(c.relative, base);
@@ -81,11 +88,9 @@ TEST(NSURLResolve, RelativeReferencesAsRfc3986) {
 
 TEST(NSURLPaths, AppendingAndFileURLs) {
     auto url = NSURL::URLWithString("http://a.com/dir?x=1");
-    EXPECT_EQ(url->URLByAppendingPathComponent("中 文.mp4")->absoluteString(),
-              "http://a.com/dir/%E4%B8%AD%20%E6%96%87.mp4?x=1");
+    EXPECT_EQ(url->URLByAppendingPathComponent("中 文.mp4")->absoluteString(), "http://a.com/dir/%E4%B8%AD%20%E6%96%87.mp4?x=1");
     EXPECT_EQ(NSURL::URLWithString("http://a.com")->URLByAppendingPathComponent("x")->absoluteString(), "http://a.com/x");
-    EXPECT_EQ(NSURL::URLWithString("http://a.com/d/")->URLByAppendingPathComponent("/x")->absoluteString(),
-              "http://a.com/d/x");
+    EXPECT_EQ(NSURL::URLWithString("http://a.com/d/")->URLByAppendingPathComponent("/x")->absoluteString(), "http://a.com/d/x");
 
     auto dir = std::filesystem::temp_directory_path() / "url test dir";
     std::filesystem::create_directories(dir);
@@ -105,8 +110,7 @@ TEST(NSURLPaths, AppendingAndFileURLs) {
 TEST(NSURLComponentsTest, QueryItemsBothWays) {
     auto components = NSURLComponents::componentsWithString("http://h.cn:81/p?a=1&b=%E4%B8%AD&c&d=&e=x%2By+z");
     ASSERT_TRUE(components);
-    std::vector<NSURLQueryItem> expected = {
-        {"a", "1"}, {"b", "中"}, {"c", std::nullopt}, {"d", ""}, {"e", "x+y+z"}};
+    std::vector<NSURLQueryItem> expected = {{"a", "1"}, {"b", "中"}, {"c", std::nullopt}, {"d", ""}, {"e", "x+y+z"}};
     EXPECT_EQ(components->queryItems(), expected);
     EXPECT_EQ(components->host, "h.cn");
     EXPECT_EQ(components->port, 81);

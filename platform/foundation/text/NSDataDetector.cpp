@@ -16,9 +16,15 @@ std::string linkPattern() {
     const std::string tail = kLinkTail;
     const std::string label = "[A-Za-z0-9](?:[A-Za-z0-9\\-]*[A-Za-z0-9])?";
     return "(?<![A-Za-z0-9@.\\-])(?:"
-           "(?:https?|ftp)://" + tail + "+"
-           "|www\\." + label + "(?:\\." + label + ")+(?:[/?#]" + tail + "*)?"
-           "|" + label + "(?:\\." + label + ")*\\." + kTopLevel + "(?![A-Za-z0-9\\-])(?:[/?#]" + tail + "*)?"
+           "(?:https?|ftp)://" +
+           tail +
+           "+"
+           "|www\\." +
+           label + "(?:\\." + label + ")+(?:[/?#]" + tail +
+           "*)?"
+           "|" +
+           label + "(?:\\." + label + ")*\\." + kTopLevel + "(?![A-Za-z0-9\\-])(?:[/?#]" + tail +
+           "*)?"
            ")";
 }
 
@@ -35,8 +41,11 @@ std::string datePattern() {
     const std::string clock = "(?:上午|下午|晚上|中午)?(?:[01]?[0-9]|2[0-3])(?:[:：][0-5][0-9]|[点时](?:[0-5]?[0-9]分|半)?)";
     return "(?<![0-9])(?:"
            "(?:(?:[0-9]{4}年)?(?:1[0-2]|0?[1-9])月(?:3[01]|[12][0-9]|0?[1-9])[日号]"
-           "|[0-9]{4}([-/.])(?:1[0-2]|0?[1-9])\\3(?:3[01]|[12][0-9]|0?[1-9]))(?![0-9])(?:\\s?" + clock + ")?"
-           "|(?:今天|明天|后天|昨天)" + clock +
+           "|[0-9]{4}([-/.])(?:1[0-2]|0?[1-9])\\3(?:3[01]|[12][0-9]|0?[1-9]))(?![0-9])(?:\\s?" +
+           clock +
+           ")?"
+           "|(?:今天|明天|后天|昨天)" +
+           clock +
            "|(?:[01]?[0-9]|2[0-3])[:：][0-5][0-9](?![0-9])"
            ")";
 }
@@ -48,8 +57,7 @@ std::string utf8(const icu::UnicodeString& text, int32_t start, int32_t length) 
 }
 
 bool isTrailingPunctuation(char16_t c) {
-    return c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?' || c == '\'' || c == ')' ||
-           c == ']';
+    return c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?' || c == '\'' || c == ')' || c == ']';
 }
 
 // A link ends before punctuation that closes the sentence around it; a ")" or "]" stays when
@@ -90,7 +98,8 @@ Ref<NSDataDetector> NSDataDetector::dataDetectorWithTypes(uint64_t types) {
 }
 
 NSDataDetector::NSDataDetector(uint64_t types, std::shared_ptr<const Compiled> compiled)
-    : types_(types), compiled_(std::move(compiled)) {}
+    : types_(types),
+      compiled_(std::move(compiled)) {}
 
 NSDataDetector::~NSDataDetector() = default;
 

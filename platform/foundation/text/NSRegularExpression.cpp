@@ -36,8 +36,7 @@ NSRange NSTextCheckingResult::rangeAtIndex(size_t index) const {
     return {NSNotFound, 0};
 }
 
-Ref<NSRegularExpression> NSRegularExpression::regularExpressionWithPattern(const std::string& pattern,
-                                                                           unsigned long options) {
+Ref<NSRegularExpression> NSRegularExpression::regularExpressionWithPattern(const std::string& pattern, unsigned long options) {
     auto compiled = compile(pattern, options);
     if (!compiled) return nullptr;
     return make<NSRegularExpression>(std::make_shared<const Compiled>(Compiled{std::move(compiled)}));
@@ -60,9 +59,7 @@ std::vector<NSTextCheckingResult> NSRegularExpression::matchesInString(std::stri
     return results;
 }
 
-unsigned long NSRegularExpression::numberOfMatchesInString(std::string_view text) const {
-    return matchesInString(text).size();
-}
+unsigned long NSRegularExpression::numberOfMatchesInString(std::string_view text) const { return matchesInString(text).size(); }
 
 NSRange NSRegularExpression::rangeOfFirstMatchInString(std::string_view text) const {
     icu::UnicodeString input = unicode(text);
@@ -72,8 +69,7 @@ NSRange NSRegularExpression::rangeOfFirstMatchInString(std::string_view text) co
     return rangeOf(*matcher, 0);
 }
 
-std::string NSRegularExpression::stringByReplacingMatchesInString(std::string_view text,
-                                                                  const std::string& replacement) const {
+std::string NSRegularExpression::stringByReplacingMatchesInString(std::string_view text, const std::string& replacement) const {
     icu::UnicodeString input = unicode(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(compiled_->pattern->matcher(input, status));

@@ -23,8 +23,8 @@ struct NSTextCheckingResult {
     NSRange range;                // the whole match
     std::vector<NSRange> groups;  // capture groups 1…n; {NSNotFound, 0} for a group that took no part
     uint64_t resultType = 0;
-    std::optional<std::string> URL;          // a link's address, with a scheme
-    std::optional<std::string> phoneNumber;  // a phone number as written
+    std::optional<std::string> URL;            // a link's address, with a scheme
+    std::optional<std::string> phoneNumber;    // a phone number as written
     NSRange rangeAtIndex(size_t index) const;  // 0 is the whole match
 };
 
@@ -35,8 +35,7 @@ enum NSRegularExpressionOptions : unsigned long {
 class NSRegularExpression : public NSObject {
 public:
     // Nothing for a pattern that does not compile.
-    static Ref<NSRegularExpression> regularExpressionWithPattern(const std::string& pattern,
-                                                                 unsigned long options = 0);
+    static Ref<NSRegularExpression> regularExpressionWithPattern(const std::string& pattern, unsigned long options = 0);
 
     std::vector<NSTextCheckingResult> matchesInString(std::string_view text) const;
     unsigned long numberOfMatchesInString(std::string_view text) const;

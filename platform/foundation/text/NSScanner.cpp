@@ -34,9 +34,7 @@ size_t NSScanner::skipped(size_t from) const {
 
 unsigned long NSScanner::scanLocation() const { return NSString_length(std::string_view(text_).substr(0, position_)); }
 
-void NSScanner::setScanLocation(unsigned long location) {
-    position_ = NSString_substringToIndex(text_, location).size();
-}
+void NSScanner::setScanLocation(unsigned long location) { position_ = NSString_substringToIndex(text_, location).size(); }
 
 bool NSScanner::isAtEnd() const { return skipped(position_) >= text_.size(); }
 

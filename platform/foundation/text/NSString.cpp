@@ -190,8 +190,7 @@ void NSString_appendPercentEncoding(std::string& out, std::string_view text, con
     }
 }
 
-std::string NSString_stringByAddingPercentEncodingWithAllowedCharacters(std::string_view text,
-                                                                         const NSCharacterSet& allowed) {
+std::string NSString_stringByAddingPercentEncodingWithAllowedCharacters(std::string_view text, const NSCharacterSet& allowed) {
     std::string out;
     out.reserve(text.size());
     NSString_appendPercentEncoding(out, text, allowed);
@@ -244,8 +243,7 @@ std::optional<Bytes> NSString_dataUsingEncoding(std::string_view text, NSStringE
     if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::nullopt;
     Bytes out(static_cast<size_t>(length));
     status = U_ZERO_ERROR;
-    ucnv_fromUChars(converter.get(), reinterpret_cast<char*>(out.data()), length, utf16->data(),
-                    int32_t(utf16->size()), &status);
+    ucnv_fromUChars(converter.get(), reinterpret_cast<char*>(out.data()), length, utf16->data(), int32_t(utf16->size()), &status);
     if (U_FAILURE(status)) return std::nullopt;
     return out;
 }
@@ -291,7 +289,8 @@ std::vector<std::pair<std::string, std::optional<std::string>>> NSString_queryFi
         auto key = NSString_stringByRemovingPercentEncoding(part.substr(0, eq));
         if (!key) continue;
         std::optional<std::string> value;
-        if (eq != std::string_view::npos && eq + 1 < part.size()) value = NSString_stringByRemovingPercentEncoding(part.substr(eq + 1));
+        if (eq != std::string_view::npos && eq + 1 < part.size())
+            value = NSString_stringByRemovingPercentEncoding(part.substr(eq + 1));
         fields.emplace_back(std::move(*key), std::move(value));
     }
     return fields;

@@ -31,8 +31,7 @@ std::string NSString_stringByTrimmingCharactersInSet(std::string_view text, cons
 
 // Every character outside `allowed` becomes the escapes of its UTF-8 bytes ("%E4%B8%AD",
 // upper-case hex). Bytes that are not UTF-8 are escaped one by one.
-std::string NSString_stringByAddingPercentEncodingWithAllowedCharacters(std::string_view text,
-                                                                         const NSCharacterSet& allowed);
+std::string NSString_stringByAddingPercentEncodingWithAllowedCharacters(std::string_view text, const NSCharacterSet& allowed);
 // The same escapes, appended to `out` (a form escapes its fields into one string).
 void NSString_appendPercentEncoding(std::string& out, std::string_view text, const NSCharacterSet& allowed);
 // Undoes every escape; nothing when a "%" is not followed by two hex digits or the bytes are not

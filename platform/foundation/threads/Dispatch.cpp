@@ -46,7 +46,9 @@ public:
 class WorkerQueue final : public DispatchQueue {
 public:
     WorkerQueue(std::string label, int threads)
-        : DispatchQueue(std::move(label)), state_(std::make_shared<State>()), threadCount_(threads) {}
+        : DispatchQueue(std::move(label)),
+          state_(std::make_shared<State>()),
+          threadCount_(threads) {}
     ~WorkerQueue() override {
         {
             std::lock_guard lock(state_->mutex);
@@ -197,8 +199,8 @@ dispatch_time_t dispatch_time(dispatch_time_t when, int64_t delta) {
 void dispatch_after(dispatch_time_t when, const dispatch_queue_t& queue, dispatch_block_t block) {
     if (!queue || !block || when == DISPATCH_TIME_FOREVER) return;
     double delay = when == DISPATCH_TIME_NOW ? 0 : (double)when / 1e9 - PlatformClock::now();
-    auto timer = NSTimer::timerWithTimeInterval(std::max(delay, 0.0), false,
-                                                [queue, block](const Ref<NSTimer>&) { queue->async(block); });
+    auto timer =
+        NSTimer::timerWithTimeInterval(std::max(delay, 0.0), false, [queue, block](const Ref<NSTimer>&) { queue->async(block); });
     NSRunLoop::mainRunLoop()->addTimer(timer, NSRunLoopCommonModes);
 }
 

@@ -32,9 +32,7 @@ NSOperationQueue::~NSOperationQueue() {
     }
 }
 
-long NSOperationQueue::limit() const {
-    return maxConcurrent_ <= 0 ? kDefaultWorkers : maxConcurrent_;
-}
+long NSOperationQueue::limit() const { return maxConcurrent_ <= 0 ? kDefaultWorkers : maxConcurrent_; }
 
 void NSOperationQueue::setMaxConcurrentOperationCount(long count) {
     {

@@ -195,7 +195,8 @@ bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
         auto block = timer->block_;
         bool timed = block && RunLoopStallRecord::enabled();
         if (timed)
-            RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::timer, &block.target_type(), timer->recordName.empty() ? nullptr : &timer->recordName);
+            RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::timer, &block.target_type(),
+                                          timer->recordName.empty() ? nullptr : &timer->recordName);
         if (block) block(timer);
         if (timed) RunLoopStallRecord::endWork();
         if (!timer->repeats_) timer->block_ = nullptr;
@@ -343,15 +344,15 @@ bool NSRunLoop::pollSources(double maxWait) {
             RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::source, &source.poll.target_type());
             bool polled = source.poll(share);
             // A poll that found nothing is no work.
-            if (polled)
-                RunLoopStallRecord::endWork();
-            else
-                RunLoopStallRecord::dropWork();
+            if (polled) RunLoopStallRecord::endWork();
+            else RunLoopStallRecord::dropWork();
             ran |= polled;
         } else {
             double before = RunLoopStallRecord::threadProcessorTime();
             bool polled = source.poll(share);
-            if (polled) RunLoopStallRecord::recordWaitingPoll(RunLoopStallRecord::threadProcessorTime() - before, &source.poll.target_type());
+            if (polled)
+                RunLoopStallRecord::recordWaitingPoll(RunLoopStallRecord::threadProcessorTime() - before,
+                                                      &source.poll.target_type());
             ran |= polled;
         }
     }
@@ -381,8 +382,8 @@ void NSRunLoop::waitOnSources(double wait) {
     size_t waiting;
     {
         std::lock_guard lock(state_->mutex);
-        waiting = static_cast<size_t>(std::count_if(state_->sources.begin(), state_->sources.end(),
-                                                    [](const auto& s) { return s.waits; }));
+        waiting = static_cast<size_t>(
+            std::count_if(state_->sources.begin(), state_->sources.end(), [](const auto& s) { return s.waits; }));
     }
     // One source waiting on its descriptors (the wake descriptor among them), or none (the wait
     // is spent on the wake descriptor): one wait, ended by its events, posted work or the
@@ -418,7 +419,9 @@ void NSRunLoop::reset() {
 // ---- NSTimer
 
 NSTimer::NSTimer(double interval, bool repeats, Block block)
-    : interval_(interval > 0 ? interval : 0.0001), repeats_(repeats), block_(std::move(block)) {
+    : interval_(interval > 0 ? interval : 0.0001),
+      repeats_(repeats),
+      block_(std::move(block)) {
     fireTime_ = PlatformClock::now() + std::max(interval, 0.0);
 }
 
@@ -498,8 +501,7 @@ void NSRunLoop::addDelayedPerform(const Ref<NSObject>& target, const std::string
             std::vector<DelayedPerform> done;  // released outside the lock
             std::lock_guard lock(loop->state_->mutex);
             auto& list = loop->state_->performs;
-            auto it = std::partition(list.begin(), list.end(),
-                                     [&](const DelayedPerform& p) { return p.timer.lock() != t; });
+            auto it = std::partition(list.begin(), list.end(), [&](const DelayedPerform& p) { return p.timer.lock() != t; });
             done.assign(std::make_move_iterator(it), std::make_move_iterator(list.end()));
             list.erase(it, list.end());
         }

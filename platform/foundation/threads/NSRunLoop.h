@@ -27,9 +27,8 @@ public:
     // interval after creation.
     static Ref<NSTimer> scheduledTimerWithTimeInterval(double interval, bool repeats, Block block);
     // Target/action form; the timer keeps its target, as the platform's does.
-    template <class T>
-    static Ref<NSTimer> scheduledTimerWithTimeInterval(double interval, const Ref<T>& target,
-                                                       void (T::*action)(const Ref<NSTimer>&), bool repeats) {
+    template <class T> static Ref<NSTimer> scheduledTimerWithTimeInterval(double interval, const Ref<T>& target,
+                                                                          void (T::*action)(const Ref<NSTimer>&), bool repeats) {
         return scheduledTimerWithTimeInterval(interval, repeats,
                                               [target, action](const Ref<NSTimer>& t) { ((*target).*action)(t); });
     }
@@ -106,8 +105,7 @@ public:
     uint64_t activityCount() const;
 
     // The loop side of NSObject::performSelector / cancelPreviousPerformRequestsWithTarget.
-    void addDelayedPerform(const Ref<NSObject>& target, const std::string& selector, double delay,
-                           std::function<void()> action);
+    void addDelayedPerform(const Ref<NSObject>& target, const std::string& selector, double delay, std::function<void()> action);
     void cancelDelayedPerforms(const NSObject* target, const std::string* selector);
 
     // An outside event loop turned by this one (a library's own main context), so its

@@ -182,8 +182,8 @@ std::string RunLoopStallRecord::report(size_t count) {
     char line[256];
     double share = c.turns ? 100.0 * double(c.overFrame) / double(c.turns) : 0;
     std::snprintf(line, sizeof line, "main-thread turns %llu, over 16.7 ms %llu (%.2f%%), over 50 ms %llu, longest %.1f ms\n",
-                  static_cast<unsigned long long>(c.turns), static_cast<unsigned long long>(c.overFrame), share, static_cast<unsigned long long>(c.overLong),
-                  c.longest * 1000);
+                  static_cast<unsigned long long>(c.turns), static_cast<unsigned long long>(c.overFrame), share,
+                  static_cast<unsigned long long>(c.overLong), c.longest * 1000);
     std::string text = line;
     for (const auto& turn : turns) {
         std::snprintf(line, sizeof line, "%8.1f ms", turn.seconds * 1000);
@@ -273,10 +273,8 @@ RunLoopStallRecord::EventScope::~EventScope() {
 RunLoopStallRecord::Pause::Pause() : open_(recordsThisThread()) {
     if (!open_) return;
     auto& open = stallState().open;
-    if (!open.empty() && !open.back().idle && !open.back().pausedAt)
-        open.back().pausedAt = stallClock();
-    else
-        open_ = false;
+    if (!open.empty() && !open.back().idle && !open.back().pausedAt) open.back().pausedAt = stallClock();
+    else open_ = false;
 }
 
 RunLoopStallRecord::Pause::~Pause() {

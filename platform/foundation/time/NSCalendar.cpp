@@ -45,9 +45,7 @@ const std::vector<UnitField>& unitFields() {
 
 // ICU counts months from 0.
 long fromICU(UCalendarDateFields field, int32_t value) { return field == UCAL_MONTH ? value + 1 : value; }
-int32_t toICU(UCalendarDateFields field, long value) {
-    return static_cast<int32_t>(field == UCAL_MONTH ? value - 1 : value);
-}
+int32_t toICU(UCalendarDateFields field, long value) { return static_cast<int32_t>(field == UCAL_MONTH ? value - 1 : value); }
 
 bool fitsICU(long value) { return value >= INT32_MIN / 2 && value <= INT32_MAX / 2; }
 }  // namespace
@@ -70,20 +68,16 @@ void NSCalendar::rebuild() {
     std::string id = locale_->localeIdentifier() + "@calendar=" + identifier_;
     UErrorCode status = U_ZERO_ERROR;
     impl_->calendar.reset(icu::Calendar::createInstance(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone_->name())), icu::Locale(id.c_str()),
-        status));
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone_->name())), icu::Locale(id.c_str()), status));
     if (U_FAILURE(status) || !impl_->calendar) {
         status = U_ZERO_ERROR;
-        impl_->calendar.reset(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale::getRoot(),
-                                                            status));
+        impl_->calendar.reset(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale::getRoot(), status));
     }
 }
 
 Ref<NSCalendar> NSCalendar::currentCalendar() { return make<NSCalendar>(NSCalendarIdentifierGregorian); }
 
-Ref<NSCalendar> NSCalendar::calendarWithIdentifier(const std::string& identifier) {
-    return make<NSCalendar>(identifier);
-}
+Ref<NSCalendar> NSCalendar::calendarWithIdentifier(const std::string& identifier) { return make<NSCalendar>(identifier); }
 
 Ref<NSLocale> NSCalendar::locale() const {
     std::lock_guard lock(mutex_);
@@ -152,8 +146,7 @@ long NSCalendar::component(NSCalendarUnit unit, const NSDate& date) const {
     return components(unit, date).valueForComponent(unit);
 }
 
-NSDateComponents NSCalendar::components(unsigned long unitFlags, const NSDate& from, const NSDate& to,
-                                        unsigned long) const {
+NSDateComponents NSCalendar::components(unsigned long unitFlags, const NSDate& from, const NSDate& to, unsigned long) const {
     std::lock_guard lock(mutex_);
     NSDateComponents result;
     auto& cal = *impl_->calendar;
@@ -285,8 +278,7 @@ NSRange NSCalendar::rangeOfUnit(NSCalendarUnit smaller, NSCalendarUnit larger, c
     else if (smaller == NSCalendarUnitMonth && larger == NSCalendarUnitYear) field = UCAL_MONTH;
     else if (smaller == NSCalendarUnitWeekOfMonth && larger == NSCalendarUnitMonth) field = UCAL_WEEK_OF_MONTH;
     else if (smaller == NSCalendarUnitWeekOfYear && larger == NSCalendarUnitYear) field = UCAL_WEEK_OF_YEAR;
-    else if (smaller == NSCalendarUnitWeekday &&
-             (larger == NSCalendarUnitWeekOfYear || larger == NSCalendarUnitWeekOfMonth))
+    else if (smaller == NSCalendarUnitWeekday && (larger == NSCalendarUnitWeekOfYear || larger == NSCalendarUnitWeekOfMonth))
         return {1, 7};
     else if (smaller == NSCalendarUnitHour && larger == NSCalendarUnitDay) return {0, 24};
     else if (smaller == NSCalendarUnitMinute && larger == NSCalendarUnitHour) return {0, 60};

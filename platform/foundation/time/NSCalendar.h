@@ -43,8 +43,7 @@ public:
     NSDateComponents components(unsigned long unitFlags, const NSDate& date) const;
     long component(NSCalendarUnit unit, const NSDate& date) const;
     // The difference from `from` to `to` in the units asked, largest unit first.
-    NSDateComponents components(unsigned long unitFlags, const NSDate& from, const NSDate& to,
-                                unsigned long options = 0) const;
+    NSDateComponents components(unsigned long unitFlags, const NSDate& from, const NSDate& to, unsigned long options = 0) const;
 
     // Missing fields take the platform's defaults (year 1, month 1, day 1, 0:00:00).
     std::optional<NSDate> dateFromComponents(const NSDateComponents& components) const;
@@ -52,8 +51,7 @@ public:
     // (31 January + 1 month = the last day of February).
     std::optional<NSDate> dateByAddingComponents(const NSDateComponents& components, const NSDate& date,
                                                  unsigned long options = 0) const;
-    std::optional<NSDate> dateByAddingUnit(NSCalendarUnit unit, long value, const NSDate& date,
-                                           unsigned long options = 0) const;
+    std::optional<NSDate> dateByAddingUnit(NSCalendarUnit unit, long value, const NSDate& date, unsigned long options = 0) const;
     NSDate startOfDayForDate(const NSDate& date) const;
     // The range the smaller unit takes within the larger one at `date` (days of the month:
     // {1, 28…31}); {NSNotFound, 0} for a pair that has no such range.

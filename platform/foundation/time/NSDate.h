@@ -11,8 +11,8 @@ public:
     static NSDate date();  // now
     static NSDate dateWithTimeIntervalSinceNow(double seconds);
     static constexpr NSDate dateWithTimeIntervalSince1970(double seconds) { return NSDate(seconds); }
-    static constexpr NSDate distantFuture() { return NSDate(64092211200.0); }   // 4001-01-01
-    static constexpr NSDate distantPast() { return NSDate(-62135769600.0); }    // 0001-01-01
+    static constexpr NSDate distantFuture() { return NSDate(64092211200.0); }  // 4001-01-01
+    static constexpr NSDate distantPast() { return NSDate(-62135769600.0); }   // 0001-01-01
 
     constexpr double timeIntervalSince1970() const { return seconds_; }
     double timeIntervalSinceNow() const;

@@ -22,7 +22,9 @@ std::string toUTF8(const icu::UnicodeString& text) {
 }  // namespace
 
 NSDateFormatter::NSDateFormatter()
-    : locale_(NSLocale::currentLocale()), timeZone_(NSTimeZone::localTimeZone()), impl_(std::make_unique<Impl>()) {}
+    : locale_(NSLocale::currentLocale()),
+      timeZone_(NSTimeZone::localTimeZone()),
+      impl_(std::make_unique<Impl>()) {}
 
 NSDateFormatter::~NSDateFormatter() = default;
 

@@ -22,7 +22,7 @@ public:
     const std::string& dateFormat() const { return dateFormat_; }
     void setDateFormat(const std::string& pattern);
     Ref<NSLocale> locale() const { return locale_; }
-    void setLocale(Ref<NSLocale> locale);        // nullptr: the device locale
+    void setLocale(Ref<NSLocale> locale);  // nullptr: the device locale
     Ref<NSTimeZone> timeZone() const { return timeZone_; }
     void setTimeZone(Ref<NSTimeZone> timeZone);  // nullptr: the device time zone
 

@@ -9,9 +9,7 @@ Ref<NSLocale> NSLocale::currentLocale() {
     return make<NSLocale>(identifier.empty() ? std::string("zh_CN") : identifier);
 }
 
-Ref<NSLocale> NSLocale::localeWithLocaleIdentifier(const std::string& identifier) {
-    return make<NSLocale>(identifier);
-}
+Ref<NSLocale> NSLocale::localeWithLocaleIdentifier(const std::string& identifier) { return make<NSLocale>(identifier); }
 
 std::string NSLocale::languageCode() const { return icu::Locale(identifier_.c_str()).getLanguage(); }
 

@@ -19,15 +19,12 @@ bool isKnown(const std::string& name) {
 }
 }  // namespace
 
-Ref<NSTimeZone> NSTimeZone::timeZoneWithName(const std::string& name) {
-    return isKnown(name) ? make<NSTimeZone>(name) : nullptr;
-}
+Ref<NSTimeZone> NSTimeZone::timeZoneWithName(const std::string& name) { return isKnown(name) ? make<NSTimeZone>(name) : nullptr; }
 
 Ref<NSTimeZone> NSTimeZone::timeZoneForSecondsFromGMT(long seconds) {
     long magnitude = std::labs(seconds);
     char name[32];
-    std::snprintf(name, sizeof name, "GMT%c%02ld:%02ld", seconds < 0 ? '-' : '+', magnitude / 3600,
-                  (magnitude % 3600) / 60);
+    std::snprintf(name, sizeof name, "GMT%c%02ld:%02ld", seconds < 0 ? '-' : '+', magnitude / 3600, (magnitude % 3600) / 60);
     return make<NSTimeZone>(name);
 }
 

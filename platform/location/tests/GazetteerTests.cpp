@@ -15,7 +15,7 @@ TEST_F(GazetteerTest, ReverseFindsTheNearPlaceElseTheDistrictElseNothing) {
     } cases[] = {
         {{39.9060, 116.3980}, "天安门广场", "北京市东城区东长安街"},
         {{23.1060, 113.3240}, "广州塔", "广东省广州市海珠区阅江西路222号"},
-        {{39.8000, 116.2000}, "丰台区", "北京市丰台区"},  // no place within 2 km
+        {{39.8000, 116.2000}, "丰台区", "北京市丰台区"},    // no place within 2 km
         {{30.0000, 125.0000}, std::nullopt, std::nullopt},  // the East China Sea
     };
     for (const auto& c : cases) {
@@ -31,7 +31,7 @@ TEST_F(GazetteerTest, GeocodeTakesTheMostSpecificNameWithinTheNamedCity) {
     } cases[] = {
         {"朝阳区", "北京市", "朝阳区", "北京市"},
         {"朝阳区", "长春", "朝阳区", "长春市"},
-        {"吉林省长春市朝阳区", "", "朝阳区", "长春市"},    // the address names its city
+        {"吉林省长春市朝阳区", "", "朝阳区", "长春市"},              // the address names its city
         {"北京市朝阳区三里屯路19号三里屯", "", "三里屯", "北京市"},  // a place beats its district
         {"江北区", "宁波", "江北区", "宁波市"},
         {"杭州西湖", "杭州市", "西湖", "杭州市"},

@@ -124,8 +124,8 @@ TEST_F(LocationTest, TheSettingGivesThePositionOfADeviceThatHasNotMoved) {
     struct Case {
         const char* setting;
         std::optional<double> longitude;
-    } cases[] = {{"23.1291, 113.2644", 113.2644}, {"23.1291,113.2644", 113.2644}, {"north", std::nullopt},
-                 {"", std::nullopt}, {"95,10", std::nullopt}, {"23.1,113.2,7", std::nullopt}};
+    } cases[] = {{"23.1291, 113.2644", 113.2644}, {"23.1291,113.2644", 113.2644}, {"north", std::nullopt}, {"", std::nullopt},
+                 {"95,10", std::nullopt},         {"23.1,113.2,7", std::nullopt}};
     for (const auto& c : cases) {
         Settings::shared()->set("device.location", c.setting);
         auto p = LocationDevice::shared()->position();

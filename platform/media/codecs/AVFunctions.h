@@ -18,19 +18,19 @@ extern "C" {
 
 // Every function of the table, once: the fields below and the module's addresses both come
 // from this list, so they cannot disagree.
-#define QUORVEL_AV_FUNCTIONS(F)                                                                    \
-    F(av_channel_layout_copy) F(av_channel_layout_default) F(av_dict_free) F(av_dict_set)          \
-    F(av_find_best_stream) F(av_frame_alloc) F(av_frame_free) F(av_frame_get_buffer)               \
-    F(av_frame_make_writable) F(av_frame_unref) F(av_freep) F(av_log_set_level) F(av_malloc)       \
-    F(av_mallocz) F(av_new_packet) F(av_packet_alloc) F(av_packet_free) F(av_packet_unref)         \
-    F(av_read_frame) F(av_seek_frame) F(av_strerror) F(avcodec_alloc_context3)                     \
-    F(avcodec_find_decoder) F(avcodec_find_encoder_by_name) F(avcodec_flush_buffers)               \
-    F(avcodec_free_context) F(avcodec_open2) F(avcodec_parameters_to_context)                      \
-    F(avcodec_receive_frame) F(avcodec_receive_packet) F(avcodec_send_frame) F(avcodec_send_packet) \
-    F(avformat_alloc_context) F(avformat_close_input) F(avformat_find_stream_info)                 \
-    F(avformat_network_init) F(avformat_open_input) F(avio_alloc_context) F(avio_context_free)     \
-    F(swr_alloc_set_opts2) F(swr_convert) F(swr_free) F(swr_get_out_samples) F(swr_init)           \
-    F(sws_freeContext) F(sws_getCachedContext) F(sws_scale)
+#define QUORVEL_AV_FUNCTIONS(F)                                                                                                  \
+    F(av_channel_layout_copy)                                                                                                    \
+    F(av_channel_layout_default) F(av_dict_free) F(av_dict_set) F(av_find_best_stream) F(av_frame_alloc) F(av_frame_free)        \
+        F(av_frame_get_buffer) F(av_frame_make_writable) F(av_frame_unref) F(av_freep) F(av_log_set_level) F(av_malloc)          \
+            F(av_mallocz) F(av_new_packet) F(av_packet_alloc) F(av_packet_free) F(av_packet_unref) F(av_read_frame)              \
+                F(av_seek_frame) F(av_strerror) F(avcodec_alloc_context3) F(avcodec_find_decoder)                                \
+                    F(avcodec_find_encoder_by_name) F(avcodec_flush_buffers) F(avcodec_free_context) F(avcodec_open2)            \
+                        F(avcodec_parameters_to_context) F(avcodec_receive_frame) F(avcodec_receive_packet)                      \
+                            F(avcodec_send_frame) F(avcodec_send_packet) F(avformat_alloc_context) F(avformat_close_input)       \
+                                F(avformat_find_stream_info) F(avformat_network_init) F(avformat_open_input)                     \
+                                    F(avio_alloc_context) F(avio_context_free) F(swr_alloc_set_opts2) F(swr_convert) F(swr_free) \
+                                        F(swr_get_out_samples) F(swr_init) F(sws_freeContext) F(sws_getCachedContext)            \
+                                            F(sws_scale)
 
 struct AVFunctions {
 #define QUORVEL_AV_FIELD(name) decltype(&::name) name;

@@ -12,7 +12,7 @@ struct CodeFunctions {
     enum Format : unsigned { QRCode = 1, EAN13 = 2, EAN8 = 4, Code128 = 8 };
     struct Found {
         Format format = QRCode;
-        std::string text;       // as the code holds it, not checked for UTF-8
+        std::string text;        // as the code holds it, not checked for UTF-8
         double corners[4][2]{};  // pixels: top left, top right, bottom right, bottom left
     };
     // The first code of `formats` in a `width` × `height` picture of 8-bit luminance, row by

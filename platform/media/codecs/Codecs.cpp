@@ -9,7 +9,8 @@ namespace {
 const CodecsModule* codecsModule() {
     static const CodecsModule* const module = [] {
         std::string why;
-        auto* opened = static_cast<const CodecsModule*>(SharedModule::entry(QUORVEL_MODULE_PATH, QUORVEL_CODECS_ENTRY_NAME, &why));
+        auto* opened =
+            static_cast<const CodecsModule*>(SharedModule::entry(QUORVEL_MODULE_PATH, QUORVEL_CODECS_ENTRY_NAME, &why));
         if (!opened) NSLog("media: no codecs here ({}); nothing plays or records", why);
         return opened;
     }();

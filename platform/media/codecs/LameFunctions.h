@@ -4,9 +4,10 @@
 
 #include <lame/lame.h>
 
-#define QUORVEL_LAME_FUNCTIONS(F)                                                                  \
-    F(lame_init) F(lame_set_in_samplerate) F(lame_set_num_channels) F(lame_set_mode) F(lame_set_brate) \
-    F(lame_set_quality) F(lame_init_params) F(lame_encode_buffer) F(lame_encode_flush) F(lame_close)
+#define QUORVEL_LAME_FUNCTIONS(F)                                                                             \
+    F(lame_init)                                                                                              \
+    F(lame_set_in_samplerate) F(lame_set_num_channels) F(lame_set_mode) F(lame_set_brate) F(lame_set_quality) \
+        F(lame_init_params) F(lame_encode_buffer) F(lame_encode_flush) F(lame_close)
 
 struct LameFunctions {
 #define QUORVEL_LAME_FIELD(name) decltype(&::name) name;

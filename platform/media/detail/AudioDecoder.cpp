@@ -68,7 +68,7 @@ public:
         AVChannelLayout outLayout;
         audioAV().av_channel_layout_default(&outLayout, channels);
         int made = audioAV().swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, rate, &ctx_->ch_layout, ctx_->sample_fmt,
-                                                   ctx_->sample_rate, 0, nullptr);
+                                                 ctx_->sample_rate, 0, nullptr);
         swr_.reset(swr);
         if (made < 0 || audioAV().swr_init(swr) < 0) return fail(why, "The audio cannot be converted.");
         return true;
@@ -80,15 +80,14 @@ public:
         return sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF ? sent : 0;
     }
     // Hands each stretch decoded so far to `take` (which answers whether to go on).
-    template <class Take>
-    void receive(Take&& take) {
+    template <class Take> void receive(Take&& take) {
         while (audioAV().avcodec_receive_frame(ctx_.get(), frame_.get()) == 0) {
             int capacity = audioAV().swr_get_out_samples(swr_.get(), frame_->nb_samples);
             if (capacity <= 0) continue;
             buffer_.resize(size_t(capacity) * size_t(channels));
             uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(buffer_.data())};
             int got = audioAV().swr_convert(swr_.get(), planes, capacity, const_cast<const uint8_t**>(frame_->extended_data),
-                                              frame_->nb_samples);
+                                            frame_->nb_samples);
             if (got > 0 && !take(buffer_.data(), size_t(got) * size_t(channels))) return;
         }
     }
@@ -217,9 +216,8 @@ bool stream(const std::string& url, double fromSeconds, const std::atomic<bool>&
         if (error) *error = "The media could not be opened.";
         return false;
     }
-    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(format, [](AVFormatContext* f) {
-        audioAV().avformat_close_input(&f);
-    });
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(
+        format, [](AVFormatContext* f) { audioAV().avformat_close_input(&f); });
     Track track;
     if (!track.open(format, error)) return false;
     if (!started(track.rate, track.channels)) return true;

@@ -13,7 +13,7 @@ namespace CodeReader {
 struct Code {
     std::string type;  // an AVMetadataObjectType…Code
     std::optional<std::string> text;
-    CGRect bounds;     // normalised to the whole picture
+    CGRect bounds;  // normalised to the whole picture
 };
 // `region` is normalised to the picture ({0, 0, 1, 1}: all of it); `types` limits what is
 // looked for (empty: nothing). At most one code, the first found.

@@ -48,8 +48,8 @@ struct VideoDecoder::State {
     std::shared_ptr<const UIImageBitmap> convert() {
         int w = frame->width, h = frame->height;
         if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-        scale = av.sws_getCachedContext(scale, w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA, SWS_BILINEAR,
-                                        nullptr, nullptr, nullptr);
+        scale = av.sws_getCachedContext(scale, w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
+                                        nullptr, nullptr);
         if (!scale) return nullptr;
         auto bitmap = std::make_shared<UIImageBitmap>();
         bitmap->width = w;

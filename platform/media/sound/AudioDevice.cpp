@@ -17,8 +17,8 @@ namespace {
 const SoundFunctions* sdl() {
     static const SoundFunctions* const started = []() -> const SoundFunctions* {
         std::string why;
-        auto* opened = static_cast<const SoundFunctions*>(
-            SharedModule::entry(QUORVEL_MODULE_PATH, QUORVEL_SOUND_ENTRY_NAME, &why));
+        auto* opened =
+            static_cast<const SoundFunctions*>(SharedModule::entry(QUORVEL_MODULE_PATH, QUORVEL_SOUND_ENTRY_NAME, &why));
         if (!opened) {
             NSLog("audio: no sound output ({}); playing to the null sink", why);
             return nullptr;
@@ -35,7 +35,10 @@ const SoundFunctions* sdl() {
 class DeviceStream : public Stream {
 public:
     DeviceStream(std::shared_ptr<const std::vector<int16_t>> samples, int channels, size_t from, float volume)
-        : samples_(std::move(samples)), channels_(static_cast<size_t>(channels)), next_(from * channels_), volume_(volume) {}
+        : samples_(std::move(samples)),
+          channels_(static_cast<size_t>(channels)),
+          next_(from * channels_),
+          volume_(volume) {}
     ~DeviceStream() override {
         if (device_) sdl()->SDL_CloseAudioDevice(device_);
     }
@@ -65,7 +68,8 @@ private:
         const auto& samples = *me->samples_;
         size_t at = me->next_;
         size_t count = at < samples.size() ? std::min(wanted, samples.size() - at) : 0;
-        for (size_t i = 0; i < count; ++i) frame[i] = static_cast<int16_t>(std::clamp(samples[at + i] * me->volume_ * outputVolume(), -32768.0f, 32767.0f));
+        for (size_t i = 0; i < count; ++i)
+            frame[i] = static_cast<int16_t>(std::clamp(samples[at + i] * me->volume_ * outputVolume(), -32768.0f, 32767.0f));
         std::fill(frame + count, frame + wanted, int16_t{0});
         me->next_ = at + count;
     }

@@ -25,8 +25,8 @@ public:
 
 // A stream playing `samples` (kept alive by the stream) from sample frame `fromFrame`; nullptr
 // when no device plays here.
-std::unique_ptr<Stream> play(std::shared_ptr<const std::vector<int16_t>> samples, int rate, int channels,
-                             size_t fromFrame, float volume);
+std::unique_ptr<Stream> play(std::shared_ptr<const std::vector<int16_t>> samples, int rate, int channels, size_t fromFrame,
+                             float volume);
 
 class Output {
 public:

@@ -6,9 +6,10 @@
 
 #include <SDL.h>
 
-#define QUORVEL_SDL_FUNCTIONS(F)                                                                    \
-    F(SDL_InitSubSystem) F(SDL_GetError) F(SDL_OpenAudioDevice) F(SDL_PauseAudioDevice) F(SDL_CloseAudioDevice) \
-    F(SDL_QueueAudio) F(SDL_GetQueuedAudioSize)
+#define QUORVEL_SDL_FUNCTIONS(F)                                                                             \
+    F(SDL_InitSubSystem)                                                                                     \
+    F(SDL_GetError) F(SDL_OpenAudioDevice) F(SDL_PauseAudioDevice) F(SDL_CloseAudioDevice) F(SDL_QueueAudio) \
+        F(SDL_GetQueuedAudioSize)
 
 struct SoundFunctions {
 #define QUORVEL_SDL_FIELD(name) decltype(&::name) name;

@@ -75,7 +75,7 @@ TEST_F(AudioPlayerTest, PauseSeekAndLoopsMoveTheEnd) {
     EXPECT_NEAR(p->currentTime(), 0.5, 1e-6);
     p->setCurrentTime(1.5);
     p->play();
-    advance(0.5);   // first pass ends, the second starts at 0
+    advance(0.5);  // first pass ends, the second starts at 0
     EXPECT_TRUE(p->isPlaying());
     EXPECT_NEAR(p->currentTime(), 0.0, 1e-6);
     advance(1.999);

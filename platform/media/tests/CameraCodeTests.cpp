@@ -24,15 +24,15 @@ Ref<UIImage> qrImage(const std::string& text, int side) {
     QRcode* code = QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
     if (!code) return nullptr;
     CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
-    CGContextRef c = CGBitmapContextCreate(nullptr, size_t(side), size_t(side), 8, size_t(side) * 4, space,
-                                           kCGImageAlphaPremultipliedLast);
-    CGContextConcatCTM(c, CGAffineTransformConcat(CGAffineTransformMakeTranslation(0, -side),
-                                                  CGAffineTransformMakeScale(1, -1)));
+    CGContextRef c =
+        CGBitmapContextCreate(nullptr, size_t(side), size_t(side), 8, size_t(side) * 4, space, kCGImageAlphaPremultipliedLast);
+    CGContextConcatCTM(c, CGAffineTransformConcat(CGAffineTransformMakeTranslation(0, -side), CGAffineTransformMakeScale(1, -1)));
     int n = code->width, m = side / n, margin = (side - m * n) / 2;
     CGContextSetFillColorWithColor(c, UIColor::blackColor());
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            if (code->data[i * n + j] & 1) CGContextAddRect(c, {{double(margin + j * m), double(margin + i * m)}, {double(m), double(m)}});
+            if (code->data[i * n + j] & 1)
+                CGContextAddRect(c, {{double(margin + j * m), double(margin + i * m)}, {double(m), double(m)}});
     CGContextFillPath(c);
     auto image = CGBitmapContextCreateImage(c);
     CGContextRelease(c);
@@ -79,7 +79,8 @@ protected:
     // The scanner's set-up: camera input, metadata output on the main queue, the four types.
     void setUpSession() {
         Ref<NSError> error;
-        auto input = AVCaptureDeviceInput::deviceInputWithDevice(AVCaptureDevice::defaultDeviceWithMediaType(AVMediaTypeVideo), &error);
+        auto input =
+            AVCaptureDeviceInput::deviceInputWithDevice(AVCaptureDevice::defaultDeviceWithMediaType(AVMediaTypeVideo), &error);
         ASSERT_NE(input, nullptr);
         output->setMetadataObjectsDelegate(reader, dispatch_get_main_queue());
         if (session->canAddInput(input)) session->addInput(input);
@@ -190,7 +191,8 @@ TEST_F(CameraCodeTest, NoCameraNoAccessAndUnreadablePictures) {
     AVCaptureDevice::setCameraPresent(true);
     PermissionProvider::forKind(PermissionKindCamera)->status = PlatformAuthorizationDenied;
     EXPECT_EQ(AVCaptureDevice::authorizationStatusForMediaType(AVMediaTypeVideo), AVAuthorizationStatusDenied);
-    EXPECT_EQ(AVCaptureDeviceInput::deviceInputWithDevice(AVCaptureDevice::defaultDeviceWithMediaType(AVMediaTypeVideo), &error), nullptr);
+    EXPECT_EQ(AVCaptureDeviceInput::deviceInputWithDevice(AVCaptureDevice::defaultDeviceWithMediaType(AVMediaTypeVideo), &error),
+              nullptr);
     EXPECT_EQ(error->code, AVErrorApplicationIsNotAuthorizedToUseDevice);
 
     std::string junk = home() + "/junk.png";

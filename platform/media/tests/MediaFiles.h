@@ -24,8 +24,9 @@ struct Probe {
 
 inline Probe probe(const std::string& path) {
     Probe p;
-    std::string cmd = "ffprobe -v error -show_entries format=duration:stream=codec_name,sample_rate,channels,width,height -of json '" +
-                      path + "' 2>/dev/null";
+    std::string cmd =
+        "ffprobe -v error -show_entries format=duration:stream=codec_name,sample_rate,channels,width,height -of json '" + path +
+        "' 2>/dev/null";
     FILE* f = popen(cmd.c_str(), "r");
     if (!f) return p;
     std::string out;

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kMediaModulesChild = "QUORVEL_MEDIA_MODULES_CHILD";
 
 // The files of a stack, by the start of their names.
-const std::vector<std::string> kFFmpegFiles = {"libavformat.so", "libavcodec.so", "libavutil.so",
+const std::vector<std::string> kFFmpegFiles = {"libavformat.so",   "libavcodec.so", "libavutil.so",
                                                "libswresample.so", "libswscale.so", "quorvel-codecs.so"};
 const std::vector<std::string> kSoundFiles = {"libSDL2", "quorvel-sound.so"};
 // zxing itself is linked by this test program, to draw its codes.
@@ -41,8 +41,7 @@ std::vector<std::string> mappedOf(const std::vector<std::string>& files) {
         if (auto slash = line.rfind('/'); slash != std::string::npos) names.push_back(line.substr(slash + 1));
     std::vector<std::string> found;
     for (const auto& f : files)
-        if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(f, 0) == 0; }))
-            found.push_back(f);
+        if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(f, 0) == 0; })) found.push_back(f);
     return found;
 }
 

@@ -63,9 +63,9 @@ TEST_F(PhotoLibraryTest, GroupsAssetsThumbnailsAndFullScreenImages) {
     EXPECT_EQ(walk(), (std::vector<std::string>{"Camera Roll/IMG_0001.JPG", "Camera Roll/IMG_0002.JPG", "Lessons/board.jpg"}));
 
     Ref<ALAsset> turned;
-    library->assetForURL(NSURL::URLWithString(*PhotoLibraryFiles::assetURLForPath(
-                             PhotoLibraryFiles::folder() + "/Camera Roll/IMG_0001.JPG")),
-                         [&](const Ref<ALAsset>& a) { turned = a; }, nullptr);
+    library->assetForURL(
+        NSURL::URLWithString(*PhotoLibraryFiles::assetURLForPath(PhotoLibraryFiles::folder() + "/Camera Roll/IMG_0001.JPG")),
+        [&](const Ref<ALAsset>& a) { turned = a; }, nullptr);
     ASSERT_TRUE(runUntil([&] { return turned != nullptr; }));
     auto rep = turned->defaultRepresentation();
     EXPECT_EQ(rep->orientation(), UIImageOrientationRight);
@@ -78,14 +78,16 @@ TEST_F(PhotoLibraryTest, GroupsAssetsThumbnailsAndFullScreenImages) {
 
     bool answered = false;
     Ref<ALAsset> none = make<ALAsset>("");
-    library->assetForURL(NSURL::URLWithString("assets-library://asset/asset.JPG?id=6e6f6e65&ext=JPG"),
-                         [&](const Ref<ALAsset>& a) { none = a, answered = true; }, nullptr);
+    library->assetForURL(
+        NSURL::URLWithString("assets-library://asset/asset.JPG?id=6e6f6e65&ext=JPG"),
+        [&](const Ref<ALAsset>& a) { none = a, answered = true; }, nullptr);
     ASSERT_TRUE(runUntil([&] { return answered; }));
     EXPECT_EQ(none, nullptr);
 
     // The board is wider than the screen's 750 pixels: it is scaled to fit.
-    library->assetForURL(NSURL::URLWithString(*PhotoLibraryFiles::assetURLForPath(PhotoLibraryFiles::folder() + "/Lessons/board.jpg")),
-                         [&](const Ref<ALAsset>& a) { turned = a; }, nullptr);
+    library->assetForURL(
+        NSURL::URLWithString(*PhotoLibraryFiles::assetURLForPath(PhotoLibraryFiles::folder() + "/Lessons/board.jpg")),
+        [&](const Ref<ALAsset>& a) { turned = a; }, nullptr);
     ASSERT_TRUE(runUntil([&] { return turned->defaultRepresentation()->filename() == "board.jpg"; }));
     EXPECT_EQ(turned->defaultRepresentation()->fullScreenImage()->size().width, 750);
 }

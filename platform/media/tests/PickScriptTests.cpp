@@ -32,7 +32,8 @@ TEST_F(PickScriptTest, ThePickLineChoosesForTheShownPicker) {
     std::string album = PhotoLibraryFiles::folder() + "/" + PhotoLibraryFiles::kSavedPhotosAlbum;
     std::filesystem::create_directories(album);
     Bytes jpeg = UIImageJPEGRepresentation(UIImage::imageWithSize({32, 24}, 1, 0xFFCC3300), 0.9);
-    std::ofstream(album + "/IMG_0001.JPG", std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+    std::ofstream(album + "/IMG_0001.JPG", std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
 
     auto listener = make<PickListener>();
     auto picker = make<UIImagePickerController>();

@@ -16,8 +16,7 @@
 
 namespace {
 // 1.5 s of red, then 1.5 s of blue, 10 frames a second, 160 × 120.
-const char* kRedThenBlue =
-    "color=c=red:s=160x120:r=10:d=1.5[a];color=c=blue:s=160x120:r=10:d=1.5[b];[a][b]concat=n=2:v=1:a=0";
+const char* kRedThenBlue = "color=c=red:s=160x120:r=10:d=1.5[a];color=c=blue:s=160x120:r=10:d=1.5[b];[a][b]concat=n=2:v=1:a=0";
 
 class VideoPlayerTest : public UIKitTest {
 protected:
@@ -36,9 +35,7 @@ protected:
         endToken = center->addObserverForName(AVPlayerItemDidPlayToEndTimeNotification, nullptr, nullptr,
                                               [this](const NSNotification&) { ends.push_back("end"); });
         failToken = center->addObserverForName(AVPlayerItemFailedToPlayToEndTimeNotification, nullptr, nullptr,
-                                               [this](const NSNotification& n) {
-                                                   failures.push_back(n.userInfo.dump());
-                                               });
+                                               [this](const NSNotification& n) { failures.push_back(n.userInfo.dump()); });
     }
     void TearDown() override {
         NSNotificationCenter::defaultCenter()->removeObserver(endToken.get());
@@ -99,8 +96,7 @@ TEST_F(VideoPlayerTest, SandboxVideoPlaysSeeksAndReachesItsEnd) {
     EXPECT_EQ(screenPixel({5, 100}, "seek.png"), 0xFFFFFFu);  // outside the layer's frame
     // Range requests carried the reads.
     bool ranged = false;
-    for (auto& r : server.requests("/videos/clip.mp4"))
-        ranged = ranged || !r.header("Range").empty();
+    for (auto& r : server.requests("/videos/clip.mp4")) ranged = ranged || !r.header("Range").empty();
     EXPECT_TRUE(ranged);
 
     player->play();
@@ -117,9 +113,8 @@ TEST_F(VideoPlayerTest, SandboxVideoPlaysSeeksAndReachesItsEnd) {
 // at the player's volume, and stops with the player.
 TEST_F(VideoPlayerTest, APlayingVideosSoundReachesTheSoundOutputFromThePlayersTime) {
     // Quiet for the first 1.5 s, loud after, as plain 16-bit samples so they come out as they went in.
-    ASSERT_TRUE(MediaFiles::make(
-        "color=c=red:s=160x120:r=10:d=3[out0];aevalsrc=if(lt(t\\,1.5)\\,0.125\\,0.5):s=8000:d=3[out1]",
-        "-c:v mpeg4 -q:v 3 -c:a pcm_s16le", home() + "/videos/sound.mkv"));
+    ASSERT_TRUE(MediaFiles::make("color=c=red:s=160x120:r=10:d=3[out0];aevalsrc=if(lt(t\\,1.5)\\,0.125\\,0.5):s=8000:d=3[out1]",
+                                 "-c:v mpeg4 -q:v 3 -c:a pcm_s16le", home() + "/videos/sound.mkv"));
     DiskSoundOutput output(home() + "/device.raw");
     auto item = AVPlayerItem::playerItemWithURL(url("sound.mkv"));
     auto player = AVPlayer::playerWithPlayerItem(item);
@@ -192,10 +187,12 @@ TEST_F(VideoPlayerTest, OnlyFileAndWebAddressesOpen) {
     };
     const std::string hls = home() + "/videos/hls";
     std::filesystem::create_directories(hls);
-    ASSERT_TRUE(MediaFiles::run("ffmpeg -nostdin -y -i '" + clip + "' -c copy -f hls -hls_time 1 -hls_list_size 0 '" + hls + "/clip.m3u8'"));
+    ASSERT_TRUE(MediaFiles::run("ffmpeg -nostdin -y -i '" + clip + "' -c copy -f hls -hls_time 1 -hls_list_size 0 '" + hls +
+                                "/clip.m3u8'"));
     std::ifstream playlist(hls + "/clip.m3u8");
     std::ofstream local(hls + "/local-segments.m3u8");
-    for (std::string line; std::getline(playlist, line);) local << (line.empty() || line[0] == '#' ? line : "file://" + hls + "/" + line) << "\n";
+    for (std::string line; std::getline(playlist, line);)
+        local << (line.empty() || line[0] == '#' ? line : "file://" + hls + "/" + line) << "\n";
     local.close();
     for (const auto& c : cases) {
         std::string why;

@@ -30,15 +30,14 @@ void load(const Ref<UIButton>& button, Picture picture, const std::string& url, 
         return;
     }
     Weak<UIButton> weak = button;
-    UIImageView_WebCache::loadImageWithURL(
-        slot, url, options,
-        [weak, picture, state, completed](const Ref<UIImage>& image, const Ref<NSError>& error, ImageCacheType type,
-                                          const std::string& loaded) {
-            auto button = weak.lock();
-            if (!button) return;
-            if (image) setPicture(button, picture, state, image);
-            if (completed) completed(image, error, type, loaded);
-        });
+    UIImageView_WebCache::loadImageWithURL(slot, url, options,
+                                           [weak, picture, state, completed](const Ref<UIImage>& image, const Ref<NSError>& error,
+                                                                             ImageCacheType type, const std::string& loaded) {
+                                               auto button = weak.lock();
+                                               if (!button) return;
+                                               if (image) setPicture(button, picture, state, image);
+                                               if (completed) completed(image, error, type, loaded);
+                                           });
 }
 
 Ref<ImageLoadSlot> existing(const Ref<UIButton>& button, Picture picture, UIControlState state) {
@@ -49,8 +48,8 @@ Ref<ImageLoadSlot> existing(const Ref<UIButton>& button, Picture picture, UICont
 
 namespace UIButton_WebCache {
 
-void setImageWithURL(const Ref<UIButton>& button, const std::string& url, UIControlState state,
-                     const Ref<UIImage>& placeholder, unsigned options, Completed completed) {
+void setImageWithURL(const Ref<UIButton>& button, const std::string& url, UIControlState state, const Ref<UIImage>& placeholder,
+                     unsigned options, Completed completed) {
     load(button, Image, url, state, placeholder, options, completed);
 }
 

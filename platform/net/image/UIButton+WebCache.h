@@ -14,8 +14,7 @@ using Completed = UIImageView_WebCache::Completed;
 void setImageWithURL(const Ref<UIButton>& button, const std::string& url, UIControlState state,
                      const Ref<UIImage>& placeholder = nullptr, unsigned options = 0, Completed completed = nullptr);
 void setBackgroundImageWithURL(const Ref<UIButton>& button, const std::string& url, UIControlState state,
-                               const Ref<UIImage>& placeholder = nullptr, unsigned options = 0,
-                               Completed completed = nullptr);
+                               const Ref<UIImage>& placeholder = nullptr, unsigned options = 0, Completed completed = nullptr);
 void cancelImageLoadForState(const Ref<UIButton>& button, UIControlState state);
 void cancelBackgroundImageLoadForState(const Ref<UIButton>& button, UIControlState state);
 // The URL last asked for ("" when none).

@@ -54,7 +54,9 @@ private:
         size_t digest, size, cost;
         std::list<std::string>::iterator use;
     };
-    static size_t digest(const Bytes& data) { return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())); }
+    static size_t digest(const Bytes& data) {
+        return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    }
     static size_t rasterBytes(const Ref<UIImage>& image) {
         if (!image) return 0;
         CGSize size = image->size();
@@ -91,20 +93,22 @@ Ref<UIImage> picture(const std::string& key, const Bytes& data) {
 // The shared downloader, set to cache only data that decodes as an image.
 Ref<ImageDownloader> sharedDownloader() {
     auto downloader = ImageDownloader::sharedDownloader();
-    if (!downloader->dataValidator) downloader->dataValidator = [](const Bytes& data, const std::string& key) { return picture(key, data) != nullptr; };
+    if (!downloader->dataValidator)
+        downloader->dataValidator = [](const Bytes& data, const std::string& key) { return picture(key, data) != nullptr; };
     return downloader;
 }
 
 // The downloader's outcome as an image: data that does not decode is a failure.
-void deliverImage(const UIImageView_WebCache::Completed& completed, const Ref<UIImage>& image, const Ref<NSError>& error, ImageCacheType type,
-                  const std::string& url) {
+void deliverImage(const UIImageView_WebCache::Completed& completed, const Ref<UIImage>& image, const Ref<NSError>& error,
+                  ImageCacheType type, const std::string& url) {
     Ref<NSError> failure = error;
     if (!image && !failure)
         failure = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotDecodeContentData, "下载的图片无效");
     if (completed) completed(image, failure, type, url);
 }
 
-void deliver(const UIImageView_WebCache::Completed& completed, const Bytes* data, const Ref<NSError>& error, ImageCacheType type, const std::string& url) {
+void deliver(const UIImageView_WebCache::Completed& completed, const Bytes* data, const Ref<NSError>& error, ImageCacheType type,
+             const std::string& url) {
     deliverImage(completed, data ? picture(ImageCache::cacheKeyForURL(url), *data) : nullptr, error, type, url);
 }
 
@@ -112,8 +116,8 @@ void deliver(const UIImageView_WebCache::Completed& completed, const Bytes* data
 
 namespace UIImageView_WebCache {
 
-void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const Ref<UIImage>& placeholder,
-                     unsigned options, Completed completed) {
+void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const Ref<UIImage>& placeholder, unsigned options,
+                     Completed completed) {
     if (!view) return;
     auto slot = slotFor(view, true);
     slot->cancel();
@@ -124,19 +128,22 @@ void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const
         return;
     }
     Weak<UIImageView> weak = view;
-    loadImageWithURL(slot, url, options, [weak, completed](const Ref<UIImage>& image, const Ref<NSError>& failure,
-                                                           ImageCacheType type, const std::string& loaded) {
-        auto view = weak.lock();
-        if (!view) return;
-        if (image) view->setImage(image);
-        if (completed) completed(image, failure, type, loaded);
-    });
+    loadImageWithURL(slot, url, options,
+                     [weak, completed](const Ref<UIImage>& image, const Ref<NSError>& failure, ImageCacheType type,
+                                       const std::string& loaded) {
+                         auto view = weak.lock();
+                         if (!view) return;
+                         if (image) view->setImage(image);
+                         if (completed) completed(image, failure, type, loaded);
+                     });
 }
 
 void loadImageWithURL(const Ref<ImageLoadSlot>& slot, const std::string& url, unsigned options, Completed completed) {
     sharedDownloader();  // the slot loads through it, checked as images
-    slot->load(url, options, [completed](const Bytes* data, const Ref<NSError>& error, ImageCacheType type,
-                                         const std::string& loaded) { deliver(completed, data, error, type, loaded); });
+    slot->load(url, options,
+               [completed](const Bytes* data, const Ref<NSError>& error, ImageCacheType type, const std::string& loaded) {
+                   deliver(completed, data, error, type, loaded);
+               });
 }
 
 Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned options, Completed completed) {
@@ -144,9 +151,11 @@ Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned option
     // not hold the main thread; it comes back to the main queue unless the load was cancelled.
     auto operation = std::make_shared<Weak<ImageLoadOperation>>();
     auto started = sharedDownloader()->loadImageWithURL(
-        url, options, [completed, operation](const Bytes* data, const Ref<NSError>& error, ImageCacheType type, const std::string& u) {
+        url, options,
+        [completed, operation](const Bytes* data, const Ref<NSError>& error, ImageCacheType type, const std::string& u) {
             std::string key = ImageCache::cacheKeyForURL(u);
-            if (!data || data->empty() || error || decodedPictures().find(key, *data)) return deliver(completed, data, error, type, u);
+            if (!data || data->empty() || error || decodedPictures().find(key, *data))
+                return deliver(completed, data, error, type, u);
             auto bytes = std::make_shared<Bytes>(*data);
             dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [=] {
                 auto image = std::make_shared<Ref<UIImage>>(picture(key, *bytes));

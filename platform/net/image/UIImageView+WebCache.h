@@ -8,8 +8,8 @@
 
 namespace UIImageView_WebCache {
 
-using Completed = std::function<void(const Ref<UIImage>& image, const Ref<NSError>& error, ImageCacheType cacheType,
-                                     const std::string& url)>;
+using Completed =
+    std::function<void(const Ref<UIImage>& image, const Ref<NSError>& error, ImageCacheType cacheType, const std::string& url)>;
 
 void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const Ref<UIImage>& placeholder = nullptr,
                      unsigned options = 0, Completed completed = nullptr);

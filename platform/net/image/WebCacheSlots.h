@@ -8,8 +8,7 @@
 
 #include "platform/net/ImageDownloader.h"
 
-template <class View, class Key>
-class WebCacheSlots {
+template <class View, class Key> class WebCacheSlots {
 public:
     Ref<ImageLoadSlot> slotFor(const Ref<View>& view, const Key& key, bool create) {
         std::erase_if(slots_, [](const auto& entry) { return entry.second.view.expired(); });

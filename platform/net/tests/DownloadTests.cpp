@@ -21,7 +21,6 @@ std::string readAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-
 bool accepts(int port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
@@ -43,8 +42,8 @@ public:
                             << "/logs/error.log;\nevents { worker_connections 64; }\nhttp {\n access_log off;\n"
                             << " client_body_temp_path " << work << "/body;\n proxy_temp_path " << work << "/proxy;\n"
                             << " fastcgi_temp_path " << work << "/fastcgi;\n uwsgi_temp_path " << work << "/uwsgi;\n"
-                            << " scgi_temp_path " << work << "/scgi;\n server {\n  listen 127.0.0.1:" << port
-                            << ";\n  root " << root << ";\n }\n}\n";
+                            << " scgi_temp_path " << work << "/scgi;\n server {\n  listen 127.0.0.1:" << port << ";\n  root "
+                            << root << ";\n }\n}\n";
         std::vector<std::string> args = {"nginx", "-p", work, "-c", conf, "-e", work + "/logs/error.log"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

@@ -11,9 +11,7 @@ struct FormCase {
     std::string value, encoded;
 };
 
-void writeFile(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+void writeFile(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 
 SandboxFault delayed(double seconds) {
     SandboxFault fault;
@@ -45,7 +43,7 @@ TEST(HTTPFormEncoding, EscapesAllButUnreservedCharacters) {
 TEST_F(NetTest, FormPostArrivesFieldByFieldAndQueryStaysInTheAddress) {
     sandbox.routeJSON("POST", "/form", R"({"code":1})");
     const HTTPFields fields = {{"space", "a b"}, {"plus", "1+1"}, {"amp", "x&y"}, {"eq", "k=v"},
-                               {"cjk", "中文"},   {"emoji", "😀"},  {"名字", "值"}};
+                               {"cjk", "中文"},  {"emoji", "😀"},  {"名字", "值"}};
     HTTPRequest request;
     request.method = "POST";
     request.url = url("/form");
@@ -109,8 +107,8 @@ TEST_F(NetTest, EachRequestGoesAsAskedWhateverTheOneBeforeSet) {
 TEST_F(NetTest, RequestHeadersReplaceDefaultsAndGzipIsDecoded) {
     sandbox.route("GET", "/h", [](const SandboxRequest&) {
         // "{}" gzip-compressed.
-        static const unsigned char gz[] = {0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03,
-                                           0xab, 0xae, 0x05, 0x00, 0x43, 0xbf, 0xa6, 0xa3, 0x02, 0x00, 0x00, 0x00};
+        static const unsigned char gz[] = {0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0xab,
+                                           0xae, 0x05, 0x00, 0x43, 0xbf, 0xa6, 0xa3, 0x02, 0x00, 0x00, 0x00};
         SandboxReply reply;
         reply.body.assign(reinterpret_cast<const char*>(gz), sizeof gz);
         reply.headers = {{"Content-Encoding", "gzip"}};

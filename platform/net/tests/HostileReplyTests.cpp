@@ -13,7 +13,6 @@
 #include "platform/net/tests/HostileServer.h"
 #include "platform/net/tests/NetTest.h"
 
-
 TEST_F(NetTest, HostileRepliesEndInAClearResult) {
     auto cases = hostileCases();
     HostileServer server([&](const std::string& path) { return cases.at(std::stoul(path.substr(1))).reply; });
@@ -69,8 +68,10 @@ TEST_F(NetTest, EveryReaderOfOutsideTextRefusesTooDeepNesting) {
     } readers[] = {
         {"json serialiser", [&] { return !NSJSONSerialization::JSONObjectWithData(deep); }},
         {"keyed unarchiver", [&] { return !NSKeyedUnarchiver::unarchiveObjectWithData(bytes); }},
-        {"property list", [&] { return !NSPropertyListSerialization::propertyListWithData(Bytes(deepPlist.begin(), deepPlist.end())); }},
-        {"cookie file", [&] {
+        {"property list",
+         [&] { return !NSPropertyListSerialization::propertyListWithData(Bytes(deepPlist.begin(), deepPlist.end())); }},
+        {"cookie file",
+         [&] {
              std::filesystem::path file = NSHTTPCookieStorage::storagePath();
              std::filesystem::create_directories(file.parent_path());
              std::ofstream(file) << deep;

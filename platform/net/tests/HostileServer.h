@@ -23,9 +23,9 @@
 class HostileServer {
 public:
     struct Reply {
-        std::string head;       // status line and fields, without the blank line
+        std::string head;  // status line and fields, without the blank line
         std::string body;
-        double byteDelay = 0;   // seconds between body bytes; 0 sends the body at once
+        double byteDelay = 0;  // seconds between body bytes; 0 sends the body at once
     };
     // A reply with the given status and type whose Content-Length is `declaredLength`, or the
     // body's own length when negative.
@@ -155,8 +155,8 @@ inline std::vector<HostileCase> hostileCases() {
         {"one level too deep", HostileServer::http(200, json, nestedArrays(kJsonMaxDepth + 1)), NSPropertyListReadCorruptError,
          NSCocoaErrorDomain},
         {"deepest allowed", HostileServer::http(200, json, nestedArrays(kJsonMaxDepth)), 0},
-        {"truncated", HostileServer::http(200, json, R"({"code":1,"result":{"list":[{"id":)"),
-         NSPropertyListReadCorruptError, NSCocoaErrorDomain},
+        {"truncated", HostileServer::http(200, json, R"({"code":1,"result":{"list":[{"id":)"), NSPropertyListReadCorruptError,
+         NSCocoaErrorDomain},
         {"wrong types", HostileServer::http(200, json, R"({"code":[1],"result":"x","message":{"a":null}})"), 0},
         {"html error page", HostileServer::http(502, "text/html", "<html><body>Bad Gateway</body></html>"),
          NSURLErrorBadServerResponse},
@@ -167,8 +167,7 @@ inline std::vector<HostileCase> hostileCases() {
         {"wide object within the bound", HostileServer::http(200, json, wideObject(kHostileReplyBound / 12)), 0},
         {"declared past the bound", HostileServer::http(200, json, "[]", 64L << 20), NSURLErrorDataLengthExceedsMaximum},
         {"streamed past the bound", closeDelimited, NSURLErrorDataLengthExceedsMaximum},
-        {"declared length never reached", HostileServer::http(200, json, "{\"code\":1", 100),
-         NSURLErrorNetworkConnectionLost},
+        {"declared length never reached", HostileServer::http(200, json, "{\"code\":1", 100), NSURLErrorNetworkConnectionLost},
         {"trickling", trickle, NSURLErrorTimedOut},
     };
 }

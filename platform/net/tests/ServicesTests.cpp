@@ -88,16 +88,17 @@ TEST_F(PlatformTest, CookieMatchingRules) {
 
 TEST_F(PlatformTest, CookieStoreParsesExpiresPersistsAndReplaces) {
     auto store = NSHTTPCookieStorage::sharedHTTPCookieStorage();
-    store->setCookiesFromHeaders({"sid=1; Path=/", "keep=2; Max-Age=3600; Domain=.example.com; Path=/; HttpOnly",
-                                  "gone=3; Max-Age=0", "evil=4; Domain=other.com", "old=5; Expires=Wed, 21 Oct 2015 07:28:00 GMT"},
-                                 "http://www.example.com/app/page");
+    store->setCookiesFromHeaders(
+        {"sid=1; Path=/", "keep=2; Max-Age=3600; Domain=.example.com; Path=/; HttpOnly", "gone=3; Max-Age=0",
+         "evil=4; Domain=other.com", "old=5; Expires=Wed, 21 Oct 2015 07:28:00 GMT"},
+        "http://www.example.com/app/page");
     auto names = [&](const std::string& url) {
         std::string out;
         for (auto& c : NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookiesForURL(url)) out += c->name + ";";
         return out;
     };
     EXPECT_EQ(names("http://www.example.com/app/x"), "sid;keep;");  // longer path first
-    EXPECT_EQ(names("http://api.example.com/"), "keep;");  // sid was host-only and under /app
+    EXPECT_EQ(names("http://api.example.com/"), "keep;");           // sid was host-only and under /app
     auto matching = store->cookiesForURL("http://api.example.com/");
     ASSERT_EQ(matching.size(), 1u);
     auto keep = matching[0];
@@ -123,7 +124,8 @@ TEST_F(PlatformTest, CookieStoreParsesExpiresPersistsAndReplaces) {
 TEST_F(PlatformTest, OnTheRealClockTheCookieFileCatchesUpWithTheNewestCookies) {
     PlatformClock::useReal();
     auto store = NSHTTPCookieStorage::sharedHTTPCookieStorage();
-    for (int i = 1; i <= 20; ++i) store->setCookiesFromHeaders({"n=" + std::to_string(i) + "; Max-Age=3600; Path=/"}, "http://example.com/");
+    for (int i = 1; i <= 20; ++i)
+        store->setCookiesFromHeaders({"n=" + std::to_string(i) + "; Max-Age=3600; Path=/"}, "http://example.com/");
     auto caughtUp = [&] {
         auto text = NSStringWithContentsOfFile(NSHTTPCookieStorage::storagePath());
         return text && text->find("\"value\":\"20\"") != std::string::npos;
@@ -157,7 +159,8 @@ TEST_F(NetTest, WebSocketRoundTripWithTheSandbox) {
     };
     client->onError = [&](const Ref<NSError>& e) { ADD_FAILURE() << e->localizedDescription; };
     ASSERT_TRUE(client->connect(sandbox.webSocketURL("/im?x=1"), {{"X-Token", "abc"}}));
-    ASSERT_TRUE(runUntil([&] { return messages.size() == 3; })) << opened << " " << messages.size() << " " << sandbox.webSocketReceived().size();
+    ASSERT_TRUE(runUntil([&] { return messages.size() == 3; }))
+        << opened << " " << messages.size() << " " << sandbox.webSocketReceived().size();
     EXPECT_TRUE(opened);
     EXPECT_EQ(messages[0], R"({"message_type":"hello"})");
     EXPECT_EQ(messages[1], "echo:ping 你好");
@@ -281,20 +284,16 @@ TEST_F(ImageTest, DownloadProgressComesWithTheExpectedSizeAndCacheHitsReportNone
     std::vector<std::pair<int64_t, int64_t>> steps;
     bool done = false;
     auto progress = [&](int64_t received, int64_t expected) { steps.push_back({received, expected}); };
-    ImageDownloader::sharedDownloader()->loadImageWithURL(address, 0, progress,
-                                                          [&](const Bytes*, const Ref<NSError>&, ImageCacheType, const std::string&) {
-                                                              done = true;
-                                                          });
+    ImageDownloader::sharedDownloader()->loadImageWithURL(
+        address, 0, progress, [&](const Bytes*, const Ref<NSError>&, ImageCacheType, const std::string&) { done = true; });
     ASSERT_TRUE(runUntil([&] { return done; }));
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back(), (std::pair<int64_t, int64_t>{300000, 300000}));
     for (size_t i = 1; i < steps.size(); ++i) EXPECT_GE(steps[i].first, steps[i - 1].first);
     steps.clear();
     done = false;
-    ImageDownloader::sharedDownloader()->loadImageWithURL(address, 0, progress,
-                                                          [&](const Bytes*, const Ref<NSError>&, ImageCacheType, const std::string&) {
-                                                              done = true;
-                                                          });
+    ImageDownloader::sharedDownloader()->loadImageWithURL(
+        address, 0, progress, [&](const Bytes*, const Ref<NSError>&, ImageCacheType, const std::string&) { done = true; });
     ASSERT_TRUE(runUntil([&] { return done; }));
     EXPECT_TRUE(steps.empty());  // from memory
 }

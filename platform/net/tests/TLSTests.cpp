@@ -24,7 +24,6 @@ pid_t spawn(std::vector<std::string> args) {
     return posix_spawnp(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? pid : 0;
 }
 
-
 }  // namespace
 
 // A TLS peer whose certificate nobody vouches for, on a free loopback port.
@@ -33,15 +32,15 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         std::string key = home() + "/key.pem", cert = home() + "/cert.pem";
-        pid_t made = spawn({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
-                            "-addext", "subjectAltName=IP:127.0.0.1", "-days", "1", "-keyout", key, "-out", cert});
+        pid_t made = spawn({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
+                            "subjectAltName=IP:127.0.0.1", "-days", "1", "-keyout", key, "-out", cert});
         ASSERT_GT(made, 0) << "openssl is not installed";
         int status = 0;
         waitpid(made, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         port = freeLoopbackPort();
-        server = spawn({"openssl", "s_server", "-quiet", "-accept", "127.0.0.1:" + std::to_string(port), "-cert", cert,
-                        "-key", key, "-www"});
+        server = spawn({"openssl", "s_server", "-quiet", "-accept", "127.0.0.1:" + std::to_string(port), "-cert", cert, "-key",
+                        key, "-www"});
         ASSERT_GT(server, 0);
     }
     void TearDown() override {

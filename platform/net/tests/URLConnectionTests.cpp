@@ -9,8 +9,7 @@ public:
     bool stopAtRedirect = false;
     std::vector<std::string> asked;  // "<url> after <redirect url or ->"
     std::optional<HTTPResponse> finished;
-    Ref<NSURLRequest> connection_willSendRequest_redirectResponse(const Ref<NSURLConnection>&,
-                                                                  const Ref<NSURLRequest>& request,
+    Ref<NSURLRequest> connection_willSendRequest_redirectResponse(const Ref<NSURLConnection>&, const Ref<NSURLRequest>& request,
                                                                   const Ref<NSHTTPURLResponse>& redirect) override {
         asked.push_back(request->URL->path() + " after " +
                         (redirect ? redirect->URL->path() + " " + std::to_string(redirect->statusCode) : "-"));
@@ -39,8 +38,7 @@ protected:
 
 TEST_F(URLConnectionTest, EachRequestGoesToTheDelegateBeforeItIsSent) {
     auto delegate = std::make_shared<RecordingConnectionDelegate>();
-    ASSERT_TRUE(NSURLConnection::connectionWithRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(url("/a"))),
-                                                       delegate));
+    ASSERT_TRUE(NSURLConnection::connectionWithRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(url("/a"))), delegate));
     ASSERT_TRUE(runUntil([&] { return delegate->finished.has_value(); }, 30));
     EXPECT_EQ(delegate->asked, (std::vector<std::string>{"/a after -", "/b after /a 302", "/c after /b 301"}));
     EXPECT_EQ(delegate->finished->statusCode, 200);

@@ -10,10 +10,8 @@ TEST(WebSocketClient, AddressFromURL) {
         const char* path;
         bool ssl;
     } cases[] = {
-        {"ws://proxy:8080", "proxy", 8080, "/", false},
-        {"ws://proxy/chat/room", "proxy", 80, "/chat/room", false},
-        {"wss://proxy:8443/x", "proxy", 8443, "/x", true},
-        {"wss://proxy/x?y=1", "proxy", 443, "/x?y=1", true},
+        {"ws://proxy:8080", "proxy", 8080, "/", false},    {"ws://proxy/chat/room", "proxy", 80, "/chat/room", false},
+        {"wss://proxy:8443/x", "proxy", 8443, "/x", true}, {"wss://proxy/x?y=1", "proxy", 443, "/x?y=1", true},
         {"ws://proxy:/x", "proxy", 0, "/x", false},
     };
     for (const auto& c : cases) {

@@ -306,7 +306,8 @@ bool ScriptDriver::fail(long line, const std::string& command, const std::string
 void ScriptDriver::settle() {
     auto loop = NSRunLoop::mainRunLoop();
     if (PlatformClock::isManual()) loop->runUntilIdle();
-    else while (loop->runOnce(0)) {}
+    else
+        while (loop->runOnce(0)) {}
 }
 
 void ScriptDriver::pass(double seconds) {
@@ -550,12 +551,10 @@ struct ScriptDriver::Commands {
         auto backButton = nav && !nav->isNavigationBarHidden() ? nav->navigationBar()->backButton() : nullptr;
         // The bar's back button is tapped like a finger would; a custom left item standing in
         // for it is pressed.
-        if (backButton && backButton->window())
-            d.tapView(backButton);
+        if (backButton && backButton->window()) d.tapView(backButton);
         else if (item && item->leftBarButtonItem() && !item->leftItemsSupplementBackButton) item->leftBarButtonItem()->press();
         else if (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(true);
-        else
-            return fail(d, l, "nothing to go back from (no navigation controller with a screen below)");
+        else return fail(d, l, "nothing to go back from (no navigation controller with a screen below)");
         d.settle();
         d.pass(UIViewController::kTransitionDuration);
         return true;
@@ -661,10 +660,8 @@ struct ScriptDriver::Commands {
     static bool until(ScriptDriver& d, const Line& l) {
         std::string text;
         const bool byId = l.arg.size() > 1 && l.arg[0] == '#';
-        if (byId)
-            text = l.arg.substr(1);
-        else if (!unquote(l.arg, &text))
-            return fail(d, l, "expected until \"text\" or until #id");
+        if (byId) text = l.arg.substr(1);
+        else if (!unquote(l.arg, &text)) return fail(d, l, "expected until \"text\" or until #id");
         auto shown = [&] { return byId ? findViewByAccessibilityId(text) : findViewByText(text); };
         double waited = 0;
         d.settle();
@@ -701,10 +698,8 @@ struct ScriptDriver::Commands {
         d.settle();
         RunLoopStallRecord::Pause harness;
         d.lastDump_ = ScreenDump::dumpScreen();
-        if (d.output)
-            d.output(d.lastDump_);
-        else
-            std::cout << d.lastDump_ << std::flush;
+        if (d.output) d.output(d.lastDump_);
+        else std::cout << d.lastDump_ << std::flush;
         return true;
     }
 
@@ -759,7 +754,8 @@ struct ScriptDriver::Commands {
         }
         double latitude = 0, longitude = 0;
         char rest = 0;
-        if (std::sscanf(l.arg.c_str(), "%lf %lf %c", &latitude, &longitude, &rest) != 2 || !CLLocationCoordinate2DIsValid({latitude, longitude}))
+        if (std::sscanf(l.arg.c_str(), "%lf %lf %c", &latitude, &longitude, &rest) != 2 ||
+            !CLLocationCoordinate2DIsValid({latitude, longitude}))
             return fail(d, l, "expected locate <latitude> <longitude> or locate fail");
         LocationDevice::shared()->moveTo({latitude, longitude});
         d.settle();
@@ -829,10 +825,8 @@ struct ScriptDriver::Commands {
 
     static bool lifecycle(ScriptDriver& d, const Line& l) {
         if (!l.arg.empty()) return fail(d, l, l.command + " takes no argument");
-        if (l.command == "background")
-            l.app->enterBackground();
-        else
-            l.app->enterForeground();
+        if (l.command == "background") l.app->enterBackground();
+        else l.app->enterForeground();
         d.settle();
         return true;
     }

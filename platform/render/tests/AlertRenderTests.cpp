@@ -71,7 +71,8 @@ protected:
 };
 
 TEST_F(AlertRenderTest, TheAlertIsDrawnOverTheScreenWithItsButtonsWhereTheDumpSaysTheyAre) {
-    auto alert = make<UIAlertView>("", "您的账号已在其他设备登录", nullptr, std::string("忽略"), std::vector<std::string>{"去登录"});
+    auto alert =
+        make<UIAlertView>("", "您的账号已在其他设备登录", nullptr, std::string("忽略"), std::vector<std::string>{"去登录"});
     alert->show();
     runUntilIdle();
     std::string dump = ScreenDump::dumpScreen();

@@ -42,8 +42,7 @@ Pixel at(const Ref<UIImage>& image, CGFloat x, CGFloat y) {
 
 ::testing::AssertionResult isColor(const Pixel& p, int r, int g, int b, int a = 255, int tolerance = 3) {
     auto near = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
-    if (near(p.a, a) && (a == 0 || (near(p.r, r) && near(p.g, g) && near(p.b, b))))
-        return ::testing::AssertionSuccess();
+    if (near(p.a, a) && (a == 0 || (near(p.r, r) && near(p.g, g) && near(p.b, b)))) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel is argb(" << p.a << "," << p.r << "," << p.g << "," << p.b
                                          << "), expected argb(" << a << "," << r << "," << g << "," << b << ")";
 }
@@ -184,8 +183,8 @@ TEST_F(RenderTest, DisabledButtonsDrawTheirPicturesDimmedAndTheDisabledTitleColo
     auto green = UIImage::imageWithSize({1, 1}, 1, 0xFF00FF00)->resizableImageWithCapInsets(UIEdgeInsetsZero);
     struct Case {
         bool enabled, ownDisabledPicture, adjusts;
-        int r, g, b;      // the background where no title is
-        bool blueTitle;   // the disabled title colour, else the normal red one
+        int r, g, b;     // the background where no title is
+        bool blueTitle;  // the disabled title colour, else the normal red one
     };
     for (const auto& c : std::vector<Case>{{true, false, true, 255, 128, 0, false},
                                            {false, false, true, 255, 191, 128, true},
@@ -202,8 +201,8 @@ TEST_F(RenderTest, DisabledButtonsDrawTheirPicturesDimmedAndTheDisabledTitleColo
         button->setEnabled(c.enabled);
         root->addSubview(button);
         auto image = ViewRenderer::renderView(root, 1);
-        SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << ", own picture " << c.ownDisabledPicture
-                                        << ", adjusts " << c.adjusts);
+        SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << ", own picture " << c.ownDisabledPicture << ", adjusts "
+                                        << c.adjusts);
         EXPECT_TRUE(isColor(at(image, 4, 4), c.r, c.g, c.b, 255, 4));
         CGRect title = button->titleLabel()->frame();
         int blue = 0, red = 0;

@@ -37,12 +37,13 @@ TEST_F(ScreenDumpTest, ASmallScreenAsIndentedText) {
 
     std::string dump = ScreenDump::dumpView(root);
     // The button's own title label and image view follow it, one level deeper.
-    std::string head = "UIView (0, 0, 320, 200)\n"
-                       "  UILabel (16, 20, 288, 21) text=\"登录 \\\"Quick\\\"\"\n"
-                       "  UIView (0, 50, 320, 100) id=\"card\"\n"
-                       "    UIImageView (8, 8, 20, 20) image=\"ic_phone\"\n"
-                       "    UITextField (36, 4, 200, 30) text=\"手机号\"\n"
-                       "  UIButton (16, 160, 288, 32) text=\"下一步\" state=disabled\n";
+    std::string head =
+        "UIView (0, 0, 320, 200)\n"
+        "  UILabel (16, 20, 288, 21) text=\"登录 \\\"Quick\\\"\"\n"
+        "  UIView (0, 50, 320, 100) id=\"card\"\n"
+        "    UIImageView (8, 8, 20, 20) image=\"ic_phone\"\n"
+        "    UITextField (36, 4, 200, 30) text=\"手机号\"\n"
+        "  UIButton (16, 160, 288, 32) text=\"下一步\" state=disabled\n";
     EXPECT_EQ(dump.substr(0, head.size()), head) << dump;
     EXPECT_EQ(dump.find("secret"), std::string::npos) << "hidden views are left out";
     EXPECT_EQ(ScreenDump::dumpView(root), dump) << "the dump is stable";

@@ -63,9 +63,9 @@ TEST_F(PageDotsTest, SevenPointDotsNinePointsApartCentredWithTheCurrentOneInItsT
     EXPECT_EQ(panelPixel(image, 34, 10), kRed);
     EXPECT_EQ(panelPixel(image, 50, 10), kBlue);
     EXPECT_EQ(panelPixel(image, 66, 10), kRed);
-    EXPECT_EQ(panelPixel(image, 50, 7), kBlue);   // 3 pt above the centre: inside the 3.5 pt radius
-    EXPECT_EQ(panelPixel(image, 50, 5.5), kBlack);  // 4.5 pt above: outside
-    EXPECT_EQ(panelPixel(image, 42, 10), kBlack);  // the gap between two dots
+    EXPECT_EQ(panelPixel(image, 50, 7), kBlue);      // 3 pt above the centre: inside the 3.5 pt radius
+    EXPECT_EQ(panelPixel(image, 50, 5.5), kBlack);   // 4.5 pt above: outside
+    EXPECT_EQ(panelPixel(image, 42, 10), kBlack);    // the gap between two dots
     EXPECT_EQ(panelPixel(image, 29.5, 10), kBlack);  // left of the row
     EXPECT_EQ(panelPixel(image, 70.5, 10), kBlack);  // right of the row
 
@@ -88,7 +88,9 @@ TEST_F(PageDotsTest, NoPagesOrAHiddenSinglePageDrawNothing) {
         auto image = render(c.pages, 0, c.hides);
         // One dot sits at the centre; two put the gap there.
         EXPECT_EQ(panelPixel(image, 50, 10), c.centre);
-        if (c.pages == 2) { EXPECT_EQ(panelPixel(image, 42, 10), kBlue); }
+        if (c.pages == 2) {
+            EXPECT_EQ(panelPixel(image, 42, 10), kBlue);
+        }
     }
 }
 
@@ -169,7 +171,8 @@ TEST_F(WheelRenderTest, AToolbarPaintsItsPictureOrItsStylesColourUnderItsHairlin
         auto root = make<UIView>(CGRectMake(0, 0, 100, 44));
         root->setBackgroundColor(UIColor::blackColor());
         auto bar = make<UIToolbar>(CGRectMake(0, 0, 100, 44));
-        if (pictured) bar->setBackgroundImage(UIImage::imageWithSize({1, 1}, 1, 0xFF0000FF), UIBarPositionAny, UIBarMetricsDefault);
+        if (pictured)
+            bar->setBackgroundImage(UIImage::imageWithSize({1, 1}, 1, 0xFF0000FF), UIBarPositionAny, UIBarMetricsDefault);
         root->addSubview(bar);
         auto image = ViewRenderer::renderView(root, 2);
         EXPECT_EQ(panelPixel(image, 50, 22), pictured ? kBlue : 0xF8F8F8u);
@@ -203,8 +206,8 @@ TEST_F(KeyboardPanelTest, AFirstResponderBringsThePanelUpOverTheAppAndResigningT
         runUntilIdle();
         EXPECT_EQ(UIKeyboard::shared()->frame(), CGRectMake(0, top, screen.width, UIKeyboard::kHeight));
         auto shown = ViewRenderer::renderScreen();
-        EXPECT_EQ(panelPixel(shown, screen.width / 2, top - 2), kWhite);      // the app, above the panel
-        EXPECT_TRUE(isPanelGrey(panelPixel(shown, screen.width / 2, top + 5)));  // above the first row
+        EXPECT_EQ(panelPixel(shown, screen.width / 2, top - 2), kWhite);          // the app, above the panel
+        EXPECT_TRUE(isPanelGrey(panelPixel(shown, screen.width / 2, top + 5)));   // above the first row
         EXPECT_TRUE(isPanelGrey(panelPixel(shown, 3 + keyWidth + 3, top + 30)));  // between two keys
         EXPECT_EQ(panelPixel(shown, 3 + keyWidth / 2, top + 14), kWhite);         // the first letter key, above its label
         EXPECT_EQ(panelPixel(shown, 3 + 2 * keyWidth * 1.6 + 12 + 4, top + 190), kWhite);  // the space bar's left end
@@ -241,7 +244,8 @@ TEST_F(KeyboardPanelTest, LetterKeysCarryTheirLettersAndTheSpaceAndReturnKeysThe
     auto inkOf = [&](int i) {
         std::vector<bool> ink;
         for (CGFloat y = top + 20; y < top + 44; y += 0.5)
-            for (CGFloat x = 3 + i * (key + 6) + 4; x < 3 + i * (key + 6) + key - 4; x += 0.5) ink.push_back(isDark(panelPixel(image, x, y)));
+            for (CGFloat x = 3 + i * (key + 6) + 4; x < 3 + i * (key + 6) + key - 4; x += 0.5)
+                ink.push_back(isDark(panelPixel(image, x, y)));
         return ink;
     };
     EXPECT_NE(inkOf(0), inkOf(1));
@@ -270,9 +274,10 @@ TEST_F(KeyboardPanelTest, TheNumberKeyboardTypesShowTheirPadsWithTheKeyboardsFra
     page->view()->setBackgroundColor(UIColor::whiteColor());
     CGSize screen = UIScreen::mainScreen()->bounds().size;
     std::vector<CGRect> announced;
-    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(UIKeyboardWillShowNotification, nullptr, nullptr, [&](const NSNotification& n) {
-        announced.push_back(UIKeyboardFrameFromUserInfo(n.userInfo, UIKeyboardFrameEndUserInfoKey));
-    });
+    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
+        UIKeyboardWillShowNotification, nullptr, nullptr, [&](const NSNotification& n) {
+            announced.push_back(UIKeyboardFrameFromUserInfo(n.userInfo, UIKeyboardFrameEndUserInfoKey));
+        });
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.type));
         announced.clear();
@@ -291,7 +296,9 @@ TEST_F(KeyboardPanelTest, TheNumberKeyboardTypesShowTheirPadsWithTheKeyboardsFra
 
         auto image = ViewRenderer::renderScreen();
         const CGFloat column = (screen.width - 1) / 3, row = (height - 2) / 4;
-        auto key = [&](int x, int y) { return CGRectMake(x * (column + 0.5), frame.origin.y + 0.5 + y * (row + 0.5), column, row); };
+        auto key = [&](int x, int y) {
+            return CGRectMake(x * (column + 0.5), frame.origin.y + 0.5 + y * (row + 0.5), column, row);
+        };
         if (c.layout == UIKeyboard::Layout::Letters) {
             // Where the pad's first key lies, the letters leave the gap between their rows.
             EXPECT_TRUE(isPanelGrey(panelPixel(image, column / 2, frame.origin.y + 5)));
@@ -371,7 +378,8 @@ public:
         for (char c = 'A'; c <= 'Z'; ++c) all.push_back(std::string(1, c));
         return all;
     }
-    std::optional<long> tableView_sectionForSectionIndexTitle_atIndex(const Ref<UITableView>&, const std::string& title, long) override {
+    std::optional<long> tableView_sectionForSectionIndexTitle_atIndex(const Ref<UITableView>&, const std::string& title,
+                                                                      long) override {
         asked.push_back(title);
         long section = 0;
         for (long s = 0; s < static_cast<long>(letters.size()); ++s)
@@ -410,7 +418,8 @@ TEST_F(TableDecorationTest, TheIndexStripDrawsItsTitlesAtTheRightEdgeAndATapOnMS
     auto index = table->sectionIndexView();
     ASSERT_NE(index, nullptr);
     const CGFloat width = table->bounds().size.width;
-    EXPECT_EQ(index->frame(), CGRectMake(width - UITableViewIndex::kWidth, 0, UITableViewIndex::kWidth, table->bounds().size.height));
+    EXPECT_EQ(index->frame(),
+              CGRectMake(width - UITableViewIndex::kWidth, 0, UITableViewIndex::kWidth, table->bounds().size.height));
     EXPECT_EQ(index->titles().size(), 26u);
 
     auto image = ViewRenderer::renderScreen();

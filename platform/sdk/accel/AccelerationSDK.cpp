@@ -6,8 +6,7 @@ Ref<AccelerationSDK> AccelerationSDK::shared() { return Singletons::shared<Accel
 
 void AccelerationSDK::startWithDeviceIdentifier(const std::string& id) { startWithDeviceIdentifier(id, "", ""); }
 
-void AccelerationSDK::startWithDeviceIdentifier(const std::string& id, const std::string& appId,
-                                                const std::string& appKey) {
+void AccelerationSDK::startWithDeviceIdentifier(const std::string& id, const std::string& appId, const std::string& appKey) {
     starts.push_back(id);
     calls.push_back("start");
     appId_ = appId;

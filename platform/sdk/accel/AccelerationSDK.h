@@ -12,8 +12,7 @@ class AccelerationSDK : public NSObject {
 public:
     static Ref<AccelerationSDK> shared();
     void startWithDeviceIdentifier(const std::string& deviceIdentifier);
-    void startWithDeviceIdentifier(const std::string& deviceIdentifier, const std::string& appId,
-                                   const std::string& appKey);
+    void startWithDeviceIdentifier(const std::string& deviceIdentifier, const std::string& appId, const std::string& appKey);
     void activate();
     void stop();
 

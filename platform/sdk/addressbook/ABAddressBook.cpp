@@ -45,8 +45,8 @@ void ABAddressBook::requestAccess(AccessCompletion completion) {
     provider()->requestAccess("access", [completion](bool granted, const Json&) {
         if (!completion) return;
         completion(granted, granted ? nullptr
-                                    : NSError::errorWithDomain(ABAddressBookErrorDomain,
-                                                               kABOperationNotPermittedByUserError, "access denied"));
+                                    : NSError::errorWithDomain(ABAddressBookErrorDomain, kABOperationNotPermittedByUserError,
+                                                               "access denied"));
     });
 }
 
@@ -68,10 +68,8 @@ bool ABAddressBook::save(Ref<NSError>* error) {
         if (person->phones)
             for (auto& e : person->phones->entries) phones.push_back({{"value", e.value}, {"label", e.label}});
         person->recordID = nextId++;
-        store["people"].push_back({{"id", person->recordID},
-                                   {"firstName", person->firstName},
-                                   {"lastName", person->lastName},
-                                   {"phones", phones}});
+        store["people"].push_back(
+            {{"id", person->recordID}, {"firstName", person->firstName}, {"lastName", person->lastName}, {"phones", phones}});
     }
     store["nextId"] = nextId;
     std::string folder = ABAddressBook::storePath().substr(0, ABAddressBook::storePath().rfind('/'));

@@ -31,7 +31,8 @@ Ref<UIColor> colorOfKind(long kind) {
 }  // namespace
 
 CustomAlertView::CustomAlertView(std::string title, const Ref<UIView>& contentView)
-    : title(std::move(title)), content_(contentView) {}
+    : title(std::move(title)),
+      content_(contentView) {}
 
 void CustomAlertView::didInit() {
     UIView::didInit();
@@ -39,7 +40,7 @@ void CustomAlertView::didInit() {
 }
 
 long CustomAlertView::addButtonWithTitle(const std::string& buttonTitle, CustomAlertButtonKind kind,
-                                          std::function<void(const Ref<CustomAlertView>&)> handler) {
+                                         std::function<void(const Ref<CustomAlertView>&)> handler) {
     auto button = UIButton::buttonWithType(UIButtonTypeCustom);
     button->setTitle(buttonTitle, UIControlStateNormal);
     button->setTitleColor(colorOfKind(kind), UIControlStateNormal);

@@ -32,9 +32,7 @@ public:
         (void)alert, (void)index;
         return true;
     }
-    virtual void alertView_didDismissWithButtonIndex(const Ref<CustomAlertView>& alert, long index) {
-        (void)alert, (void)index;
-    }
+    virtual void alertView_didDismissWithButtonIndex(const Ref<CustomAlertView>& alert, long index) { (void)alert, (void)index; }
 };
 
 enum CustomAlertStyle : long { CustomAlertStyleAlert = 0, CustomAlertStyleSheet = 1 };

@@ -53,9 +53,8 @@ void AlipaySDK::payOrder(const std::string& orderStr, const std::string& schemeS
                 components->scheme = schemeStr;
                 components->host = "safepay";
                 components->setPath("/");
-                components->setQueryItems({{"resultStatus", result["resultStatus"].get<std::string>()},
-                                           {"memo", outcome.text},
-                                           {"result", ""}});
+                components->setQueryItems(
+                    {{"resultStatus", result["resultStatus"].get<std::string>()}, {"memo", outcome.text}, {"result", ""}});
                 url = components->string();
             }
             AppHandOver::shared()->comeBack(kAlipayApplication, url, outcome.after);

@@ -77,10 +77,8 @@ const std::string& AnalyticsSDK::deviceId() {
 }
 
 void AnalyticsSDK::setServiceParam(const std::string& key, std::optional<std::string> value) {
-    if (value)
-        serviceParams_[key] = *value;
-    else
-        serviceParams_.erase(key);
+    if (value) serviceParams_[key] = *value;
+    else serviceParams_.erase(key);
 }
 
 void AnalyticsSDK::record(const std::string& call) {

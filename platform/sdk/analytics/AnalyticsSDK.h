@@ -21,8 +21,14 @@ public:
 
     // Start-up.
     void startWithAppKey(const std::string& appKey, int reportPolicy, const std::string& channel);
-    void setCrashReportEnabled(bool enabled) { crashReportEnabled_ = enabled; record("setCrashReportEnabled"); }
-    void setAppVersion(const std::string& version) { appVersion_ = version; record("setAppVersion"); }
+    void setCrashReportEnabled(bool enabled) {
+        crashReportEnabled_ = enabled;
+        record("setCrashReportEnabled");
+    }
+    void setAppVersion(const std::string& version) {
+        appVersion_ = version;
+        record("setAppVersion");
+    }
     bool isStarted() const { return started_; }
     const std::string& appKey() const { return appKey_; }
     int reportPolicy() const { return reportPolicy_; }

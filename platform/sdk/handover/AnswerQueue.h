@@ -7,8 +7,7 @@
 #include <functional>
 #include <utility>
 
-template <class Answer>
-class AnswerQueue {
+template <class Answer> class AnswerQueue {
 public:
     using Waiter = std::function<void(const Answer&)>;
 

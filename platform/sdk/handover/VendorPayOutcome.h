@@ -16,7 +16,9 @@ struct VendorPayOutcome {
         NeverBack,   // the user stays in the other app
     };
     VendorPayOutcome(Kind kind = Paid, std::optional<long> code = std::nullopt, std::string text = "")
-        : kind(kind), code(code), text(std::move(text)) {}
+        : kind(kind),
+          code(code),
+          text(std::move(text)) {}
     // UnionPay's plug-in answering a string of its own.
     static VendorPayOutcome pluginAnswer(std::string result) {
         VendorPayOutcome outcome(Failed);

@@ -8,7 +8,8 @@
 namespace VendorPayService {
 
 std::optional<std::string> resultWord(const VendorPayOutcome& outcome) {
-    if (outcome.pluginResult) return *outcome.pluginResult == "success" ? "paid" : *outcome.pluginResult == "cancel" ? "cancel" : "fail";
+    if (outcome.pluginResult)
+        return *outcome.pluginResult == "success" ? "paid" : *outcome.pluginResult == "cancel" ? "cancel" : "fail";
     switch (outcome.kind) {
         case VendorPayOutcome::Paid: return "paid";
         case VendorPayOutcome::Cancelled: return "cancel";

@@ -5,7 +5,8 @@
 #include "platform/uikit/drawing/UIGraphics.h"
 
 AnnotationView::AnnotationView(const Ref<MapAnnotation>& annotation, std::string reuseIdentifier)
-    : annotation_(annotation), reuseIdentifier_(std::move(reuseIdentifier)) {
+    : annotation_(annotation),
+      reuseIdentifier_(std::move(reuseIdentifier)) {
     opaque = false;
     setBackgroundColor(UIColor::clearColor());
 }

@@ -46,10 +46,10 @@ MapCoordinateRegion MapCoordinateRegionMakeWithDistance(CLLocationCoordinate2D c
 }
 
 MapRect MapRectForCoordinateRegion(const MapCoordinateRegion& r) {
-    MapPoint nw = MapPointForCoordinate({r.center.latitude + r.span.latitudeDelta / 2,
-                                         r.center.longitude - r.span.longitudeDelta / 2});
-    MapPoint se = MapPointForCoordinate({r.center.latitude - r.span.latitudeDelta / 2,
-                                         r.center.longitude + r.span.longitudeDelta / 2});
+    MapPoint nw =
+        MapPointForCoordinate({r.center.latitude + r.span.latitudeDelta / 2, r.center.longitude - r.span.longitudeDelta / 2});
+    MapPoint se =
+        MapPointForCoordinate({r.center.latitude - r.span.latitudeDelta / 2, r.center.longitude + r.span.longitudeDelta / 2});
     return {nw, {se.x - nw.x, se.y - nw.y}};
 }
 

@@ -43,8 +43,7 @@ inline constexpr double kMapWorldSize = 40075016.685578488;
 inline constexpr double kMapMaxLatitude = 85.0511287798066;
 
 // Origin at infinity, size 0: the start of a union.
-inline const MapRect MapRectNull{{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()},
-                                 {0, 0}};
+inline const MapRect MapRectNull{{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()}, {0, 0}};
 bool MapRectIsNull(const MapRect& rect);
 // The smallest rectangle holding both; a null one gives the other.
 MapRect MapRectUnion(const MapRect& a, const MapRect& b);

@@ -14,8 +14,8 @@
 #include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
-constexpr double kTileSide = 256;        // points of the world at zoom level 0
-constexpr size_t kReusableKept = 32;     // views kept per identifier
+constexpr double kTileSide = 256;     // points of the world at zoom level 0
+constexpr size_t kReusableKept = 32;  // views kept per identifier
 }  // namespace
 
 MapView::MapView(CGRect frame) : UIView(frame) { setClipsToBounds(true); }
@@ -62,8 +62,8 @@ MapCoordinateRegion MapView::region() const {
 }
 
 MapCoordinateRegion MapView::regionThatFits(const MapCoordinateRegion& region) const {
-    MapCoordinateRegion fitted =
-        MapCoordinateRegionForMapRect(visibleMapRectFor(region.center, zoomToShow(MapRectForCoordinateRegion(region).size, viewSize())));
+    MapCoordinateRegion fitted = MapCoordinateRegionForMapRect(
+        visibleMapRectFor(region.center, zoomToShow(MapRectForCoordinateRegion(region).size, viewSize())));
     fitted.center = region.center;
     return fitted;
 }
@@ -209,8 +209,8 @@ Ref<AnnotationView> MapView::makeViewFor(const Ref<MapAnnotation>& annotation) {
 
 void MapView::selectAnnotation(const Ref<MapAnnotation>& annotation, bool animated) {
     if (!annotation || annotation == selected_) return;
-    bool known = annotation == userLocation_ ||
-                 std::find(annotations_.begin(), annotations_.end(), annotation) != annotations_.end();
+    bool known =
+        annotation == userLocation_ || std::find(annotations_.begin(), annotations_.end(), annotation) != annotations_.end();
     if (!known) return;
     layoutIfNeeded();
     if (selected_) deselectAnnotation(selected_, animated);

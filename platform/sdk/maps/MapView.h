@@ -24,8 +24,7 @@ class UILabel;
 class MapViewDelegate {
 public:
     virtual ~MapViewDelegate() = default;
-    virtual Ref<AnnotationView> mapView_viewForAnnotation(const Ref<MapView>& mapView,
-                                                          const Ref<MapAnnotation>& annotation) {
+    virtual Ref<AnnotationView> mapView_viewForAnnotation(const Ref<MapView>& mapView, const Ref<MapAnnotation>& annotation) {
         (void)mapView, (void)annotation;
         return nullptr;
     }

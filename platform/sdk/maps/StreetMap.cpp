@@ -34,13 +34,17 @@ void setFill(CGContextRef ctx, unsigned rgb) {
 void setStroke(CGContextRef ctx, unsigned rgb) {
     CGContextSetRGBStrokeColor(ctx, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
 }
-Ref<UIColor> color(unsigned rgb) { return UIColor::colorWithRed(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1); }
+Ref<UIColor> color(unsigned rgb) {
+    return UIColor::colorWithRed(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
+}
 
 bool intersects(const MapRect& a, const MapRect& b) {
-    return a.origin.x <= b.origin.x + b.size.width && b.origin.x <= a.origin.x + a.size.width && a.origin.y <= b.origin.y + b.size.height &&
-           b.origin.y <= a.origin.y + a.size.height;
+    return a.origin.x <= b.origin.x + b.size.width && b.origin.x <= a.origin.x + a.size.width &&
+           a.origin.y <= b.origin.y + b.size.height && b.origin.y <= a.origin.y + a.size.height;
 }
-MapRect outset(const MapRect& r, double by) { return {{r.origin.x - by, r.origin.y - by}, {r.size.width + 2 * by, r.size.height + 2 * by}}; }
+MapRect outset(const MapRect& r, double by) {
+    return {{r.origin.x - by, r.origin.y - by}, {r.size.width + 2 * by, r.size.height + 2 * by}};
+}
 
 // A [latitude, longitude] pair on the flat map; false for anything else or a point off it.
 bool readPoint(const Json& j, MapPoint& out) {
@@ -103,14 +107,10 @@ bool StreetMap::loadFile(const std::string& path) {
         for (const auto& f : list) {
             std::string cls = jsonString(f, "class");
             Road road;
-            if (cls == "expressway")
-                road.roadClass = Expressway;
-            else if (cls == "major")
-                road.roadClass = Major;
-            else if (cls == "lane")
-                road.roadClass = Lane;
-            else if (cls != "minor")
-                continue;
+            if (cls == "expressway") road.roadClass = Expressway;
+            else if (cls == "major") road.roadClass = Major;
+            else if (cls == "lane") road.roadClass = Lane;
+            else if (cls != "minor") continue;
             if (readPoints(f, 2, budget, road.points, road.bounds)) roads_.push_back(std::move(road));
         }
     }
@@ -120,10 +120,8 @@ bool StreetMap::loadFile(const std::string& path) {
         for (const auto& f : list) {
             Label label{jsonString(f, "text"), {}, jsonDouble(f, "minZoom", kDetailZoom), jsonDouble(f, "maxZoom", 30), 0x55514B};
             std::string kind = jsonString(f, "kind");
-            if (kind == "water")
-                label.color = 0x3A78A0;
-            else if (kind == "park")
-                label.color = 0x4B7A36;
+            if (kind == "water") label.color = 0x3A78A0;
+            else if (kind == "park") label.color = 0x4B7A36;
             if (!label.text.empty() && budget > 0 && readPoint(jsonValue(f, "at"), label.at)) {
                 --budget;
                 labels_.push_back(std::move(label));
@@ -140,7 +138,9 @@ void StreetMap::draw(UIGraphicsContext* ctx, CGRect b, const MapRect& visible, d
     ensureLoaded();
     double upp = visible.size.width / b.size.width;  // map units per point
     if (!(upp > 0) || !std::isfinite(upp)) return;
-    auto toView = [&](MapPoint m) { return CGPoint{b.origin.x + (m.x - visible.origin.x) / upp, b.origin.y + (m.y - visible.origin.y) / upp}; };
+    auto toView = [&](MapPoint m) {
+        return CGPoint{b.origin.x + (m.x - visible.origin.x) / upp, b.origin.y + (m.y - visible.origin.y) / upp};
+    };
     // A map unit is a metre on the equator only; on the ground it shrinks with the latitude.
     double lat = CoordinateForMapPoint({MapRectGetMidX(visible), MapRectGetMidY(visible)}).latitude;
     double metresPerPoint = upp * std::cos(lat * M_PI / 180);
@@ -178,7 +178,8 @@ void StreetMap::draw(UIGraphicsContext* ctx, CGRect b, const MapRect& visible, d
                 if (road.roadClass != cls || !intersects(road.bounds, near)) continue;
                 CGPoint p = toView(road.points[0]);
                 CGContextMoveToPoint(ctx, p.x, p.y);
-                for (size_t i = 1; i < road.points.size(); ++i) p = toView(road.points[i]), CGContextAddLineToPoint(ctx, p.x, p.y);
+                for (size_t i = 1; i < road.points.size(); ++i)
+                    p = toView(road.points[i]), CGContextAddLineToPoint(ctx, p.x, p.y);
                 any = true;
             }
             return any;
@@ -197,7 +198,8 @@ void StreetMap::draw(UIGraphicsContext* ctx, CGRect b, const MapRect& visible, d
     auto font = UIFont::systemFontOfSize(11);
     std::vector<CGRect> placed;
     for (const auto& label : labels_) {
-        if (zoom < label.minZoom || zoom >= label.maxZoom || !MapRectContainsPoint(outset(visible, 100 * upp), label.at)) continue;
+        if (zoom < label.minZoom || zoom >= label.maxZoom || !MapRectContainsPoint(outset(visible, 100 * upp), label.at))
+            continue;
         TextAttributes halo;
         halo.font = font, halo.foregroundColor = color(kHaloColor);
         CGSize size = NSString_Drawing::sizeWithAttributes(label.text, halo);

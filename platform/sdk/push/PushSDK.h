@@ -13,8 +13,8 @@
 class PushSDK : public NSObject {
 public:
     static Ref<PushSDK> shared();
-    void registerWithOptions(const Json& launchOptions, const std::string& apiKey, int pushMode,
-                             const Json& actions, const std::string& category, bool debug);
+    void registerWithOptions(const Json& launchOptions, const std::string& apiKey, int pushMode, const Json& actions,
+                             const std::string& category, bool debug);
 
     using Handler = std::function<void(const Json& result, const Ref<NSError>& error)>;
     void registerDeviceToken(const Bytes& token);

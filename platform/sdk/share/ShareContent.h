@@ -14,8 +14,7 @@
 class ShareImage : public NSObject {
 public:
     enum Kind { KindURL, KindPNGData, KindFile };
-    ShareImage(Kind kind, std::string location, Bytes data)
-        : kind(kind), location(std::move(location)), data(std::move(data)) {}
+    ShareImage(Kind kind, std::string location, Bytes data) : kind(kind), location(std::move(location)), data(std::move(data)) {}
     static Ref<ShareImage> imageWithURL(const std::string& url) { return make<ShareImage>(KindURL, url, Bytes{}); }
     static Ref<ShareImage> imageWithPNGData(Bytes png) { return make<ShareImage>(KindPNGData, "", std::move(png)); }
     static Ref<ShareImage> imageWithFilePath(const std::string& path) { return make<ShareImage>(KindFile, path, Bytes{}); }

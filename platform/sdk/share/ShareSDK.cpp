@@ -54,8 +54,8 @@ void ShareSDK::cancelAuthorize(long platform) {
     record("cancelAuthorize");
 }
 
-void ShareSDK::shareContent(long platform, const Ref<ShareContent>& content, bool, const Ref<ShareAuthOptions>&,
-                            const Json&, ShareResult result) {
+void ShareSDK::shareContent(long platform, const Ref<ShareContent>& content, bool, const Ref<ShareAuthOptions>&, const Json&,
+                            ShareResult result) {
     record("shareContent");
     shares_.push_back({platform, content ? content : make<ShareContent>(), ShareResponseStateBegin});
     Request r;
@@ -65,9 +65,8 @@ void ShareSDK::shareContent(long platform, const Ref<ShareContent>& content, boo
     enqueue(std::move(r));
 }
 
-void ShareSDK::showShareActionSheet(const std::vector<long>& platforms, const Ref<ShareContent>& content,
-                                    bool statusBarTips, const Ref<ShareAuthOptions>& authOptions,
-                                    const Json& shareOptions, ShareResult result) {
+void ShareSDK::showShareActionSheet(const std::vector<long>& platforms, const Ref<ShareContent>& content, bool statusBarTips,
+                                    const Ref<ShareAuthOptions>& authOptions, const Json& shareOptions, ShareResult result) {
     record("showShareActionSheet");
     long choice = sheetChoice_ ? sheetChoice_ : (platforms.empty() ? 0 : platforms.front());
     sheetChoice_ = 0;

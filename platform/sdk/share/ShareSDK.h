@@ -87,8 +87,8 @@ public:
     // --- sharing
     // Once per outcome: the platform, the state, the platform's status information, the
     // error (failure only) and the end flag.
-    using ShareResult = std::function<void(long platform, ShareResponseState state, const Json& statusInfo,
-                                           const Ref<NSError>& error, bool end)>;
+    using ShareResult =
+        std::function<void(long platform, ShareResponseState state, const Json& statusInfo, const Ref<NSError>& error, bool end)>;
     // The share flow of one platform (its editor, or the hand-over to its app).
     void shareContent(long platform, const Ref<ShareContent>& content, bool statusBarTips,
                       const Ref<ShareAuthOptions>& authOptions, const Json& shareOptions, ShareResult result);
@@ -97,7 +97,10 @@ public:
     void showShareActionSheet(const std::vector<long>& platforms, const Ref<ShareContent>& content, bool statusBarTips,
                               const Ref<ShareAuthOptions>& authOptions, const Json& shareOptions, ShareResult result);
     // Orientations the SDK's own screens may take (a UIInterfaceOrientationMask).
-    void setSupportedInterfaceOrientation(unsigned long mask) { supportedOrientations = mask; record("setSupportedInterfaceOrientation"); }
+    void setSupportedInterfaceOrientation(unsigned long mask) {
+        supportedOrientations = mask;
+        record("setSupportedInterfaceOrientation");
+    }
     unsigned long supportedOrientations = 0;
 
     // --- returns from the platforms' apps (sign-in and share hand-backs): the URL an opened app

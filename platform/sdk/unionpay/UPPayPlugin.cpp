@@ -33,7 +33,7 @@ bool UPPayPlugin::startPay(const std::string& tn, const std::string& mode, const
     auto answer = [weakScreen, delegate](const VendorPayOutcome& outcome) {
         // A user who neither pays nor leaves keeps the plug-in on screen.
         if (outcome.kind == VendorPayOutcome::ReturnLost || outcome.kind == VendorPayOutcome::NeverBack) return;
-        std::string result = outcome.pluginResult ? *outcome.pluginResult
+        std::string result = outcome.pluginResult                          ? *outcome.pluginResult
                              : outcome.kind == VendorPayOutcome::Paid      ? "success"
                              : outcome.kind == VendorPayOutcome::Cancelled ? "cancel"
                                                                            : "fail";
@@ -51,7 +51,8 @@ bool UPPayPlugin::startPay(const std::string& tn, const std::string& mode, const
                        dispatch_get_main_queue(), finish);
     };
     // UnionPay's server hears the user's decision, by the transaction number, before the plug-in answers.
-    me->answers_.wait(
-        [answer, tn](const VendorPayOutcome& outcome) { VendorPayService::tell("unionpay", tn, outcome, [answer, outcome] { answer(outcome); }); });
+    me->answers_.wait([answer, tn](const VendorPayOutcome& outcome) {
+        VendorPayService::tell("unionpay", tn, outcome, [answer, outcome] { answer(outcome); });
+    });
     return true;
 }

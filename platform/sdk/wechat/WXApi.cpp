@@ -104,8 +104,7 @@ bool WXApi::handleOpenURL(const Ref<NSURL>& url, const Ref<WXApiDelegate>& deleg
     recordWeChat("handleOpenURL");
     auto me = shared();
     // Only WeChat's own return to this registration is read: another app's URL is not WeChat's.
-    if (!url || me->registeredAppId.empty() || url->scheme() != me->registeredAppId || url->host() != "pay")
-        return false;
+    if (!url || me->registeredAppId.empty() || url->scheme() != me->registeredAppId || url->host() != "pay") return false;
     auto resp = make<PayResp>();
     std::optional<long> code;
     bool hasText = false;

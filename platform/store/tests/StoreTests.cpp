@@ -140,8 +140,8 @@ TEST_F(StoreTest, EachAnswerOfTheSheetGivesItsStateAndCode) {
         EXPECT_EQ(StoreService::shared()->waitingPayments(), 1u);
         StoreService::shared()->deliverOutcome(c.outcome);
         settle();
-        EXPECT_EQ(recorder->seen, (std::vector<Seen>{{kCoinProduct, SKPaymentTransactionStatePurchasing, -1},
-                                                     {kCoinProduct, c.state, c.code}}));
+        EXPECT_EQ(recorder->seen,
+                  (std::vector<Seen>{{kCoinProduct, SKPaymentTransactionStatePurchasing, -1}, {kCoinProduct, c.state, c.code}}));
         auto t = queue->transactions().back();
         EXPECT_EQ(t->payment->applicationUsername, "42");
         EXPECT_EQ(t->transactionDate.has_value(), c.code < 0);
@@ -236,8 +236,8 @@ TEST_F(StoreTest, UnfinishedTransactionsComeAgainOnObservingAndAfterARestart) {
 }
 
 TEST_F(StoreTest, ADamagedQueueFileReadsAsEmpty) {
-    std::string path = NSSearchPathForDirectoriesInDomains(NSLibraryDirectory, NSUserDomainMask, true).front() +
-                       "/StoreKit/transactions.json";
+    std::string path =
+        NSSearchPathForDirectoriesInDomains(NSLibraryDirectory, NSUserDomainMask, true).front() + "/StoreKit/transactions.json";
     SKPaymentQueue::defaultQueue()->addPayment(payment(kCoinProduct));
     ASSERT_TRUE(NSFileManager::defaultManager()->fileExistsAtPath(path));
     ASSERT_TRUE(NSStringWriteToFile("{\"transactions\": [{\"id\": 3", path, true));
@@ -290,7 +290,8 @@ TEST_F(StoreTest, TheStoresKeyStaysWithTheStore) {
     // A receipt made with the key the client once shipped is no receipt.
     StoreReceiptContents contents{"1000000100", kCoinProduct, 1.0e9, bundleId(), "Sandbox"};
     EXPECT_TRUE(StoreReceipt::verify(StoreServiceRoutes::sign(contents), receiptKey(), bundleId()));
-    EXPECT_FALSE(StoreReceipt::verify(StoreReceipt::sign(contents, "bb338557cb584abbabbd0d66aae250dd"), receiptKey(), bundleId()));
+    EXPECT_FALSE(
+        StoreReceipt::verify(StoreReceipt::sign(contents, "bb338557cb584abbabbd0d66aae250dd"), receiptKey(), bundleId()));
 
     // A store that cannot be reached completes no purchase: the payment fails.
     Settings::shared()->set("store.serviceURL", "http://127.0.0.1:9/");

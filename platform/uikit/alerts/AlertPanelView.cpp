@@ -14,9 +14,9 @@
 
 namespace {
 constexpr CGFloat kAlertSidePadding = 16;
-constexpr CGFloat kAlertTextPadding = 20;   // above the title and below the text
-constexpr CGFloat kAlertTitleGap = 4;       // between title and message
-constexpr CGFloat kAlertFieldGap = 16;      // between the text and the first field
+constexpr CGFloat kAlertTextPadding = 20;  // above the title and below the text
+constexpr CGFloat kAlertTitleGap = 4;      // between title and message
+constexpr CGFloat kAlertFieldGap = 16;     // between the text and the first field
 constexpr CGFloat kAlertFieldHeight = 25;
 constexpr CGFloat kSheetHeaderPadding = 15;
 constexpr CGFloat kSheetHeaderGap = 3;
@@ -85,7 +85,8 @@ void AlertPanelView::setContent(std::optional<std::string> title, std::optional<
         titleLabel_ = makeAlertLabel(*title, sheet ? UIFont::boldSystemFontOfSize(13) : UIFont::boldSystemFontOfSize(17),
                                      sheet ? sheetHeaderColor() : UIColor::blackColor());
     if (message && !message->empty())
-        messageLabel_ = makeAlertLabel(*message, UIFont::systemFontOfSize(13), sheet ? sheetHeaderColor() : UIColor::blackColor());
+        messageLabel_ =
+            makeAlertLabel(*message, UIFont::systemFontOfSize(13), sheet ? sheetHeaderColor() : UIColor::blackColor());
     if (titleLabel_) panel_->addSubview(titleLabel_);
     if (messageLabel_) panel_->addSubview(messageLabel_);
     for (auto& field : fields_) {
@@ -159,8 +160,7 @@ void AlertPanelView::layoutSubviews() {
 }
 
 void AlertPanelView::refreshEnabled() {
-    for (long i = 0; i < static_cast<long>(buttonViews_.size()); ++i)
-        buttonViews_[i]->setEnabled(!isEnabled || isEnabled(i));
+    for (long i = 0; i < static_cast<long>(buttonViews_.size()); ++i) buttonViews_[i]->setEnabled(!isEnabled || isEnabled(i));
 }
 
 Ref<UIView> AlertPanelView::hitTest(CGPoint point, const Ref<UIEvent>& event) {

@@ -37,14 +37,13 @@ void CustomViewActionSheet::dismissWithClickedButtonIndex(long buttonIndex, bool
     visible_ = false;
     Ref<UIView> me = self<UIView>();
     if (animated)
-        UIView::animateWithDuration(kAnimationDuration, [me] { me->setAlpha(0); }, [me](bool) { me->removeFromSuperview(); });
-    else
-        removeFromSuperview();
+        UIView::animateWithDuration(
+            kAnimationDuration, [me] { me->setAlpha(0); }, [me](bool) { me->removeFromSuperview(); });
+    else removeFromSuperview();
     if (auto handler = didDismissHandler) handler(buttonIndex);
 }
 
-bool CustomViewActionSheet::gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>&,
-                                                                  const Ref<UITouch>& touch) {
+bool CustomViewActionSheet::gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>&, const Ref<UITouch>& touch) {
     auto touched = touch ? touch->view.lock() : nullptr;
     return !(touched && customView_ && touched->isDescendantOfView(customView_));
 }

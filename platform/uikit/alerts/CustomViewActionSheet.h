@@ -24,8 +24,7 @@ public:
     // Nothing when not shown. Animated, the sheet fades before it leaves its view.
     void dismissWithClickedButtonIndex(long buttonIndex, bool animated);
 
-    bool gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer,
-                                              const Ref<UITouch>& touch) override;
+    bool gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer, const Ref<UITouch>& touch) override;
 
 private:
     void dimmedAreaTapped();

@@ -6,7 +6,8 @@
 #include "platform/uikit/UIScreen.h"
 
 TitledContentAlertController::TitledContentAlertController(std::string title, Ref<UIView> contentView)
-    : title_(std::move(title)), contentView_(std::move(contentView)) {}
+    : title_(std::move(title)),
+      contentView_(std::move(contentView)) {}
 
 bool TitledContentAlertController::isLandscape() {
     const auto orientation = UIApplication::sharedApplication()->statusBarOrientation();

@@ -27,15 +27,9 @@ typedef enum {
 class UIActionSheetDelegate {
 public:
     virtual ~UIActionSheetDelegate() = default;
-    virtual void actionSheet_clickedButtonAtIndex(const Ref<UIActionSheet>& sheet, long index) {
-        (void)sheet, (void)index;
-    }
-    virtual void actionSheet_willDismissWithButtonIndex(const Ref<UIActionSheet>& sheet, long index) {
-        (void)sheet, (void)index;
-    }
-    virtual void actionSheet_didDismissWithButtonIndex(const Ref<UIActionSheet>& sheet, long index) {
-        (void)sheet, (void)index;
-    }
+    virtual void actionSheet_clickedButtonAtIndex(const Ref<UIActionSheet>& sheet, long index) { (void)sheet, (void)index; }
+    virtual void actionSheet_willDismissWithButtonIndex(const Ref<UIActionSheet>& sheet, long index) { (void)sheet, (void)index; }
+    virtual void actionSheet_didDismissWithButtonIndex(const Ref<UIActionSheet>& sheet, long index) { (void)sheet, (void)index; }
     virtual void actionSheetCancel(const Ref<UIActionSheet>& sheet) { (void)sheet; }
     virtual void willPresentActionSheet(const Ref<UIActionSheet>& sheet) { (void)sheet; }
     virtual void didPresentActionSheet(const Ref<UIActionSheet>& sheet) { (void)sheet; }
@@ -44,9 +38,8 @@ public:
 class UIActionSheet : public UIView {
 public:
     // initWithTitle:delegate:cancelButtonTitle:destructiveButtonTitle:otherButtonTitles:
-    UIActionSheet(std::string title, const Ref<UIActionSheetDelegate>& delegate,
-                  std::optional<std::string> cancelButtonTitle, std::optional<std::string> destructiveButtonTitle,
-                  std::vector<std::string> otherButtonTitles = {});
+    UIActionSheet(std::string title, const Ref<UIActionSheetDelegate>& delegate, std::optional<std::string> cancelButtonTitle,
+                  std::optional<std::string> destructiveButtonTitle, std::vector<std::string> otherButtonTitles = {});
     UIActionSheet() : UIActionSheet("", nullptr, std::nullopt, std::nullopt) {}
 
     std::string title;

@@ -30,7 +30,9 @@ class UIAlertAction : public NSObject {
 public:
     using Handler = std::function<void(const Ref<UIAlertAction>&)>;
     UIAlertAction(std::string title, UIAlertActionStyle style, Handler handler)
-        : title(std::move(title)), style(style), handler(std::move(handler)) {}
+        : title(std::move(title)),
+          style(style),
+          handler(std::move(handler)) {}
     static Ref<UIAlertAction> actionWithTitle(const std::string& title, UIAlertActionStyle style, Handler handler) {
         return make<UIAlertAction>(title, style, std::move(handler));
     }
@@ -45,7 +47,9 @@ public:
 class UIAlertController : public UIViewController {
 public:
     UIAlertController(std::optional<std::string> title, std::optional<std::string> message, UIAlertControllerStyle style)
-        : alertTitle(std::move(title)), message(std::move(message)), preferredStyle(style) {
+        : alertTitle(std::move(title)),
+          message(std::move(message)),
+          preferredStyle(style) {
         modalPresentationStyle = UIModalPresentationCustom;
     }
     static Ref<UIAlertController> alertControllerWithTitle(const std::optional<std::string>& title,

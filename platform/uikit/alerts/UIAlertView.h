@@ -27,12 +27,8 @@ class UIAlertViewDelegate {
 public:
     virtual ~UIAlertViewDelegate() = default;
     virtual void alertView_clickedButtonAtIndex(const Ref<UIAlertView>& alert, long index) { (void)alert, (void)index; }
-    virtual void alertView_willDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) {
-        (void)alert, (void)index;
-    }
-    virtual void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) {
-        (void)alert, (void)index;
-    }
+    virtual void alertView_willDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) { (void)alert, (void)index; }
+    virtual void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) { (void)alert, (void)index; }
     virtual void alertViewCancel(const Ref<UIAlertView>& alert) { (void)alert; }
     virtual void willPresentAlertView(const Ref<UIAlertView>& alert) { (void)alert; }
     virtual void didPresentAlertView(const Ref<UIAlertView>& alert) { (void)alert; }

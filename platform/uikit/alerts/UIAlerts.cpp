@@ -83,7 +83,9 @@ Ref<AlertPanelView> panelIn(UIView& host, Ref<AlertPanelView>& panel, AlertPanel
 
 UIAlertView::UIAlertView(std::string title, std::string message, const Ref<UIAlertViewDelegate>& delegate,
                          std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles)
-    : title(std::move(title)), message(std::move(message)), delegate(delegate) {
+    : title(std::move(title)),
+      message(std::move(message)),
+      delegate(delegate) {
     if (cancelButtonTitle) {
         cancelButtonIndex = 0;
         buttons_.push_back(*cancelButtonTitle);
@@ -138,7 +140,8 @@ void UIAlertView::show() {
     std::vector<AlertPanelView::Button> shown;
     for (long i = 0; i < numberOfButtons(); ++i) {
         bool cancel = i == cancelButtonIndex;
-        shown.push_back({buttons_[i], cancel ? AlertPanelView::ButtonKind::Cancel : AlertPanelView::ButtonKind::Default, cancel, alertButtonTitleColor(i)});
+        shown.push_back({buttons_[i], cancel ? AlertPanelView::ButtonKind::Cancel : AlertPanelView::ButtonKind::Default, cancel,
+                         alertButtonTitleColor(i)});
     }
     auto panel = panelIn(*this, panel_, AlertPanelView::Style::Alert);
     panel->setContent(title, message, fields_, std::move(shown));
@@ -180,10 +183,10 @@ void UIAlertView::resetVisibleAlerts() {
 // --- action sheet
 
 UIActionSheet::UIActionSheet(std::string title, const Ref<UIActionSheetDelegate>& delegate,
-                             std::optional<std::string> cancelButtonTitle,
-                             std::optional<std::string> destructiveButtonTitle,
+                             std::optional<std::string> cancelButtonTitle, std::optional<std::string> destructiveButtonTitle,
                              std::vector<std::string> otherButtonTitles)
-    : title(std::move(title)), delegate(delegate) {
+    : title(std::move(title)),
+      delegate(delegate) {
     if (destructiveButtonTitle) {
         destructiveButtonIndex = 0;
         buttons_.push_back(*destructiveButtonTitle);
@@ -237,12 +240,8 @@ void UIActionSheet::present(const std::string& from, const Ref<UIView>& view) {
     if (auto d = delegate.lock()) d->didPresentActionSheet(me);
 }
 void UIActionSheet::showInView(const Ref<UIView>& view) { present("view", view); }
-void UIActionSheet::showFromTabBar(const Ref<UITabBar>& tabBar) {
-    present("tabBar", cast<UIView>(tabBar));
-}
-void UIActionSheet::showFromToolbar(const Ref<UIToolbar>& toolbar) {
-    present("toolbar", cast<UIView>(toolbar));
-}
+void UIActionSheet::showFromTabBar(const Ref<UITabBar>& tabBar) { present("tabBar", cast<UIView>(tabBar)); }
+void UIActionSheet::showFromToolbar(const Ref<UIToolbar>& toolbar) { present("toolbar", cast<UIView>(toolbar)); }
 void UIActionSheet::showFromBarButtonItem(const Ref<UIBarButtonItem>&, bool) { present("barButtonItem", nullptr); }
 void UIActionSheet::showFromRect(CGRect rect, const Ref<UIView>& view, bool) {
     shownRect_ = rect;
@@ -295,7 +294,7 @@ void UIAlertController::addTextFieldWithConfigurationHandler(std::function<void(
 
 void UIAlertController::loadView() {
     setView(make<AlertPanelView>(preferredStyle == UIAlertControllerStyleAlert ? AlertPanelView::Style::Alert
-                                                                                : AlertPanelView::Style::Sheet));
+                                                                               : AlertPanelView::Style::Sheet));
 }
 
 void UIAlertController::viewWillAppear(bool animated) {
@@ -312,7 +311,8 @@ void UIAlertController::viewWillAppear(bool animated) {
                     : a->style == UIAlertActionStyleDestructive ? AlertPanelView::ButtonKind::Destructive
                                                                 : AlertPanelView::ButtonKind::Default;
         if (kind == AlertPanelView::ButtonKind::Cancel) cancelIndex = i;
-        shown.push_back({a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel, a->titleTextColor});
+        shown.push_back(
+            {a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel, a->titleTextColor});
     }
     panel->setContent(alertTitle, message, textFields_, std::move(shown));
     panel->backdropTapIndex = preferredStyle == UIAlertControllerStyleActionSheet ? cancelIndex : -1;

@@ -19,8 +19,7 @@ template <class T> const T* as(const CAValue& v) { return std::get_if<T>(&v); }
 
 // The transform's 16 elements, in order.
 std::array<double, 16> elements(const CATransform3D& m) {
-    return {m.m11, m.m12, m.m13, m.m14, m.m21, m.m22, m.m23, m.m24,
-            m.m31, m.m32, m.m33, m.m34, m.m41, m.m42, m.m43, m.m44};
+    return {m.m11, m.m12, m.m13, m.m14, m.m21, m.m22, m.m23, m.m24, m.m31, m.m32, m.m33, m.m34, m.m41, m.m42, m.m43, m.m44};
 }
 CATransform3D fromElements(const std::array<double, 16>& e) {
     CATransform3D m;
@@ -151,8 +150,8 @@ std::optional<double> passProgress(const CAAnimation& a, double start, double d,
     double local = (time - start) * rate + a.timeOffset;
     double cycles = a.repeatCount > 0 ? a.repeatCount : 1;
     double total = std::isinf(a.repeatCount) ? std::numeric_limits<double>::infinity()
-                   : a.repeatDuration > 0     ? a.repeatDuration * (a.autoreverses ? 2 : 1)
-                                              : d * cycles * (a.autoreverses ? 2 : 1);
+                   : a.repeatDuration > 0    ? a.repeatDuration * (a.autoreverses ? 2 : 1)
+                                             : d * cycles * (a.autoreverses ? 2 : 1);
     bool holdsBefore = a.fillMode == kCAFillModeBackwards || a.fillMode == kCAFillModeBoth;
     bool holdsAfter = hold || a.fillMode == kCAFillModeForwards || a.fillMode == kCAFillModeBoth;
     if (local < 0) {
@@ -226,8 +225,7 @@ CAValue CAKeyframeAnimation::valueAtProgress(double p, const CAValue& model) con
     if (times.empty()) {
         // Evenly: a discrete animation gives each value an equal share, a linear one puts the
         // values at equal steps from start to end.
-        for (size_t i = 0; i < n; ++i)
-            times.push_back(discrete ? static_cast<double>(i) / n : static_cast<double>(i) / (n - 1));
+        for (size_t i = 0; i < n; ++i) times.push_back(discrete ? static_cast<double>(i) / n : static_cast<double>(i) / (n - 1));
     }
     if (discrete) {
         size_t i = 0;

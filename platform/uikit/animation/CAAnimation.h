@@ -63,9 +63,7 @@ class CAAnimationDelegate {
 public:
     virtual ~CAAnimationDelegate() = default;
     virtual void animationDidStart(const Ref<CAAnimation>& animation) { (void)animation; }
-    virtual void animationDidStop_finished(const Ref<CAAnimation>& animation, bool finished) {
-        (void)animation, (void)finished;
-    }
+    virtual void animationDidStop_finished(const Ref<CAAnimation>& animation, bool finished) { (void)animation, (void)finished; }
 };
 
 class CAAnimation : public NSObject {
@@ -74,10 +72,10 @@ public:
     // The platform's default length when none is set.
     static constexpr double kDefaultDuration = 0.25;
 
-    double duration = 0;           // 0: the default length
-    double beginTime = 0;          // media time; 0: when added
+    double duration = 0;   // 0: the default length
+    double beginTime = 0;  // media time; 0: when added
     double timeOffset = 0;
-    float repeatCount = 0;         // HUGE_VALF: for ever
+    float repeatCount = 0;  // HUGE_VALF: for ever
     double repeatDuration = 0;
     bool autoreverses = false;
     float speed = 1;
@@ -138,9 +136,7 @@ public:
 class CABasicAnimation : public CAPropertyAnimation {
 public:
     using CAPropertyAnimation::CAPropertyAnimation;
-    static Ref<CABasicAnimation> animationWithKeyPath(const std::string& keyPath) {
-        return make<CABasicAnimation>(keyPath);
-    }
+    static Ref<CABasicAnimation> animationWithKeyPath(const std::string& keyPath) { return make<CABasicAnimation>(keyPath); }
     CAValue fromValue;
     CAValue toValue;
     CAValue byValue;
@@ -152,9 +148,7 @@ public:
 class CASpringAnimation : public CABasicAnimation {
 public:
     using CABasicAnimation::CABasicAnimation;
-    static Ref<CASpringAnimation> animationWithKeyPath(const std::string& keyPath) {
-        return make<CASpringAnimation>(keyPath);
-    }
+    static Ref<CASpringAnimation> animationWithKeyPath(const std::string& keyPath) { return make<CASpringAnimation>(keyPath); }
     CGFloat damping = 10;
     CGFloat initialVelocity = 0;
     CGFloat mass = 1;

@@ -25,8 +25,8 @@ public:
     void removeFromRunLoop(const Ref<NSRunLoop>& loop, const std::string& mode);
     void invalidate();
     bool paused = false;
-    long frameInterval = 1;            // frames between calls
-    long preferredFramesPerSecond = 0; // 0: every frame
+    long frameInterval = 1;             // frames between calls
+    long preferredFramesPerSecond = 0;  // 0: every frame
     double timestamp() const { return timestamp_; }
     double duration() const { return kFrameInterval; }
     ~CADisplayLink() override;

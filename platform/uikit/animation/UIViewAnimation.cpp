@@ -40,8 +40,7 @@ void finish(const std::shared_ptr<Block>& block, bool finished) {
     block->record->completed = true;
     block->record->finished = finished;
     if (block->completion) block->completion(finished);
-    if (block->didStop && (!block->hasDelegate || block->delegate.lock()))
-        block->didStop(block->record->animationID, finished);
+    if (block->didStop && (!block->hasDelegate || block->delegate.lock())) block->didStop(block->record->animationID, finished);
 }
 
 // Starts a collected block: its completion waits for the end on the clock.
@@ -132,22 +131,22 @@ void UIView::animateWithDuration(double duration, Animations animations) {
 void UIView::animateWithDuration(double duration, Animations animations, Completion completion) {
     animateWithDuration(duration, 0, 0, std::move(animations), std::move(completion));
 }
-void UIView::animateWithDuration(double duration, double delay, UIViewAnimationOptions options,
-                                 Animations animations, Completion completion) {
+void UIView::animateWithDuration(double duration, double delay, UIViewAnimationOptions options, Animations animations,
+                                 Completion completion) {
     auto b = open("animate", duration, delay, options);
     b->completion = std::move(completion);
     run(b, animations);
 }
-void UIView::animateWithDuration(double duration, double delay, CGFloat damping, CGFloat velocity,
-                                 UIViewAnimationOptions options, Animations animations, Completion completion) {
+void UIView::animateWithDuration(double duration, double delay, CGFloat damping, CGFloat velocity, UIViewAnimationOptions options,
+                                 Animations animations, Completion completion) {
     auto b = open("spring", duration, delay, options);
     b->record->damping = damping;
     b->record->velocity = velocity;
     b->completion = std::move(completion);
     run(b, animations);
 }
-void UIView::transitionWithView(const Ref<UIView>& view, double duration, UIViewAnimationOptions options,
-                                Animations animations, Completion completion) {
+void UIView::transitionWithView(const Ref<UIView>& view, double duration, UIViewAnimationOptions options, Animations animations,
+                                Completion completion) {
     auto b = open("transition", duration, 0, options);
     b->record->transitionView = view;
     b->completion = std::move(completion);

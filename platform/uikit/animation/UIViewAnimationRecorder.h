@@ -11,16 +11,16 @@
 class UIView;
 
 struct UIViewAnimationRecord {
-    std::string kind;            // "animate", "spring", "transition", "commit"
-    std::string animationID;     // begin/commit form
-    double start = 0;            // clock time the block was committed
+    std::string kind;         // "animate", "spring", "transition", "commit"
+    std::string animationID;  // begin/commit form
+    double start = 0;         // clock time the block was committed
     double delay = 0;
     double duration = 0;
     unsigned options = 0;
     double damping = 0, velocity = 0;
     struct Change {
         Weak<UIView> view;
-        std::string key;         // "position", "bounds", "opacity", "transform", "backgroundColor"
+        std::string key;  // "position", "bounds", "opacity", "transform", "backgroundColor"
     };
     std::vector<Change> changes;
     Weak<UIView> transitionView;

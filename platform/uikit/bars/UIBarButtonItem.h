@@ -40,21 +40,20 @@ public:
     UIBarButtonItem() = default;
     // initWithTitle:style:target:action:
     template <class T, class A>
-    UIBarButtonItem(const std::string& title, UIBarButtonItemStyle style, const Ref<T>& target, A action)
-        : style(style) {
+    UIBarButtonItem(const std::string& title, UIBarButtonItemStyle style, const Ref<T>& target, A action) : style(style) {
         this->title = title;
         if (target) this->action = UITargetAction::make(target, action);
     }
     // initWithImage:style:target:action:
     template <class T, class A>
-    UIBarButtonItem(const Ref<UIImage>& image, UIBarButtonItemStyle style, const Ref<T>& target, A action)
-        : style(style) {
+    UIBarButtonItem(const Ref<UIImage>& image, UIBarButtonItemStyle style, const Ref<T>& target, A action) : style(style) {
         this->image = image;
         if (target) this->action = UITargetAction::make(target, action);
     }
     // initWithBarButtonSystemItem:target:action:
-    template <class T, class A>
-    UIBarButtonItem(UIBarButtonSystemItem item, const Ref<T>& target, A action) : systemItem(item), isSystemItem(true) {
+    template <class T, class A> UIBarButtonItem(UIBarButtonSystemItem item, const Ref<T>& target, A action)
+        : systemItem(item),
+          isSystemItem(true) {
         if (target) this->action = UITargetAction::make(target, action);
     }
     explicit UIBarButtonItem(UIBarButtonSystemItem item) : systemItem(item), isSystemItem(true) {}

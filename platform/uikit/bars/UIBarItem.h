@@ -32,7 +32,6 @@ protected:
     virtual const UIBarItem* appearanceProxy() const { return nullptr; }
 
 public:
-
 private:
     std::map<UIControlState, TextAttributes> titleAttributes_;
 };

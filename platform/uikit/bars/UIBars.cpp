@@ -125,7 +125,9 @@ void UIToolbar::layoutSubviews() {
         button->setImage(i->image, UIControlStateNormal);
         const bool done = i->style == UIBarButtonItemStyleDone || (i->isSystemItem && i->systemItem == UIBarButtonSystemItemDone);
         button->titleLabel()->setFont(a.font ? a.font : done ? UIFont::boldSystemFontOfSize(17) : UIFont::systemFontOfSize(17));
-        button->setTitleColor(a.foregroundColor ? a.foregroundColor : i->tintColor ? i->tintColor : tintColor(),
+        button->setTitleColor(a.foregroundColor ? a.foregroundColor
+                              : i->tintColor    ? i->tintColor
+                                                : tintColor(),
                               UIControlStateNormal);
         button->setEnabled(i->enabled);
         button->accessibilityIdentifier = i->accessibilityIdentifier;

@@ -69,8 +69,7 @@ void setText(UILabel& label, const std::string& text) {
 
 void UINavigationBar::setItems(std::vector<Ref<UINavigationItem>> items, bool) {
     for (auto& old : items_)
-        if (old && std::find(items.begin(), items.end(), old) == items.end() && old->bar_.lock().get() == this)
-            old->bar_.reset();
+        if (old && std::find(items.begin(), items.end(), old) == items.end() && old->bar_.lock().get() == this) old->bar_.reset();
     items_.clear();
     for (auto& i : items)
         if (i) items_.push_back(i);
@@ -89,8 +88,7 @@ void UINavigationBar::popNavigationItemAnimated(bool) {
     if (items_.empty()) return;
     auto gone = items_.back();
     items_.pop_back();
-    if (gone->bar_.lock().get() == this && std::find(items_.begin(), items_.end(), gone) == items_.end())
-        gone->bar_.reset();
+    if (gone->bar_.lock().get() == this && std::find(items_.begin(), items_.end(), gone) == items_.end()) gone->bar_.reset();
     reloadItemViews();
 }
 
@@ -163,8 +161,7 @@ void UINavigationBar::reloadItemViews() {
     std::vector<std::pair<Weak<UIBarButtonItem>, Ref<UIButton>>> keep;
     auto viewFor = [&](const Ref<UIBarButtonItem>& item) -> Ref<UIView> {
         if (item->customView) return item->customView;
-        if (isSpace(*item, UIBarButtonSystemItemFixedSpace) || isSpace(*item, UIBarButtonSystemItemFlexibleSpace))
-            return nullptr;
+        if (isSpace(*item, UIBarButtonSystemItemFixedSpace) || isSpace(*item, UIBarButtonSystemItemFlexibleSpace)) return nullptr;
         auto button = buttonForPlainItem(item);
         keep.push_back({item, button});
         TextAttributes a = item->titleTextAttributesForState(UIControlStateNormal);
@@ -233,8 +230,7 @@ void UINavigationBar::reloadItemViews() {
     plainButtons_ = std::move(keep);
     // Views no longer shown leave; new ones come in above the bar's own subviews.
     for (auto& v : itemViews_)
-        if (std::find(wanted.begin(), wanted.end(), v) == wanted.end() && v->superview().get() == this)
-            v->removeFromSuperview();
+        if (std::find(wanted.begin(), wanted.end(), v) == wanted.end() && v->superview().get() == this) v->removeFromSuperview();
     for (auto& v : wanted)
         if (v->superview().get() != this) addSubview(v);
     itemViews_ = std::move(wanted);
@@ -295,8 +291,7 @@ void UINavigationBar::placeItemViews() {
     if (top->titleView) {
         CGFloat own = top->titleView->intrinsicContentSize().width;
         titleWidth = own >= 0 ? std::ceil(own) : top->titleView->frame().size.width;
-    }
-    else if (auto label = titleLabel()) titleWidth = std::ceil(label->sizeThatFits({0, 0}).width);
+    } else if (auto label = titleLabel()) titleWidth = std::ceil(label->sizeThatFits({0, 0}).width);
 
     CGFloat left = margin;
     bool anyLeft = false;
@@ -312,8 +307,7 @@ void UINavigationBar::placeItemViews() {
         CGFloat arrowWidth = arrow ? arrow->size().width : 0;
         auto widthWith = [&](const std::string& t) {
             if (t.empty()) return arrowWidth;
-            return arrowWidth + kBackTitleGap +
-                   std::ceil(TextMeasurer::current()->widthOfText(t, *UIFont::systemFontOfSize(17)));
+            return arrowWidth + kBackTitleGap + std::ceil(TextMeasurer::current()->widthOfText(t, *UIFont::systemFontOfSize(17)));
         };
         backTitle_.clear();
         for (const std::string& c : {wish, std::string(kDefaultBackButtonTitle)}) {

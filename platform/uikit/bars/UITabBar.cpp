@@ -54,8 +54,7 @@ void UITabBarButton::showItem(const Ref<UITabBarItem>& item, bool selected, cons
         image = image->imageWithRenderingMode(UIImageRenderingModeAlwaysTemplate);
     Ref<UIImage> shown = imageView_->image();
     bool sameImage = shown == image || (shown && image && shown->name() == image->name() && shown->size() == image->size() &&
-                                        shown->renderingMode() == image->renderingMode() &&
-                                        shown->bitmap() == image->bitmap());
+                                        shown->renderingMode() == image->renderingMode() && shown->bitmap() == image->bitmap());
     if (!sameImage) imageView_->setImage(image);
     if (imageView_->isHidden() != !image) imageView_->setHidden(!image);
     if (!imageView_->tintColor()->isEqual(ink)) imageView_->setTintColor(ink);
@@ -104,13 +103,13 @@ void UITabBarButton::layoutSubviews() {
     set(imageView_, imageRect);
     CGFloat lineHeight = std::ceil(titleLabel_->font()->lineHeight());
     UIOffset adjust = i->titlePositionAdjustment;
-    set(titleLabel_, CGRectMake(adjust.horizontal, b.size.height - kTitleBottom - lineHeight + adjust.vertical,
-                                b.size.width, lineHeight));
+    set(titleLabel_,
+        CGRectMake(adjust.horizontal, b.size.height - kTitleBottom - lineHeight + adjust.vertical, b.size.width, lineHeight));
     if (badge_ && badge_->superview().get() == this) {
         const std::string& value = badgeLabel_->text();
         CGFloat w = value.empty() ? kBadgeDot
-                                  : std::max(kBadgeHeight, std::ceil(TextMeasurer::current()->widthOfText(
-                                                               value, *badgeLabel_->font())) + 10);
+                                  : std::max(kBadgeHeight,
+                                             std::ceil(TextMeasurer::current()->widthOfText(value, *badgeLabel_->font())) + 10);
         CGFloat h = value.empty() ? kBadgeDot : kBadgeHeight;
         CGFloat x = (imageView_->image() ? CGRectGetMaxX(imageRect) : CGRectGetMidX(b) + 8) - w / 2;
         set(badge_, CGRectMake(x, 2, w, h));

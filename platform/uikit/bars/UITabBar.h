@@ -37,9 +37,7 @@ private:
 class UITabBarDelegate {
 public:
     virtual ~UITabBarDelegate() = default;
-    virtual void tabBar_didSelectItem(const Ref<UITabBar>& tabBar, const Ref<UITabBarItem>& item) {
-        (void)tabBar, (void)item;
-    }
+    virtual void tabBar_didSelectItem(const Ref<UITabBar>& tabBar, const Ref<UITabBarItem>& item) { (void)tabBar, (void)item; }
 };
 
 class UITabBar : public UIView {

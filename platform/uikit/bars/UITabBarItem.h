@@ -28,8 +28,7 @@ public:
         this->image = image;
         this->tag = tag;
     }
-    UITabBarItem(const std::string& title, const Ref<UIImage>& image, const Ref<UIImage>& selected)
-        : selectedImage(selected) {
+    UITabBarItem(const std::string& title, const Ref<UIImage>& image, const Ref<UIImage>& selected) : selectedImage(selected) {
         this->title = title;
         this->image = image;
     }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 Ref<UIDocumentInteractionController> UIDocumentInteractionController::interactionControllerWithURL(const Ref<NSURL>& url) {
     auto controller = make<UIDocumentInteractionController>();
     controller->URL = url;

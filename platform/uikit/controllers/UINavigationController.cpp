@@ -54,7 +54,9 @@ void UINavigationController::viewDidLoad() {
 }
 
 Ref<UINavigationBar> UINavigationController::navigationBar() {
-    if (!navigationBar_) navigationBar_ = make<UINavigationBar>(CGRectMake(0, 20, UIScreen::mainScreen()->bounds().size.width, UINavigationBar::kHeight));
+    if (!navigationBar_)
+        navigationBar_ =
+            make<UINavigationBar>(CGRectMake(0, 20, UIScreen::mainScreen()->bounds().size.width, UINavigationBar::kHeight));
     return navigationBar_;
 }
 
@@ -117,7 +119,8 @@ CGRect UINavigationController::childFrame(const Ref<UIViewController>& child) co
     CGFloat top = 0, bottom = 0;
     bool barShown = !navigationBarHidden_;
     bool translucent = navigationBar_ ? navigationBar_->translucent : true;
-    if (barShown && child && (!translucent ? !child->extendedLayoutIncludesOpaqueBars : !(child->edgesForExtendedLayout & UIRectEdgeTop)))
+    if (barShown && child &&
+        (!translucent ? !child->extendedLayoutIncludesOpaqueBars : !(child->edgesForExtendedLayout & UIRectEdgeTop)))
         top = 20 + UINavigationBar::kHeight;
     if (!toolbarHidden_ && child && !(child->edgesForExtendedLayout & UIRectEdgeBottom)) bottom = UIToolbar::kHeight;
     // As the tab of a tab bar controller whose bar shows (nothing above the root hides it), a
@@ -149,8 +152,8 @@ void UINavigationController::syncBar() {
     if (auto tab = tabBarController()) tab->updateTabBarVisibility();
 }
 
-void UINavigationController::transition(const Ref<UIViewController>& from, const Ref<UIViewController>& to,
-                                        bool animated, std::vector<Ref<UIViewController>> removed, bool pushing) {
+void UINavigationController::transition(const Ref<UIViewController>& from, const Ref<UIViewController>& to, bool animated,
+                                        std::vector<Ref<UIViewController>> removed, bool pushing) {
     auto me = self<UINavigationController>();
     bool showing = appearanceState() == Appeared || appearanceState() == Appearing;
     bool loaded = isViewLoaded();
@@ -205,9 +208,8 @@ void UINavigationController::transition(const Ref<UIViewController>& from, const
         transitionRunning_ = true;
         finishTransition_ = finish;
         auto keep = me;
-        auto timer = NSTimer::timerWithTimeInterval(kTransitionDuration, false, [keep](const Ref<NSTimer>&) {
-            keep->finishRunningTransition();
-        });
+        auto timer = NSTimer::timerWithTimeInterval(kTransitionDuration, false,
+                                                    [keep](const Ref<NSTimer>&) { keep->finishRunningTransition(); });
         NSRunLoop::mainRunLoop()->addTimer(timer, NSRunLoopCommonModes);
     } else {
         finish();

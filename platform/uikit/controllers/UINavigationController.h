@@ -17,13 +17,11 @@ class UINavigationControllerDelegate {
 public:
     virtual ~UINavigationControllerDelegate() = default;
     virtual void navigationController_willShowViewController_animated(const Ref<UINavigationController>& nav,
-                                                                      const Ref<UIViewController>& controller,
-                                                                      bool animated) {
+                                                                      const Ref<UIViewController>& controller, bool animated) {
         (void)nav, (void)controller, (void)animated;
     }
     virtual void navigationController_didShowViewController_animated(const Ref<UINavigationController>& nav,
-                                                                     const Ref<UIViewController>& controller,
-                                                                     bool animated) {
+                                                                     const Ref<UIViewController>& controller, bool animated) {
         (void)nav, (void)controller, (void)animated;
     }
 };

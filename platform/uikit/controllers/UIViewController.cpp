@@ -219,8 +219,7 @@ bool followsItsView(const UIViewController& c) {
     auto parent = c.parentViewController();
     if (!parent || !parent->shouldAutomaticallyForwardAppearanceMethods()) return false;
     if (cast<UINavigationController>(parent) || cast<UITabBarController>(parent)) return false;
-    return parent->appearanceState() == UIViewController::Appeared ||
-           parent->appearanceState() == UIViewController::Appearing;
+    return parent->appearanceState() == UIViewController::Appeared || parent->appearanceState() == UIViewController::Appearing;
 }
 }  // namespace
 
@@ -282,7 +281,11 @@ class TransitionContext : public NSObject, public UIViewControllerContextTransit
 public:
     TransitionContext(Ref<UIViewController> owner, Ref<UIViewController> from, Ref<UIViewController> to, Ref<UIView> container,
                       uint64_t serial)
-        : owner(std::move(owner)), from(std::move(from)), to(std::move(to)), container(std::move(container)), serial(serial) {}
+        : owner(std::move(owner)),
+          from(std::move(from)),
+          to(std::move(to)),
+          container(std::move(container)),
+          serial(serial) {}
     Ref<UIView> containerView() const override { return container; }
     Ref<UIViewController> viewControllerForKey(const std::string& key) const override {
         if (key == UITransitionContextFromViewControllerKey) return from;
@@ -325,10 +328,9 @@ void UIViewController::finishPendingTransition() {
     fn();
 }
 
-void UIViewController::transitionFromViewController(const Ref<UIViewController>& from,
-                                                    const Ref<UIViewController>& to, double duration,
-                                                    UIViewAnimationOptions options, std::function<void()> animations,
-                                                    std::function<void(bool)> completion) {
+void UIViewController::transitionFromViewController(const Ref<UIViewController>& from, const Ref<UIViewController>& to,
+                                                    double duration, UIViewAnimationOptions options,
+                                                    std::function<void()> animations, std::function<void(bool)> completion) {
     auto me = self<UIViewController>();
     if (!from || !to || from->parentViewController() != me || to->parentViewController() != me) return;
     auto fromView = from->view();
@@ -376,8 +378,8 @@ void UIViewController::presentViewController(const Ref<UIViewController>& contro
         presenter = p;
     }
     auto window = presenter->isViewLoaded() ? presenter->view_->window() : nullptr;
-    if (presenter->presented_ || presenter->transitioning_ || presenter->beingPresented_ ||
-        presenter->beingDismissed_ || !window || controller->presenting_.lock() || controller->parentViewController()) {
+    if (presenter->presented_ || presenter->transitioning_ || presenter->beingPresented_ || presenter->beingDismissed_ ||
+        !window || controller->presenting_.lock() || controller->parentViewController()) {
         std::fprintf(stderr, "Warning: Attempt to present %s on %s refused (%s)\n", controller->className().c_str(),
                      presenter->className().c_str(),
                      !window ? "its view is not in the window hierarchy" : "it is already presenting or in transition");
@@ -399,9 +401,10 @@ void UIViewController::presentViewController(const Ref<UIViewController>& contro
     controller->callViewWillAppear(animated);
     Weak<UIViewController> weakPresenter = presenter;
     auto transitioning = animated ? controller->transitioningDelegate.lock() : nullptr;
-    auto animator = transitioning ? transitioning->animationControllerForPresentedController_presentingController_sourceController(
-                                        controller, presenter, self<UIViewController>())
-                                  : nullptr;
+    auto animator = transitioning
+                        ? transitioning->animationControllerForPresentedController_presentingController_sourceController(
+                              controller, presenter, self<UIViewController>())
+                        : nullptr;
     auto finishPresentation = [controller, weakPresenter, covers, animated, completion] {
         auto presenter = weakPresenter.lock();
         controller->callViewDidAppear(animated);
@@ -470,7 +473,8 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         presented->presented_.reset();
         presented->presenting_.reset();
         presenter->presented_.reset();
-        if (auto w = presenter->view_ ? presenter->view_->window() : nullptr) UIApplication::sharedApplication()->topControllerDidChange(w);
+        if (auto w = presenter->view_ ? presenter->view_->window() : nullptr)
+            UIApplication::sharedApplication()->topControllerDidChange(w);
         if (covers) presenter->callViewDidAppear(animated);
         if (completion) completion();
     };

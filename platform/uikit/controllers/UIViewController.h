@@ -41,7 +41,8 @@ enum : unsigned {
     UIInterfaceOrientationMaskLandscapeLeft = 1 << UIInterfaceOrientationLandscapeLeft,
     UIInterfaceOrientationMaskLandscapeRight = 1 << UIInterfaceOrientationLandscapeRight,
     UIInterfaceOrientationMaskPortraitUpsideDown = 1 << UIInterfaceOrientationPortraitUpsideDown,
-    UIInterfaceOrientationMaskLandscape = (1 << UIInterfaceOrientationLandscapeLeft) | (1 << UIInterfaceOrientationLandscapeRight),
+    UIInterfaceOrientationMaskLandscape =
+        (1 << UIInterfaceOrientationLandscapeLeft) | (1 << UIInterfaceOrientationLandscapeRight),
     UIInterfaceOrientationMaskAll = 0x1E,
     UIInterfaceOrientationMaskAllButUpsideDown = 0x1A,
 };
@@ -133,12 +134,8 @@ public:
     // Counts calls (the application re-reads the answers of the top controller).
     virtual void setNeedsStatusBarAppearanceUpdate();
     virtual bool shouldAutorotate() const { return true; }
-    virtual UIInterfaceOrientationMask supportedInterfaceOrientations() const {
-        return UIInterfaceOrientationMaskPortrait;
-    }
-    virtual UIInterfaceOrientation preferredInterfaceOrientationForPresentation() const {
-        return UIInterfaceOrientationPortrait;
-    }
+    virtual UIInterfaceOrientationMask supportedInterfaceOrientations() const { return UIInterfaceOrientationMaskPortrait; }
+    virtual UIInterfaceOrientation preferredInterfaceOrientationForPresentation() const { return UIInterfaceOrientationPortrait; }
     virtual bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) const {
         return orientation == UIInterfaceOrientationPortrait;
     }
@@ -168,9 +165,9 @@ public:
     virtual void didMoveToParentViewController(const Ref<UIViewController>& parent) { (void)parent; }
     // Swaps two children's views in from's superview, with appearance callbacks; both must be
     // children of this controller. The completion runs after the duration.
-    void transitionFromViewController(const Ref<UIViewController>& from, const Ref<UIViewController>& to,
-                                      double duration, UIViewAnimationOptions options,
-                                      std::function<void()> animations, std::function<void(bool)> completion);
+    void transitionFromViewController(const Ref<UIViewController>& from, const Ref<UIViewController>& to, double duration,
+                                      UIViewAnimationOptions options, std::function<void()> animations,
+                                      std::function<void(bool)> completion);
     // Whether appearance callbacks reach children automatically (containers say yes).
     virtual bool shouldAutomaticallyForwardAppearanceMethods() const { return true; }
     // For containers that forward appearance by hand.

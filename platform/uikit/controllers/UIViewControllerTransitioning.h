@@ -36,9 +36,10 @@ public:
 class UIViewControllerTransitioningDelegate {
 public:
     virtual ~UIViewControllerTransitioningDelegate() = default;
-    virtual Ref<UIViewControllerAnimatedTransitioning> animationControllerForPresentedController_presentingController_sourceController(
-        const Ref<UIViewController>& presented, const Ref<UIViewController>& presenting,
-        const Ref<UIViewController>& source) {
+    virtual Ref<UIViewControllerAnimatedTransitioning>
+    animationControllerForPresentedController_presentingController_sourceController(const Ref<UIViewController>& presented,
+                                                                                    const Ref<UIViewController>& presenting,
+                                                                                    const Ref<UIViewController>& source) {
         (void)presented, (void)presenting, (void)source;
         return nullptr;
     }

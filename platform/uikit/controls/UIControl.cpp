@@ -69,8 +69,8 @@ UIControlEvents UIControl::allControlEvents() const {
 }
 
 size_t UIControl::actionCount(UIControlEvents events) const {
-    return static_cast<size_t>(std::count_if(actions_.begin(), actions_.end(),
-                                              [&](const Registered& r) { return (r.events & events) != 0; }));
+    return static_cast<size_t>(
+        std::count_if(actions_.begin(), actions_.end(), [&](const Registered& r) { return (r.events & events) != 0; }));
 }
 
 void UIControl::sendActionsForControlEvents(UIControlEvents events) {

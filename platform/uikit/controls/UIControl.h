@@ -71,18 +71,16 @@ public:
 
     // addTarget:action:forControlEvents: — the target is held weakly. Adding the same target
     // and action name again for an event does not add a second one.
-    template <class T> void addTarget(const Ref<T>& target, void (T::*action)(), UIControlEvents events,
-                                      std::string name = {}) {
+    template <class T> void addTarget(const Ref<T>& target, void (T::*action)(), UIControlEvents events, std::string name = {}) {
         addAction(UITargetAction::make(target, action, std::move(name)), events);
     }
     template <class T, class S>
-    void addTarget(const Ref<T>& target, void (T::*action)(const Ref<S>&), UIControlEvents events,
-                   std::string name = {}) {
+    void addTarget(const Ref<T>& target, void (T::*action)(const Ref<S>&), UIControlEvents events, std::string name = {}) {
         addAction(UITargetAction::make(target, action, std::move(name)), events);
     }
     // A block for the events, alive as long as `owner` (nil: as long as the control).
-    void addBlock(std::function<void(NSObject* sender)> block, UIControlEvents events,
-                  const Ref<NSObject>& owner = nullptr, std::string name = {});
+    void addBlock(std::function<void(NSObject* sender)> block, UIControlEvents events, const Ref<NSObject>& owner = nullptr,
+                  std::string name = {});
     void addAction(UITargetAction action, UIControlEvents events);
     // Removes the target's actions for the events (all its actions when the name is empty).
     void removeTarget(const NSObject* target, const std::string& name, UIControlEvents events);

@@ -62,7 +62,8 @@ void UISlider::setHighlighted(bool highlighted) {
     setNeedsDisplay();
 }
 CGRect UISlider::trackRectForBounds(CGRect bounds) const {
-    return CGRectMake(bounds.origin.x, bounds.origin.y + (bounds.size.height - kTrackHeight) / 2, bounds.size.width, kTrackHeight);
+    return CGRectMake(bounds.origin.x, bounds.origin.y + (bounds.size.height - kTrackHeight) / 2, bounds.size.width,
+                      kTrackHeight);
 }
 CGRect UISlider::thumbRectForBounds(CGRect bounds, CGRect trackRect, float value) const {
     auto thumb = currentThumbImage();

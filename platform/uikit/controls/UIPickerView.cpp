@@ -131,8 +131,8 @@ void UIPickerView::layoutSubviews() {
             if (shown) {
                 CGSize own = shown->frame().size;
                 if (own.width <= 0 || own.height <= 0) own = slot.size;
-                shown->setFrame(CGRectMake(CGRectGetMidX(slot) - own.width / 2, CGRectGetMidY(slot) - own.height / 2,
-                                           own.width, own.height));
+                shown->setFrame(
+                    CGRectMake(CGRectGetMidX(slot) - own.width / 2, CGRectGetMidY(slot) - own.height / 2, own.width, own.height));
             } else if (auto title = titleForRow(r, c)) {
                 auto label = make<UILabel>(slot);
                 label->setText(*title);

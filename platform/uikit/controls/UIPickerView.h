@@ -23,12 +23,12 @@ class UIPickerViewDelegate {
 public:
     virtual ~UIPickerViewDelegate() = default;
     virtual std::optional<std::string> pickerView_titleForRow_forComponent(const Ref<UIPickerView>& pickerView, long row,
-                                                                          long component) {
+                                                                           long component) {
         (void)pickerView, (void)row, (void)component;
         return std::nullopt;
     }
     virtual Ref<UIView> pickerView_viewForRow_forComponent_reusingView(const Ref<UIPickerView>& pickerView, long row,
-                                                                      long component, const Ref<UIView>& view) {
+                                                                       long component, const Ref<UIView>& view) {
         (void)pickerView, (void)row, (void)component, (void)view;
         return nullptr;
     }

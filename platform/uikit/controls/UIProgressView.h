@@ -14,7 +14,8 @@ typedef enum {
 class UIProgressView : public UIView {
 public:
     explicit UIProgressView(UIProgressViewStyle style = UIProgressViewStyleDefault)
-        : UIView(CGRectMake(0, 0, 150, 2)), progressViewStyle(style) {}
+        : UIView(CGRectMake(0, 0, 150, 2)),
+          progressViewStyle(style) {}
     UIProgressViewStyle progressViewStyle;
     float progress() const { return progress_; }
     void setProgress(float progress, bool animated = false) {

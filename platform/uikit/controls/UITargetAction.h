@@ -10,10 +10,10 @@
 
 struct UITargetAction {
     Weak<NSObject> target;
-    const void* targetId = nullptr;      // identity for removal, valid only for comparison
-    std::string actionName;              // optional, for removal and inspection
+    const void* targetId = nullptr;  // identity for removal, valid only for comparison
+    std::string actionName;          // optional, for removal and inspection
     std::function<void(NSObject* target, NSObject* sender)> invoke;
-    bool hasTarget = true;               // false for a bare block action
+    bool hasTarget = true;  // false for a bare block action
 
     // Runs the action when its target is still alive. Returns whether it ran.
     bool perform(NSObject* sender) const {
@@ -48,8 +48,7 @@ struct UITargetAction {
         return ta;
     }
     // A block action with a weak target (the block runs only while the target lives).
-    static UITargetAction block(const Ref<NSObject>& target, std::function<void(NSObject* sender)> fn,
-                                std::string name = {}) {
+    static UITargetAction block(const Ref<NSObject>& target, std::function<void(NSObject* sender)> fn, std::string name = {}) {
         UITargetAction ta;
         ta.target = target;
         ta.targetId = target.get();

@@ -42,8 +42,8 @@ public:
     // What the panel shows. Buttons come in index order (the numbering their owner uses); the
     // panel places them as the system does: of two alert buttons the cancel one on the left,
     // otherwise one per row with cancel last (a sheet's cancel row apart at the bottom).
-    void setContent(std::optional<std::string> title, std::optional<std::string> message,
-                    std::vector<Ref<UITextField>> fields, std::vector<Button> buttons);
+    void setContent(std::optional<std::string> title, std::optional<std::string> message, std::vector<Ref<UITextField>> fields,
+                    std::vector<Button> buttons);
 
     // An alert's view of the owner's between the text and the buttons, the panel as wide as it
     // and as high as it needs, and a view behind the panel's parts filling it (either nil).

@@ -12,8 +12,8 @@ void blurSurface(cairo_surface_t* surface, int radius);
 // Paints the colour (r, g, b, a) through the alpha of `shape` (a pattern of `cr`'s user space)
 // blurred by `radius` pixels and moved by (dx, dy) device pixels, within the device area
 // (x, y, width, height): the one way shadows and glows are drawn.
-void paintBlurredAlpha(cairo_t* cr, cairo_pattern_t* shape, int x, int y, int width, int height, int radius, double dx,
-                       double dy, double r, double g, double b, double a);
+void paintBlurredAlpha(cairo_t* cr, cairo_pattern_t* shape, int x, int y, int width, int height, int radius, double dx, double dy,
+                       double r, double g, double b, double a);
 
 // The pixels of `cr`'s current target under the device rectangle (x, y, width, height), in a
 // new ARGB32 surface of that size; beyond the target's edges its edge pixels repeat.

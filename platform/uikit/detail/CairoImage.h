@@ -25,6 +25,5 @@ void addPath(cairo_t* cr, const UIBezierPath& path);
 // parts whose corners keep their size (caps that leave no middle shrink until one device
 // pixel is left to stretch), any other image whole. With a tint the picture's alpha is
 // painted in the tint.
-void paintImage(cairo_t* cr, const UIImage& image, cairo_surface_t* pixels, CGRect dst, const Ref<UIColor>& tint,
-                double alpha);
+void paintImage(cairo_t* cr, const UIImage& image, cairo_surface_t* pixels, CGRect dst, const Ref<UIColor>& tint, double alpha);
 }  // namespace uikit_detail

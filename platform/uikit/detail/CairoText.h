@@ -32,8 +32,7 @@ PangoFontDescription* describeFont(const std::string& family, const UIFont& font
 // their own). With `sourceSet` the glyphs paint with the cairo source the caller set (a
 // pattern colour). Returns the line's width.
 CGFloat drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, const Ref<UIColor>& color, CGFloat x,
-                     CGFloat baselineY, const TextAttributes* decoration = nullptr, double alpha = 1,
-                     bool sourceSet = false);
+                     CGFloat baselineY, const TextAttributes* decoration = nullptr, double alpha = 1, bool sourceSet = false);
 
 // What text drawn into an image context paints with.
 struct ContextPaint {

@@ -15,8 +15,7 @@ class UIView;
 
 namespace uikit_detail {
 
-template <class Value>
-class ViewObservers {
+template <class Value> class ViewObservers {
 public:
     using Observer = std::function<void(const Value&)>;
 

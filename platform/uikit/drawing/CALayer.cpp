@@ -119,8 +119,8 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
 }
 
 void CALayer::animationEnded(const CAAnimation* animation, bool finished) {
-    auto it = std::find_if(animations_.begin(), animations_.end(),
-                           [&](const Attached& a) { return a.animation.get() == animation; });
+    auto it =
+        std::find_if(animations_.begin(), animations_.end(), [&](const Attached& a) { return a.animation.get() == animation; });
     if (it == animations_.end()) return;
     Ref<CAAnimation> a = it->animation;
     if (a->ended_) return;
@@ -160,8 +160,8 @@ void CALayer::removeAnimationForKey(const std::string& key) {
                 // A finished animation kept on the layer (not removed on completion) just leaves.
                 auto anim = a.animation;
                 anim->layer_.reset();
-                animations_.erase(std::find_if(animations_.begin(), animations_.end(),
-                                               [&](const Attached& x) { return x.animation == anim; }));
+                animations_.erase(
+                    std::find_if(animations_.begin(), animations_.end(), [&](const Attached& x) { return x.animation == anim; }));
             } else {
                 animationEnded(a.animation.get(), false);
             }
@@ -198,8 +198,8 @@ CGPoint toSuper(const CALayer& l, CGPoint p) {
 CGPoint fromSuper(const CALayer& l, CGPoint p) {
     CGRect b = l.bounds();
     CGPoint anchor{b.origin.x + l.anchorPoint().x * b.size.width, b.origin.y + l.anchorPoint().y * b.size.height};
-    CGPoint d = CGPointApplyAffineTransform({p.x - l.position().x, p.y - l.position().y},
-                                            CGAffineTransformInvert(l.affineTransform()));
+    CGPoint d =
+        CGPointApplyAffineTransform({p.x - l.position().x, p.y - l.position().y}, CGAffineTransformInvert(l.affineTransform()));
     return {anchor.x + d.x, anchor.y + d.y};
 }
 }  // namespace

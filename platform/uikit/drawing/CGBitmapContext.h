@@ -25,8 +25,8 @@ enum CGImageAlphaInfo : uint32_t {
 // `data` must be null (the context keeps its own pixels); 8 bits a component. RGB: a row of at
 // least 4 × width bytes. Grey: at least width bytes and no alpha (kCGImageAlphaNone); colours
 // drawn into it keep their luminance. Nil for any other request.
-CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, CGColorSpaceRef space, uint32_t bitmapInfo);
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
+                                   CGColorSpaceRef space, uint32_t bitmapInfo);
 // What the context holds now, as an image of scale 1.
 Ref<UIImage> CGBitmapContextCreateImage(CGContextRef context);
 void CGContextRelease(CGContextRef context);

@@ -49,8 +49,8 @@ void blurSurface(cairo_surface_t* surface, int radius) {
     cairo_surface_mark_dirty(surface);
 }
 
-void paintBlurredAlpha(cairo_t* cr, cairo_pattern_t* shape, int x, int y, int width, int height, int radius, double dx,
-                       double dy, double r, double g, double b, double a) {
+void paintBlurredAlpha(cairo_t* cr, cairo_pattern_t* shape, int x, int y, int width, int height, int radius, double dx, double dy,
+                       double r, double g, double b, double a) {
     if (width <= 0 || height <= 0 || a <= 0) return;
     cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
     cairo_t* ac = cairo_create(alpha);

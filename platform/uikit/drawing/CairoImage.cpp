@@ -49,8 +49,7 @@ AxisCaps capsOfAxis(CGFloat nearPoints, CGFloat farPoints, CGFloat pixels, CGFlo
 
 }  // namespace
 
-void paintImage(cairo_t* cr, const UIImage& image, cairo_surface_t* pixels, CGRect dst, const Ref<UIColor>& tint,
-                double alpha) {
+void paintImage(cairo_t* cr, const UIImage& image, cairo_surface_t* pixels, CGRect dst, const Ref<UIColor>& tint, double alpha) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
     CGFloat k = image.scale() > 0 ? image.scale() : 1;

@@ -54,8 +54,7 @@ Ref<UIBezierPath> UIBezierPath::bezierPathWithRoundedRect(CGRect r, UIRectCorner
     return p;
 }
 
-Ref<UIBezierPath> UIBezierPath::bezierPathWithArcCenter(CGPoint c, CGFloat radius, CGFloat a0, CGFloat a1,
-                                                        bool clockwise) {
+Ref<UIBezierPath> UIBezierPath::bezierPathWithArcCenter(CGPoint c, CGFloat radius, CGFloat a0, CGFloat a1, bool clockwise) {
     auto p = bezierPath();
     p->addArcWithCenter(c, radius, a0, a1, clockwise);
     return p;
@@ -147,7 +146,10 @@ bool UIBezierPath::containsPoint(CGPoint q) const {
     CGPoint cur{};
     for (auto& e : elements_) {
         switch (e.op) {
-            case Op::Move: polys.push_back({e.p1}); cur = e.p1; break;
+            case Op::Move:
+                polys.push_back({e.p1});
+                cur = e.p1;
+                break;
             case Op::Line:
                 if (polys.empty()) polys.push_back({cur});
                 polys.back().push_back(e.p1);

@@ -29,8 +29,8 @@ public:
     static Ref<UIBezierPath> bezierPathWithOvalInRect(CGRect rect);
     static Ref<UIBezierPath> bezierPathWithRoundedRect(CGRect rect, CGFloat cornerRadius);
     static Ref<UIBezierPath> bezierPathWithRoundedRect(CGRect rect, UIRectCorner corners, CGSize radii);
-    static Ref<UIBezierPath> bezierPathWithArcCenter(CGPoint center, CGFloat radius, CGFloat startAngle,
-                                                     CGFloat endAngle, bool clockwise);
+    static Ref<UIBezierPath> bezierPathWithArcCenter(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                                                     bool clockwise);
 
     void moveToPoint(CGPoint p);
     void addLineToPoint(CGPoint p);

@@ -8,10 +8,13 @@
 
 namespace {
 CGFloat clamp01(CGFloat v) { return std::clamp(v, 0.0, 1.0); }
-}
+}  // namespace
 
 UIColor::UIColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
-    : red_(clamp01(red)), green_(clamp01(green)), blue_(clamp01(blue)), alpha_(clamp01(alpha)) {}
+    : red_(clamp01(red)),
+      green_(clamp01(green)),
+      blue_(clamp01(blue)),
+      alpha_(clamp01(alpha)) {}
 UIColor::UIColor(Ref<UIImage> pattern) : pattern_(std::move(pattern)) {}
 
 Ref<UIColor> UIColor::colorWithRed(CGFloat r, CGFloat g, CGFloat b, CGFloat a) { return make<UIColor>(r, g, b, a); }

@@ -44,8 +44,8 @@ struct UIGraphicsContext {
     // Clips to image masks: what is drawn after one goes into a group that the mask's alpha
     // lets through when the graphics state it was set in ends (or the image is taken).
     struct MaskClip {
-        size_t depth;              // saved.size() when it was set
-        cairo_surface_t* alpha;    // A8, device pixels of the whole context
+        size_t depth;            // saved.size() when it was set
+        cairo_surface_t* alpha;  // A8, device pixels of the whole context
     };
     std::vector<MaskClip> masks;
     // Open transparency layers: saved.size() right after each begin call saved the state.
@@ -64,21 +64,27 @@ void setSource(cairo_t* cr, const Ref<UIColor>& c) {
 }
 cairo_operator_t operatorOfBlendMode(int mode) {
     static const cairo_operator_t table[] = {
-        CAIRO_OPERATOR_OVER,        CAIRO_OPERATOR_MULTIPLY,   CAIRO_OPERATOR_SCREEN,     CAIRO_OPERATOR_OVERLAY,
-        CAIRO_OPERATOR_DARKEN,      CAIRO_OPERATOR_LIGHTEN,    CAIRO_OPERATOR_COLOR_DODGE, CAIRO_OPERATOR_COLOR_BURN,
-        CAIRO_OPERATOR_SOFT_LIGHT,  CAIRO_OPERATOR_HARD_LIGHT, CAIRO_OPERATOR_DIFFERENCE, CAIRO_OPERATOR_EXCLUSION,
-        CAIRO_OPERATOR_HSL_HUE,     CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR, CAIRO_OPERATOR_HSL_LUMINOSITY,
-        CAIRO_OPERATOR_CLEAR,       CAIRO_OPERATOR_SOURCE,     CAIRO_OPERATOR_IN,         CAIRO_OPERATOR_OUT,
-        CAIRO_OPERATOR_ATOP,        CAIRO_OPERATOR_DEST_OVER,  CAIRO_OPERATOR_DEST_IN,    CAIRO_OPERATOR_DEST_OUT,
-        CAIRO_OPERATOR_DEST_ATOP,   CAIRO_OPERATOR_XOR,        CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_ADD,
+        CAIRO_OPERATOR_OVER,        CAIRO_OPERATOR_MULTIPLY,
+        CAIRO_OPERATOR_SCREEN,      CAIRO_OPERATOR_OVERLAY,
+        CAIRO_OPERATOR_DARKEN,      CAIRO_OPERATOR_LIGHTEN,
+        CAIRO_OPERATOR_COLOR_DODGE, CAIRO_OPERATOR_COLOR_BURN,
+        CAIRO_OPERATOR_SOFT_LIGHT,  CAIRO_OPERATOR_HARD_LIGHT,
+        CAIRO_OPERATOR_DIFFERENCE,  CAIRO_OPERATOR_EXCLUSION,
+        CAIRO_OPERATOR_HSL_HUE,     CAIRO_OPERATOR_HSL_SATURATION,
+        CAIRO_OPERATOR_HSL_COLOR,   CAIRO_OPERATOR_HSL_LUMINOSITY,
+        CAIRO_OPERATOR_CLEAR,       CAIRO_OPERATOR_SOURCE,
+        CAIRO_OPERATOR_IN,          CAIRO_OPERATOR_OUT,
+        CAIRO_OPERATOR_ATOP,        CAIRO_OPERATOR_DEST_OVER,
+        CAIRO_OPERATOR_DEST_IN,     CAIRO_OPERATOR_DEST_OUT,
+        CAIRO_OPERATOR_DEST_ATOP,   CAIRO_OPERATOR_XOR,
+        CAIRO_OPERATOR_OVER,        CAIRO_OPERATOR_ADD,
     };
     constexpr int count = static_cast<int>(sizeof(table) / sizeof(table[0]));
     return mode >= 0 && mode < count ? table[mode] : CAIRO_OPERATOR_OVER;
 }
 // Runs a drawing operation; with a shadow set, the operation's picture is first painted as
 // its blurred alpha in the shadow colour, offset in the context's base space.
-template <class Op>
-void shadowed(CGContextRef c, Op op) {
+template <class Op> void shadowed(CGContextRef c, Op op) {
     if (!c->shadow.color || c->shadow.color->alpha() <= 0) return op();
     cairo_t* cr = c->cr;
     cairo_push_group(cr);
@@ -87,8 +93,8 @@ void shadowed(CGContextRef c, Op op) {
     int w = cairo_image_surface_get_width(c->surface), h = cairo_image_surface_get_height(c->surface);
     double dx = c->shadow.offset.width * c->scale, dy = c->shadow.offset.height * c->scale * (c->yUp ? -1 : 1);
     auto& color = c->shadow.color;
-    uikit_detail::paintBlurredAlpha(cr, shape, 0, 0, w, h, static_cast<int>(std::lround(c->shadow.blur * c->scale / 2)),
-                                    dx, dy, color->red(), color->green(), color->blue(), color->alpha() * c->alpha);
+    uikit_detail::paintBlurredAlpha(cr, shape, 0, 0, w, h, static_cast<int>(std::lround(c->shadow.blur * c->scale / 2)), dx, dy,
+                                    color->red(), color->green(), color->blue(), color->alpha() * c->alpha);
     cairo_set_source(cr, shape);
     cairo_paint(cr);
     cairo_pattern_destroy(shape);
@@ -158,8 +164,14 @@ void uikit_detail::addPath(cairo_t* cr, const UIBezierPath& path) {
     CGPoint current{};
     for (auto& e : path.elements()) {
         switch (e.op) {
-            case UIBezierPath::Op::Move: cairo_move_to(cr, e.p1.x, e.p1.y); current = e.p1; break;
-            case UIBezierPath::Op::Line: cairo_line_to(cr, e.p1.x, e.p1.y); current = e.p1; break;
+            case UIBezierPath::Op::Move:
+                cairo_move_to(cr, e.p1.x, e.p1.y);
+                current = e.p1;
+                break;
+            case UIBezierPath::Op::Line:
+                cairo_line_to(cr, e.p1.x, e.p1.y);
+                current = e.p1;
+                break;
             case UIBezierPath::Op::Curve:
                 cairo_curve_to(cr, e.p1.x, e.p1.y, e.p2.x, e.p2.y, e.p3.x, e.p3.y);
                 current = e.p3;
@@ -266,9 +278,7 @@ void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect, int blendMode, 
     cairo_save(c->cr);
     // -1: keep the context's own mode.
     if (blendMode >= 0) cairo_set_operator(c->cr, operatorOfBlendMode(blendMode));
-    shadowed(c, [&] {
-        uikit_detail::paintImage(c->cr, *image, src, rect, nullptr, std::clamp<CGFloat>(alpha, 0, 1));
-    });
+    shadowed(c, [&] { uikit_detail::paintImage(c->cr, *image, src, rect, nullptr, std::clamp<CGFloat>(alpha, 0, 1)); });
     cairo_restore(c->cr);
     cairo_surface_destroy(src);
 }
@@ -387,7 +397,8 @@ void CGContextClipToMask(CGContextRef c, CGRect rect, const Ref<UIImage>& mask) 
         for (int x = 0; x < bmp.width; ++x) {
             uint32_t p = bmp.pixels[size_t(y) * bmp.width + x];
             unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            data[size_t(y) * stride + x] = static_cast<unsigned char>(opaque ? (r * 299 + g * 587 + b * 114 + 500) / 1000 : p >> 24);
+            data[size_t(y) * stride + x] =
+                static_cast<unsigned char>(opaque ? (r * 299 + g * 587 + b * 114 + 500) / 1000 : p >> 24);
         }
     cairo_surface_mark_dirty(source);
     int w = cairo_image_surface_get_width(c->surface), h = cairo_image_surface_get_height(c->surface);
@@ -439,19 +450,17 @@ void CGContextMoveToPoint(CGContextRef c, CGFloat x, CGFloat y) {
 void CGContextAddLineToPoint(CGContextRef c, CGFloat x, CGFloat y) {
     if (c) cairo_line_to(c->cr, x, y);
 }
-void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x,
-                              CGFloat y) {
+void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x, CGFloat y) {
     if (c) cairo_curve_to(c->cr, cp1x, cp1y, cp2x, cp2y, x, y);
 }
 void CGContextAddQuadCurveToPoint(CGContextRef c, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y) {
     if (!c) return;
     double x0 = x, y0 = y;
     if (cairo_has_current_point(c->cr)) cairo_get_current_point(c->cr, &x0, &y0);
-    cairo_curve_to(c->cr, x0 + 2.0 / 3 * (cpx - x0), y0 + 2.0 / 3 * (cpy - y0), x + 2.0 / 3 * (cpx - x),
-                   y + 2.0 / 3 * (cpy - y), x, y);
+    cairo_curve_to(c->cr, x0 + 2.0 / 3 * (cpx - x0), y0 + 2.0 / 3 * (cpy - y0), x + 2.0 / 3 * (cpx - x), y + 2.0 / 3 * (cpy - y),
+                   x, y);
 }
-void CGContextAddArc(CGContextRef c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
-                     int clockwise) {
+void CGContextAddArc(CGContextRef c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle, int clockwise) {
     if (!c || radius < 0) return;
     // Cairo's increasing angles turn clockwise on a y-down surface, which is the platform's
     // "counter-clockwise" in its unflipped space.
@@ -556,8 +565,8 @@ CGColorSpaceRef CGColorSpaceCreateDeviceRGB() { return new CGColorSpace{3}; }
 CGColorSpaceRef CGColorSpaceCreateDeviceGray() { return new CGColorSpace{1}; }
 void CGColorSpaceRelease(CGColorSpaceRef space) { delete space; }
 
-CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, CGColorSpaceRef space, uint32_t bitmapInfo) {
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
+                                   CGColorSpaceRef space, uint32_t bitmapInfo) {
     constexpr size_t kMaxSide = 16384;
     bool grey = space && space->components == 1;
     // Grey has one byte a pixel and no alpha; colour four bytes.

@@ -21,8 +21,8 @@ void UIGraphicsEndImageContext();
 void UIGraphicsSetFillColor(const Ref<UIColor>& color);    // [color setFill]
 void UIGraphicsSetStrokeColor(const Ref<UIColor>& color);  // [color setStroke]
 void UIRectFill(CGRect rect);
-void UIGraphicsFillPath(const Ref<UIBezierPath>& path);    // [path fill]
-void UIGraphicsStrokePath(const Ref<UIBezierPath>& path);  // [path stroke]
+void UIGraphicsFillPath(const Ref<UIBezierPath>& path);            // [path fill]
+void UIGraphicsStrokePath(const Ref<UIBezierPath>& path);          // [path stroke]
 void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect);  // [image drawInRect:]
 // [image drawInRect:blendMode:alpha:]; the mode is a CGBlendMode number.
 void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect, int blendMode, CGFloat alpha);

@@ -74,8 +74,8 @@ CGFloat UIKeyboard::heightOfLayout(Layout, CGSize screen) {
     return screen.width > screen.height ? kSideways : kHeight;
 }
 
-void UIKeyboard::textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, const Ref<UIView>& accessoryView, UIKeyboardType keyboardType,
-                                                  UIReturnKeyType returnKeyType) {
+void UIKeyboard::textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, const Ref<UIView>& accessoryView,
+                                                  UIKeyboardType keyboardType, UIReturnKeyType returnKeyType) {
     CGRect screen = UIScreen::mainScreen()->bounds();
     layout_ = layoutForKeyboardType(keyboardType);
     returnKeyType_ = returnKeyType;

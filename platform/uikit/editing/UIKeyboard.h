@@ -71,7 +71,8 @@ public:
     // Text inputs call these as they become and resign first responder. `inputView` (a
     // custom keyboard) sets the height instead of the system keyboard, whose height is its
     // layout's for the input's keyboard type; the accessory view adds its height.
-    void textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, const Ref<UIView>& accessoryView, UIKeyboardType keyboardType = UIKeyboardTypeDefault,
+    void textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, const Ref<UIView>& accessoryView,
+                                          UIKeyboardType keyboardType = UIKeyboardTypeDefault,
                                           UIReturnKeyType returnKeyType = UIReturnKeyDefault);
     void textInputDidResignFirstResponder();
     // Set while a text input is becoming first responder, so that the one it replaces does

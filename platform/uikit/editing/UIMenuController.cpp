@@ -19,7 +19,8 @@ void UIMenuController::setMenuVisible(bool visible, bool animated) {
     if (visible && !targetView_.lock()) return;
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self<UIMenuController>();
-    center->postNotificationName(visible ? UIMenuControllerWillShowMenuNotification : UIMenuControllerWillHideMenuNotification, me);
+    center->postNotificationName(visible ? UIMenuControllerWillShowMenuNotification : UIMenuControllerWillHideMenuNotification,
+                                 me);
     visible_ = visible;
     center->postNotificationName(visible ? UIMenuControllerDidShowMenuNotification : UIMenuControllerDidHideMenuNotification, me);
 }

@@ -17,10 +17,12 @@ inline constexpr const char* UIMenuControllerDidHideMenuNotification = "UIMenuCo
 class UIMenuItem : public NSObject {
 public:
     UIMenuItem(std::string title, std::string action, std::function<void()> perform = {})
-        : title(std::move(title)), action(std::move(action)), perform(std::move(perform)) {}
+        : title(std::move(title)),
+          action(std::move(action)),
+          perform(std::move(perform)) {}
     std::string title;
-    std::string action;              // the selector's name, for canPerformAction
-    std::function<void()> perform;   // what a tap on it runs
+    std::string action;             // the selector's name, for canPerformAction
+    std::function<void()> perform;  // what a tap on it runs
 };
 
 class UIMenuController : public NSObject {

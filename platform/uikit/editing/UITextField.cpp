@@ -113,10 +113,10 @@ bool UITextField::userPressReturn() {
 bool UITextField::clearButtonShows() const {
     if (text_.empty()) return false;
     switch (clearButtonMode) {
-    case UITextFieldViewModeNever: return false;
-    case UITextFieldViewModeWhileEditing: return editing_;
-    case UITextFieldViewModeUnlessEditing: return !editing_;
-    case UITextFieldViewModeAlways: return true;
+        case UITextFieldViewModeNever: return false;
+        case UITextFieldViewModeWhileEditing: return editing_;
+        case UITextFieldViewModeUnlessEditing: return !editing_;
+        case UITextFieldViewModeAlways: return true;
     }
     return false;
 }
@@ -158,10 +158,10 @@ CGSize UITextField::intrinsicContentSize() { return sizeThatFits(CGSizeZero); }
 namespace {
 bool modeShows(UITextFieldViewMode mode, bool editing) {
     switch (mode) {
-    case UITextFieldViewModeNever: return false;
-    case UITextFieldViewModeWhileEditing: return editing;
-    case UITextFieldViewModeUnlessEditing: return !editing;
-    case UITextFieldViewModeAlways: return true;
+        case UITextFieldViewModeNever: return false;
+        case UITextFieldViewModeWhileEditing: return editing;
+        case UITextFieldViewModeUnlessEditing: return !editing;
+        case UITextFieldViewModeAlways: return true;
     }
     return false;
 }

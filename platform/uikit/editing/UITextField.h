@@ -48,8 +48,8 @@ public:
     }
     virtual void textFieldDidEndEditing(const Ref<UITextField>& textField) { (void)textField; }
     // The range is in UTF-16 units of the current text.
-    virtual bool textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& textField,
-                                                                          NSRange range, const std::string& string) {
+    virtual bool textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& textField, NSRange range,
+                                                                           const std::string& string) {
         (void)textField, (void)range, (void)string;
         return true;
     }

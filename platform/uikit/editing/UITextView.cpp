@@ -15,7 +15,7 @@
 namespace {
 // The platform's text view font when none is set.
 constexpr CGFloat kTextViewFontSize = 12;
-}
+}  // namespace
 
 UITextView::UITextView() = default;
 UITextView::UITextView(CGRect frame) : UIScrollView(frame) {}

@@ -34,7 +34,7 @@ public:
     virtual void textViewDidBeginEditing(const Ref<UITextView>& textView) { (void)textView; }
     virtual void textViewDidEndEditing(const Ref<UITextView>& textView) { (void)textView; }
     virtual bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
-                                                                 const std::string& text) {
+                                                                  const std::string& text) {
         (void)textView, (void)range, (void)text;
         return true;
     }
@@ -62,7 +62,7 @@ public:
     void setDelegate(const Weak<UITextViewDelegate>& delegate);
     void setDelegate(const Weak<UIScrollViewDelegate>& delegate) override;
     template <class T>
-        requires std::is_base_of_v<UITextViewDelegate, T>
+    requires std::is_base_of_v<UITextViewDelegate, T>
     void setDelegate(const Ref<T>& delegate) {
         setDelegate(Weak<UITextViewDelegate>(std::static_pointer_cast<UITextViewDelegate>(delegate)));
     }

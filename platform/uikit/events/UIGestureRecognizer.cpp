@@ -21,8 +21,7 @@ std::vector<Weak<UIGestureRecognizer>>& waiters() {
     return w;
 }
 bool succeeded(UIGestureRecognizerState s) {
-    return s == UIGestureRecognizerStateBegan || s == UIGestureRecognizerStateChanged ||
-           s == UIGestureRecognizerStateEnded;
+    return s == UIGestureRecognizerStateBegan || s == UIGestureRecognizerStateChanged || s == UIGestureRecognizerStateEnded;
 }
 CGPoint centroid(const UITouchSet& touches) {
     CGPoint c;
@@ -86,8 +85,8 @@ void UIGestureRecognizer::sendActions() {
 void UIGestureRecognizer::setState(UIGestureRecognizerState s) {
     auto keep = self<UIGestureRecognizer>();
     if (!enabled && s != UIGestureRecognizerStateFailed && s != UIGestureRecognizerStateCancelled) return;
-    bool starting = state_ == UIGestureRecognizerStatePossible &&
-                    (s == UIGestureRecognizerStateBegan || s == UIGestureRecognizerStateEnded);
+    bool starting =
+        state_ == UIGestureRecognizerStatePossible && (s == UIGestureRecognizerStateBegan || s == UIGestureRecognizerStateEnded);
     if (starting) {
         for (auto& w : requiredToFail_)
             if (auto other = w.lock(); other && succeeded(other->state())) {
@@ -114,8 +113,7 @@ void UIGestureRecognizer::setState(UIGestureRecognizerState s) {
             if (s != UIGestureRecognizerStateCancelled) return;
         }
         state_ = s;
-        if (s == UIGestureRecognizerStateChanged || s == UIGestureRecognizerStateEnded ||
-            s == UIGestureRecognizerStateCancelled)
+        if (s == UIGestureRecognizerStateChanged || s == UIGestureRecognizerStateEnded || s == UIGestureRecognizerStateCancelled)
             sendActions();
     }
     // Others may be waiting on this one.
@@ -139,7 +137,10 @@ void UIGestureRecognizer::requirementsSettled(bool anySucceeded) {
     auto keep = self<UIGestureRecognizer>();
     auto& w = waiters();
     w.erase(std::remove_if(w.begin(), w.end(),
-                           [&](const Weak<UIGestureRecognizer>& x) { auto l = x.lock(); return !l || l == keep; }),
+                           [&](const Weak<UIGestureRecognizer>& x) {
+                               auto l = x.lock();
+                               return !l || l == keep;
+                           }),
             w.end());
     if (!waiting_) return;
     waiting_ = false;
@@ -169,9 +170,7 @@ void UIGestureRecognizer::touchesBegan(const UITouchSet& t, const Ref<UIEvent>&)
     addTouches(touches_, t);
     lastWindowCentroid_ = centroid(touches_);
 }
-void UIGestureRecognizer::touchesMoved(const UITouchSet&, const Ref<UIEvent>&) {
-    lastWindowCentroid_ = centroid(touches_);
-}
+void UIGestureRecognizer::touchesMoved(const UITouchSet&, const Ref<UIEvent>&) { lastWindowCentroid_ = centroid(touches_); }
 void UIGestureRecognizer::touchesEnded(const UITouchSet& t, const Ref<UIEvent>&) {
     lastWindowCentroid_ = centroid(touches_);
     removeTouches(touches_, t);
@@ -180,8 +179,7 @@ void UIGestureRecognizer::touchesCancelled(const UITouchSet& t, const Ref<UIEven
     removeTouches(touches_, t);
     if (state_ == UIGestureRecognizerStateBegan || state_ == UIGestureRecognizerStateChanged)
         setState(UIGestureRecognizerStateCancelled);
-    else
-        setState(UIGestureRecognizerStateFailed);
+    else setState(UIGestureRecognizerStateFailed);
 }
 void UIGestureRecognizer::reset() {
     if (waiting_) return;
@@ -249,8 +247,7 @@ void UILongPressGestureRecognizer::touchesBegan(const UITouchSet& t, const Ref<U
     origin_ = centroid(touches_);
     Weak<UIGestureRecognizer> weak = weakSelf<UIGestureRecognizer>();
     timer_ = startTimer(minimumPressDuration, [weak] {
-        if (auto g = weak.lock(); g && g->state() == UIGestureRecognizerStatePossible)
-            g->setState(UIGestureRecognizerStateBegan);
+        if (auto g = weak.lock(); g && g->state() == UIGestureRecognizerStatePossible) g->setState(UIGestureRecognizerStateBegan);
     });
 }
 void UILongPressGestureRecognizer::touchesMoved(const UITouchSet& t, const Ref<UIEvent>& e) {
@@ -269,8 +266,7 @@ void UILongPressGestureRecognizer::touchesEnded(const UITouchSet& t, const Ref<U
     stopTimer(timer_);
     if (state() == UIGestureRecognizerStateBegan || state() == UIGestureRecognizerStateChanged)
         setState(UIGestureRecognizerStateEnded);
-    else if (state() == UIGestureRecognizerStatePossible)
-        setState(UIGestureRecognizerStateFailed);
+    else if (state() == UIGestureRecognizerStatePossible) setState(UIGestureRecognizerStateFailed);
 }
 void UILongPressGestureRecognizer::touchesCancelled(const UITouchSet& t, const Ref<UIEvent>& e) {
     stopTimer(timer_);
@@ -348,8 +344,7 @@ void UIPanGestureRecognizer::touchesEnded(const UITouchSet& t, const Ref<UIEvent
     if (!touches_.empty()) return;
     if (state() == UIGestureRecognizerStateBegan || state() == UIGestureRecognizerStateChanged)
         setState(UIGestureRecognizerStateEnded);
-    else if (state() == UIGestureRecognizerStatePossible)
-        setState(UIGestureRecognizerStateFailed);
+    else if (state() == UIGestureRecognizerStatePossible) setState(UIGestureRecognizerStateFailed);
 }
 void UIPanGestureRecognizer::touchesCancelled(const UITouchSet& t, const Ref<UIEvent>& e) {
     UIGestureRecognizer::touchesCancelled(t, e);
@@ -410,9 +405,7 @@ void UISwipeGestureRecognizer::touchesCancelled(const UITouchSet& t, const Ref<U
 // --- pinch
 
 namespace {
-CGFloat spread(const UITouchSet& t) {
-    return t.size() < 2 ? 0 : distance(t[0]->windowLocation(), t[1]->windowLocation());
-}
+CGFloat spread(const UITouchSet& t) { return t.size() < 2 ? 0 : distance(t[0]->windowLocation(), t[1]->windowLocation()); }
 }  // namespace
 void UIPinchGestureRecognizer::touchesBegan(const UITouchSet& t, const Ref<UIEvent>& e) {
     UIGestureRecognizer::touchesBegan(t, e);
@@ -439,8 +432,7 @@ void UIPinchGestureRecognizer::touchesEnded(const UITouchSet& t, const Ref<UIEve
     UIGestureRecognizer::touchesEnded(t, e);
     if (state() == UIGestureRecognizerStateBegan || state() == UIGestureRecognizerStateChanged)
         setState(UIGestureRecognizerStateEnded);
-    else if (touches_.empty())
-        setState(UIGestureRecognizerStateFailed);
+    else if (touches_.empty()) setState(UIGestureRecognizerStateFailed);
 }
 void UIPinchGestureRecognizer::touchesCancelled(const UITouchSet& t, const Ref<UIEvent>& e) {
     UIGestureRecognizer::touchesCancelled(t, e);

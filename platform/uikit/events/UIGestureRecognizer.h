@@ -31,13 +31,12 @@ public:
         (void)recognizer;
         return true;
     }
-    virtual bool gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer,
-                                                      const Ref<UITouch>& touch) {
+    virtual bool gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer, const Ref<UITouch>& touch) {
         (void)recognizer, (void)touch;
         return true;
     }
-    virtual bool gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(
-        const Ref<UIGestureRecognizer>& recognizer, const Ref<UIGestureRecognizer>& other) {
+    virtual bool gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer,
+                                                                                      const Ref<UIGestureRecognizer>& other) {
         (void)recognizer, (void)other;
         return false;
     }
@@ -46,8 +45,8 @@ public:
         (void)recognizer, (void)other;
         return false;
     }
-    virtual bool gestureRecognizer_shouldBeRequiredToFailByGestureRecognizer(
-        const Ref<UIGestureRecognizer>& recognizer, const Ref<UIGestureRecognizer>& other) {
+    virtual bool gestureRecognizer_shouldBeRequiredToFailByGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer,
+                                                                             const Ref<UIGestureRecognizer>& other) {
         (void)recognizer, (void)other;
         return false;
     }

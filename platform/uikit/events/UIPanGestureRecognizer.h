@@ -26,9 +26,12 @@ public:
 
 protected:
     // Whether a gesture starting at this window point may be a pan (edge pans narrow it).
-    virtual bool acceptsStart(CGPoint windowPoint) const { (void)windowPoint; return true; }
-    CGPoint start_;        // window coordinates
-    CGPoint offset_;       // translation set by setTranslation, window coordinates
+    virtual bool acceptsStart(CGPoint windowPoint) const {
+        (void)windowPoint;
+        return true;
+    }
+    CGPoint start_;   // window coordinates
+    CGPoint offset_;  // translation set by setTranslation, window coordinates
     CGPoint last_;
     double lastTime_ = 0;
     CGPoint velocity_;

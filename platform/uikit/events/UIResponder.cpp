@@ -36,8 +36,7 @@ bool UIResponder::resignFirstResponder() {
 
 namespace {
 // A touch lifted inside `cell` taps its place in the nearest `Holder` above it that lists it.
-template <class Holder, class Cell, class Tap>
-bool tapInHolder(Cell& cell, const UITouchSet& touches, Tap tap) {
+template <class Holder, class Cell, class Tap> bool tapInHolder(Cell& cell, const UITouchSet& touches, Tap tap) {
     auto me = cell.template self<Cell>();
     if (!CGRectContainsPoint(cell.bounds(), touches.front()->locationInView(me))) return false;
     Ref<Holder> holder;
@@ -55,8 +54,7 @@ bool tapInHolder(Cell& cell, const UITouchSet& touches, Tap tap) {
 bool tapCell(UIResponder* responder, const UITouchSet& touches) {
     if (touches.empty()) return false;
     if (auto* cell = dynamic_cast<UITableViewCell*>(responder))
-        return tapInHolder<UITableView>(*cell, touches,
-                                        [](UITableView& t, const NSIndexPath& p) { t.userTapRowAtIndexPath(p); });
+        return tapInHolder<UITableView>(*cell, touches, [](UITableView& t, const NSIndexPath& p) { t.userTapRowAtIndexPath(p); });
     if (auto* cell = dynamic_cast<UICollectionViewCell*>(responder))
         return tapInHolder<UICollectionView>(*cell, touches,
                                              [](UICollectionView& c, const NSIndexPath& p) { c.userTapItemAtIndexPath(p); });

@@ -7,9 +7,8 @@
 namespace {
 // EXIF orientation 1 … 8, in that order.
 constexpr UIImageOrientation kByExif[] = {
-    UIImageOrientationUp,           UIImageOrientationUpMirrored, UIImageOrientationDown,
-    UIImageOrientationDownMirrored, UIImageOrientationLeftMirrored, UIImageOrientationRight,
-    UIImageOrientationRightMirrored, UIImageOrientationLeft,
+    UIImageOrientationUp,           UIImageOrientationUpMirrored, UIImageOrientationDown,          UIImageOrientationDownMirrored,
+    UIImageOrientationLeftMirrored, UIImageOrientationRight,      UIImageOrientationRightMirrored, UIImageOrientationLeft,
 };
 }  // namespace
 
@@ -77,14 +76,14 @@ Ref<UIImage> uprightImage(const Ref<UIImage>& image) {
         for (int x = 0; x < out->width; ++x) {
             int sx = x, sy = y;
             switch (o) {
-            case UIImageOrientationDown: sx = w - 1 - x, sy = h - 1 - y; break;
-            case UIImageOrientationLeft: sx = w - 1 - y, sy = x; break;
-            case UIImageOrientationRight: sx = y, sy = h - 1 - x; break;
-            case UIImageOrientationUpMirrored: sx = w - 1 - x; break;
-            case UIImageOrientationDownMirrored: sy = h - 1 - y; break;
-            case UIImageOrientationLeftMirrored: sx = y, sy = x; break;
-            case UIImageOrientationRightMirrored: sx = w - 1 - y, sy = h - 1 - x; break;
-            case UIImageOrientationUp: break;
+                case UIImageOrientationDown: sx = w - 1 - x, sy = h - 1 - y; break;
+                case UIImageOrientationLeft: sx = w - 1 - y, sy = x; break;
+                case UIImageOrientationRight: sx = y, sy = h - 1 - x; break;
+                case UIImageOrientationUpMirrored: sx = w - 1 - x; break;
+                case UIImageOrientationDownMirrored: sy = h - 1 - y; break;
+                case UIImageOrientationLeftMirrored: sx = y, sy = x; break;
+                case UIImageOrientationRightMirrored: sx = w - 1 - y, sy = h - 1 - x; break;
+                case UIImageOrientationUp: break;
             }
             out->pixels[size_t(y) * size_t(out->width) + size_t(x)] = src.pixels[size_t(sy) * size_t(w) + size_t(sx)];
         }

@@ -106,7 +106,8 @@ std::shared_ptr<UIImageBitmap> decodeJPEG(const Bytes& data) {
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || uint64_t(info.image_width) * info.image_height > uint64_t(UIImage::kPixelBudget)) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        uint64_t(info.image_width) * info.image_height > uint64_t(UIImage::kPixelBudget)) {
         jpeg_destroy_decompress(&info);
         return nullptr;
     }
@@ -126,8 +127,7 @@ std::shared_ptr<UIImageBitmap> decodeJPEG(const Bytes& data) {
         size_t y = info.output_scanline;
         jpeg_read_scanlines(&info, &rp, 1);
         for (int x = 0; x < bmp->width; ++x)
-            bmp->pixels[y * bmp->width + x] =
-                0xFF000000u | (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
+            bmp->pixels[y * bmp->width + x] = 0xFF000000u | (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -235,7 +235,8 @@ std::shared_ptr<UIImageBitmap> bitmapFromSurface(cairo_surface_t* s) {
 }  // namespace uikit_detail
 
 UIImage::UIImage(std::shared_ptr<const UIImageBitmap> bitmap, CGFloat scale)
-    : bitmap_(std::move(bitmap)), scale_(scale > 0 ? scale : 1) {}
+    : bitmap_(std::move(bitmap)),
+      scale_(scale > 0 ? scale : 1) {}
 
 Ref<UIImage> UIImage::imageWithData(const Bytes& data, CGFloat scale) {
     if (data.size() >= 4 && std::memcmp(data.data(), "GIF8", 4) == 0) {

@@ -37,9 +37,9 @@ typedef enum {
 
 // Pixel storage shared between an image and the images derived from it.
 struct UIImageBitmap {
-    int width = 0;                   // pixels
+    int width = 0;  // pixels
     int height = 0;
-    std::vector<uint32_t> pixels;    // premultiplied ARGB, row-major, stride = width
+    std::vector<uint32_t> pixels;  // premultiplied ARGB, row-major, stride = width
 };
 
 class UIImage : public NSObject {

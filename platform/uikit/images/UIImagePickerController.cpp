@@ -50,15 +50,14 @@ void UIImagePickerControllerDelegate::imagePickerControllerDidCancel(const Ref<U
 
 bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType sourceType) {
     switch (sourceType) {
-    case UIImagePickerControllerSourceTypePhotoLibrary:
-    case UIImagePickerControllerSourceTypeSavedPhotosAlbum: return true;
-    case UIImagePickerControllerSourceTypeCamera: return Settings::shared()->boolean("device.hasCamera", true);
+        case UIImagePickerControllerSourceTypePhotoLibrary:
+        case UIImagePickerControllerSourceTypeSavedPhotosAlbum: return true;
+        case UIImagePickerControllerSourceTypeCamera: return Settings::shared()->boolean("device.hasCamera", true);
     }
     return false;
 }
 
-std::vector<std::string> UIImagePickerController::availableMediaTypesForSourceType(
-    UIImagePickerControllerSourceType sourceType) {
+std::vector<std::string> UIImagePickerController::availableMediaTypesForSourceType(UIImagePickerControllerSourceType sourceType) {
     if (!isSourceTypeAvailable(sourceType)) return {};
     return {kUTTypeImage, kUTTypeMovie};
 }

@@ -8,8 +8,7 @@ UIImageView::UIImageView(const Ref<UIImage>& image) : image_(image) {
     userInteractionEnabled = false;
     if (image) layer()->setFrame(CGRectMake(0, 0, image->size().width, image->size().height));
 }
-UIImageView::UIImageView(const Ref<UIImage>& image, const Ref<UIImage>& highlighted)
-    : UIImageView(image) {
+UIImageView::UIImageView(const Ref<UIImage>& image, const Ref<UIImage>& highlighted) : UIImageView(image) {
     highlightedImage = highlighted;
 }
 UIImageView::~UIImageView() {

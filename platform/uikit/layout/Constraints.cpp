@@ -19,8 +19,8 @@ Ref<NSLayoutConstraint> toSuperview(const Ref<UIView>& view, Edge edge, CGFloat 
     if (!view || !view->superview()) return nullptr;
     NSLayoutRelation relation = NSLayoutRelationEqual;
     if (atLeast) relation = farEdge(edge) ? NSLayoutRelationLessThanOrEqual : NSLayoutRelationGreaterThanOrEqual;
-    return activate(NSLayoutConstraint::constraintWithItem(view, edge, relation, view->superview(), edge, 1,
-                                                           farEdge(edge) ? -inset : inset));
+    return activate(
+        NSLayoutConstraint::constraintWithItem(view, edge, relation, view->superview(), edge, 1, farEdge(edge) ? -inset : inset));
 }
 
 void collect(const Ref<UIView>& view, std::vector<const UIView*>& out) {
@@ -60,8 +60,8 @@ std::vector<Ref<NSLayoutConstraint>> pinEdgesToSuperview(const Ref<UIView>& view
 
 Ref<NSLayoutConstraint> centerInSuperview(const Ref<UIView>& view, NSLayoutAttribute axis, CGFloat offset) {
     if (!view || !view->superview()) return nullptr;
-    return activate(NSLayoutConstraint::constraintWithItem(view, axis, NSLayoutRelationEqual, view->superview(), axis,
-                                                           1, offset));
+    return activate(
+        NSLayoutConstraint::constraintWithItem(view, axis, NSLayoutRelationEqual, view->superview(), axis, 1, offset));
 }
 
 std::vector<Ref<NSLayoutConstraint>> centerInSuperview(const Ref<UIView>& view) {
@@ -77,8 +77,8 @@ Ref<NSLayoutConstraint> setWidth(const Ref<UIView>& view, CGFloat width) {
 
 Ref<NSLayoutConstraint> setHeight(const Ref<UIView>& view, CGFloat height) {
     if (!view) return nullptr;
-    return activate(NSLayoutConstraint::constraintWithItem(view, NSLayoutAttributeHeight, NSLayoutRelationEqual,
-                                                           nullptr, NSLayoutAttributeNotAnAttribute, 1, height));
+    return activate(NSLayoutConstraint::constraintWithItem(view, NSLayoutAttributeHeight, NSLayoutRelationEqual, nullptr,
+                                                           NSLayoutAttributeNotAnAttribute, 1, height));
 }
 
 std::vector<Ref<NSLayoutConstraint>> setSize(const Ref<UIView>& view, CGSize size) {
@@ -86,8 +86,8 @@ std::vector<Ref<NSLayoutConstraint>> setSize(const Ref<UIView>& view, CGSize siz
     return {setWidth(view, size.width), setHeight(view, size.height)};
 }
 
-Ref<NSLayoutConstraint> pinEdgeToEdgeOfView(const Ref<UIView>& view, Edge edge, const Ref<UIView>& other,
-                                            Edge otherEdge, CGFloat offset) {
+Ref<NSLayoutConstraint> pinEdgeToEdgeOfView(const Ref<UIView>& view, Edge edge, const Ref<UIView>& other, Edge otherEdge,
+                                            CGFloat offset) {
     if (!view || !other) return nullptr;
     return activate(NSLayoutConstraint::constraintWithItem(view, edge, NSLayoutRelationEqual, other, otherEdge, 1, offset));
 }

@@ -24,8 +24,8 @@ Ref<NSLayoutConstraint> setWidth(const Ref<UIView>& view, CGFloat width);
 Ref<NSLayoutConstraint> setHeight(const Ref<UIView>& view, CGFloat height);
 std::vector<Ref<NSLayoutConstraint>> setSize(const Ref<UIView>& view, CGSize size);
 // view.edge = other.otherEdge + offset (a positive offset moves right or down).
-Ref<NSLayoutConstraint> pinEdgeToEdgeOfView(const Ref<UIView>& view, Edge edge, const Ref<UIView>& other,
-                                            Edge otherEdge, CGFloat offset = 0);
+Ref<NSLayoutConstraint> pinEdgeToEdgeOfView(const Ref<UIView>& view, Edge edge, const Ref<UIView>& other, Edge otherEdge,
+                                            CGFloat offset = 0);
 // Deactivates every constraint about the view or any view inside it, wherever installed.
 void removeAllConstraints(const Ref<UIView>& view);
 }  // namespace Constraints

@@ -26,9 +26,9 @@ bool LayoutSolver::satisfied(const Row& row, const std::vector<double>& values) 
     for (const auto& t : row.terms) lhs += t.coefficient * values[t.variable];
     double d = lhs - row.constant;
     switch (row.relation) {
-    case Relation::Equal: return std::fabs(d) < 1e-7;
-    case Relation::LessThanOrEqual: return d < 1e-7;
-    case Relation::GreaterThanOrEqual: return d > -1e-7;
+        case Relation::Equal: return std::fabs(d) < 1e-7;
+        case Relation::LessThanOrEqual: return d < 1e-7;
+        case Relation::GreaterThanOrEqual: return d > -1e-7;
     }
     return true;
 }
@@ -38,7 +38,7 @@ bool LayoutSolver::satisfied(const Row& row, const std::vector<double>& values) 
 // take their stay value.
 std::vector<double> LayoutSolver::eliminate(const std::vector<const Row*>& equalities, std::vector<bool>& accepted) {
     const size_t n = stays_.size();
-    std::vector<Dense> basis;      // reduced rows, each with a pivot
+    std::vector<Dense> basis;  // reduced rows, each with a pivot
     std::vector<size_t> pivots;
     accepted.assign(equalities.size(), false);
 
@@ -134,8 +134,7 @@ std::vector<double> LayoutSolver::solve() {
     conflicts_.clear();
     std::vector<size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return rows_[a].priority > rows_[b].priority; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rows_[a].priority > rows_[b].priority; });
 
     std::vector<bool> held(rows_.size(), false);  // inequalities held at their bound
     std::vector<double> values = run(order, held);

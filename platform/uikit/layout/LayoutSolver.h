@@ -20,11 +20,11 @@ public:
         double coefficient;
     };
     struct Row {
-        std::vector<Term> terms;   // sum(terms) relation constant
+        std::vector<Term> terms;  // sum(terms) relation constant
         Relation relation = Relation::Equal;
         double constant = 0;
         double priority = kRequired;
-        std::string label;         // for the conflict log
+        std::string label;  // for the conflict log
     };
 
     int addVariable(double stayValue);

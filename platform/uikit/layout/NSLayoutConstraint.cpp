@@ -67,18 +67,18 @@ Expression expressionFor(NSLayoutAttribute a, int base, CGRect known, bool unkno
     };
     CGFloat x = known.origin.x, y = known.origin.y, w = known.size.width, h = known.size.height;
     switch (a) {
-    case NSLayoutAttributeLeft:
-    case NSLayoutAttributeLeading: unknown ? term(0, 1) : void(e.constant = x); break;
-    case NSLayoutAttributeRight:
-    case NSLayoutAttributeTrailing: unknown ? (term(0, 1), term(2, 1)) : void(e.constant = x + w); break;
-    case NSLayoutAttributeCenterX: unknown ? (term(0, 1), term(2, 0.5)) : void(e.constant = x + w / 2); break;
-    case NSLayoutAttributeWidth: unknown ? term(2, 1) : void(e.constant = w); break;
-    case NSLayoutAttributeTop: unknown ? term(1, 1) : void(e.constant = y); break;
-    case NSLayoutAttributeBottom:
-    case NSLayoutAttributeBaseline: unknown ? (term(1, 1), term(3, 1)) : void(e.constant = y + h); break;
-    case NSLayoutAttributeCenterY: unknown ? (term(1, 1), term(3, 0.5)) : void(e.constant = y + h / 2); break;
-    case NSLayoutAttributeHeight: unknown ? term(3, 1) : void(e.constant = h); break;
-    case NSLayoutAttributeNotAnAttribute: break;
+        case NSLayoutAttributeLeft:
+        case NSLayoutAttributeLeading: unknown ? term(0, 1) : void(e.constant = x); break;
+        case NSLayoutAttributeRight:
+        case NSLayoutAttributeTrailing: unknown ? (term(0, 1), term(2, 1)) : void(e.constant = x + w); break;
+        case NSLayoutAttributeCenterX: unknown ? (term(0, 1), term(2, 0.5)) : void(e.constant = x + w / 2); break;
+        case NSLayoutAttributeWidth: unknown ? term(2, 1) : void(e.constant = w); break;
+        case NSLayoutAttributeTop: unknown ? term(1, 1) : void(e.constant = y); break;
+        case NSLayoutAttributeBottom:
+        case NSLayoutAttributeBaseline: unknown ? (term(1, 1), term(3, 1)) : void(e.constant = y + h); break;
+        case NSLayoutAttributeCenterY: unknown ? (term(1, 1), term(3, 0.5)) : void(e.constant = y + h / 2); break;
+        case NSLayoutAttributeHeight: unknown ? term(3, 1) : void(e.constant = h); break;
+        case NSLayoutAttributeNotAnAttribute: break;
     }
     return e;
 }
@@ -87,8 +87,7 @@ void constraintHook(UIView& view) { NSLayoutConstraint::solveSubviewsOf(view); }
 }  // namespace
 
 NSLayoutConstraint::NSLayoutConstraint(const Ref<UIView>& view1, NSLayoutAttribute attr1, NSLayoutRelation relation,
-                                       const Ref<UIView>& view2, NSLayoutAttribute attr2, CGFloat multiplier,
-                                       CGFloat constant)
+                                       const Ref<UIView>& view2, NSLayoutAttribute attr2, CGFloat multiplier, CGFloat constant)
     : firstItem_(view1),
       secondItem_(view2),
       firstAttribute_(attr1),
@@ -101,8 +100,7 @@ NSLayoutConstraint::NSLayoutConstraint(const Ref<UIView>& view1, NSLayoutAttribu
 
 Ref<NSLayoutConstraint> NSLayoutConstraint::constraintWithItem(const Ref<UIView>& view1, NSLayoutAttribute attr1,
                                                                NSLayoutRelation relation, const Ref<UIView>& view2,
-                                                               NSLayoutAttribute attr2, CGFloat multiplier,
-                                                               CGFloat constant) {
+                                                               NSLayoutAttribute attr2, CGFloat multiplier, CGFloat constant) {
     return make<NSLayoutConstraint>(view1, attr1, relation, view2, attr2, multiplier, constant);
 }
 
@@ -156,13 +154,11 @@ UILayoutPriority NSLayoutConstraint::contentHuggingPriority(const UIView& view, 
     return p ? p->hugging[axis] : UILayoutPriorityDefaultLow;
 }
 
-void NSLayoutConstraint::setContentHuggingPriority(const UIView& view, UILayoutPriority priority,
-                                                   UILayoutConstraintAxis axis) {
+void NSLayoutConstraint::setContentHuggingPriority(const UIView& view, UILayoutPriority priority, UILayoutConstraintAxis axis) {
     priorities().at(view).hugging[axis] = priority;
 }
 
-UILayoutPriority NSLayoutConstraint::contentCompressionResistancePriority(const UIView& view,
-                                                                          UILayoutConstraintAxis axis) {
+UILayoutPriority NSLayoutConstraint::contentCompressionResistancePriority(const UIView& view, UILayoutConstraintAxis axis) {
     auto p = priorities().find(view);
     return p ? p->compression[axis] : UILayoutPriorityDefaultHigh;
 }
@@ -183,8 +179,7 @@ float UIView::contentCompressionResistancePriorityForAxis(int axis) const {
     return NSLayoutConstraint::contentCompressionResistancePriority(*this, static_cast<UILayoutConstraintAxis>(axis != 0));
 }
 void UIView::setContentCompressionResistancePriority(float priority, int axis) {
-    NSLayoutConstraint::setContentCompressionResistancePriority(*this, priority,
-                                                                static_cast<UILayoutConstraintAxis>(axis != 0));
+    NSLayoutConstraint::setContentCompressionResistancePriority(*this, priority, static_cast<UILayoutConstraintAxis>(axis != 0));
 }
 
 namespace {
@@ -201,10 +196,16 @@ int addViewUnknowns(LayoutSolver& solver, UIView& v, CGRect start) {
         if (value == UIView::UIViewNoIntrinsicMetric) continue;
         auto a = static_cast<UILayoutConstraintAxis>(axis);
         int var = b + 2 + axis;
-        solver.add({{{var, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, value,
-                    NSLayoutConstraint::contentCompressionResistancePriority(v, a), "compression"});
-        solver.add({{{var, 1}}, LayoutSolver::Relation::LessThanOrEqual, value,
-                    NSLayoutConstraint::contentHuggingPriority(v, a), "hugging"});
+        solver.add({{{var, 1}},
+                    LayoutSolver::Relation::GreaterThanOrEqual,
+                    value,
+                    NSLayoutConstraint::contentCompressionResistancePriority(v, a),
+                    "compression"});
+        solver.add({{{var, 1}},
+                    LayoutSolver::Relation::LessThanOrEqual,
+                    value,
+                    NSLayoutConstraint::contentHuggingPriority(v, a),
+                    "hugging"});
     }
     solver.add({{{b + 2, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, 0, UILayoutPriorityRequired, "width"});
     solver.add({{{b + 3, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, 0, UILayoutPriorityRequired, "height"});
@@ -230,8 +231,7 @@ std::vector<Ref<NSLayoutConstraint>> constraintsAbout(const std::vector<const UI
 // Each constraint as a row of the solver. `unknownBase` gives the first unknown of a view
 // being solved (or −1), `knownRect` the rectangle of any other view in the solved frame.
 // Returns the constraints in the order of their rows' labels.
-std::vector<Ref<NSLayoutConstraint>> addConstraintRows(LayoutSolver& solver,
-                                                       const std::vector<Ref<NSLayoutConstraint>>& relevant,
+std::vector<Ref<NSLayoutConstraint>> addConstraintRows(LayoutSolver& solver, const std::vector<Ref<NSLayoutConstraint>>& relevant,
                                                        const std::map<const UIView*, int>& unknownBase,
                                                        const std::function<CGRect(const Ref<UIView>&)>& knownRect) {
     std::vector<Ref<NSLayoutConstraint>> used;
@@ -348,8 +348,7 @@ CGSize UIView::systemLayoutSizeFittingSize(CGSize targetSize) {
     return systemLayoutSizeFittingSize(targetSize, UILayoutPriorityFittingSizeLevel, UILayoutPriorityFittingSizeLevel);
 }
 
-CGSize UIView::systemLayoutSizeFittingSize(CGSize targetSize, float horizontalFittingPriority,
-                                           float verticalFittingPriority) {
+CGSize UIView::systemLayoutSizeFittingSize(CGSize targetSize, float horizontalFittingPriority, float verticalFittingPriority) {
     // This view's rectangle is unknown too, its origin held at its own (0, 0); the
     // constraints that hold it to its superview are not asked.
     std::vector<Ref<UIView>> placed = constrainedSubviews(*this);

@@ -55,8 +55,8 @@ inline constexpr CGSize UILayoutFittingExpandedSize = {100000, 100000};
 
 class NSLayoutConstraint : public NSObject {
 public:
-    NSLayoutConstraint(const Ref<UIView>& view1, NSLayoutAttribute attr1, NSLayoutRelation relation,
-                       const Ref<UIView>& view2, NSLayoutAttribute attr2, CGFloat multiplier, CGFloat constant);
+    NSLayoutConstraint(const Ref<UIView>& view1, NSLayoutAttribute attr1, NSLayoutRelation relation, const Ref<UIView>& view2,
+                       NSLayoutAttribute attr2, CGFloat multiplier, CGFloat constant);
     static Ref<NSLayoutConstraint> constraintWithItem(const Ref<UIView>& view1, NSLayoutAttribute attr1,
                                                       NSLayoutRelation relation, const Ref<UIView>& view2,
                                                       NSLayoutAttribute attr2, CGFloat multiplier, CGFloat constant);

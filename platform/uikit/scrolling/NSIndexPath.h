@@ -37,9 +37,7 @@ struct NSIndexPath {
         auto c = *this <=> o;
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     }
-    std::string description() const {
-        return "{" + std::to_string(section) + ", " + std::to_string(row) + "}";
-    }
+    std::string description() const { return "{" + std::to_string(section) + ", " + std::to_string(row) + "}"; }
 };
 
 template <> struct std::hash<NSIndexPath> {

@@ -6,15 +6,16 @@ namespace {
 std::string itemsMismatch(long section, long after, long before, long inserted, long deleted) {
     return "Invalid update: invalid number of items in section " + std::to_string(section) +
            ".  The number of items contained in an existing section after the update (" + std::to_string(after) +
-           ") must be equal to the number of items contained in that section before the update (" +
-           std::to_string(before) + "), plus or minus the number of items inserted or deleted from that section (" +
-           std::to_string(inserted) + " inserted, " + std::to_string(deleted) + " deleted).";
+           ") must be equal to the number of items contained in that section before the update (" + std::to_string(before) +
+           "), plus or minus the number of items inserted or deleted from that section (" + std::to_string(inserted) +
+           " inserted, " + std::to_string(deleted) + " deleted).";
 }
 const std::string kCellKey = "\ncell";
 }  // namespace
 
 UICollectionView::UICollectionView(CGRect frame, Ref<UICollectionViewLayout> layout)
-    : UIScrollView(frame), layout_(layout ? std::move(layout) : make<UICollectionViewFlowLayout>()) {}
+    : UIScrollView(frame),
+      layout_(layout ? std::move(layout) : make<UICollectionViewFlowLayout>()) {}
 
 void UICollectionView::didInit() {
     UIScrollView::didInit();
@@ -102,8 +103,8 @@ Ref<UICollectionReusableView> UICollectionView::dequeueReusableSupplementaryView
     }
     auto factory = viewFactories_.find(key);
     if (factory == viewFactories_.end())
-        throw NSInternalInconsistencyException("could not dequeue a view of kind: " + kind + " with identifier " +
-                                               identifier + " - must register a nib or a class for the identifier");
+        throw NSInternalInconsistencyException("could not dequeue a view of kind: " + kind + " with identifier " + identifier +
+                                               " - must register a nib or a class for the identifier");
     auto view = factory->second();
     view->reuseIdentifier_ = identifier;
     return sized(view);
@@ -211,9 +212,10 @@ void UICollectionView::tile() {
             if (!ds) continue;
             auto cell = ds->collectionView_cellForItemAtIndexPath(selfRef(), a->indexPath);
             if (!cell)
-                throw NSInternalInconsistencyException("the collection view's data source did not return a valid cell "
-                                                       "from -collectionView:cellForItemAtIndexPath: for index path " +
-                                                       a->indexPath.description());
+                throw NSInternalInconsistencyException(
+                    "the collection view's data source did not return a valid cell "
+                    "from -collectionView:cellForItemAtIndexPath: for index path " +
+                    a->indexPath.description());
             cell->applyLayoutAttributes(a);
             cell->setSelected(std::find(selected_.begin(), selected_.end(), a->indexPath) != selected_.end());
             addSubview(cell);
@@ -333,35 +335,41 @@ void UICollectionView::apply(std::vector<Change> changes) {
     std::set<long> reloadedSections;
     for (const auto& c : changes) {
         switch (c.kind) {
-        case Change::Insert: for (auto& p : c.items) ++inserted[p.section]; break;
-        case Change::Delete:
-            for (auto& p : c.items) {
-                if (p.section < 0 || p.section >= static_cast<long>(before.size()) || p.item < 0 || p.item >= before[p.section])
-                    throw NSInternalInconsistencyException("attempt to delete item " + std::to_string(p.item) +
-                                                           " from section " + std::to_string(p.section) +
-                                                           " which does not exist before the update");
-                ++deleted[p.section];
-            }
-            break;
-        case Change::Reload: break;
-        case Change::Move:
-            ++deleted[c.items.front().section];
-            ++inserted[c.to.section];
-            break;
-        case Change::InsertSections: sectionsInserted += static_cast<long>(c.sections.size()); break;
-        case Change::DeleteSections: sectionsDeleted += static_cast<long>(c.sections.size()); break;
-        case Change::ReloadSections: reloadedSections.insert(c.sections.begin(), c.sections.end()); break;
+            case Change::Insert:
+                for (auto& p : c.items) ++inserted[p.section];
+                break;
+            case Change::Delete:
+                for (auto& p : c.items) {
+                    if (p.section < 0 || p.section >= static_cast<long>(before.size()) || p.item < 0 ||
+                        p.item >= before[p.section])
+                        throw NSInternalInconsistencyException("attempt to delete item " + std::to_string(p.item) +
+                                                               " from section " + std::to_string(p.section) +
+                                                               " which does not exist before the update");
+                    ++deleted[p.section];
+                }
+                break;
+            case Change::Reload: break;
+            case Change::Move:
+                ++deleted[c.items.front().section];
+                ++inserted[c.to.section];
+                break;
+            case Change::InsertSections: sectionsInserted += static_cast<long>(c.sections.size()); break;
+            case Change::DeleteSections: sectionsDeleted += static_cast<long>(c.sections.size()); break;
+            case Change::ReloadSections: reloadedSections.insert(c.sections.begin(), c.sections.end()); break;
         }
     }
     std::vector<long> after = askCounts();
     if (static_cast<long>(after.size()) != static_cast<long>(before.size()) + sectionsInserted - sectionsDeleted)
-        throw NSInternalInconsistencyException("Invalid update: invalid number of sections.  The number of sections "
-                                               "contained in the collection view after the update (" +
-                                               std::to_string(after.size()) + ") must be equal to the number of "
-                                               "sections contained in the collection view before the update (" +
-                                               std::to_string(before.size()) + "), plus or minus the number of "
-                                               "sections inserted or deleted (" + std::to_string(sectionsInserted) +
-                                               " inserted, " + std::to_string(sectionsDeleted) + " deleted).");
+        throw NSInternalInconsistencyException(
+            "Invalid update: invalid number of sections.  The number of sections "
+            "contained in the collection view after the update (" +
+            std::to_string(after.size()) +
+            ") must be equal to the number of "
+            "sections contained in the collection view before the update (" +
+            std::to_string(before.size()) +
+            "), plus or minus the number of "
+            "sections inserted or deleted (" +
+            std::to_string(sectionsInserted) + " inserted, " + std::to_string(sectionsDeleted) + " deleted).");
     if (sectionsInserted == 0 && sectionsDeleted == 0) {
         for (size_t s = 0; s < after.size(); ++s) {
             long sl = static_cast<long>(s);
@@ -403,7 +411,8 @@ void UICollectionView::deselectItemAtIndexPath(const NSIndexPath& indexPath, boo
 }
 
 bool UICollectionView::userTapItemAtIndexPath(const NSIndexPath& indexPath) {
-    if (!allowsSelection || indexPath.section >= numberOfSections() || indexPath.item >= numberOfItemsInSection(indexPath.section))
+    if (!allowsSelection || indexPath.section >= numberOfSections() ||
+        indexPath.item >= numberOfItemsInSection(indexPath.section))
         return false;
     auto d = collectionDelegate_.lock();
     if (d && !d->collectionView_shouldHighlightItemAtIndexPath(selfRef(), indexPath)) return false;

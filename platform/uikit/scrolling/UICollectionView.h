@@ -38,8 +38,8 @@ public:
         (void)view, (void)indexPath;
         return true;
     }
-    virtual void collectionView_moveItemAtIndexPath_toIndexPath(const Ref<UICollectionView>& view,
-                                                               const NSIndexPath& from, const NSIndexPath& to) {
+    virtual void collectionView_moveItemAtIndexPath_toIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& from,
+                                                                const NSIndexPath& to) {
         (void)view, (void)from, (void)to;
     }
 };
@@ -61,13 +61,12 @@ public:
         (void)view, (void)p;
     }
     virtual void collectionView_willDisplayCell_forItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                  const Ref<UICollectionViewCell>& cell,
-                                                                  const NSIndexPath& p) {
+                                                                   const Ref<UICollectionViewCell>& cell, const NSIndexPath& p) {
         (void)view, (void)cell, (void)p;
     }
     virtual void collectionView_didEndDisplayingCell_forItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                       const Ref<UICollectionViewCell>& cell,
-                                                                       const NSIndexPath& p) {
+                                                                        const Ref<UICollectionViewCell>& cell,
+                                                                        const NSIndexPath& p) {
         (void)view, (void)cell, (void)p;
     }
 };
@@ -83,7 +82,7 @@ public:
     void setDelegate(const Weak<UICollectionViewDelegate>& delegate);
     void setDelegate(const Weak<UIScrollViewDelegate>& delegate) override;
     template <class T>
-        requires std::is_base_of_v<UICollectionViewDelegate, T>
+    requires std::is_base_of_v<UICollectionViewDelegate, T>
     void setDelegate(const Ref<T>& delegate) {
         setDelegate(Weak<UICollectionViewDelegate>(std::static_pointer_cast<UICollectionViewDelegate>(delegate)));
     }
@@ -98,13 +97,13 @@ public:
         cellFactories_[identifier] = [] { return std::static_pointer_cast<UICollectionViewCell>(make<Cell>()); };
     }
     template <class View> void registerClassForSupplementaryViewOfKind(const std::string& kind, const std::string& identifier) {
-        viewFactories_[kind + "\n" + identifier] = [] { return std::static_pointer_cast<UICollectionReusableView>(make<View>()); };
+        viewFactories_[kind + "\n" + identifier] = [] {
+            return std::static_pointer_cast<UICollectionReusableView>(make<View>());
+        };
     }
     // Never nil: an identifier with no registered class raises.
-    Ref<UICollectionViewCell> dequeueReusableCellWithReuseIdentifier(const std::string& identifier,
-                                                                     const NSIndexPath& indexPath);
-    Ref<UICollectionReusableView> dequeueReusableSupplementaryViewOfKind(const std::string& kind,
-                                                                         const std::string& identifier,
+    Ref<UICollectionViewCell> dequeueReusableCellWithReuseIdentifier(const std::string& identifier, const NSIndexPath& indexPath);
+    Ref<UICollectionReusableView> dequeueReusableSupplementaryViewOfKind(const std::string& kind, const std::string& identifier,
                                                                          const NSIndexPath& indexPath);
 
     void reloadData();

@@ -21,13 +21,14 @@ class UICollectionViewDelegateFlowLayout {
 public:
     virtual ~UICollectionViewDelegateFlowLayout() = default;
     virtual std::optional<CGSize> collectionView_layout_sizeForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                              const Ref<UICollectionViewLayout>& layout,
-                                                                              const NSIndexPath& indexPath) {
+                                                                               const Ref<UICollectionViewLayout>& layout,
+                                                                               const NSIndexPath& indexPath) {
         (void)view, (void)layout, (void)indexPath;
         return std::nullopt;
     }
-    virtual std::optional<UIEdgeInsets> collectionView_layout_insetForSectionAtIndex(
-        const Ref<UICollectionView>& view, const Ref<UICollectionViewLayout>& layout, long section) {
+    virtual std::optional<UIEdgeInsets> collectionView_layout_insetForSectionAtIndex(const Ref<UICollectionView>& view,
+                                                                                     const Ref<UICollectionViewLayout>& layout,
+                                                                                     long section) {
         (void)view, (void)layout, (void)section;
         return std::nullopt;
     }
@@ -41,13 +42,15 @@ public:
         (void)view, (void)layout, (void)section;
         return std::nullopt;
     }
-    virtual std::optional<CGSize> collectionView_layout_referenceSizeForHeaderInSection(
-        const Ref<UICollectionView>& view, const Ref<UICollectionViewLayout>& layout, long section) {
+    virtual std::optional<CGSize> collectionView_layout_referenceSizeForHeaderInSection(const Ref<UICollectionView>& view,
+                                                                                        const Ref<UICollectionViewLayout>& layout,
+                                                                                        long section) {
         (void)view, (void)layout, (void)section;
         return std::nullopt;
     }
-    virtual std::optional<CGSize> collectionView_layout_referenceSizeForFooterInSection(
-        const Ref<UICollectionView>& view, const Ref<UICollectionViewLayout>& layout, long section) {
+    virtual std::optional<CGSize> collectionView_layout_referenceSizeForFooterInSection(const Ref<UICollectionView>& view,
+                                                                                        const Ref<UICollectionViewLayout>& layout,
+                                                                                        long section) {
         (void)view, (void)layout, (void)section;
         return std::nullopt;
     }
@@ -68,7 +71,7 @@ public:
     std::vector<Ref<UICollectionViewLayoutAttributes>> layoutAttributesForElementsInRect(CGRect rect) override;
     Ref<UICollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(const NSIndexPath& indexPath) override;
     Ref<UICollectionViewLayoutAttributes> layoutAttributesForSupplementaryViewOfKind(const std::string& kind,
-                                                                                   const NSIndexPath& indexPath) override;
+                                                                                     const NSIndexPath& indexPath) override;
     bool shouldInvalidateLayoutForBoundsChange(CGRect newBounds) override;
 
 private:

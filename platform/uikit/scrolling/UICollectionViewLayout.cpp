@@ -71,7 +71,8 @@ void UICollectionViewFlowLayout::prepareLayout() {
         if (delegate) {
             if (auto v = delegate->collectionView_layout_insetForSectionAtIndex(view, self, s)) inset = *v;
             if (auto v = delegate->collectionView_layout_minimumLineSpacingForSectionAtIndex(view, self, s)) lineSpacing = *v;
-            if (auto v = delegate->collectionView_layout_minimumInteritemSpacingForSectionAtIndex(view, self, s)) itemSpacing = *v;
+            if (auto v = delegate->collectionView_layout_minimumInteritemSpacingForSectionAtIndex(view, self, s))
+                itemSpacing = *v;
             if (auto v = delegate->collectionView_layout_referenceSizeForHeaderInSection(view, self, s)) header = *v;
             if (auto v = delegate->collectionView_layout_referenceSizeForFooterInSection(view, self, s)) footer = *v;
         }

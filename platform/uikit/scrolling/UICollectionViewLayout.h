@@ -26,7 +26,7 @@ class UICollectionViewLayoutAttributes : public NSObject {
 public:
     static Ref<UICollectionViewLayoutAttributes> layoutAttributesForCellWithIndexPath(const NSIndexPath& indexPath);
     static Ref<UICollectionViewLayoutAttributes> layoutAttributesForSupplementaryViewOfKind(const std::string& kind,
-                                                                                          const NSIndexPath& indexPath);
+                                                                                            const NSIndexPath& indexPath);
     NSIndexPath indexPath;
     CGRect frame = CGRectZero;
     CGPoint center() const { return {CGRectGetMidX(frame), CGRectGetMidY(frame)}; }
@@ -63,7 +63,7 @@ public:
         return nullptr;
     }
     virtual Ref<UICollectionViewLayoutAttributes> layoutAttributesForSupplementaryViewOfKind(const std::string& kind,
-                                                                                           const NSIndexPath& indexPath) {
+                                                                                             const NSIndexPath& indexPath) {
         (void)kind, (void)indexPath;
         return nullptr;
     }

@@ -23,8 +23,8 @@ public:
     virtual void scrollViewWillBeginDragging(const Ref<UIScrollView>& scrollView) { (void)scrollView; }
     // Velocity in points per millisecond, as the platform gives it; the delegate may move
     // the target.
-    virtual void scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>& scrollView,
-                                                                          CGPoint velocity, CGPoint* targetContentOffset) {
+    virtual void scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>& scrollView, CGPoint velocity,
+                                                                            CGPoint* targetContentOffset) {
         (void)scrollView, (void)velocity, (void)targetContentOffset;
     }
     virtual void scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) {
@@ -42,7 +42,7 @@ public:
     }
     virtual void scrollViewDidZoom(const Ref<UIScrollView>& scrollView) { (void)scrollView; }
     virtual void scrollViewDidEndZooming_withView_atScale(const Ref<UIScrollView>& scrollView, const Ref<UIView>& view,
-                                                        CGFloat scale) {
+                                                          CGFloat scale) {
         (void)scrollView, (void)view, (void)scale;
     }
     virtual bool scrollViewShouldScrollToTop(const Ref<UIScrollView>& scrollView) {

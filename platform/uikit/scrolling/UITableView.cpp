@@ -7,15 +7,17 @@ namespace {
 std::string rowsMismatch(long section, long after, long before, long inserted, long deleted) {
     return "Invalid update: invalid number of rows in section " + std::to_string(section) +
            ".  The number of rows contained in an existing section after the update (" + std::to_string(after) +
-           ") must be equal to the number of rows contained in that section before the update (" +
-           std::to_string(before) + "), plus or minus the number of rows inserted or deleted from that section (" +
-           std::to_string(inserted) + " inserted, " + std::to_string(deleted) + " deleted).";
+           ") must be equal to the number of rows contained in that section before the update (" + std::to_string(before) +
+           "), plus or minus the number of rows inserted or deleted from that section (" + std::to_string(inserted) +
+           " inserted, " + std::to_string(deleted) + " deleted).";
 }
 std::string sectionsMismatch(long after, long before, long inserted, long deleted) {
     return "Invalid update: invalid number of sections.  The number of sections contained in the table view after "
-           "the update (" + std::to_string(after) + ") must be equal to the number of sections contained in the "
-           "table view before the update (" + std::to_string(before) +
-           "), plus or minus the number of sections inserted or deleted (" + std::to_string(inserted) +
+           "the update (" +
+           std::to_string(after) +
+           ") must be equal to the number of sections contained in the "
+           "table view before the update (" +
+           std::to_string(before) + "), plus or minus the number of sections inserted or deleted (" + std::to_string(inserted) +
            " inserted, " + std::to_string(deleted) + " deleted).";
 }
 }  // namespace
@@ -100,8 +102,7 @@ Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::s
     return nullptr;
 }
 
-Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::string& identifier,
-                                                                    const NSIndexPath& indexPath) {
+Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::string& identifier, const NSIndexPath& indexPath) {
     if (!cellFactories_.count(identifier))
         throw NSInternalInconsistencyException("unable to dequeue a cell with identifier " + identifier +
                                                " - must register a nib or a class for the identifier");
@@ -325,8 +326,10 @@ Ref<UITableViewCell> UITableView::makeCell(const NSIndexPath& path) {
     auto ds = dataSource_.lock();
     Ref<UITableViewCell> cell = ds ? ds->tableView_cellForRowAtIndexPath(selfRef(), path) : nullptr;
     if (!cell)
-        throw NSInternalInconsistencyException("UITableView dataSource must return a cell from "
-                                               "tableView:cellForRowAtIndexPath: (" + path.description() + ")");
+        throw NSInternalInconsistencyException(
+            "UITableView dataSource must return a cell from "
+            "tableView:cellForRowAtIndexPath: (" +
+            path.description() + ")");
     return cell;
 }
 
@@ -495,13 +498,13 @@ void UITableView::scrollToRowAtIndexPath(const NSIndexPath& indexPath, UITableVi
     const CGFloat visible = bounds().size.height - inset.top - inset.bottom;
     CGPoint offset = contentOffset();
     switch (position) {
-    case UITableViewScrollPositionTop: offset.y = row.origin.y - inset.top; break;
-    case UITableViewScrollPositionMiddle: offset.y = CGRectGetMidY(row) - visible / 2 - inset.top; break;
-    case UITableViewScrollPositionBottom: offset.y = CGRectGetMaxY(row) - visible - inset.top; break;
-    case UITableViewScrollPositionNone:
-        if (row.origin.y < offset.y + inset.top) offset.y = row.origin.y - inset.top;
-        else if (CGRectGetMaxY(row) > offset.y + inset.top + visible) offset.y = CGRectGetMaxY(row) - visible - inset.top;
-        break;
+        case UITableViewScrollPositionTop: offset.y = row.origin.y - inset.top; break;
+        case UITableViewScrollPositionMiddle: offset.y = CGRectGetMidY(row) - visible / 2 - inset.top; break;
+        case UITableViewScrollPositionBottom: offset.y = CGRectGetMaxY(row) - visible - inset.top; break;
+        case UITableViewScrollPositionNone:
+            if (row.origin.y < offset.y + inset.top) offset.y = row.origin.y - inset.top;
+            else if (CGRectGetMaxY(row) > offset.y + inset.top + visible) offset.y = CGRectGetMaxY(row) - visible - inset.top;
+            break;
     }
     CGPoint min = minimumContentOffset(), max = maximumContentOffset();
     offset.y = std::clamp(offset.y, min.y, max.y);
@@ -594,30 +597,27 @@ void UITableView::applyUpdates(std::vector<Update> updates) {
     std::vector<std::pair<NSIndexPath, NSIndexPath>> moves;
     for (const auto& u : updates) {
         switch (u.kind) {
-        case Update::DeleteSections: deletedSections.insert(u.sections.begin(), u.sections.end()); break;
-        case Update::InsertSections: insertedSections.insert(u.sections.begin(), u.sections.end()); break;
-        case Update::ReloadSections:
-            reloadedSections.insert(u.sections.begin(), u.sections.end());
-            break;
-        case Update::DeleteRows:
-            for (auto& p : u.rows) deletedRows[p.section].insert(p.row);
-            break;
-        case Update::InsertRows:
-            for (auto& p : u.rows) insertedRows[p.section].insert(p.row);
-            break;
-        case Update::ReloadRows:
-            for (auto& p : u.rows) deletedRows[p.section].insert(p.row), insertedRows[p.section].insert(p.row);
-            break;
-        case Update::MoveRow: moves.push_back({u.rows.front(), u.to}); break;
+            case Update::DeleteSections: deletedSections.insert(u.sections.begin(), u.sections.end()); break;
+            case Update::InsertSections: insertedSections.insert(u.sections.begin(), u.sections.end()); break;
+            case Update::ReloadSections: reloadedSections.insert(u.sections.begin(), u.sections.end()); break;
+            case Update::DeleteRows:
+                for (auto& p : u.rows) deletedRows[p.section].insert(p.row);
+                break;
+            case Update::InsertRows:
+                for (auto& p : u.rows) insertedRows[p.section].insert(p.row);
+                break;
+            case Update::ReloadRows:
+                for (auto& p : u.rows) deletedRows[p.section].insert(p.row), insertedRows[p.section].insert(p.row);
+                break;
+            case Update::MoveRow: moves.push_back({u.rows.front(), u.to}); break;
         }
     }
     for (auto& [from, to] : moves) deletedRows[from.section].insert(from.row), insertedRows[to.section].insert(to.row);
     const long oldSections = static_cast<long>(oldCounts.size());
     for (long s : deletedSections)
         if (s < 0 || s >= oldSections)
-            throw NSInternalInconsistencyException("attempt to delete section " + std::to_string(s) +
-                                                   ", but there are only " + std::to_string(oldSections) +
-                                                   " sections before the update");
+            throw NSInternalInconsistencyException("attempt to delete section " + std::to_string(s) + ", but there are only " +
+                                                   std::to_string(oldSections) + " sections before the update");
     for (auto& [s, rows] : deletedRows)
         for (long r : rows)
             if (s < 0 || s >= oldSections || r < 0 || r >= oldCounts[s])
@@ -636,9 +636,8 @@ void UITableView::applyUpdates(std::vector<Update> updates) {
     const long newSections = static_cast<long>(newCounts.size());
     long expectedSections = oldSections - static_cast<long>(deletedSections.size()) + static_cast<long>(insertedSections.size());
     if (newSections != expectedSections)
-        throw NSInternalInconsistencyException(sectionsMismatch(newSections, oldSections,
-                                                                static_cast<long>(insertedSections.size()),
-                                                                static_cast<long>(deletedSections.size())));
+        throw NSInternalInconsistencyException(sectionsMismatch(
+            newSections, oldSections, static_cast<long>(insertedSections.size()), static_cast<long>(deletedSections.size())));
     // Old section → new section.
     std::map<long, long> sectionMap;
     {
@@ -679,7 +678,8 @@ void UITableView::applyUpdates(std::vector<Update> updates) {
         for (long r : deletedRows[p.section]) before += r < p.row;
         long row = p.row - before;
         // inserted rows of the new section push it down, in ascending order
-        for (long r : insertedRows[sec->second]) if (r <= row) ++row;
+        for (long r : insertedRows[sec->second])
+            if (r <= row) ++row;
         return NSIndexPath(row, sec->second);
     };
     std::vector<std::pair<NSIndexPath, Ref<UITableViewCell>>> dropped;
@@ -831,8 +831,7 @@ std::optional<std::string> UITableView::userSwipeToDeleteRowAtIndexPath(const NS
     if (style != UITableViewCellEditingStyleDelete) return std::nullopt;
     std::string title = kDefaultDeleteTitle;
     if (d)
-        if (auto answer = d->tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(selfRef(), indexPath))
-            title = *answer;
+        if (auto answer = d->tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(selfRef(), indexPath)) title = *answer;
     if (d) d->tableView_willBeginEditingRowAtIndexPath(selfRef(), indexPath);
     swipedRow_ = indexPath;
     if (auto cell = cellForRowAtIndexPath(indexPath)) cell->showingDeleteConfirmation_ = true;
@@ -855,8 +854,7 @@ void UITableView::userTapSectionIndexTitleAtIndex(long index) {
     if (index < 0 || index >= static_cast<long>(titles.size())) return;
     long section = index;
     if (auto ds = dataSource_.lock())
-        if (auto answer = ds->tableView_sectionForSectionIndexTitle_atIndex(selfRef(), titles[index], index))
-            section = *answer;
+        if (auto answer = ds->tableView_sectionForSectionIndexTitle_atIndex(selfRef(), titles[index], index)) section = *answer;
     if (section < 0 || section >= numberOfSections()) return;
     CGPoint offset = contentOffset();
     CGPoint min = minimumContentOffset(), max = maximumContentOffset();

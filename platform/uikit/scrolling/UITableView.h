@@ -74,8 +74,7 @@ public:
     }
     // Unanswered: every row is editable (swipe-to-delete only ever starts from the user's
     // swipe, which the harness makes).
-    virtual std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                const NSIndexPath& indexPath) {
+    virtual std::optional<bool> tableView_canEditRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
         (void)tableView, (void)indexPath;
         return std::nullopt;
     }
@@ -84,12 +83,11 @@ public:
         return false;
     }
     virtual void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                UITableViewCellEditingStyle style,
-                                                                const NSIndexPath& indexPath) {
+                                                                UITableViewCellEditingStyle style, const NSIndexPath& indexPath) {
         (void)tableView, (void)style, (void)indexPath;
     }
     virtual void tableView_moveRowAtIndexPath_toIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& from,
-                                                         const NSIndexPath& to) {
+                                                          const NSIndexPath& to) {
         (void)tableView, (void)from, (void)to;
     }
     virtual std::vector<std::string> sectionIndexTitlesForTableView(const Ref<UITableView>& tableView) {
@@ -98,7 +96,7 @@ public:
     }
     // Unanswered: the index of the title.
     virtual std::optional<long> tableView_sectionForSectionIndexTitle_atIndex(const Ref<UITableView>& tableView,
-                                                                             const std::string& title, long index) {
+                                                                              const std::string& title, long index) {
         (void)tableView, (void)title, (void)index;
         return std::nullopt;
     }
@@ -128,21 +126,21 @@ public:
         (void)tableView, (void)section;
         return nullptr;
     }
-    virtual void tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                            const Ref<UITableViewCell>& cell, const NSIndexPath& indexPath) {
+    virtual void tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<UITableViewCell>& cell,
+                                                             const NSIndexPath& indexPath) {
         (void)tableView, (void)cell, (void)indexPath;
     }
     virtual void tableView_didEndDisplayingCell_forRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                 const Ref<UITableViewCell>& cell,
-                                                                 const NSIndexPath& indexPath) {
+                                                                  const Ref<UITableViewCell>& cell,
+                                                                  const NSIndexPath& indexPath) {
         (void)tableView, (void)cell, (void)indexPath;
     }
     virtual void tableView_willDisplayHeaderView_forSection(const Ref<UITableView>& tableView, const Ref<UIView>& view,
-                                                           long section) {
+                                                            long section) {
         (void)tableView, (void)view, (void)section;
     }
     virtual void tableView_willDisplayFooterView_forSection(const Ref<UITableView>& tableView, const Ref<UIView>& view,
-                                                           long section) {
+                                                            long section) {
         (void)tableView, (void)view, (void)section;
     }
     virtual bool tableView_shouldHighlightRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
@@ -150,16 +148,16 @@ public:
         return true;
     }
     // Unanswered: the row itself; answered with nil (std::nullopt inside): no selection.
-    virtual std::optional<std::optional<NSIndexPath>> tableView_willSelectRowAtIndexPath(
-        const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
+    virtual std::optional<std::optional<NSIndexPath>> tableView_willSelectRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                                                         const NSIndexPath& indexPath) {
         (void)tableView, (void)indexPath;
         return std::nullopt;
     }
     virtual void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
         (void)tableView, (void)indexPath;
     }
-    virtual std::optional<std::optional<NSIndexPath>> tableView_willDeselectRowAtIndexPath(
-        const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
+    virtual std::optional<std::optional<NSIndexPath>> tableView_willDeselectRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                                                           const NSIndexPath& indexPath) {
         (void)tableView, (void)indexPath;
         return std::nullopt;
     }
@@ -167,12 +165,12 @@ public:
         (void)tableView, (void)indexPath;
     }
     virtual void tableView_accessoryButtonTappedForRowWithIndexPath(const Ref<UITableView>& tableView,
-                                                                   const NSIndexPath& indexPath) {
+                                                                    const NSIndexPath& indexPath) {
         (void)tableView, (void)indexPath;
     }
     // Unanswered: delete for editable rows.
-    virtual std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(
-        const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
+    virtual std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                                                               const NSIndexPath& indexPath) {
         (void)tableView, (void)indexPath;
         return std::nullopt;
     }
@@ -185,7 +183,7 @@ public:
         (void)tableView, (void)indexPath;
     }
     virtual void tableView_didEndEditingRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                      const std::optional<NSIndexPath>& indexPath) {
+                                                       const std::optional<NSIndexPath>& indexPath) {
         (void)tableView, (void)indexPath;
     }
 };
@@ -208,7 +206,7 @@ public:
     void setDelegate(const Weak<UITableViewDelegate>& delegate);
     void setDelegate(const Weak<UIScrollViewDelegate>& delegate) override;
     template <class T>
-        requires std::is_base_of_v<UITableViewDelegate, T>
+    requires std::is_base_of_v<UITableViewDelegate, T>
     void setDelegate(const Ref<T>& delegate) {
         setDelegate(Weak<UITableViewDelegate>(std::static_pointer_cast<UITableViewDelegate>(delegate)));
     }
@@ -238,11 +236,15 @@ public:
 
     // --- reuse
     template <class Cell> void registerClass(const std::string& identifier) {
-        cellFactories_[identifier] = [identifier] { return std::static_pointer_cast<UITableViewCell>(make<Cell>(UITableViewCellStyleDefault, identifier)); };
+        cellFactories_[identifier] = [identifier] {
+            return std::static_pointer_cast<UITableViewCell>(make<Cell>(UITableViewCellStyleDefault, identifier));
+        };
     }
     void registerCellFactory(const std::string& identifier, std::function<Ref<UITableViewCell>()> factory);
     template <class View> void registerClassForHeaderFooterView(const std::string& identifier) {
-        headerFactories_[identifier] = [identifier] { return std::static_pointer_cast<UITableViewHeaderFooterView>(make<View>(identifier)); };
+        headerFactories_[identifier] = [identifier] {
+            return std::static_pointer_cast<UITableViewHeaderFooterView>(make<View>(identifier));
+        };
     }
     // A queued cell (after prepareForReuse), a new one of the registered class, or nil.
     Ref<UITableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier);
@@ -325,7 +327,6 @@ public:
     void didInit() override;
 
 protected:
-
 private:
     struct SectionGeometry {
         CGFloat top = 0, headerHeight = 0, footerHeight = 0;

@@ -66,13 +66,16 @@ CGFloat UITableViewCell::accessoryWidthForType(UITableViewCellAccessoryType type
         case UITableViewCellAccessoryDisclosureIndicator: return k.chevron.width + kMargin + k.contentGap;
         case UITableViewCellAccessoryCheckmark: return k.checkmark.width + kMargin + k.contentGap;
         case UITableViewCellAccessoryDetailButton: return k.detail.width + kMargin + k.contentGap;
-        case UITableViewCellAccessoryDetailDisclosureButton: return k.detail.width + k.detailToChevron + k.chevron.width + kMargin + k.contentGap;
+        case UITableViewCellAccessoryDetailDisclosureButton:
+            return k.detail.width + k.detailToChevron + k.chevron.width + kMargin + k.contentGap;
         default: return 0;
     }
 }
 
 UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::string> reuseIdentifier)
-    : UIView(CGRectMake(0, 0, 320, 44)), style_(style), reuseIdentifier_(std::move(reuseIdentifier)) {}
+    : UIView(CGRectMake(0, 0, 320, 44)),
+      style_(style),
+      reuseIdentifier_(std::move(reuseIdentifier)) {}
 
 UITableViewCell::UITableViewCell(CGRect frame) : UIView(frame), style_(UITableViewCellStyleDefault) {}
 
@@ -181,7 +184,8 @@ void UITableViewCell::layoutAccessory(CGRect b) {
             case UITableViewCellAccessoryCheckmark: builtInAccessory_ = checkmarkView(); break;
             case UITableViewCellAccessoryDetailButton:
             case UITableViewCellAccessoryDetailDisclosureButton: {
-                auto group = make<UIView>(CGRectMake(0, 0, accessoryWidthForType(wanted) - kMargin - k.contentGap, k.detail.height));
+                auto group =
+                    make<UIView>(CGRectMake(0, 0, accessoryWidthForType(wanted) - kMargin - k.contentGap, k.detail.height));
                 auto info = UIButton::buttonWithType(UIButtonTypeCustom);
                 info->setFrame(CGRectMake(0, 0, k.detail.width, k.detail.height));
                 info->layer()->cornerRadius = k.detail.width / 2;
@@ -194,8 +198,8 @@ void UITableViewCell::layoutAccessory(CGRect b) {
                 group->addSubview(info);
                 if (wanted == UITableViewCellAccessoryDetailDisclosureButton) {
                     auto chevron = chevronView();
-                    chevron->setFrame(
-                        CGRectMake(k.detail.width + k.detailToChevron, (k.detail.height - k.chevron.height) / 2, k.chevron.width, k.chevron.height));
+                    chevron->setFrame(CGRectMake(k.detail.width + k.detailToChevron, (k.detail.height - k.chevron.height) / 2,
+                                                 k.chevron.width, k.chevron.height));
                     group->addSubview(chevron);
                 }
                 builtInAccessory_ = group;
@@ -208,7 +212,8 @@ void UITableViewCell::layoutAccessory(CGRect b) {
     for (const auto& view : {accessoryView_, builtInAccessory_}) {
         if (!view) continue;
         CGSize s = view->frame().size;
-        view->setFrame(CGRectMake(b.size.width - kMargin - s.width, std::round((b.size.height - s.height) / 2), s.width, s.height));
+        view->setFrame(
+            CGRectMake(b.size.width - kMargin - s.width, std::round((b.size.height - s.height) / 2), s.width, s.height));
     }
 }
 
@@ -233,34 +238,35 @@ void UITableViewCell::layoutSubviews() {
     auto fit = [](const Ref<UILabel>& label) { return label ? label->sizeThatFits(CGSizeMake(0, 0)) : CGSizeZero; };
     CGSize text = fit(textLabel_), detail = fit(detailTextLabel_);
     switch (style_) {
-    case UITableViewCellStyleDefault:
-        if (textLabel_) textLabel_->setFrame(CGRectMake(x, 0, std::max<CGFloat>(0, right - x), content.size.height));
-        break;
-    case UITableViewCellStyleValue1:
-        if (detailTextLabel_)
-            detailTextLabel_->setFrame(CGRectMake(right - detail.width, (content.size.height - detail.height) / 2,
-                                                  detail.width, detail.height));
-        if (textLabel_)
-            textLabel_->setFrame(CGRectMake(x, (content.size.height - text.height) / 2,
-                                            std::min(text.width, std::max<CGFloat>(0, right - detail.width - x)), text.height));
-        break;
-    case UITableViewCellStyleValue2: {
-        CGFloat labelWidth = 67;
-        if (textLabel_) textLabel_->setFrame(CGRectMake(x, (content.size.height - text.height) / 2, labelWidth, text.height));
-        CGFloat dx = x + labelWidth + 6;
-        if (detailTextLabel_)
-            detailTextLabel_->setFrame(CGRectMake(dx, (content.size.height - detail.height) / 2,
-                                                  std::max<CGFloat>(0, right - dx), detail.height));
-        break;
-    }
-    case UITableViewCellStyleSubtitle: {
-        CGFloat total = text.height + detail.height;
-        CGFloat y = (content.size.height - total) / 2;
-        if (textLabel_) textLabel_->setFrame(CGRectMake(x, y, std::max<CGFloat>(0, right - x), text.height));
-        if (detailTextLabel_)
-            detailTextLabel_->setFrame(CGRectMake(x, y + text.height, std::max<CGFloat>(0, right - x), detail.height));
-        break;
-    }
+        case UITableViewCellStyleDefault:
+            if (textLabel_) textLabel_->setFrame(CGRectMake(x, 0, std::max<CGFloat>(0, right - x), content.size.height));
+            break;
+        case UITableViewCellStyleValue1:
+            if (detailTextLabel_)
+                detailTextLabel_->setFrame(
+                    CGRectMake(right - detail.width, (content.size.height - detail.height) / 2, detail.width, detail.height));
+            if (textLabel_)
+                textLabel_->setFrame(CGRectMake(x, (content.size.height - text.height) / 2,
+                                                std::min(text.width, std::max<CGFloat>(0, right - detail.width - x)),
+                                                text.height));
+            break;
+        case UITableViewCellStyleValue2: {
+            CGFloat labelWidth = 67;
+            if (textLabel_) textLabel_->setFrame(CGRectMake(x, (content.size.height - text.height) / 2, labelWidth, text.height));
+            CGFloat dx = x + labelWidth + 6;
+            if (detailTextLabel_)
+                detailTextLabel_->setFrame(
+                    CGRectMake(dx, (content.size.height - detail.height) / 2, std::max<CGFloat>(0, right - dx), detail.height));
+            break;
+        }
+        case UITableViewCellStyleSubtitle: {
+            CGFloat total = text.height + detail.height;
+            CGFloat y = (content.size.height - total) / 2;
+            if (textLabel_) textLabel_->setFrame(CGRectMake(x, y, std::max<CGFloat>(0, right - x), text.height));
+            if (detailTextLabel_)
+                detailTextLabel_->setFrame(CGRectMake(x, y + text.height, std::max<CGFloat>(0, right - x), detail.height));
+            break;
+        }
     }
 }
 

@@ -106,7 +106,6 @@ protected:
     void layout();
 
 private:
-    void touchAndMove(CGPoint from, CGPoint to, double holdSeconds, int steps, double stepSeconds,
-                      const Ref<UIWindow>& window);
+    void touchAndMove(CGPoint from, CGPoint to, double holdSeconds, int steps, double stepSeconds, const Ref<UIWindow>& window);
     std::vector<Ref<UIWindow>> windows_;
 };

@@ -16,11 +16,19 @@ namespace {
 struct AlertDelegate : UIAlertViewDelegate, UIActionSheetDelegate {
     std::vector<std::string> log;
     std::optional<bool> enableFirstOther;
-    void alertView_clickedButtonAtIndex(const Ref<UIAlertView>&, long i) override { log.push_back("clicked " + std::to_string(i)); }
-    void alertView_willDismissWithButtonIndex(const Ref<UIAlertView>&, long i) override { log.push_back("will " + std::to_string(i)); }
-    void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>&, long i) override { log.push_back("did " + std::to_string(i)); }
+    void alertView_clickedButtonAtIndex(const Ref<UIAlertView>&, long i) override {
+        log.push_back("clicked " + std::to_string(i));
+    }
+    void alertView_willDismissWithButtonIndex(const Ref<UIAlertView>&, long i) override {
+        log.push_back("will " + std::to_string(i));
+    }
+    void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>&, long i) override {
+        log.push_back("did " + std::to_string(i));
+    }
     std::optional<bool> alertViewShouldEnableFirstOtherButton(const Ref<UIAlertView>&) override { return enableFirstOther; }
-    void actionSheet_clickedButtonAtIndex(const Ref<UIActionSheet>&, long i) override { log.push_back("sheet " + std::to_string(i)); }
+    void actionSheet_clickedButtonAtIndex(const Ref<UIActionSheet>&, long i) override {
+        log.push_back("sheet " + std::to_string(i));
+    }
 };
 
 class AlertTest : public UIKitTest {};
@@ -173,7 +181,9 @@ TEST_F(DrawnAlertTest, AlertButtonsSitInTheSystemsOrderAndATouchPressesThem) {
             EXPECT_DOUBLE_EQ(frames[i].size.height, 44);
             EXPECT_NEAR(frames[i].size.width, c.oneRow ? 135 : 270, 0.01);
             EXPECT_NEAR(frames[i].origin.x, c.oneRow ? left + 135 * i : left, 0.5);
-            if (i > 0) { EXPECT_NEAR(frames[i].origin.y, frames[0].origin.y + (c.oneRow ? 0 : 44 * i), 0.01); }
+            if (i > 0) {
+                EXPECT_NEAR(frames[i].origin.y, frames[0].origin.y + (c.oneRow ? 0 : 44 * i), 0.01);
+            }
         }
         EXPECT_TRUE(tapText("取消"));
         EXPECT_EQ(delegate->log, (std::vector<std::string>{"clicked 0", "will 0", "did 0"}));
@@ -225,7 +235,8 @@ TEST_F(DrawnAlertTest, AlertControllerLiesOverItsPresenterAndGoesOnATouch) {
     for (auto style : {UIAlertControllerStyleAlert, UIAlertControllerStyleActionSheet}) {
         auto alert = UIAlertController::alertControllerWithTitle("提示", "确认支付？", style);
         alert->addAction(UIAlertAction::actionWithTitle("支付", UIAlertActionStyleDefault, [&](auto&) { log.push_back("pay"); }));
-        alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, [&](auto&) { log.push_back("cancel"); }));
+        alert->addAction(
+            UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, [&](auto&) { log.push_back("cancel"); }));
         presenter->presentViewController(alert, true);
         advance(1);
         EXPECT_EQ(presenter->view()->window(), window) << "the presenter stays shown under it";

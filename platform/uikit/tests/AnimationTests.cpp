@@ -11,8 +11,9 @@ class AnimationTest : public UIKitTest {};
 TEST_F(AnimationTest, ModelChangesAtOnceAndCompletionWaitsForDelayPlusDuration) {
     auto view = make<UIView>(CGRectMake(0, 0, 10, 10));
     std::vector<bool> done;
-    UIView::animateWithDuration(0.3, 0.2, UIViewAnimationOptionCurveEaseOut, [&] { view->setAlpha(0); },
-                                [&](bool finished) { done.push_back(finished); });
+    UIView::animateWithDuration(
+        0.3, 0.2, UIViewAnimationOptionCurveEaseOut, [&] { view->setAlpha(0); },
+        [&](bool finished) { done.push_back(finished); });
     EXPECT_EQ(view->alpha(), 0) << "the model value is set at once";
     ASSERT_NE(view->layer()->animationForKey("opacity"), nullptr);
     advance(0.49);
@@ -34,14 +35,25 @@ TEST_F(AnimationTest, FormsOfBlockAllCompleteOnTheClock) {
         double end;
         std::function<void(UIView&, std::function<void(bool)>)> run;
     } cases[] = {
-        {"spring", 0.4, [](UIView& v, auto done) {
-             UIView::animateWithDuration(0.4, 0, 0.7, 0.5, 0, [&] { v.setCenter({50, 50}); }, done);
+        {"spring", 0.4,
+         [](UIView& v, auto done) {
+             UIView::animateWithDuration(
+                 0.4, 0, 0.7, 0.5, 0,
+                 [&] {
+                     v.setCenter({50, 50});
+                 },
+                 done);
          }},
-        {"transition", 0.25, [](UIView& v, auto done) {
-             UIView::transitionWithView(v.self<UIView>(), 0.25, UIViewAnimationOptionTransitionCrossDissolve,
-                                        [&] { v.setHidden(true); }, done);
+        {"transition", 0.25,
+         [](UIView& v, auto done) {
+             UIView::transitionWithView(
+                 v.self<UIView>(), 0.25, UIViewAnimationOptionTransitionCrossDissolve, [&] { v.setHidden(true); }, done);
          }},
-        {"nothing animated", 0.2, [](UIView&, auto done) { UIView::animateWithDuration(0.2, [] {}, done); }},
+        {"nothing animated", 0.2,
+         [](UIView&, auto done) {
+             UIView::animateWithDuration(
+                 0.2, [] {}, done);
+         }},
     };
     for (auto& c : cases) {
         auto view = make<UIView>(CGRectMake(0, 0, 10, 10));
@@ -57,8 +69,8 @@ TEST_F(AnimationTest, FormsOfBlockAllCompleteOnTheClock) {
 TEST_F(AnimationTest, RemovingTheAnimationsEndsTheBlockUnfinished) {
     auto view = make<UIView>(CGRectMake(0, 0, 10, 10));
     std::vector<bool> done;
-    UIView::animateWithDuration(1, [&] { view->setFrame(CGRectMake(5, 5, 20, 20)); },
-                                [&](bool finished) { done.push_back(finished); });
+    UIView::animateWithDuration(
+        1, [&] { view->setFrame(CGRectMake(5, 5, 20, 20)); }, [&](bool finished) { done.push_back(finished); });
     view->layer()->removeAllAnimations();
     runUntilIdle();
     EXPECT_EQ(done, std::vector<bool>{false});
@@ -75,9 +87,8 @@ TEST_F(AnimationTest, BeginCommitSendsDidStopOnlyToALiveDelegate) {
         UIView::beginAnimations(keepDelegate ? "kept" : "gone");
         UIView::setAnimationDuration(0.5);
         UIView::setAnimationDelegate(delegate);
-        UIView::setAnimationDidStopSelector([&](const std::string& id, bool finished) {
-            stops.push_back(id + (finished ? ":yes" : ":no"));
-        });
+        UIView::setAnimationDidStopSelector(
+            [&](const std::string& id, bool finished) { stops.push_back(id + (finished ? ":yes" : ":no")); });
         view->setCenter({keepDelegate ? 30.0 : 40.0, 30});
         UIView::commitAnimations();
         if (!keepDelegate) delegate.reset();
@@ -90,8 +101,10 @@ TEST_F(AnimationTest, BeginCommitSendsDidStopOnlyToALiveDelegate) {
 TEST_F(AnimationTest, LayerAnimationsByKeyReplaceAndTellTheirDelegate) {
     struct Delegate : CAAnimationDelegate {
         std::vector<std::string> log;
-        void animationDidStart(const Ref<CAAnimation>& a) override { (void)a;
-            log.push_back("start"); }
+        void animationDidStart(const Ref<CAAnimation>& a) override {
+            (void)a;
+            log.push_back("start");
+        }
         void animationDidStop_finished(const Ref<CAAnimation>& a, bool finished) override {
             log.push_back(std::string(finished ? "stop yes " : "stop no ") + cast<CABasicAnimation>(a)->keyPath);
         }

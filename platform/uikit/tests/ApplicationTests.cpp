@@ -19,7 +19,7 @@ struct AppDelegate : UIApplicationDelegate {
         return true;
     }
     std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url,
-                                                                        const std::string&, const Json&) override {
+                                                                         const std::string&, const Json&) override {
         log.push_back("open " + url);
         return true;
     }
@@ -65,9 +65,9 @@ TEST_F(ApplicationTest, ReturnFromAnotherApplicationOpensItsURLBeforeBecomingAct
     app->returnFromOtherApplication(std::string("wx1://pay/?ret=0"), "other.app");
     app->enterBackground();
     app->returnFromOtherApplication(std::nullopt);
-    EXPECT_EQ(delegate->log, (std::vector<std::string>{"launch", "active", "resign", "background", "foreground",
-                                                       "open wx1://pay/?ret=0", "active", "resign", "background",
-                                                       "foreground", "active"}));
+    EXPECT_EQ(delegate->log,
+              (std::vector<std::string>{"launch", "active", "resign", "background", "foreground", "open wx1://pay/?ret=0",
+                                        "active", "resign", "background", "foreground", "active"}));
     EXPECT_EQ(app->applicationState(), UIApplicationStateActive);
 }
 
@@ -126,8 +126,7 @@ TEST_F(ApplicationTest, ScreenProfileComesFromTheSetting) {
         const char* profile;
         CGSize size;
         double scale;
-    } cases[] = {
-        {"320x480@2", {320, 480}, 2}, {"414x736@3", {414, 736}, 3}, {"garbage", {375, 667}, 2}};
+    } cases[] = {{"320x480@2", {320, 480}, 2}, {"414x736@3", {414, 736}, 3}, {"garbage", {375, 667}, 2}};
     for (auto& c : cases) {
         Settings::shared()->set("device.screen", c.profile);
         UIScreen::mainScreen()->reloadProfile();

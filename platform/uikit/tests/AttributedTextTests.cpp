@@ -90,8 +90,8 @@ TEST_F(AttributedTextTest, TheCharacterUnderAPointFindsTheLinkTapped) {
         unsigned long index;
     };
     // s e e ␠ = 0–20, 中 20–30, 文 30–40, ␠ 40–45, w starts at 45.
-    for (const auto& c : std::vector<Case>{{{1, 5}, 0}, {{21, 5}, 4}, {{39, 11}, 5}, {{46, 1}, 7},
-                                           {{500, 5}, NSNotFound}, {{10, 30}, NSNotFound}})
+    for (const auto& c : std::vector<Case>{
+             {{1, 5}, 0}, {{21, 5}, 4}, {{39, 11}, 5}, {{46, 1}, 7}, {{500, 5}, NSNotFound}, {{10, 30}, NSNotFound}})
         EXPECT_EQ(manager->characterIndexForPoint(c.point), c.index) << c.point.x << "," << c.point.y;
     unsigned long hit = manager->characterIndexForPoint(CGPointMake(60, 6));
     ASSERT_NE(hit, NSNotFound);
@@ -157,9 +157,9 @@ TEST_F(AttributedTextTest, TruncatingModesEndTheLastLineWithAnEllipsis) {
         CGFloat width;
         long lines;
         NSLineBreakMode mode;
-        NSRange lastRange;   // what the last line shows of the text
+        NSRange lastRange;  // what the last line shows of the text
         bool truncated;
-        CGFloat usedWidth;   // the widest line, its "…" (5 pt) included
+        CGFloat usedWidth;  // the widest line, its "…" (5 pt) included
     };
     for (const auto& c : std::vector<Case>{
              {"abcdefghij", 32, 1, NSLineBreakByTruncatingTail, {0, 5}, true, 30},
@@ -169,8 +169,8 @@ TEST_F(AttributedTextTest, TruncatingModesEndTheLastLineWithAnEllipsis) {
              {"aaaa bbbb cccc", 50, 1, NSLineBreakByTruncatingMiddle, {0, 9}, true, 50},
              {"ab cdefgh", 22, 1, NSLineBreakByTruncatingTail, {0, 2}, true, 15},
          }) {
-        auto manager = make<NSLayoutManager>(make<NSAttributedString>(c.text, base), CGSizeMake(c.width, 0), c.lines,
-                                             nullptr, c.mode);
+        auto manager =
+            make<NSLayoutManager>(make<NSAttributedString>(c.text, base), CGSizeMake(c.width, 0), c.lines, nullptr, c.mode);
         ASSERT_FALSE(manager->lines().empty()) << c.text;
         const auto& last = manager->lines().back();
         EXPECT_EQ(last.range, c.lastRange) << c.text << " in " << c.width;
@@ -184,4 +184,3 @@ TEST_F(AttributedTextTest, TruncatingModesEndTheLastLineWithAnEllipsis) {
 }
 
 }  // namespace
-

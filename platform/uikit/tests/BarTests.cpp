@@ -99,9 +99,7 @@ TEST_F(NavigationBarTest, StandaloneBarAsksItsDelegateBeforePopping) {
     struct Delegate : UINavigationBarDelegate {
         bool allow = false;
         int popped = 0;
-        bool navigationBar_shouldPopItem(const Ref<UINavigationBar>&, const Ref<UINavigationItem>&) override {
-            return allow;
-        }
+        bool navigationBar_shouldPopItem(const Ref<UINavigationBar>&, const Ref<UINavigationItem>&) override { return allow; }
         void navigationBar_didPopItem(const Ref<UINavigationBar>&, const Ref<UINavigationItem>&) override { ++popped; }
     };
     auto bar = make<UINavigationBar>(CGRectMake(0, 0, 375, 44));
@@ -283,7 +281,7 @@ TEST_F(NavigationBarTest, ToolbarItemsShowInButtonsThatPressThem) {
     bar->layoutIfNeeded();
     auto left = std::dynamic_pointer_cast<UIButton>(cancel->view()), right = std::dynamic_pointer_cast<UIButton>(done->view());
     ASSERT_TRUE(left && right);
-    EXPECT_EQ(left->frame(), CGRectMake(8, 0, 34, 44));    // two glyphs at 17 pt
+    EXPECT_EQ(left->frame(), CGRectMake(8, 0, 34, 44));     // two glyphs at 17 pt
     EXPECT_EQ(right->frame(), CGRectMake(278, 0, 34, 44));  // ending 8 pt from the right
     EXPECT_TRUE(right->titleLabel()->font()->isBold());
     ASSERT_TRUE(tapText("确认"));
@@ -302,8 +300,7 @@ class TabBarTest : public UIKitTest {
 protected:
     struct Delegate : UITabBarControllerDelegate {
         bool allow = true;
-        bool tabBarController_shouldSelectViewController(const Ref<UITabBarController>&,
-                                                         const Ref<UIViewController>&) override {
+        bool tabBarController_shouldSelectViewController(const Ref<UITabBarController>&, const Ref<UIViewController>&) override {
             return allow;
         }
     };

@@ -74,7 +74,7 @@ TEST_F(CGContextTest, StateClipClearAndTransform) {
         CGContextClearRect(c, CGRectMake(5, 5, 5, 5));
     });
     EXPECT_EQ(image->pixelAt(2, 2), kRed);
-    EXPECT_EQ(image->pixelAt(8, 2), kClear);   // outside the clip
+    EXPECT_EQ(image->pixelAt(8, 2), kClear);  // outside the clip
     EXPECT_EQ(image->pixelAt(12, 12), kBlue);
     EXPECT_EQ(image->pixelAt(17, 17), kClear);  // cleared
     EXPECT_EQ(draw([](CGContextRef) { CGContextFillRect(nullptr, CGRectMake(0, 0, 5, 5)); })->pixelAt(1, 1), kClear);

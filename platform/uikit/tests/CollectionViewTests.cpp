@@ -28,23 +28,24 @@ public:
         configured[p] = cell->frame();
         return cell;
     }
-    Ref<UICollectionReusableView> collectionView_viewForSupplementaryElementOfKind_atIndexPath(
-        const Ref<UICollectionView>& v, const std::string& kind, const NSIndexPath& p) override {
+    Ref<UICollectionReusableView> collectionView_viewForSupplementaryElementOfKind_atIndexPath(const Ref<UICollectionView>& v,
+                                                                                               const std::string& kind,
+                                                                                               const NSIndexPath& p) override {
         return v->dequeueReusableSupplementaryViewOfKind(kind, "Header", p);
     }
     std::optional<CGSize> collectionView_layout_sizeForItemAtIndexPath(const Ref<UICollectionView>&,
-                                                                      const Ref<UICollectionViewLayout>&,
-                                                                      const NSIndexPath& p) override {
+                                                                       const Ref<UICollectionViewLayout>&,
+                                                                       const NSIndexPath& p) override {
         auto it = sizes.find(p);
         return it == sizes.end() ? std::nullopt : std::optional<CGSize>(it->second);
     }
     std::optional<CGSize> collectionView_layout_referenceSizeForHeaderInSection(const Ref<UICollectionView>&,
-                                                                               const Ref<UICollectionViewLayout>&,
-                                                                               long) override {
+                                                                                const Ref<UICollectionViewLayout>&,
+                                                                                long) override {
         return headers ? std::optional<CGSize>(CGSizeMake(0, 30)) : std::nullopt;
     }
     void collectionView_moveItemAtIndexPath_toIndexPath(const Ref<UICollectionView>&, const NSIndexPath& from,
-                                                       const NSIndexPath& to) override {
+                                                        const NSIndexPath& to) override {
         log.push_back("move " + from.description() + " " + to.description());
     }
     void collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&, const NSIndexPath& p) override {
@@ -88,12 +89,19 @@ TEST_F(CollectionViewTest, FlowLayoutFramesShareOutEachLinesRoom) {
     };
     std::vector<Case> cases{
         // 300 of room: two items of 100 a line, the 100 left over between them.
-        {"two a line", [](CollectionViewTest&) {}, {{0, CGRectMake(10, 10, 100, 100)}, {1, CGRectMake(210, 10, 100, 100)},
-                                                    {2, CGRectMake(10, 120, 100, 100)}}, CGSizeMake(320, 10 + 10 * 100 + 9 * 10 + 10)},
-        {"three a line", [](CollectionViewTest& t) { t.layout->itemSize = CGSizeMake(90, 50); },
-         {{0, CGRectMake(10, 10, 90, 50)}, {1, CGRectMake(115, 10, 90, 50)}, {2, CGRectMake(220, 10, 90, 50)},
-          {3, CGRectMake(10, 70, 90, 50)}}, CGSizeMake(320, 10 + 7 * 50 + 6 * 10 + 10)},
-        {"a lone item is centred and a taller one sets its line", [](CollectionViewTest& t) {
+        {"two a line",
+         [](CollectionViewTest&) {},
+         {{0, CGRectMake(10, 10, 100, 100)}, {1, CGRectMake(210, 10, 100, 100)}, {2, CGRectMake(10, 120, 100, 100)}},
+         CGSizeMake(320, 10 + 10 * 100 + 9 * 10 + 10)},
+        {"three a line",
+         [](CollectionViewTest& t) { t.layout->itemSize = CGSizeMake(90, 50); },
+         {{0, CGRectMake(10, 10, 90, 50)},
+          {1, CGRectMake(115, 10, 90, 50)},
+          {2, CGRectMake(220, 10, 90, 50)},
+          {3, CGRectMake(10, 70, 90, 50)}},
+         CGSizeMake(320, 10 + 7 * 50 + 6 * 10 + 10)},
+        {"a lone item is centred and a taller one sets its line",
+         [](CollectionViewTest& t) {
              t.grid->items = {std::vector<int>(3)};
              t.grid->sizes[NSIndexPath(0, 0)] = CGSizeMake(250, 40);
              t.grid->sizes[NSIndexPath(1, 0)] = CGSizeMake(100, 60);
@@ -101,12 +109,15 @@ TEST_F(CollectionViewTest, FlowLayoutFramesShareOutEachLinesRoom) {
          },
          {{0, CGRectMake(35, 10, 250, 40)}, {1, CGRectMake(10, 60, 100, 60)}, {2, CGRectMake(210, 80, 100, 20)}},
          CGSizeMake(320, 10 + 40 + 10 + 60 + 10)},
-        {"headers and a second section", [](CollectionViewTest& t) {
+        {"headers and a second section",
+         [](CollectionViewTest& t) {
              t.grid->items = {std::vector<int>(2), std::vector<int>(1)};
              t.grid->headers = true;
          },
-         {{0, CGRectMake(10, 40, 100, 100)}}, CGSizeMake(320, 2 * (30 + 10 + 100 + 10))},
-        {"horizontal", [](CollectionViewTest& t) {
+         {{0, CGRectMake(10, 40, 100, 100)}},
+         CGSizeMake(320, 2 * (30 + 10 + 100 + 10))},
+        {"horizontal",
+         [](CollectionViewTest& t) {
              t.layout->scrollDirection = UICollectionViewScrollDirectionHorizontal;
              t.layout->itemSize = CGSizeMake(100, 200);
              t.grid->items = {std::vector<int>(5)};
@@ -194,8 +205,7 @@ TEST_F(CollectionViewTest, ATapSelectsOneItem) {
 TEST_F(CollectionViewTest, DequeuedCellsComeWithTheirItemsFrame) {
     grid->sizes[NSIndexPath(1, 0)] = CGSizeMake(150, 60);
     view->layoutIfNeeded();
-    for (long item : {0L, 1L, 2L})
-        EXPECT_EQ(grid->configured.at(NSIndexPath(item, 0)), frameOf(item)) << "item " << item;
+    for (long item : {0L, 1L, 2L}) EXPECT_EQ(grid->configured.at(NSIndexPath(item, 0)), frameOf(item)) << "item " << item;
     // Reused: scrolled away and back, each cell is configured at the frame of its new item.
     grid->configured.clear();
     view->setContentOffset(CGPointMake(0, 700));

@@ -56,33 +56,44 @@ TEST_F(ConstraintTest, BuilderRelationsGiveExactFrames) {
     std::vector<Case> cases{
         {"four edges with insets", [](ConstraintTest& t) { pinEdgesToSuperview(t.a, UIEdgeInsetsMake(10, 20, 30, 40)); },
          CGRectMake(20, 10, 260, 440), untouched},
-        {"top-left pin and fixed size", [](ConstraintTest& t) {
+        {"top-left pin and fixed size",
+         [](ConstraintTest& t) {
              pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 15);
              pinEdgeToSuperview(t.a, NSLayoutAttributeLeading, 12);
              setSize(t.a, CGSizeMake(100, 50));
-         }, CGRectMake(12, 15, 100, 50), untouched},
-        {"bottom-right pin counts inwards", [](ConstraintTest& t) {
+         },
+         CGRectMake(12, 15, 100, 50), untouched},
+        {"bottom-right pin counts inwards",
+         [](ConstraintTest& t) {
              pinEdgeToSuperview(t.a, NSLayoutAttributeBottom, 10);
              pinEdgeToSuperview(t.a, NSLayoutAttributeTrailing, 10);
              setSize(t.a, CGSizeMake(100, 50));
-         }, CGRectMake(210, 420, 100, 50), untouched},
-        {"centred on both axes", [](ConstraintTest& t) {
+         },
+         CGRectMake(210, 420, 100, 50), untouched},
+        {"centred on both axes",
+         [](ConstraintTest& t) {
              centerInSuperview(t.a);
              setSize(t.a, CGSizeMake(101, 51));
-         }, CGRectMake(109.5, 214.5, 101, 51), untouched},
-        {"centred with an offset", [](ConstraintTest& t) {
+         },
+         CGRectMake(109.5, 214.5, 101, 51), untouched},
+        {"centred with an offset",
+         [](ConstraintTest& t) {
              centerInSuperview(t.a, NSLayoutAttributeCenterX, -20);
              pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 0);
              setSize(t.a, CGSizeMake(100, 10));
-         }, CGRectMake(90, 0, 100, 10), untouched},
-        {"edge to another view's edge", [](ConstraintTest& t) {
+         },
+         CGRectMake(90, 0, 100, 10), untouched},
+        {"edge to another view's edge",
+         [](ConstraintTest& t) {
              pinEdgesToSuperview(t.a, UIEdgeInsetsMake(0, 0, 400, 0));
              pinEdgeToEdgeOfView(t.b, NSLayoutAttributeTop, t.a, NSLayoutAttributeBottom, 8);
              pinEdgeToSuperview(t.b, NSLayoutAttributeLeft, 16);
              pinEdgeToSuperview(t.b, NSLayoutAttributeRight, 16);
              setHeight(t.b, 30);
-         }, CGRectMake(0, 0, 320, 80), CGRectMake(16, 88, 288, 30)},
-        {"side by side", [](ConstraintTest& t) {
+         },
+         CGRectMake(0, 0, 320, 80), CGRectMake(16, 88, 288, 30)},
+        {"side by side",
+         [](ConstraintTest& t) {
              pinEdgeToSuperview(t.a, NSLayoutAttributeLeft, 10);
              pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 10);
              setSize(t.a, CGSizeMake(40, 40));
@@ -90,32 +101,39 @@ TEST_F(ConstraintTest, BuilderRelationsGiveExactFrames) {
              pinEdgeToEdgeOfView(t.b, NSLayoutAttributeTop, t.a, NSLayoutAttributeTop, 0);
              pinEdgeToSuperview(t.b, NSLayoutAttributeRight, 10);
              pinEdgeToEdgeOfView(t.b, NSLayoutAttributeHeight, t.a, NSLayoutAttributeHeight, 0);
-         }, CGRectMake(10, 10, 40, 40), CGRectMake(55, 10, 255, 40)},
-        {"at least an inset: free when the content is small", [](ConstraintTest& t) {
+         },
+         CGRectMake(10, 10, 40, 40), CGRectMake(55, 10, 255, 40)},
+        {"at least an inset: free when the content is small",
+         [](ConstraintTest& t) {
              t.a->intrinsic = CGSizeMake(100, 20);
              pinEdgeToSuperview(t.a, NSLayoutAttributeLeft, 10);
              pinEdgeToSuperviewAtLeast(t.a, NSLayoutAttributeRight, 10);
              pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 0);
-         }, CGRectMake(10, 0, 100, 20), untouched},
-        {"at least an inset: the content is cut to it", [](ConstraintTest& t) {
+         },
+         CGRectMake(10, 0, 100, 20), untouched},
+        {"at least an inset: the content is cut to it",
+         [](ConstraintTest& t) {
              t.a->intrinsic = CGSizeMake(400, 20);
              pinEdgeToSuperview(t.a, NSLayoutAttributeLeft, 10);
              pinEdgeToSuperviewAtLeast(t.a, NSLayoutAttributeRight, 10);
              pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 0);
-         }, CGRectMake(10, 0, 300, 20), untouched},
-        {"half the width", [](ConstraintTest& t) {
+         },
+         CGRectMake(10, 0, 300, 20), untouched},
+        {"half the width",
+         [](ConstraintTest& t) {
              pinEdgesToSuperview(t.b);
              t.a->translatesAutoresizingMaskIntoConstraints = false;
-             NSLayoutConstraint::activateConstraints({
-                 NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeWidth, NSLayoutRelationEqual, t.root,
-                                                        NSLayoutAttributeWidth, 0.5, 0),
-                 NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeHeight, NSLayoutRelationEqual, t.a,
-                                                        NSLayoutAttributeWidth, 0.25, 0),
-                 NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeTrailing, NSLayoutRelationEqual, t.root,
-                                                        NSLayoutAttributeTrailing, 1, 0),
-                 NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeBottom, NSLayoutRelationEqual, t.b,
-                                                        NSLayoutAttributeBottom, 1, 0)});
-         }, CGRectMake(160, 440, 160, 40), CGRectMake(0, 0, 320, 480)},
+             NSLayoutConstraint::activateConstraints(
+                 {NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeWidth, NSLayoutRelationEqual, t.root,
+                                                         NSLayoutAttributeWidth, 0.5, 0),
+                  NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeHeight, NSLayoutRelationEqual, t.a,
+                                                         NSLayoutAttributeWidth, 0.25, 0),
+                  NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeTrailing, NSLayoutRelationEqual, t.root,
+                                                         NSLayoutAttributeTrailing, 1, 0),
+                  NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeBottom, NSLayoutRelationEqual, t.b,
+                                                         NSLayoutAttributeBottom, 1, 0)});
+         },
+         CGRectMake(160, 440, 160, 40), CGRectMake(0, 0, 320, 480)},
     };
     for (const auto& c : cases) {
         build();

@@ -111,10 +111,10 @@ TEST_F(ControlTest, ButtonEdgeInsetsSetTheRoomEachPartIsLaidOutIn) {
         CGRect titleFrame, imageFrame;
     };
     // A 112 × 35 button, a 14 × 14 picture, a 56 × 17 title (four glyphs at 14 pt).
-    for (const Case& c : {Case{"title moved before the picture", {0, 84, 0, 0}, {0, -103, 0, 0},
-                               {25.5, 9, 56, 17}, {84, 10.5, 14, 14}},
-                          Case{"no insets", {}, {}, {35, 9, 56, 17}, {21, 10.5, 14, 14}},
-                          Case{"a narrowed room cuts the title", {}, {0, 60, 0, 0}, {74, 9, 38, 17}, {21, 10.5, 14, 14}}}) {
+    for (const Case& c :
+         {Case{"title moved before the picture", {0, 84, 0, 0}, {0, -103, 0, 0}, {25.5, 9, 56, 17}, {84, 10.5, 14, 14}},
+          Case{"no insets", {}, {}, {35, 9, 56, 17}, {21, 10.5, 14, 14}},
+          Case{"a narrowed room cuts the title", {}, {0, 60, 0, 0}, {74, 9, 38, 17}, {21, 10.5, 14, 14}}}) {
         SCOPED_TRACE(c.what);
         auto button = make<UIButton>(CGRectMake(0, 0, 112, 35));
         button->setTitle("回到本周", UIControlStateNormal);

@@ -156,12 +156,10 @@ TEST_F(ControllerTest, TabSwitchAsksTheDelegateAndSwapsAppearance) {
     struct Delegate : UITabBarControllerDelegate {
         bool allow = true;
         std::vector<Ref<UIViewController>> selected;
-        bool tabBarController_shouldSelectViewController(const Ref<UITabBarController>&,
-                                                         const Ref<UIViewController>&) override {
+        bool tabBarController_shouldSelectViewController(const Ref<UITabBarController>&, const Ref<UIViewController>&) override {
             return allow;
         }
-        void tabBarController_didSelectViewController(const Ref<UITabBarController>&,
-                                                      const Ref<UIViewController>& c) override {
+        void tabBarController_didSelectViewController(const Ref<UITabBarController>&, const Ref<UIViewController>& c) override {
             selected.push_back(c);
         }
     };
@@ -182,8 +180,7 @@ TEST_F(ControllerTest, TabSwitchAsksTheDelegateAndSwapsAppearance) {
     delegate->allow = true;
     tapAt(bar->convertPointToView({CGRectGetMidX(bar->frameForItemAtIndex(1)), 20}, nullptr));
     EXPECT_EQ(tab->selectedIndex(), 1u);
-    EXPECT_EQ(take(), (Log{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear", "A.viewDidDisappear",
-                           "B.viewDidAppear"}));
+    EXPECT_EQ(take(), (Log{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear", "A.viewDidDisappear", "B.viewDidAppear"}));
     EXPECT_EQ(delegate->selected, (std::vector<Ref<UIViewController>>{b}));
     // Selecting in code tells no delegate.
     tab->setSelectedIndex(0);
@@ -277,7 +274,8 @@ TEST_F(ControllerTest, AnExchangedBaseAppearanceHandlerRunsWhereTheCallReachesTh
     std::vector<std::string> seen;
     UIViewController::setBaseViewWillAppearHandler(
         [&](UIViewController& c, bool animated) { seen.push_back("appear " + c.className() + (animated ? " animated" : "")); });
-    UIViewController::setBaseViewWillDisappearHandler([&](UIViewController& c, bool) { seen.push_back("disappear " + c.className()); });
+    UIViewController::setBaseViewWillDisappearHandler(
+        [&](UIViewController& c, bool) { seen.push_back("disappear " + c.className()); });
     auto root = make<PassingOn>();
     auto nav = make<UINavigationController>(root);
     showWindow(nav);

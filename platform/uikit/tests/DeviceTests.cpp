@@ -13,8 +13,8 @@ class DeviceTest : public UIKitTest {};
 TEST_F(DeviceTest, ProximityReportsOnlyWhileMonitoredAndPostsEachChange) {
     auto device = UIDevice::currentDevice();
     int posts = 0;
-    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
-        UIDeviceProximityStateDidChangeNotification, nullptr, nullptr, [&](const NSNotification&) { ++posts; });
+    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(UIDeviceProximityStateDidChangeNotification, nullptr,
+                                                                           nullptr, [&](const NSNotification&) { ++posts; });
 
     device->setProximityState(true);  // not monitored: ignored
     EXPECT_FALSE(device->proximityState());

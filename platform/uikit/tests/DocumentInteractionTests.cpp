@@ -33,8 +33,9 @@ TEST(DocumentInteraction, OffersAnExistingLocalFileByItsNameAndLeavesItAsItIs) {
                    {NSURL::fileURLWithPath(folder.string()), view},
                    {NSURL::fileURLWithPath(file.string()), nullptr}};
     for (const auto& r : refused)
-        EXPECT_FALSE(UIDocumentInteractionController::interactionControllerWithURL(r.url)->presentOptionsMenuFromRect_inView_animated(
-            {0, 0, 1, 1}, r.in, false));
+        EXPECT_FALSE(
+            UIDocumentInteractionController::interactionControllerWithURL(r.url)->presentOptionsMenuFromRect_inView_animated(
+                {0, 0, 1, 1}, r.in, false));
     EXPECT_EQ(UIDocumentInteractionController::offers().size(), 1u);
     std::filesystem::remove_all(folder);
 }

@@ -18,8 +18,8 @@ TEST(IndexedCollation, FilesAStringByItsFirstCharacter) {
         const char* text;
         const char* title;
     } cases[] = {
-        {"A", "A"},     {"zhang", "Z"}, {"Wang", "W"}, {"Émile", "E"}, {"ñ", "N"},  {"Ｂ", "B"},
-        {"1abc", "#"},  {"_x", "#"},    {"", "#"},     {"王", "#"},     {"😀", "#"}, {"\xff", "#"},
+        {"A", "A"},    {"zhang", "Z"}, {"Wang", "W"}, {"Émile", "E"}, {"ñ", "N"}, {"Ｂ", "B"},
+        {"1abc", "#"}, {"_x", "#"},    {"", "#"},     {"王", "#"},    {"😀", "#"}, {"\xff", "#"},
     };
     for (const auto& c : cases) {
         const long section = collation->sectionForObject(c.text);

@@ -88,7 +88,7 @@ class ViewWheels : public Wheels {
 public:
     std::map<long, Ref<UIView>> made;
     Ref<UIView> pickerView_viewForRow_forComponent_reusingView(const Ref<UIPickerView>&, long r, long,
-                                                              const Ref<UIView>&) override {
+                                                               const Ref<UIView>&) override {
         auto& v = made[r];
         if (!v) v = make<UIView>(CGRectMake(0, 0, 40, 20));
         return v;
@@ -150,8 +150,8 @@ TEST_F(PickerTest, PasteboardAndMenu) {
     auto board = UIPasteboard::generalPasteboard();
     int notes = 0;
     auto observer = make<NSObject>();
-    NSNotificationCenter::defaultCenter()->addObserver(observer, [&](const NSNotification&) { ++notes; },
-                                                       UIPasteboardChangedNotification);
+    NSNotificationCenter::defaultCenter()->addObserver(
+        observer, [&](const NSNotification&) { ++notes; }, UIPasteboardChangedNotification);
     board->setString(std::string("复制的文字"));
     EXPECT_EQ(board->string(), "复制的文字");
     board->setURL(std::string("http://127.0.0.1/a"));

@@ -16,8 +16,12 @@ std::string sizeText(CGSize s) { return std::to_string(int(s.width)) + "x" + std
 // Answers the orientation questions as told and writes down the rotation calls it hears.
 class Turning : public UIViewController {
 public:
-    Turning(std::string name, UIInterfaceOrientationMask mask, std::vector<std::string>* log, UIInterfaceOrientation preferred = UIInterfaceOrientationPortrait)
-        : name_(std::move(name)), mask_(mask), preferred_(preferred), log_(log) {}
+    Turning(std::string name, UIInterfaceOrientationMask mask, std::vector<std::string>* log,
+            UIInterfaceOrientation preferred = UIInterfaceOrientationPortrait)
+        : name_(std::move(name)),
+          mask_(mask),
+          preferred_(preferred),
+          log_(log) {}
     UIInterfaceOrientationMask supportedInterfaceOrientations() const override { return mask_; }
     UIInterfaceOrientation preferredInterfaceOrientationForPresentation() const override { return preferred_; }
     bool shouldAutorotate() const override { return autorotates; }
@@ -30,7 +34,8 @@ public:
         if (log_->empty() || log_->back() != line) log_->push_back(line);
     }
     void didRotateFromInterfaceOrientation(UIInterfaceOrientation from) override {
-        log_->push_back(name_ + ".didRotate " + std::to_string(from) + " status " + std::to_string(UIApplication::sharedApplication()->statusBarOrientation()));
+        log_->push_back(name_ + ".didRotate " + std::to_string(from) + " status " +
+                        std::to_string(UIApplication::sharedApplication()->statusBarOrientation()));
     }
     bool autorotates = true;
 
@@ -80,10 +85,10 @@ struct RotationCase {
     std::vector<Turn> turns;
 };
 
-const std::vector<std::string> kToLandscapeRight = {"screen.size 667x375", "screen.willRotate 3 in 375x667", "screen.layout 667x375",
-                                                    "screen.didRotate 1 status 3"};
-const std::vector<std::string> kBackFromLandscapeRight = {"screen.size 375x667", "screen.willRotate 1 in 667x375", "screen.layout 375x667",
-                                                          "screen.didRotate 3 status 1"};
+const std::vector<std::string> kToLandscapeRight = {"screen.size 667x375", "screen.willRotate 3 in 375x667",
+                                                    "screen.layout 667x375", "screen.didRotate 1 status 3"};
+const std::vector<std::string> kBackFromLandscapeRight = {"screen.size 375x667", "screen.willRotate 1 in 667x375",
+                                                          "screen.layout 375x667", "screen.didRotate 3 status 1"};
 
 TEST_F(RotationTest, EachScreenTurnsToWhatItSupportsWithTheCallsInOrder) {
     const std::vector<RotationCase> cases = {
@@ -162,20 +167,23 @@ TEST_F(RotationTest, AScreenPresentedFullScreenTurnsToItsPreferredOrientationAnd
     EXPECT_EQ("667x375", sizeText(UIScreen::mainScreen()->bounds().size));
     EXPECT_EQ("667x375", sizeText(player->view()->frame().size));
     EXPECT_EQ(UIInterfaceOrientationLandscapeRight, UIApplication::sharedApplication()->statusBarOrientation());
-    EXPECT_EQ((std::vector<std::string>{"root.size 667x375", "root.willRotate 3 in 375x667", "root.layout 667x375", "root.didRotate 1 status 3",
-                                        "player.layout 667x375"}),
+    EXPECT_EQ((std::vector<std::string>{"root.size 667x375", "root.willRotate 3 in 375x667", "root.layout 667x375",
+                                        "root.didRotate 1 status 3", "player.layout 667x375"}),
               take());
     // The presented screen decides now: the device's turns follow what it supports.
     rotate(UIDeviceOrientationLandscapeRight);
     rotate(UIDeviceOrientationPortrait);
     EXPECT_EQ(UIInterfaceOrientationLandscapeLeft, UIApplication::sharedApplication()->statusBarOrientation());
-    EXPECT_EQ((std::vector<std::string>{"player.size 667x375", "player.willRotate 4 in 667x375", "player.didRotate 3 status 4"}), take());
+    EXPECT_EQ((std::vector<std::string>{"player.size 667x375", "player.willRotate 4 in 667x375", "player.didRotate 3 status 4"}),
+              take());
     player->dismissViewControllerAnimated(false);
     runUntilIdle();
     EXPECT_EQ("375x667", sizeText(UIScreen::mainScreen()->bounds().size));
     EXPECT_EQ("375x667", sizeText(root->view()->bounds().size));
     EXPECT_EQ(UIInterfaceOrientationPortrait, UIApplication::sharedApplication()->statusBarOrientation());
-    EXPECT_EQ((std::vector<std::string>{"root.size 375x667", "root.willRotate 1 in 667x375", "root.layout 375x667", "root.didRotate 4 status 1"}), take());
+    EXPECT_EQ((std::vector<std::string>{"root.size 375x667", "root.willRotate 1 in 667x375", "root.layout 375x667",
+                                        "root.didRotate 4 status 1"}),
+              take());
     EXPECT_EQ(2, deviceChanges);
 }
 

@@ -25,8 +25,7 @@ public:
         modes.push_back(NSRunLoop::mainRunLoop()->currentMode());
     }
     void scrollViewWillBeginDragging(const Ref<UIScrollView>&) override { log.push_back("willBeginDragging"); }
-    void scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>&, CGPoint,
-                                                                    CGPoint* t) override {
+    void scrollViewWillEndDragging_withVelocity_targetContentOffset(const Ref<UIScrollView>&, CGPoint, CGPoint* t) override {
         log.push_back("willEndDragging");
         if (retarget) *t = *retarget;
         target = *t;
@@ -62,9 +61,9 @@ TEST_F(ScrollViewTest, APagingFlickGoesOnePageInUIKitsOrderWhileTrackingOnlyWith
     size_t whileDragging = recorder->modes.size();
     ScrollDriving::settle(scroll);
     EXPECT_EQ(scroll->contentOffset(), CGPointMake(320, 0));
-    EXPECT_EQ(recorder->log, (std::vector<std::string>{"willBeginDragging", "scroll", "willEndDragging",
-                                                       "didEndDragging decelerate", "willBeginDecelerating", "scroll",
-                                                       "didEndDecelerating"}));
+    EXPECT_EQ(recorder->log,
+              (std::vector<std::string>{"willBeginDragging", "scroll", "willEndDragging", "didEndDragging decelerate",
+                                        "willBeginDecelerating", "scroll", "didEndDecelerating"}));
     ASSERT_EQ(whileDragging, 4u);
     for (size_t i = 0; i < recorder->modes.size(); ++i)
         EXPECT_EQ(recorder->modes[i], i < whileDragging ? UITrackingRunLoopMode : NSDefaultRunLoopMode) << i;
@@ -74,12 +73,12 @@ TEST_F(ScrollViewTest, PagingSettlesOnTheRightPage) {
     struct Case {
         CGFloat startPage, dx, velocity, endPage;
     };
-    for (const auto& c : std::vector<Case>{{0, -100, 0, 0},      // short slow drag snaps back
-                                           {0, -200, 0, 1},      // past half a page
-                                           {1, 100, -0.5, 0},    // flick back
-                                           {1, -100, 0.5, 2},    // flick on
-                                           {2, -100, 0.5, 2},    // no page past the last
-                                           {0, 150, -0.5, 0}}) { // nor before the first
+    for (const auto& c : std::vector<Case>{{0, -100, 0, 0},       // short slow drag snaps back
+                                           {0, -200, 0, 1},       // past half a page
+                                           {1, 100, -0.5, 0},     // flick back
+                                           {1, -100, 0.5, 2},     // flick on
+                                           {2, -100, 0.5, 2},     // no page past the last
+                                           {0, 150, -0.5, 0}}) {  // nor before the first
         scroll->setContentOffset(CGPointMake(c.startPage * 320, 0));
         ScrollDriving::flick(scroll, {c.dx, 0}, {c.velocity, 0});
         EXPECT_EQ(scroll->contentOffset().x, c.endPage * 320) << "from page " << c.startPage << " by " << c.dx;
@@ -164,7 +163,6 @@ TEST_F(ScrollViewTest, NewInsetsMoveARestingOffsetIntoRange) {
 }
 
 }  // namespace
-
 
 TEST_F(ScrollViewTest, AnOffsetSetDuringADragIsWhereTheFingerGoesOnFrom) {
     scroll->setContentOffset({320, 0});

@@ -39,7 +39,8 @@ protected:
                 if ((p & 0xFFFFFF) == 0xFFFFFF) continue;
                 ++ink.marked;
                 int c = (p >> channelShift) & 0xFF;
-                int others = channelShift == 16 ? std::max((p >> 8) & 0xFF, p & 0xFF) : std::max((p >> 16) & 0xFF, (p >> 8) & 0xFF);
+                int others =
+                    channelShift == 16 ? std::max((p >> 8) & 0xFF, p & 0xFF) : std::max((p >> 16) & 0xFF, (p >> 8) & 0xFF);
                 if (c > others + 60) ++ink.tinted;
             }
         return ink;

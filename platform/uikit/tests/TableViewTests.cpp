@@ -28,7 +28,7 @@ public:
 class Source : public NSObject, public UITableViewDataSource, public UITableViewDelegate {
 public:
     std::vector<long> rows{100};
-    std::map<NSIndexPath, CGFloat> heights;  // rows with another height than 44
+    std::map<NSIndexPath, CGFloat> heights;         // rows with another height than 44
     std::map<NSIndexPath, CGSize> configuredSizes;  // a cell's size when the data source had it
     std::vector<std::string> log;
     bool logHeights = false;
@@ -56,11 +56,11 @@ public:
         return it == heights.end() ? 44.0 : it->second;
     }
     void tableView_willDisplayCell_forRowAtIndexPath(const Ref<UITableView>&, const Ref<UITableViewCell>&,
-                                                    const NSIndexPath& p) override {
+                                                     const NSIndexPath& p) override {
         log.push_back("willDisplay " + p.description());
     }
     void tableView_didEndDisplayingCell_forRowAtIndexPath(const Ref<UITableView>&, const Ref<UITableViewCell>&,
-                                                         const NSIndexPath& p) override {
+                                                          const NSIndexPath& p) override {
         log.push_back("endDisplay " + p.description());
     }
     std::optional<std::optional<NSIndexPath>> tableView_willSelectRowAtIndexPath(const Ref<UITableView>&,
@@ -75,7 +75,7 @@ public:
         log.push_back("didDeselect " + p.description());
     }
     std::optional<std::string> tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                          const NSIndexPath&) override {
+                                                                                           const NSIndexPath&) override {
         return std::string("删除");
     }
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>& t, UITableViewCellEditingStyle,
@@ -205,11 +205,26 @@ TEST_F(TableViewTest, UpdatesThatDoNotMatchTheDataSourceFailLoudly) {
         const char* message;
     };
     std::vector<Case> cases{
-        {"row deleted in the table only", {5, 5}, [](UITableView& t) { t.deleteRowsAtIndexPaths({NSIndexPath(0, 0)}, UITableViewRowAnimationNone); }, "invalid number of rows in section 0"},
-        {"row inserted in the model only", {6, 5}, [](UITableView& t) { t.reloadRowsAtIndexPaths({NSIndexPath(0, 0)}, UITableViewRowAnimationNone); }, "invalid number of rows in section 0"},
-        {"delete past the end", {4, 5}, [](UITableView& t) { t.deleteRowsAtIndexPaths({NSIndexPath(7, 0)}, UITableViewRowAnimationNone); }, "attempt to delete row 7"},
-        {"insert past the end", {5, 6}, [](UITableView& t) { t.insertRowsAtIndexPaths({NSIndexPath(9, 1)}, UITableViewRowAnimationNone); }, "attempt to insert row 9"},
-        {"section deleted in the table only", {5, 5}, [](UITableView& t) { t.deleteSections({1}, UITableViewRowAnimationNone); }, "invalid number of sections"},
+        {"row deleted in the table only",
+         {5, 5},
+         [](UITableView& t) { t.deleteRowsAtIndexPaths({NSIndexPath(0, 0)}, UITableViewRowAnimationNone); },
+         "invalid number of rows in section 0"},
+        {"row inserted in the model only",
+         {6, 5},
+         [](UITableView& t) { t.reloadRowsAtIndexPaths({NSIndexPath(0, 0)}, UITableViewRowAnimationNone); },
+         "invalid number of rows in section 0"},
+        {"delete past the end",
+         {4, 5},
+         [](UITableView& t) { t.deleteRowsAtIndexPaths({NSIndexPath(7, 0)}, UITableViewRowAnimationNone); },
+         "attempt to delete row 7"},
+        {"insert past the end",
+         {5, 6},
+         [](UITableView& t) { t.insertRowsAtIndexPaths({NSIndexPath(9, 1)}, UITableViewRowAnimationNone); },
+         "attempt to insert row 9"},
+        {"section deleted in the table only",
+         {5, 5},
+         [](UITableView& t) { t.deleteSections({1}, UITableViewRowAnimationNone); },
+         "invalid number of sections"},
     };
     for (const auto& c : cases) {
         source->rows = c.newRows;

@@ -28,7 +28,7 @@ public:
     long maxLength = -1;  // refuse changes that would pass it
     bool refuseReturn = false;
     bool textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& f, NSRange range,
-                                                                  const std::string& s) override {
+                                                                   const std::string& s) override {
         log->push_back("should " + std::to_string(range.location) + "," + std::to_string(range.length) + " '" + s + "'");
         if (maxLength < 0) return true;
         return static_cast<long>(f->textLength() - range.length + TextUTF16::length(s)) <= maxLength;
@@ -62,8 +62,7 @@ protected:
         field->addTarget(listener, &Listener::changed, UIControlEventEditingChanged);
         observer = make<NSObject>();
         for (const char* name : {UITextFieldTextDidChangeNotification, UIKeyboardWillShowNotification,
-                                 UIKeyboardDidShowNotification, UIKeyboardWillHideNotification,
-                                 UIKeyboardDidHideNotification}) {
+                                 UIKeyboardDidShowNotification, UIKeyboardWillHideNotification, UIKeyboardDidHideNotification}) {
             NSNotificationCenter::defaultCenter()->addObserver(
                 observer,
                 [this, name](const NSNotification& n) {
@@ -152,8 +151,8 @@ TEST_F(TextInputTest, RangesCountUTF16UnitsAndBackspaceDeletesASurrogatePairWhol
     TextTyping::backspace(*field);  // b
     TextTyping::backspace(*field);  // the emoji, both units
     EXPECT_EQ(field->text(), "a");
-    EXPECT_EQ(take(), (std::vector<std::string>{"should 3,1 ''", "editingChanged", "didChange", "should 1,2 ''",
-                                                "editingChanged", "didChange"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"should 3,1 ''", "editingChanged", "didChange", "should 1,2 ''", "editingChanged",
+                                                "didChange"}));
 }
 
 TEST_F(TextInputTest, PasteIsOneReplacementOfTheSelection) {
@@ -175,7 +174,8 @@ TEST_F(TextInputTest, ComposingTextIsNotCutByALengthLimitUntilCommitted) {
     field->addBlock(
         [this](NSObject*) {
             if (field->textInputMode()->primaryLanguage == "zh-Hans" && field->markedTextRange()) return;
-            if (field->textLength() > limit) field->setText(TextUTF16::toUTF8(TextUTF16::fromUTF8(field->text()).substr(0, limit)));
+            if (field->textLength() > limit)
+                field->setText(TextUTF16::toUTF8(TextUTF16::fromUTF8(field->text()).substr(0, limit)));
         },
         UIControlEventEditingChanged, limiter);
     field->becomeFirstResponder();
@@ -310,7 +310,9 @@ TEST_F(TextInputTest, ARangesSelectionRectsAreOnePerLineWhereTheTextIsDrawn) {
             EXPECT_DOUBLE_EQ(rects[i].origin.x, c.xAndWidth[i].first);
             EXPECT_DOUBLE_EQ(rects[i].size.width, c.xAndWidth[i].second);
             EXPECT_GE(rects[i].origin.y, view->textContainerInset.top);
-            if (i > 0) { EXPECT_GE(rects[i].origin.y, rects[i - 1].origin.y + rects[i - 1].size.height); }
+            if (i > 0) {
+                EXPECT_GE(rects[i].origin.y, rects[i - 1].origin.y + rects[i - 1].size.height);
+            }
         }
     }
 }

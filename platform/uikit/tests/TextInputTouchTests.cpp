@@ -86,10 +86,10 @@ TEST_F(TextInputTouchTest, ATapOnALinkOfAReadOnlyViewAsksTheDelegateAndOpensIt) 
         return view->convertPoint(inView, nullptr);
     };
     struct Case {
-        unsigned long index;     // the character tapped
+        unsigned long index;  // the character tapped
         bool selectable, answer;
-        size_t asked;            // the delegate's calls so far
-        size_t opened;           // URLs the application opened so far
+        size_t asked;   // the delegate's calls so far
+        size_t opened;  // URLs the application opened so far
     } cases[] = {
         {0, true, true, 0, 0},   // plain text: nothing
         {3, true, true, 1, 1},   // the link, first run

@@ -70,9 +70,8 @@ TEST_F(TextTest, BoundingRectAndLabelSizeUseTheMeasurer) {
     std::string text = "中文字符测试中文";  // 80 wide
     CGRect r = NSString_Drawing::boundingRectWithSize(text, {30, 1e9}, NSStringDrawingUsesLineFragmentOrigin, attrs);
     EXPECT_EQ(r.size, CGSizeMake(30, 36));
-    r = NSString_Drawing::boundingRectWithSize(text, {30, 25},
-                                               NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingTruncatesLastVisibleLine,
-                                               attrs);
+    r = NSString_Drawing::boundingRectWithSize(
+        text, {30, 25}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingTruncatesLastVisibleLine, attrs);
     EXPECT_EQ(r.size.height, 24) << "stops at the lines that fit the height";
     EXPECT_EQ(NSString_Drawing::sizeWithAttributes(text, attrs), CGSizeMake(80, 12));
 
@@ -146,8 +145,8 @@ TEST_F(TextTest, FontMetricsArePangosForTheFont) {
     const std::string family = Settings::shared()->string("uikit.fontFamily", "Noto Sans CJK SC");
     auto measurer = make<PangoTextMeasurer>();
     for (CGFloat size : {8.0, 9.5, 11.0, 12.0, 13.0, 14.5, 15.0, 17.0, 20.0, 24.0, 33.3}) {
-        for (auto font : {UIFont::systemFontOfSize(size), UIFont::boldSystemFontOfSize(size),
-                          UIFont::italicSystemFontOfSize(size)}) {
+        for (auto font :
+             {UIFont::systemFontOfSize(size), UIFont::boldSystemFontOfSize(size), UIFont::italicSystemFontOfSize(size)}) {
             PangoFontDescription* d = uikit_detail::describeFont(family, *font);
             PangoFontMetrics* want = pango_context_get_metrics(pango_layout_get_context(layout), d, nullptr);
             FontMetrics got = measurer->metricsOfFont(*font);
@@ -233,9 +232,9 @@ TEST_F(TextTest, AKeptLayoutAnswersOnlyItsOwnInputs) {
     };
     const std::string text = "家教老师在线辅导数学英语 online tutoring";
     const std::vector<Ask> asks = {
-        {16, false, 80, 0, NSLineBreakByWordWrapping, 0},  {16, true, 80, 0, NSLineBreakByWordWrapping, 0},
-        {17, false, 80, 0, NSLineBreakByWordWrapping, 0},  {16, false, 120, 0, NSLineBreakByWordWrapping, 0},
-        {16, false, 80, 2, NSLineBreakByWordWrapping, 0},  {16, false, 80, 2, NSLineBreakByTruncatingTail, 0},
+        {16, false, 80, 0, NSLineBreakByWordWrapping, 0},   {16, true, 80, 0, NSLineBreakByWordWrapping, 0},
+        {17, false, 80, 0, NSLineBreakByWordWrapping, 0},   {16, false, 120, 0, NSLineBreakByWordWrapping, 0},
+        {16, false, 80, 2, NSLineBreakByWordWrapping, 0},   {16, false, 80, 2, NSLineBreakByTruncatingTail, 0},
         {16, false, 80, 2, NSLineBreakByTruncatingHead, 0}, {16, false, 80, 0, NSLineBreakByWordWrapping, 4},
     };
     auto layout = [&](const Ref<TextMeasurer>& m, const Ask& a) {
@@ -288,4 +287,3 @@ TEST_F(TextTest, NoLineStartsWithClosingPunctuation) {
 }
 
 }  // namespace
-

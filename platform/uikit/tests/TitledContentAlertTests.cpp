@@ -36,7 +36,8 @@ TEST_F(TitledContentAlertTest, EveryAnimationEndsAtTheOffsetCentreInItsOwnWindow
         ASSERT_TRUE(window) << type;
         EXPECT_GT(window->windowLevel, keyWindow()->windowLevel) << type;
         const CGSize wrapper = alert->wrapperView->bounds().size;
-        EXPECT_EQ(alert->alertView->center(), (CGPoint{std::floor(wrapper.width / 2), std::floor(wrapper.height / 2) - 200})) << type;
+        EXPECT_EQ(alert->alertView->center(), (CGPoint{std::floor(wrapper.width / 2), std::floor(wrapper.height / 2) - 200}))
+            << type;
         EXPECT_EQ(alert->alertView->bounds().size.height, TitledContentAlertController::kTitleHeight + 221) << type;
         EXPECT_EQ(alert->alertView->alpha(), 1) << type;
         EXPECT_EQ(alert->titleLabel->text(), "支付");

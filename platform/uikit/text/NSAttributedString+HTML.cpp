@@ -63,11 +63,10 @@ std::optional<RGBA> parseColor(std::string value) {
                     parts.size() > 3 ? CGFloat(std::clamp(parts[3], 0.0, 1.0)) : 1};
     }
     static const std::map<std::string, std::string> names = {
-        {"black", "#000000"}, {"white", "#ffffff"}, {"red", "#ff0000"},    {"green", "#008000"},
-        {"blue", "#0000ff"},  {"gray", "#808080"},  {"grey", "#808080"},   {"orange", "#ffa500"},
-        {"yellow", "#ffff00"}, {"purple", "#800080"}, {"silver", "#c0c0c0"}, {"maroon", "#800000"},
-        {"navy", "#000080"},  {"teal", "#008080"},  {"lime", "#00ff00"},   {"aqua", "#00ffff"},
-        {"fuchsia", "#ff00ff"}, {"olive", "#808000"},
+        {"black", "#000000"},  {"white", "#ffffff"},   {"red", "#ff0000"},    {"green", "#008000"},  {"blue", "#0000ff"},
+        {"gray", "#808080"},   {"grey", "#808080"},    {"orange", "#ffa500"}, {"yellow", "#ffff00"}, {"purple", "#800080"},
+        {"silver", "#c0c0c0"}, {"maroon", "#800000"},  {"navy", "#000080"},   {"teal", "#008080"},   {"lime", "#00ff00"},
+        {"aqua", "#00ffff"},   {"fuchsia", "#ff00ff"}, {"olive", "#808000"},
     };
     auto it = names.find(value);
     return it == names.end() ? std::nullopt : parseColor(it->second);
@@ -101,8 +100,7 @@ std::optional<CGFloat> parseSize(std::string value, CGFloat inherited) {
         if (unit == "pt") return CGFloat(n * 4 / 3);
         if (unit == "em" || unit == "rem") return CGFloat(n * inherited);
         if (unit == "%") return CGFloat(n * inherited / 100);
-    } catch (...) {
-    }
+    } catch (...) {}
     return std::nullopt;
 }
 
@@ -214,9 +212,9 @@ bool hasClass(const std::string& classes, const std::string& cls) {
 }
 
 bool isBlock(const std::string& tag) {
-    static const char* blocks[] = {"p",  "div", "h1", "h2", "h3",    "h4",    "h5", "h6", "li",      "ul",
-                                   "ol", "tr",  "table", "blockquote", "section", "article", "header", "footer",
-                                   "pre", "dl", "dt", "dd", "center", "address", "hr"};
+    static const char* blocks[] = {"p",   "div", "h1", "h2",    "h3",         "h4",      "h5",      "h6",     "li",
+                                   "ul",  "ol",  "tr", "table", "blockquote", "section", "article", "header", "footer",
+                                   "pre", "dl",  "dt", "dd",    "center",     "address", "hr"};
     return std::any_of(std::begin(blocks), std::end(blocks), [&](const char* b) { return tag == b; });
 }
 
@@ -267,8 +265,8 @@ private:
             d.bold = true;
         if (tag == "i" || tag == "em" || tag == "cite") d.italic = true;
         if (tag == "u" || tag == "ins") d.underline = true;
-        static const std::map<std::string, CGFloat> headingScale = {{"h1", 2},     {"h2", 1.5},  {"h3", 1.17},
-                                                                    {"h4", 1},     {"h5", 0.83}, {"h6", 0.67}};
+        static const std::map<std::string, CGFloat> headingScale = {{"h1", 2}, {"h2", 1.5},  {"h3", 1.17},
+                                                                    {"h4", 1}, {"h5", 0.83}, {"h6", 0.67}};
         if (auto it = headingScale.find(tag); it != headingScale.end()) d.size = inheritedSize * it->second;
         if (tag == "font") {
             if (auto c = parseColor(attribute(n, "color"))) d.color = c;
@@ -284,14 +282,12 @@ private:
         std::vector<const Rule*> matching;
         for (const auto& r : rules_) {
             const Selector& s = r.selector;
-            if ((!s.tag.empty() && s.tag != tag) || (!s.cls.empty() && !hasClass(cls, s.cls)) ||
-                (!s.id.empty() && s.id != id))
+            if ((!s.tag.empty() && s.tag != tag) || (!s.cls.empty() && !hasClass(cls, s.cls)) || (!s.id.empty() && s.id != id))
                 continue;
             matching.push_back(&r);
         }
-        std::stable_sort(matching.begin(), matching.end(), [](const Rule* a, const Rule* b) {
-            return a->selector.specificity < b->selector.specificity;
-        });
+        std::stable_sort(matching.begin(), matching.end(),
+                         [](const Rule* a, const Rule* b) { return a->selector.specificity < b->selector.specificity; });
         for (const Rule* r : matching) d.apply(parseDeclarations(r->declarations, inheritedSize));
         d.apply(parseDeclarations(attribute(n, "style"), inheritedSize));
         return d;
@@ -375,8 +371,7 @@ std::optional<std::string> decode(const Bytes& data, const NSAttributedStringDoc
 }  // namespace
 
 namespace NSAttributedString_HTML {
-Ref<NSAttributedString> initWithData(const Bytes& data, const NSAttributedStringDocumentOptions& options,
-                                     Ref<NSError>* error) {
+Ref<NSAttributedString> initWithData(const Bytes& data, const NSAttributedStringDocumentOptions& options, Ref<NSError>* error) {
     if (error) *error = nullptr;
     if (data.empty()) return fail(error, kCorruptDocument, "The document is empty.");
     auto text = decode(data, options);

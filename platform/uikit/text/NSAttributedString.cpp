@@ -69,17 +69,14 @@ Ref<NSAttributedString> NSAttributedString::attributedSubstringFromRange(NSRange
     range = clip(range);
     auto out = make<NSAttributedString>();
     out->text_ = text_.substr(range.location, range.length);
-    enumerateAttributesInRange(range, [&](const NSAttributes& a, NSRange r, bool&) {
-        out->runs_.push_back({r.length, a});
-    });
+    enumerateAttributesInRange(range, [&](const NSAttributes& a, NSRange r, bool&) { out->runs_.push_back({r.length, a}); });
     return out;
 }
 
 bool NSAttributedString::isEqualToAttributedString(const Ref<NSAttributedString>& other) const {
     if (!other || other->text_ != text_ || other->runs_.size() != runs_.size()) return false;
     for (size_t i = 0; i < runs_.size(); ++i)
-        if (runs_[i].length != other->runs_[i].length || !(runs_[i].attributes == other->runs_[i].attributes))
-            return false;
+        if (runs_[i].length != other->runs_[i].length || !(runs_[i].attributes == other->runs_[i].attributes)) return false;
     return true;
 }
 
@@ -111,10 +108,8 @@ void NSAttributedString::coalesce() {
     std::vector<Run> out;
     for (auto& run : runs_) {
         if (run.length == 0) continue;
-        if (!out.empty() && out.back().attributes == run.attributes)
-            out.back().length += run.length;
-        else
-            out.push_back(run);
+        if (!out.empty() && out.back().attributes == run.attributes) out.back().length += run.length;
+        else out.push_back(run);
     }
     runs_ = std::move(out);
 }
@@ -133,8 +128,8 @@ CGSize NSAttributedString::size() const { return boundingRectWithSize(CGSizeZero
 void NSMutableAttributedString::replaceCharactersInRange(NSRange range, const std::string& text) {
     range = clip(range);
     // New text takes the attributes of the first replaced character, or of the one before.
-    NSAttributes inherited = range.length > 0 || range.location == 0 ? attributesAtIndex(range.location)
-                                                                       : attributesAtIndex(range.location - 1);
+    NSAttributes inherited =
+        range.length > 0 || range.location == 0 ? attributesAtIndex(range.location) : attributesAtIndex(range.location - 1);
     auto piece = make<NSMutableAttributedString>();
     piece->text_ = TextUTF16::fromUTF8(text);
     if (!piece->text_.empty()) piece->runs_.push_back({piece->text_.size(), inherited});

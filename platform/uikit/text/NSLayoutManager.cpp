@@ -124,8 +124,8 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
         if (maxLines > 0 && static_cast<long>(ranges.size()) >= maxLines) break;
     }
     if (s.empty()) ranges.clear();
-    const bool truncating = mode == NSLineBreakByTruncatingTail || mode == NSLineBreakByTruncatingHead ||
-                            mode == NSLineBreakByTruncatingMiddle;
+    const bool truncating =
+        mode == NSLineBreakByTruncatingTail || mode == NSLineBreakByTruncatingHead || mode == NSLineBreakByTruncatingMiddle;
     if (truncating && maxWidth > 0 && !ranges.empty() && ranges.back().end < items.size()) {
         // Text is left over: the last line shows as much of the rest of its paragraph as fits
         // before a "…" in the attributes of the last character it had.
@@ -133,8 +133,7 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
         size_t mark = last.end - 1;
         while (mark > last.begin && items[mark].cp == '\n') --mark;
         last.ellipsisItem = mark;
-        last.ellipsisWidth =
-            measurer->widthOfText(TextMeasurer::kEllipsis, fontOf(text_->attributesAtIndex(items[mark].index)));
+        last.ellipsisWidth = measurer->widthOfText(TextMeasurer::kEllipsis, fontOf(text_->attributesAtIndex(items[mark].index)));
         size_t stop = last.begin;
         while (stop < items.size() && items[stop].cp != '\n') ++stop;
         CGFloat width = 0;
@@ -187,7 +186,9 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
         lines_.push_back(line);
         y += height + spacing;
     }
-    for (const auto& line : lines_) used_ = CGRectUnion(used_, CGRectMake(0, line.rect.origin.y, line.rect.origin.x + line.rect.size.width, line.rect.size.height));
+    for (const auto& line : lines_)
+        used_ = CGRectUnion(used_,
+                            CGRectMake(0, line.rect.origin.y, line.rect.origin.x + line.rect.size.width, line.rect.size.height));
     if (!lines_.empty()) used_.origin = CGPointZero;
     used_.size.width = std::ceil(used_.size.width * 1000) / 1000;
 }

@@ -21,9 +21,9 @@ class NSAttributedString;
 class NSLayoutManager : public NSObject {
 public:
     struct Line {
-        NSRange range;       // UTF-16 range the line shows (its line feed included)
-        CGRect rect;         // used part of the line fragment
-        CGFloat baseline;    // y of the baseline
+        NSRange range;     // UTF-16 range the line shows (its line feed included)
+        CGRect rect;       // used part of the line fragment
+        CGFloat baseline;  // y of the baseline
         // A truncated line's "…": where it stands, in the attributes of `ellipsisAttributesIndex`.
         bool truncated = false;
         CGRect ellipsisRect = CGRectZero;

@@ -35,9 +35,9 @@ bool TextAttributes::operator==(const TextAttributes& o) const {
         return (!a && !b) || (a && b && a->isEqual(*b));
     };
     return sameFont(font, o.font) && UIColorEqual(foregroundColor, o.foregroundColor) &&
-           UIColorEqual(backgroundColor, o.backgroundColor) && sameStyle(paragraphStyle, o.paragraphStyle) &&
-           kern == o.kern && underlineStyle == o.underlineStyle && UIColorEqual(underlineColor, o.underlineColor) &&
+           UIColorEqual(backgroundColor, o.backgroundColor) && sameStyle(paragraphStyle, o.paragraphStyle) && kern == o.kern &&
+           underlineStyle == o.underlineStyle && UIColorEqual(underlineColor, o.underlineColor) &&
            strikethroughStyle == o.strikethroughStyle && UIColorEqual(strikethroughColor, o.strikethroughColor) &&
-           baselineOffset == o.baselineOffset && strokeWidth == o.strokeWidth &&
-           UIColorEqual(strokeColor, o.strokeColor) && link == o.link;
+           baselineOffset == o.baselineOffset && strokeWidth == o.strokeWidth && UIColorEqual(strokeColor, o.strokeColor) &&
+           link == o.link;
 }

@@ -27,15 +27,14 @@ bool setSolid(cairo_t* cr, const Ref<UIColor>& color, double alpha) {
     return true;
 }
 
-void decorate(cairo_t* cr, const TextAttributes& a, const UIFont& font, const Ref<UIColor>& color, double alpha,
-              CGFloat x, CGFloat baseline, CGFloat width) {
+void decorate(cairo_t* cr, const TextAttributes& a, const UIFont& font, const Ref<UIColor>& color, double alpha, CGFloat x,
+              CGFloat baseline, CGFloat width) {
     CGFloat thickness = std::max<CGFloat>(1, font.pointSize() / 14);
     if (a.underlineStyle.value_or(0) != 0 && setSolid(cr, a.underlineColor ? a.underlineColor : color, alpha)) {
         cairo_rectangle(cr, x, baseline + thickness * 1.5, width, thickness);
         cairo_fill(cr);
     }
-    if (a.strikethroughStyle.value_or(0) != 0 &&
-        setSolid(cr, a.strikethroughColor ? a.strikethroughColor : color, alpha)) {
+    if (a.strikethroughStyle.value_or(0) != 0 && setSolid(cr, a.strikethroughColor ? a.strikethroughColor : color, alpha)) {
         cairo_rectangle(cr, x, baseline - font.xHeight() / 2 - thickness / 2, width, thickness);
         cairo_fill(cr);
     }
@@ -50,9 +49,8 @@ CGFloat alignedX(NSTextAlignment a, CGRect box, CGFloat width) {
 }
 
 // Lays the lines out and paints them; the size they take.
-CGSize paintText(const std::string& text, CGRect rect, bool wraps, const Ref<UIFont>& font,
-                 const Ref<UIColor>& color, const TextAttributes* attributes, NSTextAlignment alignment,
-                 NSLineBreakMode mode) {
+CGSize paintText(const std::string& text, CGRect rect, bool wraps, const Ref<UIFont>& font, const Ref<UIColor>& color,
+                 const TextAttributes* attributes, NSTextAlignment alignment, NSLineBreakMode mode) {
     auto paint = uikit_detail::paintOfContext(UIGraphicsGetCurrentContext());
     if (!paint.cr || text.empty() || !font || font->pointSize() <= 0) return CGSizeZero;
     auto measurer = TextMeasurer::current();
@@ -61,11 +59,11 @@ CGSize paintText(const std::string& text, CGRect rect, bool wraps, const Ref<UIF
     long maxLines = 0;
     if (wraps && rect.size.height > 0) {
         // Whole lines only, but never less than the first one.
-        maxLines = std::max<long>(1, static_cast<long>(std::floor((rect.size.height + spacing + 1e-6) /
-                                                                  (metrics.lineHeight + spacing))));
+        maxLines = std::max<long>(
+            1, static_cast<long>(std::floor((rect.size.height + spacing + 1e-6) / (metrics.lineHeight + spacing))));
     }
-    TextLayout layout = measurer->layoutText(text, *font, wraps ? rect.size.width : 0, maxLines,
-                                             wraps ? mode : NSLineBreakByClipping, spacing);
+    TextLayout layout =
+        measurer->layoutText(text, *font, wraps ? rect.size.width : 0, maxLines, wraps ? mode : NSLineBreakByClipping, spacing);
     CGFloat lineHeight = layout.lineHeight > 0 ? layout.lineHeight : metrics.lineHeight;
     cairo_t* cr = paint.cr;
     cairo_save(cr);
@@ -88,9 +86,8 @@ CGSize paintText(const std::string& text, CGRect rect, bool wraps, const Ref<UIF
 }
 }  // namespace
 
-CGFloat uikit_detail::drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, const Ref<UIColor>& color,
-                                   CGFloat x, CGFloat baselineY, const TextAttributes* decoration, double alpha,
-                                   bool sourceSet) {
+CGFloat uikit_detail::drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, const Ref<UIColor>& color, CGFloat x,
+                                   CGFloat baselineY, const TextAttributes* decoration, double alpha, bool sourceSet) {
     if (text.empty() || !color || font.pointSize() <= 0) return 0;
     PangoLayout* layout = pango_cairo_create_layout(cr);
     // Placed at the fractional advances the measurer laid the line out with.
@@ -139,8 +136,8 @@ CGRect boundingRectWithSize(const std::string& text, CGSize size, unsigned optio
     if (size.height > 0 && size.height < 1e8) {
         maxLines = std::max<long>(1, static_cast<long>(std::floor((size.height + lineSpacing) / (lineHeight + lineSpacing))));
     }
-    NSLineBreakMode mode = (options & NSStringDrawingTruncatesLastVisibleLine) ? NSLineBreakByTruncatingTail
-                                                                               : NSLineBreakByWordWrapping;
+    NSLineBreakMode mode =
+        (options & NSStringDrawingTruncatesLastVisibleLine) ? NSLineBreakByTruncatingTail : NSLineBreakByWordWrapping;
     CGFloat width = size.width > 0 && size.width < 1e8 ? size.width : 0;
     auto layout = measurer->layoutText(text, *font, width, maxLines, mode, lineSpacing);
     size_t n = layout.lines.size();
@@ -155,8 +152,7 @@ CGSize sizeWithFont(const std::string& text, const Ref<UIFont>& font) {
     return {std::ceil(s.width), std::ceil(s.height)};
 }
 
-CGSize sizeWithFont(const std::string& text, const Ref<UIFont>& font, CGSize constrainedToSize,
-                    NSLineBreakMode lineBreakMode) {
+CGSize sizeWithFont(const std::string& text, const Ref<UIFont>& font, CGSize constrainedToSize, NSLineBreakMode lineBreakMode) {
     auto f = font ? font : UIFont::systemFontOfSize(12);
     auto measurer = TextMeasurer::current();
     CGFloat lh = f->lineHeight();
@@ -172,8 +168,8 @@ CGSize sizeWithFont(const std::string& text, const Ref<UIFont>& font, CGSize con
 
 void drawAtPoint(const std::string& text, CGPoint point, const TextAttributes& attributes) {
     paintText(text, {point, {0, 0}}, false, fontOf(attributes),
-              attributes.foregroundColor ? attributes.foregroundColor : UIColor::blackColor(), &attributes,
-              NSTextAlignmentLeft, NSLineBreakByClipping);
+              attributes.foregroundColor ? attributes.foregroundColor : UIColor::blackColor(), &attributes, NSTextAlignmentLeft,
+              NSLineBreakByClipping);
 }
 
 void drawInRect(const std::string& text, CGRect rect, const TextAttributes& attributes) {
@@ -188,8 +184,7 @@ void drawInRect(const std::string& text, CGRect rect, const TextAttributes& attr
 CGSize drawAtPoint(const std::string& text, CGPoint point, const Ref<UIFont>& font) {
     auto paint = uikit_detail::paintOfContext(UIGraphicsGetCurrentContext());
     CGSize s = paintText(text, {point, {0, 0}}, false, font ? font : UIFont::systemFontOfSize(12),
-                         paint.fill ? paint.fill : UIColor::blackColor(), nullptr, NSTextAlignmentLeft,
-                         NSLineBreakByClipping);
+                         paint.fill ? paint.fill : UIColor::blackColor(), nullptr, NSTextAlignmentLeft, NSLineBreakByClipping);
     return {std::ceil(s.width), std::ceil(s.height)};
 }
 

@@ -33,6 +33,5 @@ void drawInRect(const std::string& text, CGRect rect, const TextAttributes& attr
 // The old font forms paint in the context's fill colour and return the size drawn.
 CGSize drawAtPoint(const std::string& text, CGPoint point, const Ref<UIFont>& font);
 CGSize drawInRect(const std::string& text, CGRect rect, const Ref<UIFont>& font,
-                  NSLineBreakMode lineBreakMode = NSLineBreakByWordWrapping,
-                  NSTextAlignment alignment = NSTextAlignmentLeft);
+                  NSLineBreakMode lineBreakMode = NSLineBreakByWordWrapping, NSTextAlignment alignment = NSTextAlignmentLeft);
 }  // namespace NSString_Drawing

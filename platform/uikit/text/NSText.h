@@ -47,19 +47,19 @@ enum : unsigned {
 // The NSFontAttributeName / NSForegroundColorAttributeName / … dictionary. Unset members
 // mean the key is absent.
 struct TextAttributes {
-    Ref<UIFont> font;                          // NSFontAttributeName
-    Ref<UIColor> foregroundColor;              // NSForegroundColorAttributeName
-    Ref<UIColor> backgroundColor;              // NSBackgroundColorAttributeName
-    Ref<NSParagraphStyle> paragraphStyle;      // NSParagraphStyleAttributeName
-    std::optional<CGFloat> kern;               // NSKernAttributeName
-    std::optional<long> underlineStyle;        // NSUnderlineStyleAttributeName
-    Ref<UIColor> underlineColor;               // NSUnderlineColorAttributeName
-    std::optional<long> strikethroughStyle;    // NSStrikethroughStyleAttributeName
-    Ref<UIColor> strikethroughColor;           // NSStrikethroughColorAttributeName
-    std::optional<CGFloat> baselineOffset;     // NSBaselineOffsetAttributeName
-    std::optional<CGFloat> strokeWidth;        // NSStrokeWidthAttributeName
-    Ref<UIColor> strokeColor;                  // NSStrokeColorAttributeName
-    std::optional<std::string> link;          // NSLinkAttributeName
+    Ref<UIFont> font;                        // NSFontAttributeName
+    Ref<UIColor> foregroundColor;            // NSForegroundColorAttributeName
+    Ref<UIColor> backgroundColor;            // NSBackgroundColorAttributeName
+    Ref<NSParagraphStyle> paragraphStyle;    // NSParagraphStyleAttributeName
+    std::optional<CGFloat> kern;             // NSKernAttributeName
+    std::optional<long> underlineStyle;      // NSUnderlineStyleAttributeName
+    Ref<UIColor> underlineColor;             // NSUnderlineColorAttributeName
+    std::optional<long> strikethroughStyle;  // NSStrikethroughStyleAttributeName
+    Ref<UIColor> strikethroughColor;         // NSStrikethroughColorAttributeName
+    std::optional<CGFloat> baselineOffset;   // NSBaselineOffsetAttributeName
+    std::optional<CGFloat> strokeWidth;      // NSStrokeWidthAttributeName
+    Ref<UIColor> strokeColor;                // NSStrokeColorAttributeName
+    std::optional<std::string> link;         // NSLinkAttributeName
 
     bool operator==(const TextAttributes& other) const;
 };

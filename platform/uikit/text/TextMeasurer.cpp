@@ -71,8 +71,8 @@ std::mutex& currentMutex() {
 // A unit of line breaking: the text from one break opportunity to the next, the spaces after
 // it included; by character, one character.
 struct Unit {
-    size_t start, end;      // bytes, spaces included
-    size_t contentEnd;      // bytes, before trailing spaces
+    size_t start, end;  // bytes, spaces included
+    size_t contentEnd;  // bytes, before trailing spaces
 };
 
 std::vector<Unit> units(const std::string& text, size_t from, size_t to, bool byChar) {
@@ -242,8 +242,8 @@ TextLayout TextMeasurer::layoutUncached(const std::string& text, const UIFont& f
         pos = nl + 1;
     }
 
-    bool truncating = mode == NSLineBreakByTruncatingTail || mode == NSLineBreakByTruncatingHead ||
-                      mode == NSLineBreakByTruncatingMiddle;
+    bool truncating =
+        mode == NSLineBreakByTruncatingTail || mode == NSLineBreakByTruncatingHead || mode == NSLineBreakByTruncatingMiddle;
     size_t keep = lines.size();
     if (maxLines > 0 && static_cast<size_t>(maxLines) < keep) keep = static_cast<size_t>(maxLines);
     bool cut = keep < lines.size();
@@ -262,14 +262,14 @@ TextLayout TextMeasurer::layoutUncached(const std::string& text, const UIFont& f
             std::string shown;
             if (mode == NSLineBreakByClipping) {
                 size_t n = 0;
-                while (n < cps.size() && (!bounded || widthOfText(rest.substr(0, cps[n].start + cps[n].length), font) <= maxWidth + 1e-9)) ++n;
+                while (n < cps.size() &&
+                       (!bounded || widthOfText(rest.substr(0, cps[n].start + cps[n].length), font) <= maxWidth + 1e-9))
+                    ++n;
                 shown = rest.substr(0, n ? cps[n - 1].start + cps[n - 1].length : 0);
             } else {
                 auto fits = [&](const std::string& s) { return !bounded || widthOfText(s, font) <= maxWidth + 1e-9; };
                 auto prefix = [&](size_t n) { return rest.substr(0, n ? cps[n - 1].start + cps[n - 1].length : 0); };
-                auto suffix = [&](size_t n) {
-                    return n ? rest.substr(cps[cps.size() - n].start) : std::string();
-                };
+                auto suffix = [&](size_t n) { return n ? rest.substr(cps[cps.size() - n].start) : std::string(); };
                 size_t total = cps.size();
                 if (!overflows) {
                     // Lines were dropped but this one fits: mark the cut at its end.
@@ -324,8 +324,7 @@ std::vector<bool> uikit_detail::lineBreakOpportunities(const std::u16string& tex
     }
     icu::UnicodeString chars(false, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()));
     lines->setText(chars);
-    for (int32_t at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next())
-        out[static_cast<size_t>(at)] = true;
+    for (int32_t at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) out[static_cast<size_t>(at)] = true;
     return out;
 }
 
@@ -408,8 +407,8 @@ FcConfig* uikit_detail::loadSystemFontConfiguration() {
     if (!config) return nullptr;
     // Without a cache folder every process would scan the font files themselves.
     FcStrList* caches = nullptr;
-    bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue) && (caches = FcConfigGetCacheDirs(config)) &&
-                  FcStrListNext(caches);
+    bool loaded =
+        FcConfigParseAndLoad(config, nullptr, FcTrue) && (caches = FcConfigGetCacheDirs(config)) && FcStrListNext(caches);
     if (caches) FcStrListDone(caches);
     if (loaded && FcConfigBuildFonts(config)) return config;
     FcConfigDestroy(config);

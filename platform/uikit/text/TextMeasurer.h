@@ -29,8 +29,8 @@ struct FontMetrics {
 };
 
 struct TextLine {
-    std::string text;      // as shown: an ellipsis included when truncated
-    size_t start = 0;      // byte range of the source text the line shows
+    std::string text;  // as shown: an ellipsis included when truncated
+    size_t start = 0;  // byte range of the source text the line shows
     size_t length = 0;
     CGFloat width = 0;
     bool truncated = false;
@@ -38,9 +38,9 @@ struct TextLine {
 
 struct TextLayout {
     std::vector<TextLine> lines;
-    CGSize size;            // widest line × (lines × line height + spacing)
+    CGSize size;  // widest line × (lines × line height + spacing)
     CGFloat lineHeight = 0;
-    bool truncated = false; // some text did not fit the lines allowed
+    bool truncated = false;  // some text did not fit the lines allowed
 };
 
 class TextMeasurer : public NSObject {
@@ -73,8 +73,8 @@ public:
     TextMeasurer();
 
 private:
-    TextLayout layoutUncached(const std::string& text, const UIFont& font, CGFloat maxWidth, long maxLines,
-                              NSLineBreakMode mode, CGFloat lineSpacing);
+    TextLayout layoutUncached(const std::string& text, const UIFont& font, CGFloat maxWidth, long maxLines, NSLineBreakMode mode,
+                              CGFloat lineSpacing);
 
     // The layouts asked for lately, by everything that decides them: a list re-lays the same
     // texts at the same widths on every pass. Bounded, the least recently used goes first.

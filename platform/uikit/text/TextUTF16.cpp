@@ -88,7 +88,7 @@ std::string replace(const std::string& text, unsigned long location, unsigned lo
 }
 
 bool splitsPair(const std::u16string& text, unsigned long index) {
-    return index > 0 && index < text.size() && text[index - 1] >= 0xD800 && text[index - 1] <= 0xDBFF &&
-           text[index] >= 0xDC00 && text[index] <= 0xDFFF;
+    return index > 0 && index < text.size() && text[index - 1] >= 0xD800 && text[index - 1] <= 0xDBFF && text[index] >= 0xDC00 &&
+           text[index] <= 0xDFFF;
 }
 }  // namespace TextUTF16

@@ -3,7 +3,10 @@
 #include "platform/uikit/text/TextMeasurer.h"
 
 UIFont::UIFont(std::string fontName, CGFloat pointSize, bool bold, bool italic)
-    : fontName_(std::move(fontName)), pointSize_(pointSize > 0 ? pointSize : 0), bold_(bold), italic_(italic) {}
+    : fontName_(std::move(fontName)),
+      pointSize_(pointSize > 0 ? pointSize : 0),
+      bold_(bold),
+      italic_(italic) {}
 
 Ref<UIFont> UIFont::systemFontOfSize(CGFloat size) { return make<UIFont>(kSystemFontName, size); }
 Ref<UIFont> UIFont::boldSystemFontOfSize(CGFloat size) { return make<UIFont>(kBoldSystemFontName, size, true); }

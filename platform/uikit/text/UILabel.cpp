@@ -7,8 +7,14 @@
 #include "platform/uikit/text/NSLayoutManager.h"
 #include "platform/uikit/text/TextMeasurer.h"
 
-UILabel::UILabel() { userInteractionEnabled = false; opaque = false; }
-UILabel::UILabel(CGRect frame) : UIView(frame) { userInteractionEnabled = false; opaque = false; }
+UILabel::UILabel() {
+    userInteractionEnabled = false;
+    opaque = false;
+}
+UILabel::UILabel(CGRect frame) : UIView(frame) {
+    userInteractionEnabled = false;
+    opaque = false;
+}
 
 void UILabel::setText(const std::string& text) {
     if (text == text_ && !attributedText_) return;

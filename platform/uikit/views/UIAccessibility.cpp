@@ -1,8 +1,6 @@
 #include "platform/uikit/views/UIAccessibility.h"
 
-Ref<UIAccessibilityRecorder> UIAccessibilityRecorder::sharedInstance() {
-    return Singletons::shared<UIAccessibilityRecorder>();
-}
+Ref<UIAccessibilityRecorder> UIAccessibilityRecorder::sharedInstance() { return Singletons::shared<UIAccessibilityRecorder>(); }
 
 std::vector<std::string> UIAccessibilityRecorder::announcements() const {
     std::vector<std::string> out;

@@ -143,8 +143,8 @@ void UIView::resizeWithOldSuperviewSize(CGSize oldSuper) {
     CGRect f = frame();
     // Each axis shares the change among its flexible parts, in proportion to their sizes
     // (equally when they are all zero).
-    auto axis = [](CGFloat origin, CGFloat size, CGFloat oldTotal, CGFloat newTotal, bool flexLead, bool flexSize,
-                   bool flexTrail, CGFloat* outOrigin, CGFloat* outSize) {
+    auto axis = [](CGFloat origin, CGFloat size, CGFloat oldTotal, CGFloat newTotal, bool flexLead, bool flexSize, bool flexTrail,
+                   CGFloat* outOrigin, CGFloat* outSize) {
         CGFloat delta = newTotal - oldTotal;
         CGFloat lead = origin, trail = oldTotal - origin - size;
         CGFloat parts = (flexLead ? lead : 0) + (flexSize ? size : 0) + (flexTrail ? trail : 0);
@@ -254,7 +254,8 @@ void UIView::insertSubview(const Ref<UIView>& view, long index) {
         index = std::clamp<long>(index, 0, static_cast<long>(subviews_.size()));
         subviews_.insert(subviews_.begin() + index, view);
         // Keep the layers in the same order as the views.
-        if (index + 1 < static_cast<long>(subviews_.size())) layer_->insertSublayerBelow(view->layer_, subviews_[index + 1]->layer_);
+        if (index + 1 < static_cast<long>(subviews_.size()))
+            layer_->insertSublayerBelow(view->layer_, subviews_[index + 1]->layer_);
         else layer_->addSublayer(view->layer_);
         return;
     }
@@ -430,8 +431,8 @@ CGPoint toSuperOf(const UIView& v, CGPoint p) {
 CGPoint fromSuperOf(const UIView& v, CGPoint p) {
     const CALayer& l = *v.layer();
     CGPoint a = anchorInBounds(l);
-    CGPoint d = CGPointApplyAffineTransform({p.x - l.position().x, p.y - l.position().y},
-                                            CGAffineTransformInvert(l.affineTransform()));
+    CGPoint d =
+        CGPointApplyAffineTransform({p.x - l.position().x, p.y - l.position().y}, CGAffineTransformInvert(l.affineTransform()));
     return {a.x + d.x, a.y + d.y};
 }
 const UIView* rootOf(const UIView* v) {

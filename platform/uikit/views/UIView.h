@@ -206,8 +206,7 @@ public:
     // fitting-size level when not given), so UILayoutFittingCompressedSize gives the smallest
     // size they allow and a required width gives the height at that width. Nothing moves.
     CGSize systemLayoutSizeFittingSize(CGSize targetSize);
-    CGSize systemLayoutSizeFittingSize(CGSize targetSize, float horizontalFittingPriority,
-                                       float verticalFittingPriority);
+    CGSize systemLayoutSizeFittingSize(CGSize targetSize, float horizontalFittingPriority, float verticalFittingPriority);
 
     // Constraints, kept here and solved by the constraint engine during layout.
     const std::vector<Ref<NSLayoutConstraint>>& constraints() const { return constraints_; }
@@ -216,7 +215,10 @@ public:
     void removeConstraint(const Ref<NSLayoutConstraint>& constraint);
     void removeConstraints(const std::vector<Ref<NSLayoutConstraint>>& constraints);
     virtual void updateConstraints() {}
-    void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; setNeedsLayout(); }
+    void setNeedsUpdateConstraints() {
+        needsUpdateConstraints_ = true;
+        setNeedsLayout();
+    }
     void updateConstraintsIfNeeded();
     // Installed by the constraint engine: lays out `view`'s constrained subviews. Runs at the
     // start of the default layoutSubviews().
@@ -267,8 +269,8 @@ public:
     // first). Changes inside the block are attached to the layers as CABasicAnimations.
     static void animateWithDuration(double duration, Animations animations);
     static void animateWithDuration(double duration, Animations animations, Completion completion);
-    static void animateWithDuration(double duration, double delay, UIViewAnimationOptions options,
-                                    Animations animations, Completion completion);
+    static void animateWithDuration(double duration, double delay, UIViewAnimationOptions options, Animations animations,
+                                    Completion completion);
     // The spring form.
     static void animateWithDuration(double duration, double delay, CGFloat dampingRatio, CGFloat velocity,
                                     UIViewAnimationOptions options, Animations animations, Completion completion);

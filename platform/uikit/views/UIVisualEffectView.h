@@ -26,7 +26,8 @@ private:
 class UIVisualEffectView : public UIView {
 public:
     explicit UIVisualEffectView(Ref<UIVisualEffect> effect, CGRect frame = CGRectZero)
-        : UIView(frame), effect(std::move(effect)) {}
+        : UIView(frame),
+          effect(std::move(effect)) {}
     void didInit() override;
 
     Ref<UIVisualEffect> effect;

@@ -139,10 +139,7 @@ void sendPointer(WebKitWebView* view, GdkEventType type, double x, double y) {
     gdk_event_free(event);
 }
 
-template <class Done>
-Done* holding(Done done) {
-    return new Done(std::move(done));
-}
+template <class Done> Done* holding(Done done) { return new Done(std::move(done)); }
 
 // The script world of the client's own look-ups in a page.
 constexpr const char* kClientWorld = "quorvel-client";
@@ -187,8 +184,12 @@ public:
         webkit_web_view_load_html(view_, html.c_str(), baseURL.empty() ? nullptr : baseURL.c_str());
     }
 
-    void evaluate(const std::string& script, std::function<void(std::string)> done) override { evaluateIn(nullptr, script, std::move(done)); }
-    void evaluateApart(const std::string& script, std::function<void(std::string)> done) override { evaluateIn(kClientWorld, script, std::move(done)); }
+    void evaluate(const std::string& script, std::function<void(std::string)> done) override {
+        evaluateIn(nullptr, script, std::move(done));
+    }
+    void evaluateApart(const std::string& script, std::function<void(std::string)> done) override {
+        evaluateIn(kClientWorld, script, std::move(done));
+    }
     void evaluateIn(const char* world, const std::string& script, std::function<void(std::string)> done) {
         webkit_web_view_evaluate_javascript(
             view_, script.c_str(), static_cast<gssize>(script.size()), world, nullptr, nullptr,
@@ -211,8 +212,8 @@ public:
             holding(std::move(done)));
     }
     void run(const std::string& script) override {
-        webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
-                                            nullptr, nullptr, nullptr);
+        webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+                                            nullptr, nullptr);
     }
 
     void setJavaScriptEnabled(bool enabled) override {
@@ -305,15 +306,17 @@ private:
 
     using Watch = std::shared_ptr<ResourceWatch>;
 
-    static void onResourceLoadStarted(WebKitWebView* view, WebKitWebResource* resource, WebKitURIRequest* request, gpointer data) {
+    static void onResourceLoadStarted(WebKitWebView* view, WebKitWebResource* resource, WebKitURIRequest* request,
+                                      gpointer data) {
         auto* self = static_cast<EnginePage*>(data);
         Watch watch = self->events_->resourceStarted(webkit_uri_request_get_uri(request),
                                                      resource == webkit_web_view_get_main_resource(view));
         if (!watch) return;
         auto* held = new Watch(std::move(watch));
         g_signal_connect(resource, "failed", G_CALLBACK(onResourceFailed), held);
-        g_signal_connect_data(resource, "finished", G_CALLBACK(onResourceFinished), held,
-                              [](gpointer data, GClosure*) { delete static_cast<Watch*>(data); }, GConnectFlags(0));
+        g_signal_connect_data(
+            resource, "finished", G_CALLBACK(onResourceFinished), held,
+            [](gpointer data, GClosure*) { delete static_cast<Watch*>(data); }, GConnectFlags(0));
     }
 
     static void onResourceFailed(WebKitWebResource* resource, GError* error, gpointer data) {
@@ -353,14 +356,11 @@ private:
     WebKitWebView* view_ = nullptr;
 };
 
-template <bool add>
-void cookieDone(GObject* source, GAsyncResult* result, gpointer data) {
+template <bool add> void cookieDone(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<std::function<void(std::string)>> done(static_cast<std::function<void(std::string)>*>(data));
     GError* error = nullptr;
-    if (add)
-        webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, &error);
-    else
-        webkit_cookie_manager_delete_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, &error);
+    if (add) webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, &error);
+    else webkit_cookie_manager_delete_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, &error);
     std::string failure;
     if (error) {
         failure = error->message;
@@ -387,12 +387,10 @@ public:
         if (!displayTried_) {
             displayTried_ = true;
             const char* display = std::getenv("DISPLAY");
-            if (!display || !*display)
-                failure_ = "the web engine needs an X display and DISPLAY is not set (./run starts Xvfb)";
+            if (!display || !*display) failure_ = "the web engine needs an X display and DISPLAY is not set (./run starts Xvfb)";
             else if (!gtk_init_check(nullptr, nullptr))
                 failure_ = std::string("the web engine cannot open the X display ") + display;
-            else
-                display_ = true;
+            else display_ = true;
         }
         if (!display_ && failure) *failure = failure_;
         return display_;
@@ -472,8 +470,8 @@ public:
 
     void deleteCookie(const Cookie& cookie, std::function<void(std::string)> done) override {
         // The jar finds a cookie to delete by its name, value, domain and path.
-        SoupCookie* soup = soup_cookie_new(cookie.name.c_str(), cookie.value.c_str(), cookie.domain.c_str(),
-                                           cookie.path.c_str(), -1);
+        SoupCookie* soup =
+            soup_cookie_new(cookie.name.c_str(), cookie.value.c_str(), cookie.domain.c_str(), cookie.path.c_str(), -1);
         webkit_cookie_manager_delete_cookie(cookies_, soup, nullptr, cookieDone<false>, holding(std::move(done)));
         soup_cookie_free(soup);
     }
@@ -575,7 +573,8 @@ extern "C" void* quorvel_web_engine_graphics() {
             if (dlinfo(library, RTLD_DI_LINKMAP, &mapped) != 0 || !mapped || !mapped->l_name) continue;
             const char* own = std::getenv("LIBGL_DRIVERS_PATH");
             gchar* folder = own && *own ? g_strdup(own) : g_path_get_dirname(mapped->l_name);
-            gchar* driver = own && *own ? g_build_filename(folder, "swrast_dri.so", nullptr) : g_build_filename(folder, "dri", "swrast_dri.so", nullptr);
+            gchar* driver = own && *own ? g_build_filename(folder, "swrast_dri.so", nullptr)
+                                        : g_build_filename(folder, "dri", "swrast_dri.so", nullptr);
             if (g_file_test(driver, G_FILE_TEST_EXISTS)) dlopen(driver, RTLD_NOW | RTLD_GLOBAL);
             g_free(driver);
             g_free(folder);

@@ -94,8 +94,8 @@ public:
     virtual void loadFailed(LoadError error, const std::string& message, const std::string& uri) = 0;
     // A resource began loading; the watch (none: not followed) hears how it ends.
     virtual std::shared_ptr<ResourceWatch> resourceStarted(const std::string& uri, bool mainResource) = 0;
-    virtual void dialog(DialogKind kind, const std::string& message, const std::string& defaultText,
-                        const std::string& pageURI, std::shared_ptr<DialogAnswer> answer) = 0;
+    virtual void dialog(DialogKind kind, const std::string& message, const std::string& defaultText, const std::string& pageURI,
+                        std::shared_ptr<DialogAnswer> answer) = 0;
     // The page drew something new.
     virtual void damaged() = 0;
 };

@@ -18,7 +18,7 @@ public:
     std::vector<Ref<NSURLRequest>> asked;
     std::vector<UIWebViewNavigationType> types;
     std::function<bool(const std::string& url)> allow;  // none: every navigation loads
-    Ref<WebScriptBridge> bridge;                         // offered every navigation when set
+    Ref<WebScriptBridge> bridge;                        // offered every navigation when set
 
     bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView, const Ref<NSURLRequest>& request,
                                                            UIWebViewNavigationType type) override {

@@ -29,7 +29,8 @@ TEST_F(EngineModuleChild, FirstWebView) {
     for (const char* library : {"libwebkit2gtk-4.1.so", "libgtk-3.so", "quorvel-web-engine.so"})
         EXPECT_FALSE(mapped(library)) << library << " is mapped before any web view";
     auto web = make<UIWebView>(CGRectMake(0, 0, 320, 240));
-    web->loadHTMLString("<html><head><title>first</title></head><body>x</body></html>", NSURL::URLWithString("http://localhost/"));
+    web->loadHTMLString("<html><head><title>first</title></head><body>x</body></html>",
+                        NSURL::URLWithString("http://localhost/"));
     ASSERT_TRUE(runUntil([&] { return web->stringByEvaluatingJavaScriptFromString("document.title") == "first"; }, 30));
     for (const char* library : {"libwebkit2gtk-4.1.so", "libgtk-3.so", "quorvel-web-engine.so"})
         EXPECT_TRUE(mapped(library)) << library << " is not mapped after the first page";
@@ -63,14 +64,17 @@ TEST_F(EngineModuleChild, ReadiedWhenIdle) {
     UIWebView::whenEngineStarts([&] { started = true; });
     UIWebView::prepareEngineWhenIdle();
     ASSERT_TRUE(runUntil([&] { return started; }, 60));
-    for (const char* library : {"libwebkit2gtk-4.1.so", "libgtk-3.so", "_dri.so"}) EXPECT_TRUE(mapped(library)) << library << " is not mapped by the warm-up";
+    for (const char* library : {"libwebkit2gtk-4.1.so", "libgtk-3.so", "_dri.so"})
+        EXPECT_TRUE(mapped(library)) << library << " is not mapped by the warm-up";
     auto web = make<UIWebView>(CGRectMake(0, 0, 320, 240));
-    web->loadHTMLString("<html><head><title>after</title></head><body>x</body></html>", NSURL::URLWithString("http://localhost/"));
+    web->loadHTMLString("<html><head><title>after</title></head><body>x</body></html>",
+                        NSURL::URLWithString("http://localhost/"));
     EXPECT_TRUE(runUntil([&] { return web->stringByEvaluatingJavaScriptFromString("document.title") == "after"; }, 30));
 }
 
 TEST(EngineModule, TheEngineIsMappedWithTheFirstWebViewOrReadiedWhenIdleAndAMissingOneFailsItsLoadsWithTheReason) {
-    for (const char* child : {"EngineModuleChild.FirstWebView", "EngineModuleChild.ReadiedWhenIdle", "EngineModuleChild.MissingModule"})
+    for (const char* child :
+         {"EngineModuleChild.FirstWebView", "EngineModuleChild.ReadiedWhenIdle", "EngineModuleChild.MissingModule"})
         EXPECT_EQ(runTestInChild(child, kEngineModuleChild, 120), 0) << child;
 }
 }  // namespace

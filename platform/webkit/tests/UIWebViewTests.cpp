@@ -15,8 +15,9 @@ bool sawRequest(const SandboxServer& server, const std::string& path) { return !
 }  // namespace
 
 TEST_F(WebViewTest, ALoadReportsOneStartAndOneFinishAndTheDocument) {
-    page("/page", "<html><head><title>课程详情</title></head><body style='margin:0'>"
-                  "<iframe src='/frame'></iframe><div style='height:1500px'>内容</div></body></html>");
+    page("/page",
+         "<html><head><title>课程详情</title></head><body style='margin:0'>"
+         "<iframe src='/frame'></iframe><div style='height:1500px'>内容</div></body></html>");
     page("/frame", "<html><body>frame</body></html>");
     load("/page");
     // The page and its frame each start once and finish once; the counts never cross.
@@ -266,9 +267,10 @@ TEST_F(WebViewTest, TheUserAgentComesFromTheUserDefault) {
 }
 
 TEST_F(WebViewTest, AScreenWithAWebViewRendersThePage) {
-    page("/block", "<html><head><title>色块</title></head><body style='margin:0;background:#fff'>"
-                   "<div style='position:absolute;left:40px;top:100px;width:120px;height:80px;background:#ff0000'></div>"
-                   "</body></html>");
+    page("/block",
+         "<html><head><title>色块</title></head><body style='margin:0;background:#fff'>"
+         "<div style='position:absolute;left:40px;top:100px;width:120px;height:80px;background:#ff0000'></div>"
+         "</body></html>");
     auto controller = make<UIViewController>();
     controller->view()->setBackgroundColor(UIColor::whiteColor());
     web->setFrame(CGRectMake(0, 64, 375, 603));  // a new size, which the engine takes on its own time
@@ -331,14 +333,17 @@ TEST_F(WebViewWithoutDisplayTest, LoadsFailAtOnceWithAClearError) {
             view->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString("http://127.0.0.1:1/")));
             bool ended = runUntil([&] { return recorder->count("fail -1") == 1; }, 5);
             bool clear = recorder->lastError && recorder->lastError->localizedDescription.find("DISPLAY") != std::string::npos;
-            std::exit(!UIWebView::engineAvailable() && ended && clear && view->stringByEvaluatingJavaScriptFromString("1").empty() ? 0 : 1);
+            std::exit(!UIWebView::engineAvailable() && ended && clear && view->stringByEvaluatingJavaScriptFromString("1").empty()
+                          ? 0
+                          : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(WebViewTest, APageOfAViewWithScriptsOffRunsNoneOfItsOwnScripts) {
-    const std::string html = "<html><head><title>原文</title></head><body onload=\"document.title='onload'\">"
-                             "<script>document.title='脚本';</script></body></html>";
+    const std::string html =
+        "<html><head><title>原文</title></head><body onload=\"document.title='onload'\">"
+        "<script>document.title='脚本';</script></body></html>";
     for (bool enabled : {false, true}) {
         SCOPED_TRACE(enabled ? "scripts on" : "scripts off");
         web->setJavaScriptEnabled(enabled);

@@ -31,7 +31,8 @@ TEST_F(WebScriptBridgeTest, MessagesFromAFrameAndFromTheMainDocumentReachTheHand
     js("QuorvelBridge.send('setPageTitle', {title: '订单详情'}); QuorvelBridge.send('setPageTitle', {title: 'second'});");
     ASSERT_TRUE(runUntil([&] { return got.size() == 2; }));
     // The main document itself navigating to the scheme.
-    js("location.href = 'qvlbridge://event/7?' + encodeURIComponent(JSON.stringify({id: '7', type: 'setPageTitle', payload: {title: 'main'}}))");
+    js("location.href = 'qvlbridge://event/7?' + encodeURIComponent(JSON.stringify({id: '7', type: 'setPageTitle', payload: "
+       "{title: 'main'}}))");
     ASSERT_TRUE(runUntil([&] { return got.size() == 3; }));
     EXPECT_EQ(got, (std::vector<std::string>{"订单详情", "second", "main"}));
     // None of them was loaded: the page is still there and no load was reported.
@@ -43,10 +44,11 @@ TEST_F(WebScriptBridgeTest, AnEventRunsItsHandlersInOrderAndThePageCallbackOnceA
     std::vector<std::string> order;
     WebScriptBridge::Completion later;
     bridge->registerHandler("getUserInfo", [&](const Ref<UIWebView>&, const Json&) { order.push_back("first"); });
-    bridge->registerAsyncHandler("getUserInfo", [&](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion done) {
-        order.push_back("async " + jsonText(payload, "k"));
-        later = done;
-    });
+    bridge->registerAsyncHandler("getUserInfo",
+                                 [&](const Ref<UIWebView>&, const Json& payload, WebScriptBridge::Completion done) {
+                                     order.push_back("async " + jsonText(payload, "k"));
+                                     later = done;
+                                 });
     bridge->registerHandler("getUserInfo", [&](const Ref<UIWebView>&, const Json&) { order.push_back("third"); });
     js("QuorvelBridge.send('getUserInfo', {k: 'v'}, function () { log.push('answered'); });");
     ASSERT_TRUE(runUntil([&] { return order.size() == 3; }));

@@ -61,7 +61,9 @@ TEST_F(WebTouchTest, OnlyALinkTheFingerTappedIsLinkClicked) {
              "/framed' style='position:absolute;left:0;top:300px;width:300px;"
              "height:200px;border:0'></iframe>"
              "<script>setTimeout(function(){location.href='/timed'},200)</script></body></html>");
-    delegate->allow = [](const std::string& u) { return u.find("/busy") != std::string::npos || u.find("/framed") != std::string::npos; };
+    delegate->allow = [](const std::string& u) {
+        return u.find("/busy") != std::string::npos || u.find("/framed") != std::string::npos;
+    };
     auto askedFor = [&](const std::string& path) -> Ref<NSURLRequest> {
         for (const auto& r : delegate->asked)
             if (r->URL && r->URL->path() == path) return r;
@@ -121,12 +123,9 @@ TEST_F(WebTouchTest, APageDialogShowsAsAnAlertAndItsAnswerReachesThePage) {
         const char* answer;
         long buttons;
     } cases[] = {
-        {"alert('已保存')", "好", nullptr, "undefined", 1},
-        {"confirm('删除这条记录？')", "好", nullptr, "true", 2},
-        {"confirm('删除这条记录？')", "取消", nullptr, "false", 2},
-        {"prompt('你的名字', '小明')", "好", nullptr, "小明", 2},
-        {"prompt('你的名字', '小明')", "好", "小红", "小红", 2},
-        {"prompt('你的名字', '小明')", "取消", "小红", "null", 2},
+        {"alert('已保存')", "好", nullptr, "undefined", 1},         {"confirm('删除这条记录？')", "好", nullptr, "true", 2},
+        {"confirm('删除这条记录？')", "取消", nullptr, "false", 2}, {"prompt('你的名字', '小明')", "好", nullptr, "小明", 2},
+        {"prompt('你的名字', '小明')", "好", "小红", "小红", 2},    {"prompt('你的名字', '小明')", "取消", "小红", "null", 2},
     };
     ASSERT_TRUE(loadAndWait("/long"));
     for (const auto& c : cases) {

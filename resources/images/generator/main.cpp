@@ -198,8 +198,8 @@ bool drawRow(const ImageRow& row, int scale, const std::filesystem::path& file, 
             cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, row.height);
             for (size_t i = 0; i < row.fill.size(); ++i) {
                 const ImageColor& c = row.fill[i];
-                cairo_pattern_add_color_stop_rgba(gradient, static_cast<double>(i) / (row.fill.size() - 1), c.red,
-                                                  c.green, c.blue, c.alpha);
+                cairo_pattern_add_color_stop_rgba(gradient, static_cast<double>(i) / (row.fill.size() - 1), c.red, c.green,
+                                                  c.blue, c.alpha);
             }
             cairo_set_source(cr, gradient);
             cairo_pattern_destroy(gradient);

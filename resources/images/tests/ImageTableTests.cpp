@@ -165,8 +165,7 @@ Constants constantsOf(const std::vector<Source>& sources) {
 // The image names an argument gives by itself: its string literals when it is made of literals
 // (a ternary of two included), or the text of the constant it names (its own file's first).
 // Nothing when it is made at run time from what it was given.
-std::optional<std::vector<std::string>> namesOf(const std::string& argument, const Source& source,
-                                                const Constants& constants) {
+std::optional<std::vector<std::string>> namesOf(const std::string& argument, const Source& source, const Constants& constants) {
     static const std::regex literals(R"re(^(\w+\s*\?\s*)?"[^"]*"(\s*:\s*"[^"]*")?$)re");
     if (std::regex_match(argument, literals)) return literalsIn(argument);
     static const std::regex identifier(R"re(^(\w+::)*k[A-Z]\w*$)re");
@@ -193,10 +192,10 @@ struct PassedOn {
     const char* file;
     const char* argument;
     std::vector<std::string> takers{};  // "function" anywhere, or "file:function" in one file
-    const char* table = nullptr;      // a constant table in the file whose literals are the names
+    const char* table = nullptr;        // a constant table in the file whose literals are the names
     std::string prefix{};
     std::vector<std::string> suffixes{""};
-    const char* fromData = nullptr;   // the names come from outside data: why
+    const char* fromData = nullptr;  // the names come from outside data: why
 };
 
 const std::vector<PassedOn>& passedOn() {
@@ -204,8 +203,8 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "ui/widgets/categories/UIImageView+LazyLoad.cpp", .argument = "placeholderImage", .takers = {"setLazyLoadURL"}},
         {.file = "ui/base/detail/GIFImageView.cpp",
          .argument = "name",
-         .takers = {"gifImageNamed", "ui/base/hud/NewProgressHUD.cpp:setUpSubviewWithGIFImageName",
-                    "make<NewProgressHUD>", "NewProgressHUD::showInView", "ui/base/hud/NewProgressHUD.cpp:showInView"}},
+         .takers = {"gifImageNamed", "ui/base/hud/NewProgressHUD.cpp:setUpSubviewWithGIFImageName", "make<NewProgressHUD>",
+                    "NewProgressHUD::showInView", "ui/base/hud/NewProgressHUD.cpp:showInView"}},
         {.file = "ui/base/hud/HUDView+Add.cpp",
          .argument = "name",
          .takers = {"ui/base/hud/HUDView+Add.cpp:iconView", "ui/base/hud/HUDView+Add.cpp:turnInto",
@@ -277,7 +276,8 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "qa/InputBar/QaInputBarBase.cpp", .argument = "imageName", .takers = {"buildBackground"}},
         {.file = "wallet/payorder/SelectPayWayCell.cpp",
          .argument = "icon.substr(7)",
-         .fromData = "a pay-way row's \"file://\" icon: the order pay form's kPayWayRows (ic_paypal, ic_pay_weixin, ic_unionpal, ic_pay_pos_n)"},
+         .fromData = "a pay-way row's \"file://\" icon: the order pay form's kPayWayRows (ic_paypal, ic_pay_weixin, ic_unionpal, "
+                     "ic_pay_pos_n)"},
         {.file = "wallet/payorder/SelectPayWayCell.cpp",
          .argument = "turnImageName",
          .fromData = "the host's right-hand image: the order pay form's ic_arrow_gary_small"},
@@ -287,14 +287,18 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "schedule/cards/ScheduleContentCell.cpp",
          .argument = "name",
          .takers = {"schedule/cards/ScheduleContentCell.cpp:stretched"}},
-        {.file = "schedule/cards/ScheduleContentCell.cpp", .argument = "e.icon", .takers = {"schedule/cards/ScheduleContentCell.cpp:line"}},
+        {.file = "schedule/cards/ScheduleContentCell.cpp",
+         .argument = "e.icon",
+         .takers = {"schedule/cards/ScheduleContentCell.cpp:line"}},
         {.file = "schedule/timetable/month/MonthCalendarView.cpp",
          .argument = "image",
          .takers = {"schedule/timetable/month/MonthCalendarView.cpp:arrow"}},
         {.file = "schedule/booking/ReserveCourseExtraInfoViewController.cpp",
          .argument = "name",
          .takers = {"schedule/booking/ReserveCourseExtraInfoViewController.cpp:capped"}},
-        {.file = "chat/cells/VXAudioChatCell.cpp", .argument = "name", .takers = {"chat/cells/VXAudioChatCell.cpp:speakerFrames"}},
+        {.file = "chat/cells/VXAudioChatCell.cpp",
+         .argument = "name",
+         .takers = {"chat/cells/VXAudioChatCell.cpp:speakerFrames"}},
         {.file = "chat/call/ThreeSideCallViewController.cpp",
          .argument = "image",
          .takers = {"chat/call/ThreeSideCallViewController.cpp:callButton",
@@ -373,7 +377,9 @@ const std::vector<PassedOn>& passedOn() {
          .fromData = "each share target names its picture (the ic_share_* rows, ic_weibo)"},
         {.file = "video/cache/VXCachingViewController.cpp", .argument = "look.image", .table = "looks"},
         {.file = "video/channel/cells/QVLVideoCourceImageView.cpp", .argument = "name", .table = "kLivingFrames"},
-        {.file = "video/channel/QVLVideoChannelViewController.cpp", .argument = "image", .takers = {"video/channel/QVLVideoChannelViewController.cpp:barButton"}},
+        {.file = "video/channel/QVLVideoChannelViewController.cpp",
+         .argument = "image",
+         .takers = {"video/channel/QVLVideoChannelViewController.cpp:barButton"}},
         {.file = "evaluation/Write/CommentSuccessShareView.cpp",
          .argument = "h == 480 || h == 568 ? \"ic_evaluation_fc_small_n\" : \"ic_evaluation_fc_n\"",
          .fromData = "the screen's height picks ic_evaluation_fc_small_n or ic_evaluation_fc_n"},
@@ -384,7 +390,8 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "app/Intro/BaseGuideView.cpp",
          .argument = "\"font0\" + std::to_string(index)",
          .fromData = "a page's number picks its title picture (the font01 to font03 rows)"},
-        {.file = "video/course/views/VideoCourseSummaryRows.cpp", .argument = "icon",
+        {.file = "video/course/views/VideoCourseSummaryRows.cpp",
+         .argument = "icon",
          .fromData = "the teacher's sex picks ic_detail_woman_color_n or ic_detail_man_color_n"},
         {.file = "me/feedback/FeedBackTapButton.cpp",
          .argument = "jsonText(data_, \"image\")",
@@ -412,8 +419,7 @@ std::vector<NamedAt> namesTheCodeLoads(const std::vector<Source>& sources, std::
     auto add = [&](const std::vector<std::string>& found, const Call& call, const PassedOn* via) {
         for (const std::string& n : found)
             for (const std::string& suffix : via ? via->suffixes : std::vector<std::string>{""})
-                names.push_back({(via ? via->prefix : "") + n + suffix,
-                                 call.source->path + ":" + std::to_string(call.line)});
+                names.push_back({(via ? via->prefix : "") + n + suffix, call.source->path + ":" + std::to_string(call.line)});
     };
     for (const Call& call : callsOf(sources, "imageNamed")) {
         if (call.arguments.size() != 1 || isDeclaration(call.arguments[0])) continue;
@@ -481,14 +487,13 @@ TEST(ImageNamesTest, EveryNameTheCodeLoadsHasARow) {
     for (const NamedAt& n : names) {
         seen.insert(ImageTable::fileStem(n.name));
         if (!reported.insert(n.name + " " + n.where).second) continue;
-        EXPECT_NE(table.find(n.name), nullptr) << n.where << " loads \"" << n.name << "\", which has no row in "
-                                               << IMAGES_TABLE;
+        EXPECT_NE(table.find(n.name), nullptr) << n.where << " loads \"" << n.name << "\", which has no row in " << IMAGES_TABLE;
     }
     // The reading itself: names spelled straight, through a constant, a tab table, a forwarding
     // helper, a prefix and numbered frames all reach the list.
-    for (const char* expected : {"ic_arrow_back_orange_n", "bg_tab_bar", "ic_category_pressed_n", "success",
-                                 "ic_emotion_faint_n", "ic_mascot_refresh", "loading_animate", "loading_7",
-                                 "VEXO-Kit-iOS.bundle/vxck_back", "btn_whitestroke_label"})
+    for (const char* expected :
+         {"ic_arrow_back_orange_n", "bg_tab_bar", "ic_category_pressed_n", "success", "ic_emotion_faint_n", "ic_mascot_refresh",
+          "loading_animate", "loading_7", "VEXO-Kit-iOS.bundle/vxck_back", "btn_whitestroke_label"})
         EXPECT_TRUE(seen.count(expected)) << expected << " was not found in the sources";
 }
 
@@ -577,8 +582,7 @@ TEST_F(ImageFilesTest, ImagesAreTheColourTheirNamesSay) {
         EXPECT_EQ(main.name.substr(0, main.name.find('@')), expected) << row.name;  // "@0.12": a tint of it
         EXPECT_EQ(mainColor(*UIImage::imageNamed(row.name)), hex(expected)) << row.name << std::hex;
     }
-    for (const char* name : {"ic_home_normal_n.png", "ic_home_pressed_n.png", "ic_category_nomal_n",
-                             "ic_arrow_back_orange_n"})
+    for (const char* name : {"ic_home_normal_n.png", "ic_home_pressed_n.png", "ic_category_nomal_n", "ic_arrow_back_orange_n"})
         EXPECT_TRUE(checked.count(name)) << name;
 }
 
@@ -588,14 +592,16 @@ TEST_F(ImageFilesTest, ImagesAreTheColourTheirNamesSay) {
 TEST_F(ImageFilesTest, SmallMarksReadAtTheirSize) {
     useScreen("375x667@2");
     // Device pixels, ARGB.
-    auto pixel = [](const Ref<UIImage>& image, int x, int y) { return image->bitmap()->pixels[static_cast<size_t>(y) * image->bitmap()->width + x]; };
+    auto pixel = [](const Ref<UIImage>& image, int x, int y) {
+        return image->bitmap()->pixels[static_cast<size_t>(y) * image->bitmap()->width + x];
+    };
     auto inked = [&](const Ref<UIImage>& image, int x, int y) { return (pixel(image, x, y) >> 24) > 0x80; };
     struct Triangle {
         const char* name;
         bool down;
     };
-    for (const Triangle& t : {Triangle{"ic_triangle_down_gray_n", true}, Triangle{"ic_triangle_up_orange_n", false}, Triangle{"ic_lightgray_down", true},
-                              Triangle{"ic_player_triangle_gray_n.png", true}}) {
+    for (const Triangle& t : {Triangle{"ic_triangle_down_gray_n", true}, Triangle{"ic_triangle_up_orange_n", false},
+                              Triangle{"ic_lightgray_down", true}, Triangle{"ic_player_triangle_gray_n.png", true}}) {
         SCOPED_TRACE(t.name);
         auto image = UIImage::imageNamed(t.name);
         const int w = image->bitmap()->width, h = image->bitmap()->height;

@@ -147,7 +147,8 @@ struct AccountRoutes::Handlers {
         // The demo's free number stays free: registering it again starts a new account, so a tour
         // runs again on the same sandbox.
         if (mobile == kDemoNewMobile)
-            a.accounts_.erase(std::remove_if(a.accounts_.begin(), a.accounts_.end(), [&](const Account& known) { return known.mobile == mobile; }),
+            a.accounts_.erase(std::remove_if(a.accounts_.begin(), a.accounts_.end(),
+                                             [&](const Account& known) { return known.mobile == mobile; }),
                               a.accounts_.end());
         if (Account* known = a.byMobile(mobile)) return accountReply(1006, a.loginResult(*known), "该手机号已注册");
         Account& account = a.create(mobile);
@@ -169,8 +170,7 @@ struct AccountRoutes::Handlers {
         Account* account = a.byMobile(mobile);
         if (!account) return refused(0, "该手机号尚未注册");
         auto bound = account->sns.find(type);
-        if (bound != account->sns.end() && bound->second != r.field("openid"))
-            return refused(4003, "该手机号已绑定其他账号");
+        if (bound != account->sns.end() && bound->second != r.field("openid")) return refused(4003, "该手机号已绑定其他账号");
         account->sns[type] = r.field("openid");
         return accountReply(1, a.loginResult(*account), "绑定成功");
     }
@@ -222,8 +222,8 @@ struct AccountRoutes::Handlers {
         for (const char* key : {"realname", "nickname", "birthday", "sex", "location_addr"})
             if (sent(key)) user[key] = r.field(key);
         if (sent("avatar_id"))
-            user["avatar_url"] = SandboxServer::withBase(std::string(SandboxServer::kBaseToken) + "/uploads/" +
-                                                             r.field("avatar_id") + ".jpg", r);
+            user["avatar_url"] =
+                SandboxServer::withBase(std::string(SandboxServer::kBaseToken) + "/uploads/" + r.field("avatar_id") + ".jpg", r);
         json reply{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile}, {"avatar_url", ""}};
         reply.update(user);
         return accountReply(1, json{{"user", reply}}, "保存成功");
@@ -249,7 +249,9 @@ struct AccountRoutes::Handlers {
         return accountReply(1, json::object(), "");
     }
 
-    static SandboxReply countryMobile(AccountRoutes&, const SandboxRequest&) { return accountReply(1, json{{"list", kCountries}}, ""); }
+    static SandboxReply countryMobile(AccountRoutes&, const SandboxRequest&) {
+        return accountReply(1, json{{"list", kCountries}}, "");
+    }
 
     static json snsList(const Account& account) {
         json list = json::array();
@@ -283,8 +285,11 @@ struct AccountRoutes::Handlers {
         user.update(account->profile.value("user", json::object()));
         if (a.creditsOf && user.contains("study_info") && user["study_info"].is_object())
             user["study_info"]["integral"] = std::to_string(a.creditsOf(account->number));
-        json result{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile},
-                    {"user", user}, {"sns_list", snsList(*account)}};
+        json result{{"number", account->number},
+                    {"name", account->name},
+                    {"mobile", account->mobile},
+                    {"user", user},
+                    {"sns_list", snsList(*account)}};
         result["order_tab"] = account->profile.value("order_tab", json{{"t3", {{"count", 0}}}});
         return accountReply(1, result, "");
     }
@@ -298,7 +303,8 @@ struct AccountRoutes::Handlers {
 
     static SandboxReply share(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
-        a.shares_.push_back({{"url", r.field("url")}, {"share_channel", r.field("share_channel")},
+        a.shares_.push_back({{"url", r.field("url")},
+                             {"share_channel", r.field("share_channel")},
                              {"user", a.tokens_.count(r.field("auth_token")) ? a.tokens_[r.field("auth_token")] : ""}});
         return accountReply(1, json::object(), "");
     }
@@ -333,7 +339,8 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         {"1002", "13900000000", "小红", "qwe456", {}, json::object()},
     };
     std::weak_ptr<AccountRoutes> weak = self;
-    auto on = [&server, weak](const char* method, const char* path, std::function<SandboxReply(AccountRoutes&, const SandboxRequest&)> handler) {
+    auto on = [&server, weak](const char* method, const char* path,
+                              std::function<SandboxReply(AccountRoutes&, const SandboxRequest&)> handler) {
         server.route(method, path, [weak, handler](const SandboxRequest& r) {
             auto routes = weak.lock();
             if (!routes) return refused(0, "服务不可用");
@@ -390,8 +397,7 @@ nlohmann::json AccountRoutes::loginResult(const Account& account) {
     if (onLogin) onLogin(login);
     json result{{"auth_token", login.authToken},
                 {"im_token", login.imToken},
-                {"user", {{"number", account.number}, {"name", account.name}, {"mobile", account.mobile},
-                          {"avatar_url", ""}}}};
+                {"user", {{"number", account.number}, {"name", account.name}, {"mobile", account.mobile}, {"avatar_url", ""}}}};
     if (auto user = account.profile.find("user"); user != account.profile.end() && user->contains("config"))
         result["user"]["config"] = user->at("config");
     if (!activityURL_.empty()) result["login_activity"] = {{"url", activityURL_}, {"title", activityTitle_}};

@@ -80,8 +80,8 @@ private:
     std::vector<Account> accounts_;
     std::map<std::pair<std::string, std::string>, std::string> codes_;  // (mobile, type) → code
     std::map<std::pair<std::string, std::string>, int> requests_;       // per (mobile, auth token), since the last captcha
-    std::map<std::string, std::string> captchas_;                        // token → digits
-    std::map<std::string, std::string> tokens_;                          // auth token → number
+    std::map<std::string, std::string> captchas_;                       // token → digits
+    std::map<std::string, std::string> tokens_;                         // auth token → number
     std::vector<Login> logins_;
     std::vector<nlohmann::json> shares_;
     std::set<std::string> inviteCodes_{"QV2026", "HELLO8"};

@@ -19,12 +19,12 @@ struct CreditRecord {
 };
 // Every student's history at the start, oldest first.
 constexpr CreditRecord kStartingHistory[] = {
-    {"200", "+20", "完善个人资料", "2026-11-02 09:12"}, {"201", "+5", "每日签到", "2026-11-03 08:01"},
-    {"202", "+10", "提问被采纳", "2026-11-05 20:33"},  {"301", "-10", "悬赏提问", "2026-11-06 19:20"},
-    {"201", "+5", "每日签到", "2026-11-08 07:45"},     {"203", "+15", "完成一次课程评价", "2026-11-10 21:02"},
+    {"200", "+20", "完善个人资料", "2026-11-02 09:12"},  {"201", "+5", "每日签到", "2026-11-03 08:01"},
+    {"202", "+10", "提问被采纳", "2026-11-05 20:33"},    {"301", "-10", "悬赏提问", "2026-11-06 19:20"},
+    {"201", "+5", "每日签到", "2026-11-08 07:45"},       {"203", "+15", "完成一次课程评价", "2026-11-10 21:02"},
     {"204", "+8", "分享课程给好友", "2026-11-12 12:18"}, {"201", "+5", "每日签到", "2026-11-15 08:30"},
-    {"302", "-5", "兑换学习资料", "2026-11-18 16:40"},  {"205", "+10", "回答问题被点赞", "2026-11-20 18:05"},
-    {"201", "+5", "每日签到", "2026-11-25 07:59"},     {"210", "+30", "首次预约成功", "2026-12-01 10:10"},
+    {"302", "-5", "兑换学习资料", "2026-11-18 16:40"},   {"205", "+10", "回答问题被点赞", "2026-11-20 18:05"},
+    {"201", "+5", "每日签到", "2026-11-25 07:59"},       {"210", "+30", "首次预约成功", "2026-12-01 10:10"},
 };
 constexpr long kCreditPageSize = 10;
 constexpr int kSigninCredits = 5;
@@ -41,8 +41,12 @@ SandboxReply centreReply(int code, const json& result, const std::string& messag
 }
 
 json record(CreditLedger& ledger, const char* type, const std::string& amount, const char* info, const char* time) {
-    return {{"id", std::to_string(ledger.nextId++)}, {"op_type", type}, {"op_integral", amount}, {"op_info", info},
-            {"display_time", time}, {"create_time", time}};
+    return {{"id", std::to_string(ledger.nextId++)},
+            {"op_type", type},
+            {"op_integral", amount},
+            {"op_info", info},
+            {"display_time", time},
+            {"create_time", time}};
 }
 
 std::vector<json>& historyOf(CreditLedger& ledger, const std::string& student) {
@@ -71,7 +75,8 @@ std::vector<PersonalCentreRoutes::Feedback> PersonalCentreRoutes::feedback() con
     return state_->feedback;
 }
 
-std::shared_ptr<PersonalCentreRoutes> PersonalCentreRoutes::install(SandboxServer& server, const std::shared_ptr<AccountRoutes>& accounts) {
+std::shared_ptr<PersonalCentreRoutes> PersonalCentreRoutes::install(SandboxServer& server,
+                                                                    const std::shared_ptr<AccountRoutes>& accounts) {
     auto routes = std::make_shared<PersonalCentreRoutes>();
     routes->state_ = std::make_shared<State>();
     auto state = routes->state_;
@@ -106,8 +111,11 @@ std::shared_ptr<PersonalCentreRoutes> PersonalCentreRoutes::install(SandboxServe
         for (long i = (page - 1) * kCreditPageSize; i < count && i < page * kCreditPageSize; ++i)
             list.push_back(history[size_t(count - 1 - i)]);
         const bool more = count > page * kCreditPageSize;
-        return centreReply(1, json{{"student_integral_list", list}, {"has_more", more}, {"next_cursor", more ? page + 1 : page},
-                                   {"student_integral_additional", {{"total_integral", std::to_string(totalOf(history))}}}},
+        return centreReply(1,
+                           json{{"student_integral_list", list},
+                                {"has_more", more},
+                                {"next_cursor", more ? page + 1 : page},
+                                {"student_integral_additional", {{"total_integral", std::to_string(totalOf(history))}}}},
                            "");
     });
     server.route("POST", "/wenda/signin", [ledger, studentOf](const SandboxRequest& r) {
@@ -115,9 +123,13 @@ std::shared_ptr<PersonalCentreRoutes> PersonalCentreRoutes::install(SandboxServe
         if (student.empty()) return centreReply(0, json::object(), "请先登录");
         std::lock_guard lock(ledger->mutex);
         if (!ledger->signedIn.insert(student).second) return centreReply(0, json::object(), "今天已经签到过了，明天再来吧");
-        historyOf(*ledger, student).push_back(record(*ledger, "201", "+" + std::to_string(kSigninCredits), "每日签到", "2026-12-19 08:00"));
-        return centreReply(1, json{{"data_signin", {{"integral", std::to_string(kSigninCredits)}, {"info", "签到成功"},
-                                                    {"tips", "连续签到7天，可额外获得20学分"}}}},
+        historyOf(*ledger, student)
+            .push_back(record(*ledger, "201", "+" + std::to_string(kSigninCredits), "每日签到", "2026-12-19 08:00"));
+        return centreReply(1,
+                           json{{"data_signin",
+                                 {{"integral", std::to_string(kSigninCredits)},
+                                  {"info", "签到成功"},
+                                  {"tips", "连续签到7天，可额外获得20学分"}}}},
                            "签到成功");
     });
     return routes;

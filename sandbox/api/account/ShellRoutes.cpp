@@ -13,8 +13,7 @@ SandboxReply ok(const nlohmann::json& result = nlohmann::json::object()) {
 }  // namespace
 
 void installShellRoutes(SandboxServer& server) {
-    for (const char* path : {"/boot/setprefer",
-                             "/student_center/setPrefer", "/push/open"})
+    for (const char* path : {"/boot/setprefer", "/student_center/setPrefer", "/push/open"})
         server.route("POST", path, [](const SandboxRequest&) { return ok(); });
 
     // The interest picker's subject lists, keyed by the eight sub-identities.
@@ -25,15 +24,28 @@ void installShellRoutes(SandboxServer& server) {
             for (auto [name, type] : names) list.push_back({{"id", std::to_string(100 + ++id)}, {"name", name}, {"type", type}});
             return list;
         };
-        auto school = subjects({{"语文", "common"}, {"数学", "common"}, {"英语", "common"}, {"物理", "common"},
-                                {"化学", "common"}, {"钢琴", "more"}, {"书法", "more"}, {"编程", "more"}});
-        auto young = subjects({{"绘画", "common"}, {"英语启蒙", "common"}, {"围棋", "common"}, {"舞蹈", "more"},
-                               {"钢琴", "more"}, {"游泳", "more"}});
-        auto adult = subjects({{"英语口语", "common"}, {"吉他", "common"}, {"摄影", "more"}, {"瑜伽", "more"},
-                               {"烘焙", "more"}, {"日语", "common"}});
-        nlohmann::json prefer{{"junior", school},   {"senior", school},          {"college", adult},
-                              {"male", adult},      {"female", adult},           {"preschool", young},
-                              {"primary_school", young}, {"junior_school", school}};
+        auto school = subjects({{"语文", "common"},
+                                {"数学", "common"},
+                                {"英语", "common"},
+                                {"物理", "common"},
+                                {"化学", "common"},
+                                {"钢琴", "more"},
+                                {"书法", "more"},
+                                {"编程", "more"}});
+        auto young = subjects({{"绘画", "common"},
+                               {"英语启蒙", "common"},
+                               {"围棋", "common"},
+                               {"舞蹈", "more"},
+                               {"钢琴", "more"},
+                               {"游泳", "more"}});
+        auto adult = subjects({{"英语口语", "common"},
+                               {"吉他", "common"},
+                               {"摄影", "more"},
+                               {"瑜伽", "more"},
+                               {"烘焙", "more"},
+                               {"日语", "common"}});
+        nlohmann::json prefer{{"junior", school}, {"senior", school},   {"college", adult},        {"male", adult},
+                              {"female", adult},  {"preschool", young}, {"primary_school", young}, {"junior_school", school}};
         return ok({{"user_role_prefer", prefer}});
     });
 

@@ -28,7 +28,9 @@ bool isJPEG(const std::string& data) {
 }
 }  // namespace
 
-std::string WebRoutes::uploadAddress(const std::string& id) { return std::string(SandboxServer::kBaseToken) + "/uploads/" + id + ".jpg"; }
+std::string WebRoutes::uploadAddress(const std::string& id) {
+    return std::string(SandboxServer::kBaseToken) + "/uploads/" + id + ".jpg";
+}
 
 std::string WebRoutes::pagesDirectory() { return QUORVEL_SANDBOX_PAGES_DIR; }
 std::string WebRoutes::mediaDirectory() { return QUORVEL_SANDBOX_MEDIA_DIR; }
@@ -49,8 +51,12 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         std::lock_guard<std::mutex> guard(state->lock);
         if (!state->favourites.insert({number, type}).second) return webAnswer(kAlreadyFavouriteCode, "已经收藏过了");
         const long id = state->nextId++;
-        state->kept.push_back({{"favorite_id", std::to_string(id)}, {"type", type}, {"number", number},
-                               {"title", "收藏 " + number}, {"detail_info", ""}, {"detail_url", "{{base}}/pages/outside.html"}});
+        state->kept.push_back({{"favorite_id", std::to_string(id)},
+                               {"type", type},
+                               {"number", number},
+                               {"title", "收藏 " + number},
+                               {"detail_info", ""},
+                               {"detail_url", "{{base}}/pages/outside.html"}});
         return webAnswer(1, "收藏成功", {{"id", id}});
     });
     server.route("POST", "/student_center/delFavorite", [state](const SandboxRequest& r) {
@@ -75,7 +81,8 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         long matching = 0;
         for (auto f = state->kept.rbegin(); f != state->kept.rend(); ++f) {
             const std::string kind = f->value("type", "");
-            if (seen.insert(kind).second) kinds.push_back({{"type", std::atol(kind.c_str())}, {"type_name", state->kinds.value(kind, "其他")}});
+            if (seen.insert(kind).second)
+                kinds.push_back({{"type", std::atol(kind.c_str())}, {"type_name", state->kinds.value(kind, "其他")}});
             if (!type.empty() && kind != type) continue;
             if (matching >= (page - 1) * kPageSize && matching < page * kPageSize) {
                 nlohmann::json entry = *f;
@@ -87,8 +94,11 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
             ++matching;
         }
         const bool more = matching > page * kPageSize;
-        return webAnswer(1, "", {{"favorite_type_list", kinds}, {"favorite_list", list}, {"has_more", more},
-                                 {"next_cursor", more ? page + 1 : page}});
+        return webAnswer(1, "",
+                         {{"favorite_type_list", kinds},
+                          {"favorite_list", list},
+                          {"has_more", more},
+                          {"next_cursor", more ? page + 1 : page}});
     });
     server.route("POST", "/storage/uploadImage", [state](const SandboxRequest& r) {
         if (r.files.empty()) return webAnswer(0, "没有收到图片");
@@ -97,9 +107,8 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         std::lock_guard<std::mutex> guard(state->lock);
         state->uploads.push_back({file.fileName, file.contentType, file.content});
         const std::string id = std::to_string(kFirstUploadId + state->uploads.size() - 1);
-        return webAnswer(1, "上传成功", {{"id", id},
-                                         {"url", SandboxServer::withBase(uploadAddress(id), r)},
-                                         {"size", file.content.size()}});
+        return webAnswer(1, "上传成功",
+                         {{"id", id}, {"url", SandboxServer::withBase(uploadAddress(id), r)}, {"size", file.content.size()}});
     });
     // An uploaded picture, at the address its upload answered.
     server.route("GET", "/uploads/*", [state](const SandboxRequest& r) {
@@ -108,7 +117,8 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         name = name.substr(0, name.find('@'));
         const long index = std::atol(name.c_str()) - kFirstUploadId;
         std::lock_guard<std::mutex> guard(state->lock);
-        if (index < 0 || index >= static_cast<long>(state->uploads.size()) || name != std::to_string(index + kFirstUploadId) + ".jpg") {
+        if (index < 0 || index >= static_cast<long>(state->uploads.size()) ||
+            name != std::to_string(index + kFirstUploadId) + ".jpg") {
             SandboxReply missing = webAnswer(0, "没有这张图片");
             missing.status = 404;
             return missing;

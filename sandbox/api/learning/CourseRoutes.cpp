@@ -45,8 +45,7 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
     // The list outlives the loop: items() only refers to it.
     const auto courses = state_->data.value("courses", nlohmann::json::object());
     for (const auto& [number, course] : courses.items())
-        if (course.contains("favorite_status") && course["favorite_status"] == 1)
-            state_->favourites.insert({"*", number});
+        if (course.contains("favorite_status") && course["favorite_status"] == 1) state_->favourites.insert({"*", number});
 
     auto state = state_;
     server.route("POST", "/student/classCourseDetail", [state](const SandboxRequest& r) {
@@ -117,8 +116,8 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
         constexpr long kPageSize = 10;
         std::lock_guard lock(state->mutex);
         const auto all = state->data.value("teacherComments", nlohmann::json::object());
-        const std::string teacher = r.field("teacher_number"), course = r.field("course_number"),
-                          type = r.field("comment_type"), tag = r.field("comment_tag");
+        const std::string teacher = r.field("teacher_number"), course = r.field("course_number"), type = r.field("comment_type"),
+                          tag = r.field("comment_tag");
         std::vector<nlohmann::json> kept;
         std::map<std::string, long> tagCounts;
         for (const auto& c : all.value("comments", nlohmann::json::array())) {
@@ -167,9 +166,13 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
                               {"has_more", first + kPageSize < static_cast<long>(kept.size()) ? 1 : 0},
                               {"can_comment_list", canCommentOf(all, r, teacher)},
                               {"teacher_list", teachers},
-                              {"additional", {{"comment_tag", tags}, {"comment_type", all.value("types", nlohmann::json::array())},
-                                              {"average", average}, {"total", std::to_string(kept.size())},
-                                              {"user_total_number", std::to_string(kept.size())}, {"total_score", totalScore}}}};
+                              {"additional",
+                               {{"comment_tag", tags},
+                                {"comment_type", all.value("types", nlohmann::json::array())},
+                                {"average", average},
+                                {"total", std::to_string(kept.size())},
+                                {"user_total_number", std::to_string(kept.size())},
+                                {"total_score", totalScore}}}};
         return courseAnswer(1, result, "", r);
     });
     server.route("POST", "/device_account/bind", [state](const SandboxRequest& r) {

@@ -14,8 +14,8 @@
 struct EvaluationRoutes::State {
     mutable std::mutex mutex;
     nlohmann::json data;
-    std::map<std::string, std::vector<nlohmann::json>> written;  // by auth token
-    std::set<std::pair<std::string, std::string>> likes;         // (auth token, comment id)
+    std::map<std::string, std::vector<nlohmann::json>> written;      // by auth token
+    std::set<std::pair<std::string, std::string>> likes;             // (auth token, comment id)
     std::map<std::string, std::vector<nlohmann::json>> sampleGiven;  // the sample's, per user
     std::set<std::string> givenLoaded;
     long serial = 0;
@@ -114,9 +114,10 @@ struct EvaluationRouteHandlers {
             bool reviewed = t.value("reviewed", "0") == "1";
             for (const auto& c : state.written[r.field("auth_token")])
                 reviewed = reviewed || (c.value("purchase_id", "") == purchase && c.value("teacher_number", "") == number);
-            teachers.push_back({{"reviewed", reviewed ? "1" : "0"},
-                                {"teacher_user_id", t.value("user_id", "")},
-                                {"user", {{"name", t.value("name", "")}, {"number", number}, {"avatar_url", t.value("avatar_url", "")}}}});
+            teachers.push_back(
+                {{"reviewed", reviewed ? "1" : "0"},
+                 {"teacher_user_id", t.value("user_id", "")},
+                 {"user", {{"name", t.value("name", "")}, {"number", number}, {"avatar_url", t.value("avatar_url", "")}}}});
         }
         return evaluationAnswer(1, {{"comment_teacher_list", teachers}}, "", r);
     }
@@ -144,7 +145,8 @@ struct EvaluationRouteHandlers {
         // A video course is evaluated by its number, without a purchase.
         if (purchase.empty() && r.field("course_number").empty())
             return evaluationAnswer(0, nlohmann::json::object(), "缺少订单号", r);
-        if (blankText(info) || characters(info) < 15) return evaluationAnswer(0, nlohmann::json::object(), "评价内容不能少于15字", r);
+        if (blankText(info) || characters(info) < 15)
+            return evaluationAnswer(0, nlohmann::json::object(), "评价内容不能少于15字", r);
         if (characters(info) > 200) return evaluationAnswer(0, nlohmann::json::object(), "评价内容不能超过200字", r);
         if (score < 1 || score > 5) return evaluationAnswer(0, nlohmann::json::object(), "请给老师打分", r);
         for (const auto& word : state.data.value("banned_words", nlohmann::json::array()))
@@ -190,7 +192,8 @@ struct EvaluationRouteHandlers {
         std::lock_guard lock(state.mutex);
         const std::string comment = r.field("comment_id");
         if (comment.empty()) return evaluationAnswer(0, nlohmann::json::object(), "评价不存在", r);
-        if (!state.likes.insert({r.field("auth_token"), comment}).second) return evaluationAnswer(0, nlohmann::json::object(), "您已点过赞", r);
+        if (!state.likes.insert({r.field("auth_token"), comment}).second)
+            return evaluationAnswer(0, nlohmann::json::object(), "您已点过赞", r);
         return evaluationAnswer(1, nlohmann::json::object(), "", r);
     }
 
@@ -206,8 +209,11 @@ struct EvaluationRouteHandlers {
             c["anonymous"] = r.field("anonymous") == "1";
             page.push_back(c);
         }
-        return evaluationAnswer(1, {{"comment_list", page}, {"next_cursor", cursor + 1}, {"has_more", first + EvaluationRoutes::kPageSize < total ? 1 : 0}}, "",
-                                r);
+        return evaluationAnswer(1,
+                                {{"comment_list", page},
+                                 {"next_cursor", cursor + 1},
+                                 {"has_more", first + EvaluationRoutes::kPageSize < total ? 1 : 0}},
+                                "", r);
     }
 
     // The evaluations this user gave: the ones written here (newest first), then the sample's.
@@ -252,7 +258,8 @@ struct EvaluationRouteHandlers {
         std::lock_guard lock(state.mutex);
         const std::string id = r.field("comment_id"), info = r.field("info");
         const long score = std::atol(r.field("score").c_str());
-        if (blankText(info) || characters(info) < 15) return evaluationAnswer(0, nlohmann::json::object(), "评价内容不能少于15字", r);
+        if (blankText(info) || characters(info) < 15)
+            return evaluationAnswer(0, nlohmann::json::object(), "评价内容不能少于15字", r);
         if (characters(info) > 200) return evaluationAnswer(0, nlohmann::json::object(), "评价内容不能超过200字", r);
         if (score < 1 || score > 5) return evaluationAnswer(0, nlohmann::json::object(), "请给老师打分", r);
         for (const auto& word : state.data.value("banned_words", nlohmann::json::array()))
@@ -278,7 +285,8 @@ struct EvaluationRouteHandlers {
     // A video course's evaluations, with the summary its page shows.
     static SandboxReply getTeacherCommentByCourse(State& state, const SandboxRequest& r) {
         std::lock_guard lock(state.mutex);
-        const auto course = state.data.value("video_comments", nlohmann::json::object()).value(r.field("course_number"), nlohmann::json::object());
+        const auto course = state.data.value("video_comments", nlohmann::json::object())
+                                .value(r.field("course_number"), nlohmann::json::object());
         std::vector<nlohmann::json> all;
         for (const auto& c : course.value("comments", nlohmann::json::array())) all.push_back(c);
         nlohmann::json result = evaluationPage(all, r, EvaluationRoutes::kPageSize);
@@ -334,12 +342,14 @@ EvaluationRoutes::EvaluationRoutes(SandboxServer& server) : state_(std::make_sha
     auto routes = nlohmann::json::parse(file, nullptr, false);
     if (routes.is_array())
         for (const auto& route : routes)
-            if (route.value("path", "") == "/sandbox/evaluation/sample") state_->data = route.value("body", nlohmann::json::object());
+            if (route.value("path", "") == "/sandbox/evaluation/sample")
+                state_->data = route.value("body", nlohmann::json::object());
     if (!state_->data.is_object()) state_->data = nlohmann::json::object();
 
     auto state = state_;
     for (const auto& route : kEvaluationRoutes)
-        server.route(route.method, route.path, [state, handle = route.handle](const SandboxRequest& r) { return handle(*state, r); });
+        server.route(route.method, route.path,
+                     [state, handle = route.handle](const SandboxRequest& r) { return handle(*state, r); });
 }
 
 std::vector<nlohmann::json> EvaluationRoutes::written(const std::string& token) const {

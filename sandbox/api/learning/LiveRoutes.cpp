@@ -107,7 +107,8 @@ json hallCourse(long offset, long index) {
             {"sub_name", sample.subject},
             {"arrangement", std::string(sample.teacher) + " · 共" + std::to_string(4 + index) + "节"},
             {"qid", "q-hall"},
-            {"button_url", button == "进入教室" ? std::string("{{base}}") + kClassroomQuery + number : "{{base}}/pages/course-enrol.html?course=" + number}};
+            {"button_url", button == "进入教室" ? std::string("{{base}}") + kClassroomQuery + number
+                                                : "{{base}}/pages/course-enrol.html?course=" + number}};
 }
 
 // The live channel's subjects: one category page each, found by the course search.
@@ -159,8 +160,8 @@ struct RecommendSample {
 constexpr RecommendSample kRecommended[] = {
     {"L3001", "初三数学中考冲刺直播班", "course/math-cover.png", "3", "王丽华 · 12月20日 19:00开课", "初中数学", 199, "1",
      "已报名32人", "王丽华 · 19:00-20:30", "32人已报名", true},
-    {"L3002", "少儿英语自然拼读直播课", "course/english-cover.png", "3", "李明 · 每周六 10:00", "少儿英语", 0, "1",
-     "免费试听", "李明 · 每周六 10:00", "免费试听", false},
+    {"L3002", "少儿英语自然拼读直播课", "course/english-cover.png", "3", "李明 · 每周六 10:00", "少儿英语", 0, "1", "免费试听",
+     "李明 · 每周六 10:00", "免费试听", false},
     {"L3003", "高中物理力学专题", "course/physics-cover.png", "2", "张伟 · 12课时", "高中物理", 880, "104", "已满班",
      "张伟 · 12课时", "已满班", false},
     {"L3004", "钢琴入门（成人零基础）", "course/piano-cover.png", "4", "陈静 · 24节视频", "钢琴", 99, "1", "98%好评",
@@ -171,10 +172,18 @@ json recommendedCourses(const std::string& city) {
     json list = json::array();
     if (city != kRecommendCity) return list;
     for (const auto& c : kRecommended)
-        list.push_back({{"number", c.number}, {"name", c.name}, {"photo_url", std::string("{{base}}/pictures/") + c.cover},
-                        {"course_type", c.courseType}, {"arrangement", c.arrangement}, {"sub_name", c.subject},
-                        {"price", c.price}, {"status", c.status}, {"bottom_msg", c.bottom}, {"second_info", c.second},
-                        {"first_info", c.first}, {"is_living", c.living}});
+        list.push_back({{"number", c.number},
+                        {"name", c.name},
+                        {"photo_url", std::string("{{base}}/pictures/") + c.cover},
+                        {"course_type", c.courseType},
+                        {"arrangement", c.arrangement},
+                        {"sub_name", c.subject},
+                        {"price", c.price},
+                        {"status", c.status},
+                        {"bottom_msg", c.bottom},
+                        {"second_info", c.second},
+                        {"first_info", c.first},
+                        {"is_living", c.living}});
     return list;
 }
 
@@ -229,21 +238,46 @@ json currentCourses() {
     map["address"] = "116.3,39.9";
     map["location"] = "北京市海淀区中关村大街1号";
     return json::array({
-        {{"purchase_id", "LP1"}, {"status", "1"}, {"teacher_user_number", "880001"}, {"teacher_display_name", "王老师"},
-         {"teacher_avatar", "{{base}}/pictures/avatar/teacher-01.png"}, {"tag", "直播"},
-         {"course_name", "初三数学中考冲刺直播班"}, {"course_number", "C2001"}, {"course_type", "3"},
-         {"lesson_total", "12"}, {"lesson_learned", "5"}, {"order_url", "{{base}}/pages/order.html?purchase=LP1"},
-         {"tips", "第6课 正在上课"}, {"buttons", json::array({open, button(4, "老师主页", "")})}},
-        {{"purchase_id", "LP2"}, {"status", "1"}, {"teacher_user_number", "880002"}, {"teacher_display_name", "李老师"},
-         {"teacher_avatar", "{{base}}/pictures/avatar/teacher-02.png"}, {"tag", "班课"},
-         {"course_name", "小学英语自然拼读直播课"}, {"course_number", "C2003"}, {"course_type", "2"},
-         {"lesson_total", "8"}, {"lesson_learned", "2"}, {"order_url", "{{base}}/pages/order.html?purchase=LP2"},
+        {{"purchase_id", "LP1"},
+         {"status", "1"},
+         {"teacher_user_number", "880001"},
+         {"teacher_display_name", "王老师"},
+         {"teacher_avatar", "{{base}}/pictures/avatar/teacher-01.png"},
+         {"tag", "直播"},
+         {"course_name", "初三数学中考冲刺直播班"},
+         {"course_number", "C2001"},
+         {"course_type", "3"},
+         {"lesson_total", "12"},
+         {"lesson_learned", "5"},
+         {"order_url", "{{base}}/pages/order.html?purchase=LP1"},
+         {"tips", "第6课 正在上课"},
+         {"buttons", json::array({open, button(4, "老师主页", "")})}},
+        {{"purchase_id", "LP2"},
+         {"status", "1"},
+         {"teacher_user_number", "880002"},
+         {"teacher_display_name", "李老师"},
+         {"teacher_avatar", "{{base}}/pictures/avatar/teacher-02.png"},
+         {"tag", "班课"},
+         {"course_name", "小学英语自然拼读直播课"},
+         {"course_number", "C2003"},
+         {"course_type", "2"},
+         {"lesson_total", "8"},
+         {"lesson_learned", "2"},
+         {"order_url", "{{base}}/pages/order.html?purchase=LP2"},
          {"tips", "第3课 今天 19:00 开始"},
          {"buttons", json::array({closed, map, button(3, "评价", "")})}},
-        {{"purchase_id", "LP3"}, {"status", "1"}, {"teacher_user_number", "880003"}, {"teacher_display_name", "张老师"},
-         {"teacher_avatar", "{{base}}/pictures/avatar/teacher-03.png"}, {"tag", "一对一"},
-         {"course_name", "高一物理力学专题"}, {"course_number", "C2004"}, {"course_type", "1"},
-         {"lesson_total", "10"}, {"lesson_learned", "9"}, {"order_url", "{{base}}/pages/order.html?purchase=LP3"},
+        {{"purchase_id", "LP3"},
+         {"status", "1"},
+         {"teacher_user_number", "880003"},
+         {"teacher_display_name", "张老师"},
+         {"teacher_avatar", "{{base}}/pictures/avatar/teacher-03.png"},
+         {"tag", "一对一"},
+         {"course_name", "高一物理力学专题"},
+         {"course_number", "C2004"},
+         {"course_type", "1"},
+         {"lesson_total", "10"},
+         {"lesson_learned", "9"},
+         {"order_url", "{{base}}/pages/order.html?purchase=LP3"},
          {"tips", "第10课 明天 10:00 开始"},
          {"buttons", json::array({button(5, "课程资料", "{{base}}/pages/teacher.html"),
                                   button(6, "上课须知", "{{base}}/pages/teacher.html")})}},
@@ -301,11 +335,11 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
     server.route("GET", "/sandbox/live/stream", [routes](const SandboxRequest&) {
         std::lock_guard lock(routes->mutex_);
         if (!routes->streamPort_) return SandboxReply::json(R"({"error":"no live stream"})", 404);
-        return SandboxReply::json(json{{"playIp", "127.0.0.1"}, {"playPort", *routes->streamPort_}, {"streamName", "lesson"}}.dump());
+        return SandboxReply::json(
+            json{{"playIp", "127.0.0.1"}, {"playPort", *routes->streamPort_}, {"streamName", "lesson"}}.dump());
     });
-    server.route("POST", "/student_center/getFutureAndProcessingCourses", [routes, host](const SandboxRequest& r) {
-        return liveAnswer(host, 1, routes->bellFor(r.field("auth_token")));
-    });
+    server.route("POST", "/student_center/getFutureAndProcessingCourses",
+                 [routes, host](const SandboxRequest& r) { return liveAnswer(host, 1, routes->bellFor(r.field("auth_token"))); });
     server.route("POST", "/student_center/getFutureAndProcessingCoursesList", [host](const SandboxRequest&) {
         return liveAnswer(host, 1, {{"course_list", currentCourses()}});
     });
@@ -320,17 +354,21 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
         }
         json list = json::array();
         const long from = cursor * kTodayPage;
-        for (long i = from; i < static_cast<long>(rows.size()) && i < from + kTodayPage; ++i) list.push_back(rows[static_cast<size_t>(i)]);
+        for (long i = from; i < static_cast<long>(rows.size()) && i < from + kTodayPage; ++i)
+            list.push_back(rows[static_cast<size_t>(i)]);
         const bool more = from + kTodayPage < static_cast<long>(rows.size());
-        return liveAnswer(host, 1, {{"live_today", {{"list", list}, {"has_more", more}, {"next_cursor", cursor + 1},
-                                                    {"beg_time", liveMidnight(0) * 1000}}}});
+        return liveAnswer(
+            host, 1,
+            {{"live_today",
+              {{"list", list}, {"has_more", more}, {"next_cursor", cursor + 1}, {"beg_time", liveMidnight(0) * 1000}}}});
     });
     server.route("POST", "/student_center/liveHouse", [host](const SandboxRequest& r) {
         const std::string date = r.field("date_time");
         const long long begin = liveMidnight(0) * 1000;
         if (date.empty())  // the client learns the server's day first
-            return liveAnswer(host, 1, {{"live_today", {{"beg_time", begin}, {"has_more", false}, {"next_cursor", 1},
-                                                        {"list", json::array()}}}});
+            return liveAnswer(
+                host, 1,
+                {{"live_today", {{"beg_time", begin}, {"has_more", false}, {"next_cursor", 1}, {"list", json::array()}}}});
         const auto offset = hallOffsetOf(date);
         if (!offset) return liveAnswer(host, 0, json::object(), "日期不在直播课安排内");
         // The fourth day has no course yet.
@@ -338,12 +376,15 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
         const long cursor = std::max(1L, liveNumber(r.field("next_cursor"), 1));
         json list = json::array();
         for (long i = (cursor - 1) * kHallPage; i < count && i < cursor * kHallPage; ++i) list.push_back(hallCourse(*offset, i));
-        return liveAnswer(host, 1, {{"live_today", {{"beg_time", begin}, {"has_more", cursor * kHallPage < count},
-                                                    {"next_cursor", cursor + 1}, {"list", list}}}});
+        return liveAnswer(
+            host, 1,
+            {{"live_today",
+              {{"beg_time", begin}, {"has_more", cursor * kHallPage < count}, {"next_cursor", cursor + 1}, {"list", list}}}});
     });
     server.route("POST", "/live/recommend", [host](const SandboxRequest& r) {
-        return liveAnswer(host, 1, {{"has_more", 0}, {"next_cursor", 1},
-                                    {"live_recommend_course_list", recommendedCourses(r.field("city_id"))}});
+        return liveAnswer(
+            host, 1,
+            {{"has_more", 0}, {"next_cursor", 1}, {"live_recommend_course_list", recommendedCourses(r.field("city_id"))}});
     });
     server.route("POST", "/live/bannerList", [host](const SandboxRequest& r) {
         const auto offset = hallOffsetOf(r.field("date_time"));
@@ -364,8 +405,11 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
         for (long i = (cursor - 1) * kDailyPage; i < static_cast<long>(rows.size()) && i < cursor * kDailyPage; ++i)
             list.push_back(rows[static_cast<size_t>(i)]);
         const bool more = cursor * kDailyPage < static_cast<long>(rows.size());
-        return liveAnswer(host, 1, {{"live_daily_list", list}, {"has_more", more}, {"next_cursor", cursor + 1},
-                                    {"begin_time", std::to_string(liveMidnight(*offset) * 1000)}});
+        return liveAnswer(host, 1,
+                          {{"live_daily_list", list},
+                           {"has_more", more},
+                           {"next_cursor", cursor + 1},
+                           {"begin_time", std::to_string(liveMidnight(*offset) * 1000)}});
     });
     server.route("POST", "/live/getLiveReplay", [host](const SandboxRequest& r) {
         const std::string course = r.field("course_number");
@@ -375,10 +419,11 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
     server.route("POST", "/live/getLiveReplayInfo", [host](const SandboxRequest& r) {
         const auto* replay = liveReplayOf(r.field("course_number"), r.field("media_id"));
         if (!replay || r.field("video_type") != "2") return liveAnswer(host, 0, json::object(), "回放不存在或已过期");
-        return liveAnswer(host, 1, {{"video_id", replay->media},
-                                    {"init_pic", "{{base}}/pictures/course/physics-cover.png"},
-                                    {"play_info", {{"low", {{"definition", "标清"},
-                                                            {"url", std::string("{{base}}/media/") + replay->file}}}}}});
+        return liveAnswer(
+            host, 1,
+            {{"video_id", replay->media},
+             {"init_pic", "{{base}}/pictures/course/physics-cover.png"},
+             {"play_info", {{"low", {{"definition", "标清"}, {"url", std::string("{{base}}/media/") + replay->file}}}}}});
     });
     return routes;
 }
@@ -404,7 +449,8 @@ json LiveRoutes::bellFor(const std::string& token) {
     if (accounts_ && accounts_->userOfToken(token) == "1001")
         return {{"interval", 30000},
                 {"app_bell",
-                 {{"teacher_avatar", "{{base}}/pictures/avatar/teacher-01.png"}, {"status", "processing"},
+                 {{"teacher_avatar", "{{base}}/pictures/avatar/teacher-01.png"},
+                  {"status", "processing"},
                   {"status_text", "上课中"},
                   {"url", "diziruzeziv://o.c?a=app_bell&status_text=%25E4%25B8%258A%25E8%25AF%25BE%25E4%25B8%25AD"}}}};
     return {{"interval", 60000}};

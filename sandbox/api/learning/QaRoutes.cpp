@@ -22,18 +22,26 @@ SandboxReply qaAnswer(int code, json result, const std::string& message = "") {
 
 const json& qaSubjectTree() {
     static const json tree = json::array({
-        {{"id", 1}, {"name", "数学"}, {"pid", "0"}, {"childs", json::array({
-             {{"id", 101}, {"name", "初中数学"}, {"dname", "初中数学"}, {"pid", "1"}},
-             {{"id", 102}, {"name", "高中数学"}, {"dname", "高中数学"}, {"pid", "1"}},
-             {{"id", 103}, {"name", "小学奥数"}, {"dname", "小学奥数"}, {"pid", "1"}}})}},
-        {{"id", 2}, {"name", "英语"}, {"pid", "0"}, {"childs", json::array({
-             {{"id", 201}, {"name", "初中英语"}, {"dname", "初中英语"}, {"pid", "2"}},
-             {{"id", 202}, {"name", "高中英语"}, {"dname", "高中英语"}, {"pid", "2"}}})}},
-        {{"id", 3}, {"name", "物理"}, {"pid", "0"}, {"childs", json::array({
-             {{"id", 301}, {"name", "初中物理"}, {"dname", "初中物理"}, {"pid", "3"}},
-             {{"id", 302}, {"name", "高中物理"}, {"dname", "高中物理"}, {"pid", "3"}}})}},
-        {{"id", 4}, {"name", "化学"}, {"pid", "0"}, {"childs", json::array({
-             {{"id", 401}, {"name", "高中化学"}, {"dname", "高中化学"}, {"pid", "4"}}})}},
+        {{"id", 1},
+         {"name", "数学"},
+         {"pid", "0"},
+         {"childs", json::array({{{"id", 101}, {"name", "初中数学"}, {"dname", "初中数学"}, {"pid", "1"}},
+                                 {{"id", 102}, {"name", "高中数学"}, {"dname", "高中数学"}, {"pid", "1"}},
+                                 {{"id", 103}, {"name", "小学奥数"}, {"dname", "小学奥数"}, {"pid", "1"}}})}},
+        {{"id", 2},
+         {"name", "英语"},
+         {"pid", "0"},
+         {"childs", json::array({{{"id", 201}, {"name", "初中英语"}, {"dname", "初中英语"}, {"pid", "2"}},
+                                 {{"id", 202}, {"name", "高中英语"}, {"dname", "高中英语"}, {"pid", "2"}}})}},
+        {{"id", 3},
+         {"name", "物理"},
+         {"pid", "0"},
+         {"childs", json::array({{{"id", 301}, {"name", "初中物理"}, {"dname", "初中物理"}, {"pid", "3"}},
+                                 {{"id", 302}, {"name", "高中物理"}, {"dname", "高中物理"}, {"pid", "3"}}})}},
+        {{"id", 4},
+         {"name", "化学"},
+         {"pid", "0"},
+         {"childs", json::array({{{"id", 401}, {"name", "高中化学"}, {"dname", "高中化学"}, {"pid", "4"}}})}},
         {{"id", 5}, {"name", "语文"}, {"pid", "0"}, {"childs", json::array()}},
     });
     return tree;
@@ -80,8 +88,10 @@ struct QaRoutes::State {
     State() {
         // One sample of every state, and two with photos.
         questions = {
-            {"4008", "101", "初中数学", "二次函数 y = x² − 4x + 3 在区间 [0, 3] 上的最大值和最小值怎么求？", "", "50", "0", "10分钟前"},
-            {"4007", "201", "初中英语", "现在完成时和一般过去时到底怎么区分？老师讲了好几遍还是分不清。", "qa/question-1.png", "100", "10", "1小时前", false, "2"},
+            {"4008", "101", "初中数学", "二次函数 y = x² − 4x + 3 在区间 [0, 3] 上的最大值和最小值怎么求？", "", "50", "0",
+             "10分钟前"},
+            {"4007", "201", "初中英语", "现在完成时和一般过去时到底怎么区分？老师讲了好几遍还是分不清。", "qa/question-1.png",
+             "100", "10", "1小时前", false, "2"},
             {"4006", "301", "初中物理", "为什么冬天摸铁栏杆比摸木头凉？它们温度不是一样的吗？", "", "0", "10", "昨天", true, "3"},
             {"4005", "102", "高中数学", "数列求和的错位相减法什么时候用？", "qa/question-2.png", "150", "20", "3天前", true, "1"},
             {"4004", "401", "高中化学", "氧化还原反应配平有没有简单的方法？", "", "50", "30", "5天前"},
@@ -116,12 +126,17 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
         std::lock_guard guard(state->lock);
         if (integral > state->balance) return qaAnswer(0, json::object(), "抱歉，学分不足");
         state->balance -= integral;
-        QaQuestion q{std::to_string(state->nextNumber++), subject, name, content, pic.empty() ? "" : "qa/question-1.png",
-                     std::to_string(integral), "0", "刚刚"};
+        QaQuestion q{std::to_string(state->nextNumber++),
+                     subject,
+                     name,
+                     content,
+                     pic.empty() ? "" : "qa/question-1.png",
+                     std::to_string(integral),
+                     "0",
+                     "刚刚"};
         state->questions.insert(state->questions.begin(), q);
         std::string info = integral > 0 ? "悬赏学分已冻结，老师解答后发放" : "提问成功，老师很快会来解答";
-        return qaAnswer(1, {{"number", q.number}, {"ask_question_data", {{"integral", integral}, {"info", info}}}},
-                        "提问成功");
+        return qaAnswer(1, {{"number", q.number}, {"ask_question_data", {{"integral", integral}, {"info", info}}}}, "提问成功");
     });
     server.route("POST", "/wenda/studentQuestionList", [state](const SandboxRequest& r) {
         long cursor = std::max(1L, std::atol(r.field("next_cursor").c_str()));
@@ -131,10 +146,14 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
         size_t from = size_t(cursor - 1) * kQaPageSize;
         for (size_t i = from; i < state->questions.size() && i < from + kQaPageSize; ++i) {
             const auto& q = state->questions[i];
-            json item{{"number", q.number},        {"integral", q.integral},
-                      {"content", q.content},      {"subject_id", q.subjectId},
-                      {"subject_name", q.subjectName}, {"display_time", q.time},
-                      {"answer_users", q.answerUsers}, {"status", q.status},
+            json item{{"number", q.number},
+                      {"integral", q.integral},
+                      {"content", q.content},
+                      {"subject_id", q.subjectId},
+                      {"subject_name", q.subjectName},
+                      {"display_time", q.time},
+                      {"answer_users", q.answerUsers},
+                      {"status", q.status},
                       {"read_status", q.read},
                       {"detail_url", host + "/wenda/questionDetail?number=" + q.number}};
             if (!q.picId.empty()) {
@@ -147,8 +166,8 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
         return qaAnswer(1, {{"question_list", list}, {"next_cursor", cursor + 1}, {"has_more", more ? 1 : 0}});
     });
     server.route("POST", "/wenda/answer", [state](const SandboxRequest& r) {
-        QaReply reply{r.field("question_number"), r.field("teacher_number"), r.field("content"),
-                      r.field("pic"),             r.field("audio"),          r.field("audio_length")};
+        QaReply reply{r.field("question_number"), r.field("teacher_number"), r.field("content"), r.field("pic"),
+                      r.field("audio"),           r.field("audio_length")};
         if (reply.content.empty() && reply.pic.empty() && reply.audio.empty())
             return qaAnswer(0, json::object(), "回复内容不能为空");
         std::lock_guard guard(state->lock);
@@ -176,10 +195,12 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
         std::string html =
             "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
             "content=\"width=device-width\"><title>问题详情</title><link rel=\"stylesheet\" href=\"/pages/style.css\"></head>"
-            "<body><header><h1>" + qaEscape(title) + "</h1><div class=\"sub\">" +
+            "<body><header><h1>" +
+            qaEscape(title) + "</h1><div class=\"sub\">" +
             qaEscape(found ? found->subjectName + " · 悬赏 " + found->integral + " 学分" : "") +
             "</div></header><section><b>王老师：</b>这道题先画出函数图像，再看区间端点和对称轴。</section>"
-            "<div class=\"buttons\"><button data-type=\"toAnswerDetailWindow\" data-payload='" + qaEscape(payload.dump()) +
+            "<div class=\"buttons\"><button data-type=\"toAnswerDetailWindow\" data-payload='" +
+            qaEscape(payload.dump()) +
             "'>查看回答</button><button data-type=\"toAnswerPage\">我也要提问</button></div><div id=\"log\"></div>"
             "<script src=\"/pages/kit.js\"></script></body></html>";
         return qaPage(html);
@@ -198,7 +219,8 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
         std::string html =
             "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
             "content=\"width=device-width\"><title>回答详情</title><link rel=\"stylesheet\" href=\"/pages/style.css\"></head>"
-            "<body><header><h1>王老师的回答</h1><div class=\"sub\">问题 " + qaEscape(number) +
+            "<body><header><h1>王老师的回答</h1><div class=\"sub\">问题 " +
+            qaEscape(number) +
             "</div></header><section><b>王老师：</b>先配方 y = (x − 2)² − 1，对称轴在区间内，最小值 −1，最大值 3。</section>" +
             thread + "<div id=\"log\"></div><script src=\"/pages/kit.js\"></script></body></html>";
         return qaPage(html);

@@ -122,7 +122,8 @@ json sampleCourses() {
         for (auto it = extra.begin(); it != extra.end(); ++it) b[it.key()] = it.value();
         return b;
     };
-    auto course = [](const char* id, const char* name, const char* type, int group, const char* tag, int learned, int total, json buttons, const char* tips) {
+    auto course = [](const char* id, const char* name, const char* type, int group, const char* tag, int learned, int total,
+                     json buttons, const char* tips) {
         return json{{"purchase_id", id},
                     {"course_name", name},
                     {"course_type", type},
@@ -139,11 +140,12 @@ json sampleCourses() {
                     {"tips", tips}};
     };
     return json::array({
-        course("S-P1", "初二数学同步提高", "1", 0, "一对一", 3, 10,
-               {button(2, "查看地址", {{"address", "116.404,39.915"}, {"location", "北京市东城区"}}), button(4, "联系老师"),
-                // A learning button whose link is the lesson waiting for the student's confirmation.
-                button(5, "确认课时", {{"entry_url", "diziruzeziv://o.c?a=student_lessons_need_confirm&serial_number=L2612004"}})},
-               "下次上课 周一 09:30"),
+        course(
+            "S-P1", "初二数学同步提高", "1", 0, "一对一", 3, 10,
+            {button(2, "查看地址", {{"address", "116.404,39.915"}, {"location", "北京市东城区"}}), button(4, "联系老师"),
+             // A learning button whose link is the lesson waiting for the student's confirmation.
+             button(5, "确认课时", {{"entry_url", "diziruzeziv://o.c?a=student_lessons_need_confirm&serial_number=L2612004"}})},
+            "下次上课 周一 09:30"),
         course("S-P2", "物理竞赛班", "2", 0, "班课", 6, 12,
                {button(1, "进入课堂", {{"entry_url", "{{base}}/m/live/classroom"}, {"entry_class", "0"}}),
                 button(8, "回放", {{"entry_url", ""}})},
@@ -151,10 +153,11 @@ json sampleCourses() {
         course("S-P3", "几何专项", "1", 1, "一对一", 10, 10, json::array({button(3, "去评价")}), "课程已学完，快去评价吧"),
         course("S-P4", "英语口语试听", "4", 0, "试听课", 0, 0, json::array(), ""),
         course("S-P5", "初中化学在线课", "2", 0, "班课", 12, 10,
-               {button(1, "进入课堂", {{"entry_url", "{{base}}/m/live/classroom"}}), button(5, "学习资料", {{"entry_url", "{{base}}/m/learn"}}),
-                button(7, "已结课")},
+               {button(1, "进入课堂", {{"entry_url", "{{base}}/m/live/classroom"}}),
+                button(5, "学习资料", {{"entry_url", "{{base}}/m/learn"}}), button(7, "已结课")},
                "已完成全部课程"),
-        course("S-P6", "高一数学提高", "1", 2, "一对一", 20, 20, json::array({button(6, "学习报告", {{"entry_url", "{{base}}/m/learn"}})}), "课程已结束"),
+        course("S-P6", "高一数学提高", "1", 2, "一对一", 20, 20,
+               json::array({button(6, "学习报告", {{"entry_url", "{{base}}/m/learn"}})}), "课程已结束"),
         course("S-P7", "语文阅读", "1", 3, "一对一", 2, 10, json::array({button(4, "联系老师")}), "申诉处理中"),
     });
 }
@@ -215,17 +218,16 @@ ScheduleRoutes::ScheduleRoutes(SandboxServer& server) : state_(std::make_shared<
             if (!at || *at < *start || *at >= *end + 86400) continue;
             const std::string date = localText(*at, "%Y-%m-%d");
             auto& day = days[date];
-            if (day.is_null()) day = {{"date", date}, {"morning", json::array()}, {"afternoon", json::array()}, {"night", json::array()}};
+            if (day.is_null())
+                day = {{"date", date}, {"morning", json::array()}, {"afternoon", json::array()}, {"night", json::array()}};
             day[dayPart(*at)].push_back(lesson);
         }
         json list = json::array();
         for (auto& [date, day] : days) list.push_back(day);
-        return scheduleAnswer(1,
-                              {{"schedule_list", list},
-                               {"sys_time", state->now(token)},
-                               {"has_teacher", true},
-                               {"has_lesson", !lessons.empty()}},
-                              "", r);
+        return scheduleAnswer(
+            1,
+            {{"schedule_list", list}, {"sys_time", state->now(token)}, {"has_teacher", true}, {"has_lesson", !lessons.empty()}},
+            "", r);
     });
     server.route("POST", "/lesson/getDetail", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
@@ -249,9 +251,21 @@ ScheduleRoutes::ScheduleRoutes(SandboxServer& server) : state_(std::make_shared<
     const std::vector<Move> moves = {
         {"/lesson/setStudentConfirmReserve", "lesson_id", {"101"}, "20", "已确认约课", "该约课当前不能确认", false, {}},
         {"/lesson/setPayLesson", "serial_number", {"40"}, "50", "已确认上课", "该课程当前不能确认", false, {}},
-        {"/lesson/setStudentCancelLesson", "lesson_id", {"10", "101", "20"}, "80", "已取消约课", "该约课当前不能取消", true,
+        {"/lesson/setStudentCancelLesson",
+         "lesson_id",
+         {"10", "101", "20"},
+         "80",
+         "已取消约课",
+         "该约课当前不能取消",
+         true,
          {1, 2, 3, 100}},
-        {"/lesson/studentAppeal", "serial_number", {"30", "40", "50", "81"}, "90", "申诉已提交", "该课程当前不能申诉", true,
+        {"/lesson/studentAppeal",
+         "serial_number",
+         {"30", "40", "50", "81"},
+         "90",
+         "申诉已提交",
+         "该课程当前不能申诉",
+         true,
          {1, 2, 3, 4, 100}},
     };
     for (const auto& move : moves) {
@@ -363,7 +377,8 @@ std::string ScheduleRoutes::book(const std::string& token, const json& order, co
                 {"live_status", "0"},
                 {"course_type", order.value("course_type", "1")}};
     // In time order, as the timetable lists them.
-    auto at = std::find_if(lessons.begin(), lessons.end(), [&](const json& other) { return other.value("start_time", "") > booked.value("start_time", ""); });
+    auto at = std::find_if(lessons.begin(), lessons.end(),
+                           [&](const json& other) { return other.value("start_time", "") > booked.value("start_time", ""); });
     lessons.insert(at, std::move(booked));
     return serial;
 }

@@ -31,7 +31,9 @@ public:
         // Whose lessons a token opens (the token itself when empty).
         std::function<std::string(const std::string& token)> ownerOf;
         // A lesson's time changed: the history of its purchase follows.
-        std::function<void(const std::string& purchase, const std::string& serial, const std::string& start, const std::string& end)> lessonMoved;
+        std::function<void(const std::string& purchase, const std::string& serial, const std::string& start,
+                           const std::string& end)>
+            lessonMoved;
     };
     void link(Links links);
     // A lesson booked against an order (as the order routes hold it) joins the user's timetable,

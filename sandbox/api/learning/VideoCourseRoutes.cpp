@@ -30,8 +30,8 @@ json evaluationSummary(const json& course, const json& flags) {
     json summary = course.value("evaluation", json::object());
     const json& info = course.value("video_courses", json::object());
     const bool free = info.value("is_free", "0") == "1";
-    const bool owned = free ? flags.value("has_add_course", false)
-                            : flags.value("has_buy_course", false) && flags.value("within_expire", false);
+    const bool owned =
+        free ? flags.value("has_add_course", false) : flags.value("has_buy_course", false) && flags.value("within_expire", false);
     summary["is_free"] = free;
     summary["can_comment"] = owned;
     summary["has_comment"] = false;
@@ -94,22 +94,25 @@ void installPlayHistoryRoutes(SandboxServer& server) {
         return courseReply(host, 1, it == state->byUser.end() ? json::array() : it->second);
     });
     server.route("POST", "/video_history/setHistory", historyChange(state, host, [](json& list, const json& sent) {
-        // Per course the record written last (by its update_time) is kept; the list is newest first.
-        auto written = [](const json& rec) { return std::atoll(historyNumberText(rec.value("update_time", json())).c_str()); };
-        for (auto& rec : sent) {
-            if (!rec.is_object()) continue;
-            const std::string number = historyNumberText(rec.value("video_course_number", json()));
-            if (number.empty()) continue;
-            auto old = historyEntryOf(list, number);
-            if (old == list.end()) list.push_back(rec);
-            else if (written(*old) <= written(rec)) *old = rec;
-        }
-        std::stable_sort(list.begin(), list.end(), [&](const json& a, const json& b) { return written(a) > written(b); });
-    }));
+                     // Per course the record written last (by its update_time) is kept; the list is newest first.
+                     auto written = [](const json& rec) {
+                         return std::atoll(historyNumberText(rec.value("update_time", json())).c_str());
+                     };
+                     for (auto& rec : sent) {
+                         if (!rec.is_object()) continue;
+                         const std::string number = historyNumberText(rec.value("video_course_number", json()));
+                         if (number.empty()) continue;
+                         auto old = historyEntryOf(list, number);
+                         if (old == list.end()) list.push_back(rec);
+                         else if (written(*old) <= written(rec)) *old = rec;
+                     }
+                     std::stable_sort(list.begin(), list.end(),
+                                      [&](const json& a, const json& b) { return written(a) > written(b); });
+                 }));
     server.route("POST", "/video_history/delHistory", historyChange(state, host, [](json& list, const json& sent) {
-        for (auto& n : sent)
-            if (auto old = historyEntryOf(list, historyNumberText(n)); old != list.end()) list.erase(old);
-    }));
+                     for (auto& n : sent)
+                         if (auto old = historyEntryOf(list, historyNumberText(n)); old != list.end()) list.erase(old);
+                 }));
 }
 }  // namespace
 

@@ -50,9 +50,7 @@ std::optional<std::string> bytesOfDescription(const std::string& text) {
     return out;
 }
 
-const char* definitionName(const std::string& key) {
-    return key == "low" ? "标清" : key == "high" ? "高清" : "超清";
-}
+const char* definitionName(const std::string& key) { return key == "low" ? "标清" : key == "high" ? "高清" : "超清"; }
 }  // namespace
 
 void installVideoRoutes(SandboxServer& server) {
@@ -93,7 +91,8 @@ void installVideoRoutes(SandboxServer& server) {
                                   {"refer", outside.value("refer", "")},
                                   {"agent", outside.value("agent", "")}});
         }
-        return videoReply(1, {{"new_video", found->value("new_video", true)}, {"title", found->value("title", "")}, {"video_info", info}});
+        return videoReply(
+            1, {{"new_video", found->value("new_video", true)}, {"title", found->value("title", "")}, {"video_info", info}});
     });
 
     // The outside video service's page: it answers only with the agent and referer the play
@@ -119,9 +118,11 @@ void installVideoRoutes(SandboxServer& server) {
         json media = json::object();
         const json files = found->value("files", json::object());
         for (auto& [key, name] : files.items())
-            media[key] = {{"definition", definitionName(key)}, {"play_url", {{"main_url", base + "/media/" + name.get<std::string>()}}}};
-        return videoReply(1, {{"play_info", {{"init_pic", base + found->value("cover", "/pictures/cover-1.png")}}},
-                              {"video_info", {{"video_id", section}, {"video_name", found->value("title", "")}, {"media", media}}}});
+            media[key] = {{"definition", definitionName(key)},
+                          {"play_url", {{"main_url", base + "/media/" + name.get<std::string>()}}}};
+        return videoReply(1,
+                          {{"play_info", {{"init_pic", base + found->value("cover", "/pictures/cover-1.png")}}},
+                           {"video_info", {{"video_id", section}, {"video_name", found->value("title", "")}, {"media", media}}}});
     });
 
     server.route("POST", "/video_course/getVideoItems", [data](const SandboxRequest& r) {

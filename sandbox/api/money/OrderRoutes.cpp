@@ -17,7 +17,7 @@ struct OrderRoutes::State {
     std::map<std::string, std::vector<nlohmann::json>> byUser;  // newest first
     std::vector<std::string> refunds;
     std::map<std::string, std::vector<nlohmann::json>> lessons;  // by purchase id, in time order
-    std::map<std::string, bool> lightning;                          // by "token/teacher"
+    std::map<std::string, bool> lightning;                       // by "token/teacher"
     long serial = 0;
     Links links;
 
@@ -47,12 +47,15 @@ struct OrderRoutes::State {
 
     // Status text and the row's one button follow the status.
     static void applyStatus(nlohmann::json& order, const std::string& status) {
-        struct Row { const char* status; const char* name; const char* button; };
+        struct Row {
+            const char* status;
+            const char* name;
+            const char* button;
+        };
         static const Row rows[] = {
-            {"wait_for_pay", "待支付", "pay"},       {"pay_success", "进行中", "reserve"},
-            {"wait_for_comment", "待评价", "comment"}, {"normal_over", "已结束", "reorder"},
-            {"canceled", "已取消", "reorder"},       {"closed", "已关闭", "show_appeal"},
-            {"pay_failed", "支付失败", "pay"},       {"appealing", "申诉中", "hide"},
+            {"wait_for_pay", "待支付", "pay"},    {"pay_success", "进行中", "reserve"}, {"wait_for_comment", "待评价", "comment"},
+            {"normal_over", "已结束", "reorder"}, {"canceled", "已取消", "reorder"},    {"closed", "已关闭", "show_appeal"},
+            {"pay_failed", "支付失败", "pay"},    {"appealing", "申诉中", "hide"},
         };
         order["status"] = status;
         for (const auto& row : rows) {
@@ -155,11 +158,11 @@ struct OrderRoutes::Handlers {
             ++matching;
         }
         const bool more = matching > page * kPageSize;
-        nlohmann::json result{{"order_list", listed},
-                              {"has_more", more ? 1 : 0},
-                              {"next_cursor", page + 1},
-                              {"additional",
-                               {{"t2", counts["pay_success"]}, {"t3", counts["wait_for_pay"]}, {"t4", counts["wait_for_comment"]}}}};
+        nlohmann::json result{
+            {"order_list", listed},
+            {"has_more", more ? 1 : 0},
+            {"next_cursor", page + 1},
+            {"additional", {{"t2", counts["pay_success"]}, {"t3", counts["wait_for_pay"]}, {"t4", counts["wait_for_comment"]}}}};
         return orderAnswer(1, result, "", r);
     }
 
@@ -238,10 +241,8 @@ struct OrderRoutes::Handlers {
         for (size_t i = static_cast<size_t>((page - 1) * kPageSize); i < all.size() && listed.size() < kPageSize; ++i)
             listed.push_back(all[i]);
         const bool more = static_cast<long>(all.size()) > page * kPageSize;
-        nlohmann::json result{{"purchase_detail", *order},
-                              {"lesson_list", listed},
-                              {"has_more", more ? 1 : 0},
-                              {"next_cursor", page + 1}};
+        nlohmann::json result{
+            {"purchase_detail", *order}, {"lesson_list", listed}, {"has_more", more ? 1 : 0}, {"next_cursor", page + 1}};
         return orderAnswer(1, result, "", r);
     }
 
@@ -264,12 +265,16 @@ struct OrderRoutes::Handlers {
         auto& history = state.lessons[purchase];
         for (long i = 0; i < lessons; ++i) {
             const long long shift = static_cast<long long>(i) * interval * 86400;
-            nlohmann::json lesson{
-                {"serial_number", std::to_string(history.size() + 1)}, {"start_time", timeText(*start + shift)}, {"end_time", timeText(*end + shift)},
-                {"length", std::to_string(std::llround(each * 60))},   {"status", "wait_for_confirm"},           {"status_name", "待确认"}};
+            nlohmann::json lesson{{"serial_number", std::to_string(history.size() + 1)},
+                                  {"start_time", timeText(*start + shift)},
+                                  {"end_time", timeText(*end + shift)},
+                                  {"length", std::to_string(std::llround(each * 60))},
+                                  {"status", "wait_for_confirm"},
+                                  {"status_name", "待确认"}};
             // The timetable shows the lesson under the number it gives it.
             if (state.links.lessonBooked)
-                if (auto serial = state.links.lessonBooked(r.field("auth_token"), *order, lesson); !serial.empty()) lesson["serial_number"] = serial;
+                if (auto serial = state.links.lessonBooked(r.field("auth_token"), *order, lesson); !serial.empty())
+                    lesson["serial_number"] = serial;
             history.push_back(std::move(lesson));
         }
         const double used = std::strtod(order->value("use_hours", "0").c_str(), nullptr) + each * static_cast<double>(lessons);
@@ -284,8 +289,7 @@ struct OrderRoutes::Handlers {
         std::lock_guard lock(state.mutex);
         const std::string teacher = r.field("teacher_number");
         const std::string sign = r.field("qreserve_sign");
-        if (teacher.empty() || (sign != "0" && sign != "1"))
-            return orderAnswer(0, nlohmann::json::object(), "参数错误", r);
+        if (teacher.empty() || (sign != "0" && sign != "1")) return orderAnswer(0, nlohmann::json::object(), "参数错误", r);
         state.lightning[r.field("auth_token") + "/" + teacher] = sign == "1";
         return orderAnswer(1, nlohmann::json::object(), sign == "1" ? "已开启闪电约课" : "已关闭闪电约课", r);
     }
@@ -328,7 +332,8 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
 
     auto state = state_;
     for (const auto& route : Handlers::kRows)
-        server.route(route.method, route.path, [state, handle = route.handle](const SandboxRequest& r) { return handle(*state, r); });
+        server.route(route.method, route.path,
+                     [state, handle = route.handle](const SandboxRequest& r) { return handle(*state, r); });
 }
 
 std::vector<nlohmann::json> OrderRoutes::orders(const std::string& token) const {
@@ -402,7 +407,8 @@ void OrderRoutes::addSample(nlohmann::json order) {
     state_->samples.push_back(std::move(order));
 }
 
-bool OrderRoutes::moveLesson(const std::string& purchase, const std::string& serial, const std::string& start, const std::string& end) {
+bool OrderRoutes::moveLesson(const std::string& purchase, const std::string& serial, const std::string& start,
+                             const std::string& end) {
     std::lock_guard lock(state_->mutex);
     for (auto& lesson : state_->lessons[purchase])
         if (lesson.value("serial_number", "") == serial) {

@@ -55,7 +55,8 @@ public:
         std::function<std::string(const std::string& token)> ownerOf;
         // A lesson booked against an order, as its history holds it; answers the serial number the
         // timetable gave the lesson, which the history then keeps ("" keeps its own).
-        std::function<std::string(const std::string& token, const nlohmann::json& order, const nlohmann::json& lesson)> lessonBooked;
+        std::function<std::string(const std::string& token, const nlohmann::json& order, const nlohmann::json& lesson)>
+            lessonBooked;
         // An order the student made (its teacher is "user").
         std::function<void(const std::string& token, const nlohmann::json& order)> orderMade;
     };

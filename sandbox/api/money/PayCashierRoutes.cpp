@@ -10,16 +10,16 @@
 
 struct PayCashierRoutes::State {
     mutable std::mutex mutex;
-    std::map<std::string, std::string> passwords;       // app token → pay password
-    std::map<std::string, std::vector<std::string>> sms; // app token → codes sent
-    std::map<std::string, std::string> verified;         // app token → the code checked last
-    std::map<std::string, double> coins;                 // app token → coins granted less coins spent
+    std::map<std::string, std::string> passwords;                        // app token → pay password
+    std::map<std::string, std::vector<std::string>> sms;                 // app token → codes sent
+    std::map<std::string, std::string> verified;                         // app token → the code checked last
+    std::map<std::string, double> coins;                                 // app token → coins granted less coins spent
     std::map<std::string, std::pair<std::string, std::string>> fastPay;  // app token → token, SMS code
     struct NewCardVerify {
         std::string token, code, cardNum;
     };
-    std::map<std::string, NewCardVerify> bankPay;        // app token → the new card's verification
-    std::set<std::string> noPassword;                    // app tokens paying coins without a password
+    std::map<std::string, NewCardVerify> bankPay;  // app token → the new card's verification
+    std::set<std::string> noPassword;              // app tokens paying coins without a password
     long nextCode = 246810;
 };
 
@@ -51,9 +51,14 @@ std::string limitText(long payEach, long payDay) {
 }
 
 nlohmann::json bankJson(const SandboxBank& bank, const char* cardType, const std::string& pictures) {
-    return {{"code", bank.code}, {"name", bank.name}, {"icon_url", pictures + "pay/bank.png"},
-            {"pay_each", bank.payEach}, {"pay_day", bank.payDay}, {"pay_fast", 1},
-            {"pay_info", limitText(bank.payEach, bank.payDay)}, {"card_type", cardType}};
+    return {{"code", bank.code},
+            {"name", bank.name},
+            {"icon_url", pictures + "pay/bank.png"},
+            {"pay_each", bank.payEach},
+            {"pay_day", bank.payDay},
+            {"pay_fast", 1},
+            {"pay_info", limitText(bank.payEach, bank.payDay)},
+            {"card_type", cardType}};
 }
 
 bool isDigits(const std::string& text, size_t least, size_t most) {
@@ -72,42 +77,45 @@ bool isSixDigits(const std::string& text) {
 }  // namespace
 
 PayCashierRoutes::PayCashierRoutes(SandboxServer& server, const std::string& prefix, const Checked& checked)
-    : state_(std::make_shared<State>()), server_(&server) {
+    : state_(std::make_shared<State>()),
+      server_(&server) {
     auto state = state_;
     server.route("POST", prefix + "/auth/sendMobileVerify", checked([state](const SandboxRequest&, const std::string& token) {
-        std::lock_guard lock(state->mutex);
-        state->sms[token].push_back(std::to_string(state->nextCode++));
-        return cashierAnswer(0, nullptr);
-    }));
+                     std::lock_guard lock(state->mutex);
+                     state->sms[token].push_back(std::to_string(state->nextCode++));
+                     return cashierAnswer(0, nullptr);
+                 }));
     server.route("POST", prefix + "/auth/mobileVerify", checked([state](const SandboxRequest& r, const std::string& token) {
-        std::lock_guard lock(state->mutex);
-        const auto& sent = state->sms[token];
-        if (sent.empty() || r.field("sms_code") != sent.back()) return cashierAnswer(kWrongCode, nullptr, "验证码错误");
-        state->verified[token] = sent.back();
-        return cashierAnswer(0, nullptr);
-    }));
+                     std::lock_guard lock(state->mutex);
+                     const auto& sent = state->sms[token];
+                     if (sent.empty() || r.field("sms_code") != sent.back())
+                         return cashierAnswer(kWrongCode, nullptr, "验证码错误");
+                     state->verified[token] = sent.back();
+                     return cashierAnswer(0, nullptr);
+                 }));
     SandboxServer* host = &server;
     server.route("POST", prefix + "/pay/suggestBank", checked([host](const SandboxRequest& r, const std::string&) {
-        return cashierAnswer(0, bankOfNumber(r.field("bank_num"), host->baseURL() + "/pictures/"));
-    }));
+                     return cashierAnswer(0, bankOfNumber(r.field("bank_num"), host->baseURL() + "/pictures/"));
+                 }));
     server.route("POST", prefix + "/pay/supportBankList", checked([host](const SandboxRequest&, const std::string&) {
-        nlohmann::json credit = nlohmann::json::array(), deposit = nlohmann::json::array();
-        for (const auto& bank : kSandboxBanks) {
-            credit.push_back(bankJson(bank, "C", host->baseURL() + "/pictures/"));
-            deposit.push_back(bankJson(bank, "D", host->baseURL() + "/pictures/"));
-        }
-        return cashierAnswer(0, {{"credit", credit}, {"deposit", deposit}});
-    }));
+                     nlohmann::json credit = nlohmann::json::array(), deposit = nlohmann::json::array();
+                     for (const auto& bank : kSandboxBanks) {
+                         credit.push_back(bankJson(bank, "C", host->baseURL() + "/pictures/"));
+                         deposit.push_back(bankJson(bank, "D", host->baseURL() + "/pictures/"));
+                     }
+                     return cashierAnswer(0, {{"credit", credit}, {"deposit", deposit}});
+                 }));
     server.route("POST", prefix + "/pay/setPayPassword", checked([state](const SandboxRequest& r, const std::string& token) {
-        std::lock_guard lock(state->mutex);
-        auto verified = state->verified.find(token);
-        if (verified == state->verified.end() || r.field("sms_code") != verified->second)
-            return cashierAnswer(kWrongCode, nullptr, "验证码错误");
-        if (!isSixDigits(r.field("pay_password"))) return cashierAnswer(kParameterError, nullptr, "支付密码须为6位数字");
-        state->passwords[token] = r.field("pay_password");
-        state->verified.erase(verified);
-        return cashierAnswer(0, nullptr);
-    }));
+                     std::lock_guard lock(state->mutex);
+                     auto verified = state->verified.find(token);
+                     if (verified == state->verified.end() || r.field("sms_code") != verified->second)
+                         return cashierAnswer(kWrongCode, nullptr, "验证码错误");
+                     if (!isSixDigits(r.field("pay_password")))
+                         return cashierAnswer(kParameterError, nullptr, "支付密码须为6位数字");
+                     state->passwords[token] = r.field("pay_password");
+                     state->verified.erase(verified);
+                     return cashierAnswer(0, nullptr);
+                 }));
 }
 
 nlohmann::json PayCashierRoutes::additional(const std::string& appToken, long storeCoins) const {
@@ -168,7 +176,8 @@ SandboxReply PayCashierRoutes::cardPay(const std::string& path, const SandboxReq
         if (sent == state_->fastPay.end() || r.field("token") != sent->second.first || r.field("third_type") != "fastpay")
             return cashierAnswer(kWrongCode, nullptr, "请重新获取验证码");
         if (r.field("sms_code") != sent->second.second) return cashierAnswer(kWrongCode, nullptr, "验证码错误");
-        if (r.field("card_type") == "C" && r.field("cvv").size() != 3) return cashierAnswer(kParameterError, nullptr, "卡校验码错误");
+        if (r.field("card_type") == "C" && r.field("cvv").size() != 3)
+            return cashierAnswer(kParameterError, nullptr, "卡校验码错误");
         state_->fastPay.erase(sent);
     } else {
         auto password = state_->passwords.find(appToken);
@@ -222,7 +231,8 @@ SandboxReply PayCashierRoutes::newCardPay(const std::string& path, const Sandbox
     if (!std::regex_match(r.field("owner_id"), ownerId) || r.field("owner_name").empty())
         return cashierAnswer(kParameterError, nullptr, "持卡人信息有误");
     if (!std::regex_match(r.field("owner_mobile"), phone)) return cashierAnswer(kParameterError, nullptr, "手机号有误");
-    if (!isDigits(cardNum, 14, 20) || (type != "C" && type != "D")) return cashierAnswer(kParameterError, nullptr, "银行卡号有误");
+    if (!isDigits(cardNum, 14, 20) || (type != "C" && type != "D"))
+        return cashierAnswer(kParameterError, nullptr, "银行卡号有误");
     if (type == "C" && (!isDigits(r.field("cvv"), 3, 4) || !isDigits(r.field("exp"), 4, 4)))
         return cashierAnswer(kParameterError, nullptr, "信用卡信息有误");
     const SandboxBank* bank = nullptr;

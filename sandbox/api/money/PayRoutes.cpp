@@ -84,9 +84,16 @@ nlohmann::json coinProducts() {
 // The cards bound for an order's payment: its own list, else the user's one card.
 nlohmann::json boundCards(const nlohmann::json& order, const std::string& pictures) {
     if (order.contains("bank_list")) return order["bank_list"];
-    return nlohmann::json::array({{{"card_id", 17}, {"card_no", "6225 **** **** 6789"}, {"card_name", "招商银行"},
-                                   {"card_type", "D"}, {"owner_mobile", "138****8000"}, {"unique_id", "u-cmb-6789"},
-                                   {"pay_each", -1}, {"pay_flag", 1}, {"use_passwd", 1}, {"icon_url", pictures + "pay/bank.png"},
+    return nlohmann::json::array({{{"card_id", 17},
+                                   {"card_no", "6225 **** **** 6789"},
+                                   {"card_name", "招商银行"},
+                                   {"card_type", "D"},
+                                   {"owner_mobile", "138****8000"},
+                                   {"unique_id", "u-cmb-6789"},
+                                   {"pay_each", -1},
+                                   {"pay_flag", 1},
+                                   {"use_passwd", 1},
+                                   {"icon_url", pictures + "pay/bank.png"},
                                    {"title", "招商银行储蓄卡(6789)"}}});
 }
 
@@ -107,23 +114,27 @@ nlohmann::json payInformation(const nlohmann::json& order, const std::string& pi
     cardMethods.push_back(method("addandpay", "添加银行卡支付", "pay/bank.png"));
     // Orders an institution takes at its POS terminal offer it last.
     if (order.value("pos_pay", false)) cardMethods.push_back(method("pospay", "POS刷卡支付", "pay/bank.png"));
-    return {{"order", {{"purchase_id", order.value("purchase_id", "")},
-                       {"course_name", order.value("course_name", "")},
-                       {"need_pay_money", order.value("pay_money", "")},
-                       {"teacher_name", user.value("name", "")},
-                       {"notice", order.value("pay_notice", "")},
-                       {"product_id", ""},
-                       {"is_xb_pay_course", order.value("is_xb_pay_course", false)},
-                       {"coin_money", order.value("coin_money", "")}}},
-            {"bank_list", cards},
-            {"master", {{"title", "第三方支付"},
-                        {"list", {method("weixinpay", "微信支付", "pay/wechat.png"), method("alipay", "支付宝支付", "pay/alipay.png"),
-                                  method("unionpay", "银联支付", "pay/unionpay.png")}}}},
-            {"other", {{"title", "银行卡支付"},
-                       {"help", {{"title", "什么是一键支付"},
-                                 {"content", "绑定银行卡并设置支付密码后，再次支付只需输入支付密码即可完成。"}}},
-                       {"list", cardMethods}}},
-            {"additional", additional}};
+    return {
+        {"order",
+         {{"purchase_id", order.value("purchase_id", "")},
+          {"course_name", order.value("course_name", "")},
+          {"need_pay_money", order.value("pay_money", "")},
+          {"teacher_name", user.value("name", "")},
+          {"notice", order.value("pay_notice", "")},
+          {"product_id", ""},
+          {"is_xb_pay_course", order.value("is_xb_pay_course", false)},
+          {"coin_money", order.value("coin_money", "")}}},
+        {"bank_list", cards},
+        {"master",
+         {{"title", "第三方支付"},
+          {"list",
+           {method("weixinpay", "微信支付", "pay/wechat.png"), method("alipay", "支付宝支付", "pay/alipay.png"),
+            method("unionpay", "银联支付", "pay/unionpay.png")}}}},
+        {"other",
+         {{"title", "银行卡支付"},
+          {"help", {{"title", "什么是一键支付"}, {"content", "绑定银行卡并设置支付密码后，再次支付只需输入支付密码即可完成。"}}},
+          {"list", cardMethods}}},
+        {"additional", additional}};
 }
 }  // namespace
 
@@ -141,10 +152,12 @@ std::string PayRoutes::expectedSignature(const SandboxRequest& r, const std::str
 // The pay service's routes, one handler a route. A signed route's handler is given the app token
 // its pay token stands for (none for the login, which comes before one).
 struct PayRoutes::Handlers {
-    using Signed = SandboxReply (*)(State& state, const SandboxServer* host, const SandboxRequest& r, const std::string& appToken);
+    using Signed = SandboxReply (*)(State& state, const SandboxServer* host, const SandboxRequest& r,
+                                    const std::string& appToken);
 
     // Every pay request is signed; the ones past the login carry a pay token the service issued.
-    static auto checked(const std::shared_ptr<State>& state, bool needsLogin, std::function<SandboxReply(const SandboxRequest&, const std::string&)> handler) {
+    static auto checked(const std::shared_ptr<State>& state, bool needsLogin,
+                        std::function<SandboxReply(const SandboxRequest&, const std::string&)> handler) {
         return [state, needsLogin, handler](const SandboxRequest& r) {
             if (r.header("qvlsign") != expectedSignature(r, Settings::shared()->string("pay.appKey")))
                 return payAnswer(kSignatureError, nullptr, "签名错误");
@@ -153,11 +166,14 @@ struct PayRoutes::Handlers {
             const std::string stamp = r.field("qvltime");
             const long sent = std::strtol(stamp.c_str(), &end, 10);
             const long now = long(NSDate::date().timeIntervalSince1970());
-            if (stamp.empty() || *end != '\0' || std::labs(now - sent) > kRequestWindow) return payAnswer(kStaleRequest, nullptr, "请求已过期，请重试");
+            if (stamp.empty() || *end != '\0' || std::labs(now - sent) > kRequestWindow)
+                return payAnswer(kStaleRequest, nullptr, "请求已过期，请重试");
             if (takenOnce(r.path.substr(std::string(kPrefix).size() + 1))) {
                 std::lock_guard lock(state->mutex);
-                std::erase_if(state->seenSignatures, [now](const auto& seen) { return std::labs(now - seen.second) > kRequestWindow; });
-                if (!state->seenSignatures.emplace(r.header("qvlsign"), sent).second) return payAnswer(kReplayedRequest, nullptr, "重复的请求");
+                std::erase_if(state->seenSignatures,
+                              [now](const auto& seen) { return std::labs(now - seen.second) > kRequestWindow; });
+                if (!state->seenSignatures.emplace(r.header("qvlsign"), sent).second)
+                    return payAnswer(kReplayedRequest, nullptr, "重复的请求");
             }
             std::string appToken;
             if (needsLogin) {
@@ -197,7 +213,8 @@ struct PayRoutes::Handlers {
     }
 
     static SandboxReply studyCoin(State&, const SandboxServer*, const SandboxRequest&, const std::string&) {
-        return payAnswer(0, {{"list", coinProducts()}, {"info", "1. 学币可用于购买平台上的课程。\n2. 充值成功后不可退款，如有疑问请联系客服。"}});
+        return payAnswer(0, {{"list", coinProducts()},
+                             {"info", "1. 学币可用于购买平台上的课程。\n2. 充值成功后不可退款，如有疑问请联系客服。"}});
     }
 
     static SandboxReply orderInfo(State& state, const SandboxServer* host, const SandboxRequest& r, const std::string& appToken) {
@@ -248,7 +265,8 @@ struct PayRoutes::Handlers {
                       {"timestamp", "1766131200"},
                       {"sign", md5Hex("wx" + trade)}}}};
         else if (method == "alipay")
-            data = {{"pay_type", method}, {"query", "partner=\"2088\"&out_trade_no=\"" + trade + "\"&total_fee=\"" + r.field("money") + "\""}};
+            data = {{"pay_type", method},
+                    {"query", "partner=\"2088\"&out_trade_no=\"" + trade + "\"&total_fee=\"" + r.field("money") + "\""}};
         else
             data = {{"pay_type", method},
                     {"query_unionpay", "tn=" + trade},
@@ -260,7 +278,8 @@ struct PayRoutes::Handlers {
     // tells the pay service (never through the client). Only a paid trade settles its order.
     static SandboxReply vendorAnswer(State& state, const std::string& prefix, const SandboxRequest& r) {
         const std::string id = r.field("trade"), result = r.field("result");
-        if (id.rfind(prefix, 0) != 0 || (result != "paid" && result != "cancel" && result != "fail")) return SandboxReply{400, "text/plain", "bad answer", {}};
+        if (id.rfind(prefix, 0) != 0 || (result != "paid" && result != "cancel" && result != "fail"))
+            return SandboxReply{400, "text/plain", "bad answer", {}};
         std::optional<OrderRoutes> orders;
         State::Trade trade;
         {
@@ -291,10 +310,12 @@ struct PayRoutes::Handlers {
     static SandboxReply notice(State& state, const SandboxServer*, const SandboxRequest&, const std::string&) {
         std::lock_guard lock(state.mutex);
         if (state.notice.empty()) return payAnswer(2003000007, nullptr, "暂无公告");
-        return payAnswer(0, {{"title", "支付公告"}, {"content", state.notice}, {"create_time", "2026-12-19 08:00:00"}, {"url", ""}});
+        return payAnswer(0,
+                         {{"title", "支付公告"}, {"content", state.notice}, {"create_time", "2026-12-19 08:00:00"}, {"url", ""}});
     }
 
-    static SandboxReply cardPay(State& state, const SandboxServer* host, const SandboxRequest& r, const std::string& appToken, const char* cardPath) {
+    static SandboxReply cardPay(State& state, const SandboxServer* host, const SandboxRequest& r, const std::string& appToken,
+                                const char* cardPath) {
         auto order = orderOf(state, r, appToken);
         if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
         if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
@@ -314,9 +335,12 @@ struct PayRoutes::Handlers {
         auto order = orderOf(state, r, appToken);
         if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
         if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
-        const nlohmann::json& user = order->contains("user") && (*order)["user"].is_object() ? (*order)["user"] : nlohmann::json::object();
-        return payAnswer(0, {{"purchase_id", order->value("purchase_id", "")}, {"org_name", order->value("org_name", "")},
-                             {"course_type", order->value("course_type", "")}, {"teacher_number", user.value("number", "")}});
+        const nlohmann::json& user =
+            order->contains("user") && (*order)["user"].is_object() ? (*order)["user"] : nlohmann::json::object();
+        return payAnswer(0, {{"purchase_id", order->value("purchase_id", "")},
+                             {"org_name", order->value("org_name", "")},
+                             {"course_type", order->value("course_type", "")},
+                             {"teacher_number", user.value("number", "")}});
     }
 
     // The barcode is a plain picture download: no signature, no login.
@@ -340,17 +364,22 @@ struct PayRoutes::Handlers {
                                                                      host->baseURL() + "/pictures/");
                 if (bank.is_object()) bank["card_type"] = type;
                 return payAnswer(0, {{"bank_info", bank},
-                                     {"card_info", {{"card_no", card.value("card_full_no", "6214830112346789")},
-                                                    {"card_name", "王小明"}, {"card_id_no", "110101200801011234"},
-                                                    {"card_phone", "13800138000"}, {"card_type", type}}}});
+                                     {"card_info",
+                                      {{"card_no", card.value("card_full_no", "6214830112346789")},
+                                       {"card_name", "王小明"},
+                                       {"card_id_no", "110101200801011234"},
+                                       {"card_phone", "13800138000"},
+                                       {"card_type", type}}}});
             }
         return payAnswer(PayCashierRoutes::kParameterError, nullptr, "银行卡不存在");
     }
 
-    static SandboxReply iosPayPurchaseReturn(State& state, const SandboxServer*, const SandboxRequest& r, const std::string& appToken) {
+    static SandboxReply iosPayPurchaseReturn(State& state, const SandboxServer*, const SandboxRequest& r,
+                                             const std::string& appToken) {
         auto receipt = NSData_initWithBase64EncodedString(r.field("receipt"));
-        auto contents =
-            receipt ? StoreReceipt::verify(*receipt, StoreServiceRoutes::receiptKey(), Settings::shared()->string("bundle.identifier")) : std::nullopt;
+        auto contents = receipt ? StoreReceipt::verify(*receipt, StoreServiceRoutes::receiptKey(),
+                                                       Settings::shared()->string("bundle.identifier"))
+                                : std::nullopt;
         if (!contents || contents->productId != r.field("product_id")) return payAnswer(2003000003, nullptr, "收据无效");
         long coins = 0;
         for (const auto& p : coinProducts())
@@ -372,10 +401,11 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
     // The store's receipt service, whose receipts the purchase returns below carry.
     StoreServiceRoutes::install(server);
     auto on = [&server, state, host](const char* path, bool needsLogin, Handlers::Signed handle) {
-        server.route("POST", std::string(kPrefix) + path,
-                     Handlers::checked(state, needsLogin, [state, host, handle](const SandboxRequest& r, const std::string& appToken) {
-                         return handle(*state, host, r, appToken);
-                     }));
+        server.route(
+            "POST", std::string(kPrefix) + path,
+            Handlers::checked(state, needsLogin, [state, host, handle](const SandboxRequest& r, const std::string& appToken) {
+                return handle(*state, host, r, appToken);
+            }));
     };
     on("/auth/login", false, &Handlers::login);
     on("/order/studyCoin", true, &Handlers::studyCoin);
@@ -383,15 +413,18 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
     on("/pay/thirdPay", true, &Handlers::thirdPay);
     for (const auto& [vendor, tradePrefix] : {std::pair{"wechat", "wx"}, std::pair{"alipay", ""}, std::pair{"unionpay", "tn"}})
         server.route("POST", std::string(kVendorPrefix) + "/" + vendor + "/answer",
-                     [state, prefix = std::string(tradePrefix)](const SandboxRequest& r) { return Handlers::vendorAnswer(*state, prefix, r); });
+                     [state, prefix = std::string(tradePrefix)](const SandboxRequest& r) {
+                         return Handlers::vendorAnswer(*state, prefix, r);
+                     });
     on("/order/getPurchase", true, &Handlers::getPurchase);
     on("/pay/unionReturn", true, &Handlers::unionReturn);
     on("/system/notice", true, &Handlers::notice);
     for (const char* cardPath : PayCashierRoutes::kCardPaths)
-        server.route("POST", std::string(kPrefix) + "/" + cardPath,
-                     Handlers::checked(state, true, [state, host, cardPath](const SandboxRequest& r, const std::string& appToken) {
-                         return Handlers::cardPay(*state, host, r, appToken, cardPath);
-                     }));
+        server.route(
+            "POST", std::string(kPrefix) + "/" + cardPath,
+            Handlers::checked(state, true, [state, host, cardPath](const SandboxRequest& r, const std::string& appToken) {
+                return Handlers::cardPay(*state, host, r, appToken, cardPath);
+            }));
     for (const char* cardPath : PayCashierRoutes::kNewCardPaths)
         server.route("POST", std::string(kPrefix) + "/" + cardPath,
                      Handlers::checked(state, true, [state, cardPath](const SandboxRequest& r, const std::string& appToken) {
@@ -400,8 +433,9 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
     on("/pay/posPay", true, &Handlers::posPay);
     server.route("GET", std::string(kPrefix) + "/pay/posCode", &Handlers::posCode);
     on("/pay/cardInfo", true, &Handlers::cardInfo);
-    state->cashier = std::make_shared<PayCashierRoutes>(
-        server, kPrefix, [state](PayCashierRoutes::Handler handler) { return SandboxHandler(Handlers::checked(state, true, handler)); });
+    state->cashier = std::make_shared<PayCashierRoutes>(server, kPrefix, [state](PayCashierRoutes::Handler handler) {
+        return SandboxHandler(Handlers::checked(state, true, handler));
+    });
     on("/pay/iosPayPurchaseReturn", true, &Handlers::iosPayPurchaseReturn);
 }
 
@@ -437,7 +471,8 @@ double PayRoutes::coins(const std::string& appToken) const {
 }
 
 bool PayRoutes::takenOnce(const std::string& endpoint) {
-    static const std::set<std::string> kOnce{"auth/login", "pay/thirdPay", "pay/fastPay", "pay/keyPay", "pay/bankPay", "pay/setPayPassword"};
+    static const std::set<std::string> kOnce{"auth/login", "pay/thirdPay", "pay/fastPay",
+                                             "pay/keyPay", "pay/bankPay",  "pay/setPayPassword"};
     return kOnce.count(endpoint) > 0;
 }
 

@@ -20,9 +20,11 @@ Bytes sign(const StoreReceiptContents& contents) { return StoreReceipt::sign(con
 
 void install(SandboxServer& server) {
     server.route("POST", kPath, [](const SandboxRequest& r) {
-        StoreReceiptContents contents{r.field("transaction_id"), r.field("product_id"), std::strtod(r.field("purchase_date").c_str(), nullptr),
-                                      r.field("bundle_id"), r.field("environment")};
-        if (contents.transactionId.empty() || contents.productId.empty()) return SandboxReply::json(R"({"error":"no transaction or product"})", 400);
+        StoreReceiptContents contents{r.field("transaction_id"), r.field("product_id"),
+                                      std::strtod(r.field("purchase_date").c_str(), nullptr), r.field("bundle_id"),
+                                      r.field("environment")};
+        if (contents.transactionId.empty() || contents.productId.empty())
+            return SandboxReply::json(R"({"error":"no transaction or product"})", 400);
         return SandboxReply::json(Json{{"receipt", NSData_base64EncodedString(sign(contents))}}.dump());
     });
 }

@@ -33,10 +33,10 @@ SandboxReply walletAnswer(long code, const nlohmann::json& result, const std::st
 struct Wallet {
     nlohmann::json reply;
     std::string payPassword;
-    std::map<std::string, std::string> recharges;  // purchase id → amount
+    std::map<std::string, std::string> recharges;         // purchase id → amount
     nlohmann::json addedCards = nlohmann::json::array();  // quick-pay cards first paid with here
-    std::map<std::string, nlohmann::json> newCards;        // purchase id → the new card its SMS check was for
-    std::map<std::string, nlohmann::json> bankChecks;      // SMS verification id → the withdrawal card it was for
+    std::map<std::string, nlohmann::json> newCards;       // purchase id → the new card its SMS check was for
+    std::map<std::string, nlohmann::json> bankChecks;     // SMS verification id → the withdrawal card it was for
 };
 struct Accounts {
     std::mutex mutex;
@@ -47,7 +47,8 @@ struct Accounts {
     Wallet& of(const nlohmann::json& sample, const std::string& token) {
         auto found = byUser.find(token);
         if (found == byUser.end())
-            found = byUser.emplace(token, Wallet{sample.value("account_reply", nlohmann::json::object()), "", {}, {}, {}, {}}).first;
+            found =
+                byUser.emplace(token, Wallet{sample.value("account_reply", nlohmann::json::object()), "", {}, {}, {}, {}}).first;
         return found->second;
     }
 };
@@ -110,7 +111,8 @@ void installMoneyRoutes(SandboxServer& server, const std::shared_ptr<const nlohm
                         const std::shared_ptr<Accounts>& accounts) {
     const std::string sms = sample->value("sms_code", "");
     for (const char* path : {"/user/sendPassWordSMSCode", "/auth/sendResetPayPwdSMSCode"})
-        server.route("POST", path, [](const SandboxRequest& r) { return walletAnswer(1, nlohmann::json::object(), "验证码已发送", r); });
+        server.route("POST", path,
+                     [](const SandboxRequest& r) { return walletAnswer(1, nlohmann::json::object(), "验证码已发送", r); });
     server.route("POST", "/account/checkSMSCode", [sms](const SandboxRequest& r) {
         if (r.field("smscode") != sms) return walletAnswer(0, nlohmann::json::object(), "验证码错误", r);
         return walletAnswer(1, nlohmann::json::object(), "", r);
@@ -138,7 +140,9 @@ void installMoneyRoutes(SandboxServer& server, const std::shared_ptr<const nlohm
             return walletAnswer(0, none, "支付密码错误，请重新输入", r);
         const auto card = wallet.reply.value("bank_card", nlohmann::json());
         const auto id = card.is_object() ? card.value("id", nlohmann::json()) : nlohmann::json();
-        const std::string idText = id.is_string() ? id.get<std::string>() : id.is_number_integer() ? std::to_string(id.get<long>()) : "";
+        const std::string idText = id.is_string()           ? id.get<std::string>()
+                                   : id.is_number_integer() ? std::to_string(id.get<long>())
+                                                            : "";
         if (idText.empty() || idText != r.field("card_id")) return walletAnswer(0, none, "提现银行卡不存在", r);
         auto& account = wallet.reply["account"];
         const double money = walletNumber(r.field("money")), balance = walletNumber(account.value("balance", nlohmann::json()));
@@ -307,7 +311,8 @@ void installBankRoutes(SandboxServer& server, const std::shared_ptr<const nlohma
     });
     server.route("POST", "/account/addBank", [sample, accounts](const SandboxRequest& r) {
         const bool bySms = bindsBySms(*sample, r.field("bank_no"));
-        if (auto refused = withdrawalCardRefusal(*sample, r, bySms)) return walletAnswer(0, nlohmann::json::object(), *refused, r);
+        if (auto refused = withdrawalCardRefusal(*sample, r, bySms))
+            return walletAnswer(0, nlohmann::json::object(), *refused, r);
         std::lock_guard lock(accounts->mutex);
         auto& wallet = accounts->of(*sample, r.field("auth_token"));
         if (wallet.reply.value("bank_card", nlohmann::json()).is_object())
@@ -317,7 +322,8 @@ void installBankRoutes(SandboxServer& server, const std::shared_ptr<const nlohma
             if (check == wallet.bankChecks.end() || check->second.value("card_num", "") != r.field("card_num") ||
                 check->second.value("mobile", "") != r.field("mobile"))
                 return walletAnswer(0, nlohmann::json::object(), "请先获取短信验证码", r);
-            if (r.field("sms_code") != sample->value("sms_code", "")) return walletAnswer(0, nlohmann::json::object(), "短信验证码错误", r);
+            if (r.field("sms_code") != sample->value("sms_code", ""))
+                return walletAnswer(0, nlohmann::json::object(), "短信验证码错误", r);
             wallet.bankChecks.erase(check);
         }
         std::string bank;
@@ -338,7 +344,8 @@ void installBankRoutes(SandboxServer& server, const std::shared_ptr<const nlohma
 }  // namespace
 
 long WalletRoutes::openingCoins() {
-    const auto account = walletSample().value("account_reply", nlohmann::json::object()).value("account", nlohmann::json::object());
+    const auto account =
+        walletSample().value("account_reply", nlohmann::json::object()).value("account", nlohmann::json::object());
     return long(walletNumber(account.value("coin_money", nlohmann::json())));
 }
 

@@ -23,7 +23,8 @@ struct SandboxNoticeKind {
 };
 constexpr SandboxNoticeKind kSandboxNoticeKinds[] = {
     {"订单", "您的订单“初中数学一对一”已支付成功，老师将尽快与您确认上课时间。", "diziruzeziv://o.c?a=student_order_list"},
-    {"课堂", "您预约的“小学奥数思维训练”第3课将于明天19:00开始，请提前做好准备。", "diziruzeziv://o.c?a=student_lessons_need_confirm"},
+    {"课堂", "您预约的“小学奥数思维训练”第3课将于明天19:00开始，请提前做好准备。",
+     "diziruzeziv://o.c?a=student_lessons_need_confirm"},
     {"评价", "王老师邀请您评价最近一次课程，您的评价将帮助更多同学。", ""},
     {"支付", "您的账户收到一笔退款 120.00 元，已退回余额。", ""},
     {"系统", "Quorvel 学生端已更新，聊天和通知体验更流畅。", ""},
@@ -37,8 +38,8 @@ nlohmann::json sandboxNotice(long id) {
     const long daysBack = kSandboxNoticeCount - id;
     char date[32];
     std::snprintf(date, sizeof date, "2026-%02ld-%02ld", 12 - daysBack / 28, 28 - daysBack % 28);
-    return {{"msg_id", std::to_string(id)}, {"msg", kind.text}, {"ext_date", date}, {"ext_type", kind.type},
-            {"ext_url", kind.url}, {"chart_type", "0"}, {"send_from", "100"}, {"send_to", ""}};
+    return {{"msg_id", std::to_string(id)}, {"msg", kind.text},  {"ext_date", date},   {"ext_type", kind.type},
+            {"ext_url", kind.url},          {"chart_type", "0"}, {"send_from", "100"}, {"send_to", ""}};
 }
 // The help desk's questions tree: the root (no id) and its follow-ups, each answering with its
 // own text and follow-ups.
@@ -75,8 +76,9 @@ nlohmann::json sandboxGroupDetail(const SandboxRequest& r, long msgStatus) {
     members.push_back(nlohmann::json::object());  // a member without a picture
     return {{"im_group_detail",
              {{"member_count", 16},
-              {"desc", "本群是高一物理答疑群，由赵老师和王老师轮流值班答疑。每周三、周五晚上7点到9点集中讲解同学们提交的难题，"
-                       "其余时间可以随时在群里提问。提问时请写清楚题目来源和自己的思路，方便老师有针对性地讲解。"},
+              {"desc",
+               "本群是高一物理答疑群，由赵老师和王老师轮流值班答疑。每周三、周五晚上7点到9点集中讲解同学们提交的难题，"
+               "其余时间可以随时在群里提问。提问时请写清楚题目来源和自己的思路，方便老师有针对性地讲解。"},
               {"str_ctime", "创建于2026-09-01"},
               {"msg_status", msgStatus}}},
             {"im_group_members", members},
@@ -148,7 +150,8 @@ void installContactsRoutes(SandboxServer& server) {
     server.route("POST", "/im/setGroupMessageStatus", [statuses](const SandboxRequest& r) {
         if (r.field("im_group_id") != "5002") return contactsReply(0, nlohmann::json::object(), "群组不存在");
         const std::string status = r.field("msg_status");
-        if (status.size() != 1 || status[0] < '0' || status[0] > '3') return contactsReply(0, nlohmann::json::object(), "参数错误");
+        if (status.size() != 1 || status[0] < '0' || status[0] > '3')
+            return contactsReply(0, nlohmann::json::object(), "参数错误");
         std::lock_guard<std::mutex> lock(statuses->mutex);
         statuses->byToken[r.field("auth_token")] = status[0] - '0';
         return contactsReply(1, nlohmann::json::object());

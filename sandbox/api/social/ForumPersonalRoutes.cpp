@@ -85,9 +85,8 @@ std::shared_ptr<ForumPersonalRoutes> ForumPersonalRoutes::install(SandboxServer&
         for (long id : wanted)
             if (std::none_of(inbox.begin(), inbox.end(), [id](const json& m) { return m.value("msg_id", 0L) == id; }))
                 return inboxAnswer(r, 0, "消息不存在");
-        std::erase_if(inbox, [&](const json& m) {
-            return std::find(wanted.begin(), wanted.end(), m.value("msg_id", 0L)) != wanted.end();
-        });
+        std::erase_if(
+            inbox, [&](const json& m) { return std::find(wanted.begin(), wanted.end(), m.value("msg_id", 0L)) != wanted.end(); });
         return inboxAnswer(r, 1, "已删除");
     });
     return routes;

@@ -29,7 +29,7 @@ struct ForumRoutes::State {
     std::set<std::pair<std::string, long>> checkedToday;   // (user, group)
     std::set<std::pair<long, long>> banned;                // (user id, group)
     std::vector<std::string> bans;
-    std::vector<std::string> applications;  // "user@group realname"
+    std::vector<std::string> applications;                // "user@group realname"
     std::map<long, std::vector<nlohmann::json>> replies;  // by floor: every reply, oldest first
     std::set<long> collected;                             // thread ids
     long nextCommentId = 1;
@@ -108,9 +108,9 @@ std::vector<nlohmann::json> seedFloors(const nlohmann::json& seed, ForumRoutes::
         nlohmann::json replies = nlohmann::json::array();
         long commentId = postId * 100;
         for (const auto& r : f.value("replies", nlohmann::json::array())) {
-            nlohmann::json reply = {{"comment_id", ++commentId}, {"post_id", postId},
-                                    {"user_name", r.value("user_name", "")}, {"content", r.value("content", "")},
-                                    {"user_role", 2}, {"time_tip", "1小时前"}};
+            nlohmann::json reply = {
+                {"comment_id", ++commentId},         {"post_id", postId}, {"user_name", r.value("user_name", "")},
+                {"content", r.value("content", "")}, {"user_role", 2},    {"time_tip", "1小时前"}};
             if (r.contains("to")) reply["commented_user"] = {{"user_name", r.value("to", "")}};
             replies.push_back(reply);
         }
@@ -118,9 +118,11 @@ std::vector<nlohmann::json> seedFloors(const nlohmann::json& seed, ForumRoutes::
         auto& all = state.replies[postId];
         all = std::vector<nlohmann::json>(replies.begin(), replies.end());
         for (long i = static_cast<long>(all.size()); i < count; ++i)
-            all.push_back({{"comment_id", ++commentId}, {"post_id", postId},
+            all.push_back({{"comment_id", ++commentId},
+                           {"post_id", postId},
                            {"user_name", "同学" + std::to_string(i + 1)},
-                           {"content", "第" + std::to_string(i + 1) + "条回复"}, {"user_role", 2},
+                           {"content", "第" + std::to_string(i + 1) + "条回复"},
+                           {"user_role", 2},
                            {"time_tip", "1小时前"}});
         floors.push_back({{"post_id", postId},
                           {"floor", static_cast<long>(floors.size()) + 1},
@@ -232,13 +234,13 @@ struct ForumRouteHandlers {
         const std::string user = state.user(r);
         nlohmann::json group = *found;
         group["is_join"] = state.joined[user].count(groupId) ? 1 : 0;
-        group["check_in"] = {{"today", state.checkedToday.count({user, groupId}) ? 1 : 0}, {"count", state.checkIns[user][groupId]}};
+        group["check_in"] = {{"today", state.checkedToday.count({user, groupId}) ? 1 : 0},
+                             {"count", state.checkIns[user][groupId]}};
         nlohmann::json top = nlohmann::json::array(), list = nlohmann::json::array();
         std::vector<nlohmann::json> rows;
         for (const auto& thread : state.threads) {
             if (thread.value("group", 0L) != groupId) continue;
-            if (type != 2 && thread.value("is_top", false))
-                top.push_back(state.listed(thread));
+            if (type != 2 && thread.value("is_top", false)) top.push_back(state.listed(thread));
             else if (type != 2 || thread.value("is_good", false)) rows.push_back(thread);
         }
         size_t from = 0;
@@ -248,14 +250,16 @@ struct ForumRouteHandlers {
         }
         for (size_t i = from; i < rows.size() && i < from + ForumRoutes::kPageSize; ++i) list.push_back(state.listed(rows[i]));
         const bool more = from + ForumRoutes::kPageSize < rows.size();
-        nlohmann::json result = {
-            {"group", group},
-            {"list", list},
-            {"has_more", more ? 1 : 0},
-            {"page", cursor > 0 ? 2 : 1},
-            {"is_admin", state.moderates(user, groupId) ? 1 : 0},
-            {"share_link", "{{base}}/pages/news-article.html"},
-            {"share", {{"title", group.value("group_name", "")}, {"content", group.value("brief", "")}, {"url", "{{base}}/pages/news-article.html"}}}};
+        nlohmann::json result = {{"group", group},
+                                 {"list", list},
+                                 {"has_more", more ? 1 : 0},
+                                 {"page", cursor > 0 ? 2 : 1},
+                                 {"is_admin", state.moderates(user, groupId) ? 1 : 0},
+                                 {"share_link", "{{base}}/pages/news-article.html"},
+                                 {"share",
+                                  {{"title", group.value("group_name", "")},
+                                   {"content", group.value("brief", "")},
+                                   {"url", "{{base}}/pages/news-article.html"}}}};
         if (cursor <= 0 && type != 2) {
             result["top"] = top;
             if (state.bulletins.count(groupId)) result["bulletin_board"] = state.bulletins[groupId];
@@ -275,8 +279,12 @@ struct ForumRouteHandlers {
         else groups.erase(groupId);
         return forumAnswer(s, 1, join ? "加入成功" : "退出成功");
     }
-    static SandboxReply joinGroup(State& state, const SandboxServer* s, const SandboxRequest& r) { return membership(state, s, r, true); }
-    static SandboxReply quitGroup(State& state, const SandboxServer* s, const SandboxRequest& r) { return membership(state, s, r, false); }
+    static SandboxReply joinGroup(State& state, const SandboxServer* s, const SandboxRequest& r) {
+        return membership(state, s, r, true);
+    }
+    static SandboxReply quitGroup(State& state, const SandboxServer* s, const SandboxRequest& r) {
+        return membership(state, s, r, false);
+    }
 
     // Once a day per group, for its members only.
     static SandboxReply checkIn(State& state, const SandboxServer* s, const SandboxRequest& r) {
@@ -309,9 +317,15 @@ struct ForumRouteHandlers {
         }
         return forumAnswer(s, 610008, "该帖已被删除");
     }
-    static SandboxReply deleteThread(State& state, const SandboxServer* s, const SandboxRequest& r) { return moderated(state, s, r, "delete"); }
-    static SandboxReply extractThread(State& state, const SandboxServer* s, const SandboxRequest& r) { return moderated(state, s, r, "extract"); }
-    static SandboxReply topThread(State& state, const SandboxServer* s, const SandboxRequest& r) { return moderated(state, s, r, "top"); }
+    static SandboxReply deleteThread(State& state, const SandboxServer* s, const SandboxRequest& r) {
+        return moderated(state, s, r, "delete");
+    }
+    static SandboxReply extractThread(State& state, const SandboxServer* s, const SandboxRequest& r) {
+        return moderated(state, s, r, "extract");
+    }
+    static SandboxReply topThread(State& state, const SandboxServer* s, const SandboxRequest& r) {
+        return moderated(state, s, r, "top");
+    }
 
     // Mutes a user in a group, for the group's moderator only.
     static SandboxReply banUser(State& state, const SandboxServer* s, const SandboxRequest& r) {
@@ -376,8 +390,11 @@ struct ForumRouteHandlers {
                 options.push_back(row);
             }
             if (options.size() < 2 || options.size() > 8) return forumAnswer(s, 610002, "投票选项须为2至8个");
-            vote = {{"thread_type", 2}, {"vote_options", options}, {"is_voted", false},
-                    {"vote_multiple", vote.value("multiple", 0)}, {"vote_validity", vote.value("validity", "")}};
+            vote = {{"thread_type", 2},
+                    {"vote_options", options},
+                    {"is_voted", false},
+                    {"vote_multiple", vote.value("multiple", 0)},
+                    {"vote_validity", vote.value("validity", "")}};
         }
         if (name.empty() || content.empty()) return forumAnswer(s, 610002, "标题和内容不能为空");
         nlohmann::json photos = nlohmann::json::array();
@@ -393,18 +410,18 @@ struct ForumRouteHandlers {
         long id = state.nextId++;
         state.added += 1;
         nlohmann::json thread = {{"id", id},
-                               {"thread_id", id},
-                               {"group", group},
-                               {"name", name},
-                               {"content", content},
-                               {"user_name", "我"},
-                               {"avatar", picture("avatar/student-01.png")},
-                               {"user_role", 2},
-                               {"is_good", false},
-                               {"is_top", false},
-                               {"time_tip", "刚刚"},
-                               {"photo_list", photos},
-                               {"m_url", "{{base}}/forum/threadBody?thread_id=" + std::to_string(id)}};
+                                 {"thread_id", id},
+                                 {"group", group},
+                                 {"name", name},
+                                 {"content", content},
+                                 {"user_name", "我"},
+                                 {"avatar", picture("avatar/student-01.png")},
+                                 {"user_role", 2},
+                                 {"is_good", false},
+                                 {"is_top", false},
+                                 {"time_tip", "刚刚"},
+                                 {"photo_list", photos},
+                                 {"m_url", "{{base}}/forum/threadBody?thread_id=" + std::to_string(id)}};
         for (const auto& [key, value] : vote.items()) thread[key] = value;
         state.threads.insert(state.threads.begin(), thread);
         return forumAnswer(s, 1, "发布成功", {{"thread_id", id}});
@@ -451,15 +468,26 @@ struct ForumRouteHandlers {
             for (size_t start = 0; !list.empty() && start <= list.size();) {
                 size_t comma = list.find(',', start);
                 std::string photo = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-                if (!photo.empty()) photos.push_back({{"id", photo}, {"img", picture("forum/photo-" + std::to_string(photos.size() % 3 + 1) + ".png")}});
+                if (!photo.empty())
+                    photos.push_back(
+                        {{"id", photo}, {"img", picture("forum/photo-" + std::to_string(photos.size() % 3 + 1) + ".png")}});
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
-            floors.push_back({{"post_id", postId}, {"floor", static_cast<long>(floors.size()) + 1},
-                              {"user_name", "我"}, {"avatar", picture("avatar/student-01.png")}, {"user_role", 2},
-                              {"content", r.field("content")}, {"time_tip", "刚刚"}, {"zans", 0}, {"is_zan", false},
-                              {"is_owner", true}, {"comments", 0}, {"has_comment", false},
-                              {"comment_list", {{"list", nlohmann::json::array()}}}, {"photo_list", photos}});
+            floors.push_back({{"post_id", postId},
+                              {"floor", static_cast<long>(floors.size()) + 1},
+                              {"user_name", "我"},
+                              {"avatar", picture("avatar/student-01.png")},
+                              {"user_role", 2},
+                              {"content", r.field("content")},
+                              {"time_tip", "刚刚"},
+                              {"zans", 0},
+                              {"is_zan", false},
+                              {"is_owner", true},
+                              {"comments", 0},
+                              {"has_comment", false},
+                              {"comment_list", {{"list", nlohmann::json::array()}}},
+                              {"photo_list", photos}});
             state.postsAdded += 1;
             return forumAnswer(s, 1, "回复成功", {{"post_id", postId}});
         }
@@ -487,7 +515,8 @@ struct ForumRouteHandlers {
             for (auto& floor : floors) {
                 if (floor.value("post_id", 0L) != id) continue;
                 for (const auto& t : state.threads)
-                    if (t.value("id", 0L) == thread && state.muted.count(t.value("group", 0L))) return forumAnswer(s, 610009, "您已被禁言");
+                    if (t.value("id", 0L) == thread && state.muted.count(t.value("group", 0L)))
+                        return forumAnswer(s, 610009, "您已被禁言");
                 if (state.profileCode != 0) return forumAnswer(s, state.profileCode, "请完善资料");
                 if (floor.value("is_zan", false) != (op == 0)) return forumAnswer(s, 610003, "重复操作");
                 floor["is_zan"] = op == 1;
@@ -505,10 +534,8 @@ struct ForumRouteHandlers {
         std::lock_guard<std::mutex> guard(state.lock);
         for (auto& thread : state.threads) {
             if (thread.value("id", 0L) != id) continue;
-            if (op == 1)
-                state.collected.insert(id);
-            else
-                state.collected.erase(id);
+            if (op == 1) state.collected.insert(id);
+            else state.collected.erase(id);
             thread["is_collected"] = op == 1;
             return forumAnswer(s, 1, op == 1 ? "收藏成功" : "取消收藏成功");
         }
@@ -552,7 +579,8 @@ struct ForumRouteHandlers {
             for (auto& floor : floors) {
                 if (floor.value("post_id", 0L) != postId) continue;
                 for (const auto& t : state.threads)
-                    if (t.value("id", 0L) == threadId && state.muted.count(t.value("group", 0L))) return forumAnswer(s, 610009, "您已被禁言");
+                    if (t.value("id", 0L) == threadId && state.muted.count(t.value("group", 0L)))
+                        return forumAnswer(s, 610009, "您已被禁言");
                 if (state.profileCode != 0) return forumAnswer(s, state.profileCode, "请完善资料");
                 if (content.empty() || answered < 0) return forumAnswer(s, 610002, "回复内容不能为空");
                 auto& all = state.replies[postId];
@@ -597,7 +625,8 @@ struct ForumRouteHandlers {
                         if (floor.value("post_id", 0L) == postId)
                             for (const auto& t : state.threads)
                                 if (t.value("id", 0L) == threadId) group = t.value("group", 0L);
-                if (!all[i].value("is_owner", false) && !state.moderates(state.user(r), group)) return forumAnswer(s, 610010, "没有权限");
+                if (!all[i].value("is_owner", false) && !state.moderates(state.user(r), group))
+                    return forumAnswer(s, 610010, "没有权限");
                 all.erase(all.begin() + static_cast<long>(i));
                 return forumAnswer(s, 1, "删除成功");
             }

@@ -84,8 +84,8 @@ const std::vector<Applicant>& applicants() {
 }
 
 struct Order {
-    json fields;   // what the form sent
-    int polls = 0; // teacherList requests so far
+    json fields;    // what the form sent
+    int polls = 0;  // teacherList requests so far
     std::string created;
 };
 
@@ -100,8 +100,8 @@ SandboxReply findTeacherReply(long code, const json& result, const std::string& 
 }
 
 std::string subjectName(const std::string& id) {
-    static const std::map<std::string, std::string> names = {{"100", "数学"}, {"101", "英语"}, {"102", "语文"},
-                                                             {"103", "物理"}, {"105", "钢琴"}};
+    static const std::map<std::string, std::string> names = {
+        {"100", "数学"}, {"101", "英语"}, {"102", "语文"}, {"103", "物理"}, {"105", "钢琴"}};
     auto it = names.find(id);
     return it == names.end() ? "数学" : it->second;
 }
@@ -140,8 +140,7 @@ json applicantJSON(const SandboxServer& server, const Applicant& a) {
            {"trial", a.trial ? "1" : "0"},
            {"detail_url", "diziruzeziv://o.c?a=student_tec_det&tid=" + std::string(a.number)},
            {"course_url", "diziruzeziv://o.c?a=student_tec_det&tid=" + std::string(a.number)}};
-    if (*a.message)
-        t["message_txt"] = a.message;
+    if (*a.message) t["message_txt"] = a.message;
     else {
         t["message_audio"] = base + "/media/teacher-intro.mp3";
         t["audio_length"] = "3";
@@ -186,7 +185,8 @@ int intField(const SandboxRequest& r, const char* name, int fallback) {
 // The teacher-finding routes, one handler a route; the orders' state is locked where it is read.
 struct FindTeacherRouteHandlers {
     static SandboxReply newOrder(State& state, const SandboxServer*, const SandboxRequest& r) {
-        if (r.field("subject_id").empty() || r.field("subject_id") == "0") return findTeacherReply(0, json::object(), "请选择科目");
+        if (r.field("subject_id").empty() || r.field("subject_id") == "0")
+            return findTeacherReply(0, json::object(), "请选择科目");
         Order order;
         for (const auto& [name, value] : r.fields) order.fields[name] = value;
         std::lock_guard lock(state.mutex);
@@ -226,16 +226,19 @@ struct FindTeacherRouteHandlers {
         for (size_t i = 0; i < arrived(order); ++i)
             if (!known.count(applicants()[i].number)) list.push_back(applicantJSON(*host, applicants()[i]));
         bool closed = size_t(order.polls) > applicants().size();
-        return findTeacherReply(1, {{"teacher_list", list},
-                         {"more_teacher_list", json::array()},
-                         {"more_teacher", false},
-                         {"status", closed ? 1 : 0},
-                         {"time", closed ? 0 : kPollMilliseconds},
-                         {"seek_head", "正在为您推荐老师"},
-                         {"seek_content", "已通知附近的" + subjectName(order.fields.value("subject_id", "")) + "老师"}});
+        return findTeacherReply(1,
+                                {{"teacher_list", list},
+                                 {"more_teacher_list", json::array()},
+                                 {"more_teacher", false},
+                                 {"status", closed ? 1 : 0},
+                                 {"time", closed ? 0 : kPollMilliseconds},
+                                 {"seek_head", "正在为您推荐老师"},
+                                 {"seek_content", "已通知附近的" + subjectName(order.fields.value("subject_id", "")) + "老师"}});
     }
 
-    static SandboxReply confirmTeacher(State&, const SandboxServer*, const SandboxRequest&) { return findTeacherReply(1, json::object(), "已选择该老师"); }
+    static SandboxReply confirmTeacher(State&, const SandboxServer*, const SandboxRequest&) {
+        return findTeacherReply(1, json::object(), "已选择该老师");
+    }
 
     static SandboxReply showPhotos(State&, const SandboxServer* host, const SandboxRequest&) {
         struct Photo {
@@ -250,8 +253,8 @@ struct FindTeacherRouteHandlers {
                                {"35", "市级优秀教师", "teacher/album-award.png"}};
         json photos = json::array();
         for (const Photo& p : album)
-            photos.push_back({{"id", p.id}, {"name", p.name}, {"img", SandboxPictures::url(*host, p.picture)},
-                              {"create_time", "2016-09-01"}});
+            photos.push_back(
+                {{"id", p.id}, {"name", p.name}, {"img", SandboxPictures::url(*host, p.picture)}, {"create_time", "2016-09-01"}});
         return findTeacherReply(1, {{"photos", photos}});
     }
 
@@ -266,15 +269,15 @@ struct FindTeacherRouteHandlers {
                   {"friday", off},
                   {"saturday", {{"morning", true}, {"afternoon", true}, {"evening", false}}},
                   {"sunday", {{"morning", true}, {"afternoon", true}, {"evening", true}}}};
-        return findTeacherReply(1, {{"usable_time", week}, {"leave_words", "工作日晚上和周末全天都可以上课，提前一天预约即可。"}});
+        return findTeacherReply(1,
+                                {{"usable_time", week}, {"leave_words", "工作日晚上和周末全天都可以上课，提前一天预约即可。"}});
     }
 
     static SandboxReply weekWork(State&, const SandboxServer*, const SandboxRequest& r) {
         int week = 0;
         try {
             week = std::clamp(std::stoi(r.field("week")), 0, 7);
-        } catch (...) {
-        }
+        } catch (...) {}
         // Mornings free on even days, evenings on odd ones; the weekend afternoons always.
         json slots = json::array();
         for (int i = 0; i < 21; ++i) {
@@ -296,10 +299,10 @@ struct FindTeacherRouteHandlers {
         }
         const std::string title = monthDayText(monday) + "-" + monthDayText(monday + 6);
         return findTeacherReply(1, {{"usabletime", slots},
-                         {"week_info", {{"title", title}, {"start_day", dayText(monday)}}},
-                         {"next_cursor", week + 1},
-                         {"previous_cursor", week == 0 ? -1 : week - 1},
-                         {"has_more", week < 7}});
+                                    {"week_info", {{"title", title}, {"start_day", dayText(monday)}}},
+                                    {"next_cursor", week + 1},
+                                    {"previous_cursor", week == 0 ? -1 : week - 1},
+                                    {"has_more", week < 7}});
     }
 
     static SandboxReply articlesList(State&, const SandboxServer* host, const SandboxRequest& r) {
@@ -322,8 +325,7 @@ struct FindTeacherRouteHandlers {
         int page = 1;
         try {
             page = std::max(1, std::stoi(r.field("next_cursor")));
-        } catch (...) {
-        }
+        } catch (...) {}
         const char* const pictures[] = {"photo/lesson.png", "photo/classroom.png", "photo/certificate.png"};
         json list = json::array();
         const int total = static_cast<int>(std::size(articles));
@@ -341,7 +343,8 @@ struct FindTeacherRouteHandlers {
                             {"create_at", a.date}});
         }
         const bool more = page * kArticlesPerPage < total;
-        return findTeacherReply(1, {{"title", "王老师的文章"}, {"article_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
+        return findTeacherReply(
+            1, {{"title", "王老师的文章"}, {"article_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
     }
 
     static SandboxReply recommend(State&, const SandboxServer*, const SandboxRequest& r) {
@@ -368,5 +371,6 @@ void installFindTeacherRoutes(SandboxServer& server) {
     auto state = std::make_shared<State>();
     const SandboxServer* host = &server;
     for (const auto& route : kFindTeacherRoutes)
-        server.route(route.method, route.path, [state, host, handle = route.handle](const SandboxRequest& r) { return handle(*state, host, r); });
+        server.route(route.method, route.path,
+                     [state, host, handle = route.handle](const SandboxRequest& r) { return handle(*state, host, r); });
 }

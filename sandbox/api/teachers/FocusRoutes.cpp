@@ -13,7 +13,7 @@ using nlohmann::json;
 
 constexpr FocusPerson kFocusPeople[] = {
     {"880001", "0", "王老师"}, {"880002", "0", "李老师"}, {"883203", "0", "陈建国"}, {"6001", "6", "启航教育"},
-    {"3001", "2", "张同学"},  {"3002", "2", "刘同学"},  {"3003", "2", "赵同学"},
+    {"3001", "2", "张同学"},   {"3002", "2", "刘同学"},   {"3003", "2", "赵同学"},
 };
 constexpr int kFocusPageSize = 10;
 
@@ -45,9 +45,16 @@ std::span<const FocusPerson> focusPeople() { return kFocusPeople; }
 void installFocusRoutes(SandboxServer& server, const std::shared_ptr<AccountRoutes>& accounts) {
     auto graph = std::make_shared<FocusGraph>();
     // 王老师's fans; the students follow one another a little; the demo student follows 王老师.
-    for (auto [from, to] : {std::pair{"3001", "880001"}, {"3002", "880001"}, {"3003", "880001"}, {"6001", "880001"},
-                            {"880001", "3001"}, {"3001", "3002"}, {"1001", "880001"}, {"880001", "1001"},
-                            {"1001", "880002"}, {"3003", "1001"}})
+    for (auto [from, to] : {std::pair{"3001", "880001"},
+                            {"3002", "880001"},
+                            {"3003", "880001"},
+                            {"6001", "880001"},
+                            {"880001", "3001"},
+                            {"3001", "3002"},
+                            {"1001", "880001"},
+                            {"880001", "1001"},
+                            {"1001", "880002"},
+                            {"3003", "1001"}})
         graph->edges.insert({from, to});
     std::weak_ptr<AccountRoutes> weakAccounts = accounts;
 
@@ -70,8 +77,10 @@ void installFocusRoutes(SandboxServer& server, const std::shared_ptr<AccountRout
                 people.push_back(entry);
             }
             bool more = numbers.size() > size_t(page) * kFocusPageSize;
-            return focusReply(1, json{{fans ? "fans_list" : "focus_list", people}, {"has_more", more ? 1 : 0},
-                                      {"my_focus_type", std::stoi(relation(*graph, student, user))}},
+            return focusReply(1,
+                              json{{fans ? "fans_list" : "focus_list", people},
+                                   {"has_more", more ? 1 : 0},
+                                   {"my_focus_type", std::stoi(relation(*graph, student, user))}},
                               "");
         };
     };

@@ -34,21 +34,47 @@ const std::vector<NewsArticle>& newsArticles() {
     static const std::vector<NewsArticle> articles = {
         {"1", 1, "a0101", "开学第一课：如何给孩子定一个好的学习计划", {"course/math-cover.png"}, "学习方法", "412", "2026-03-05"},
         {"1", 1, "a0102", "小升初择校，家长最常问的十个问题", {}, "升学资讯", "233", "2026-03-05"},
-        {"1", 1, "a0103", "一张图看懂今年各区中考分数线变化",
-         {"banner/exam-sprint.png", "banner/english-trial.png", "banner/spring-math.png"}, "中考资讯", "1.2万", "2026-03-04"},
+        {"1",
+         1,
+         "a0103",
+         "一张图看懂今年各区中考分数线变化",
+         {"banner/exam-sprint.png", "banner/english-trial.png", "banner/spring-math.png"},
+         "中考资讯",
+         "1.2万",
+         "2026-03-04"},
         {"1", 1, "a0104", "英语口语怎么练？外教给出的三条建议", {"course/english-cover.png"}, "学习方法", "98", "2026-03-04"},
         {"1", 1, "a0105", "孩子沉迷手机，不如和他一起做这几件事", {}, "亲子沟通", "76", "2026-03-03"},
         {"1", 2, "a0106", "物理实验题满分的答题模板", {"course/physics-cover.png"}, "学习方法", "54", "2026-03-02"},
         {"1", 2, "a0107", "寒假过后如何快速找回学习状态", {}, "学习方法", "31", "2026-03-01"},
         {"1", 2, "a0108", "钢琴、舞蹈、美术：兴趣班怎么选不踩坑", {"course/piano-cover.png"}, "艺术培训", "140", "2026-02-28"},
         {"1", 2, "a0109", "高考志愿填报前必须弄清的五个概念", {}, "高考资讯", "66", "2026-02-27"},
-        {"5", 1, "a1001", "中考数学压轴题解题思路：三步拆解动点问题", {"course/math-cover.png"}, "学习头条 · 数学", "128", "2026-03-02"},
+        {"5",
+         1,
+         "a1001",
+         "中考数学压轴题解题思路：三步拆解动点问题",
+         {"course/math-cover.png"},
+         "学习头条 · 数学",
+         "128",
+         "2026-03-02"},
         {"5", 1, "a1002", "家长必读：孩子写作业拖拉怎么办", {}, "家庭教育", "56", "2026-03-01"},
-        {"5", 1, "a1003", "北京中考新政解读，这些变化考生要知道",
-         {"banner/exam-sprint.png", "banner/spring-math.png", "banner/english-trial.png"}, "升学资讯", "302", "2026-02-28"},
+        {"5",
+         1,
+         "a1003",
+         "北京中考新政解读，这些变化考生要知道",
+         {"banner/exam-sprint.png", "banner/spring-math.png", "banner/english-trial.png"},
+         "升学资讯",
+         "302",
+         "2026-02-28"},
         {"5", 1, "a1004", "英语听力提分的五个习惯", {"course/english-cover.png"}, "学习方法", "97", "2026-02-27"},
         {"5", 1, "a1005", "钢琴考级前一个月该怎么练", {}, "艺术", "21", "2026-02-26"},
-        {"3", 1, "a0301", "新高考选科组合怎么定，看这一篇就够了", {"course/chemistry-cover.png"}, "升学指导", "208", "2026-03-03"},
+        {"3",
+         1,
+         "a0301",
+         "新高考选科组合怎么定，看这一篇就够了",
+         {"course/chemistry-cover.png"},
+         "升学指导",
+         "208",
+         "2026-03-03"},
         {"3", 1, "a0302", "重点高中自主招生考什么", {}, "升学指导", "87", "2026-03-01"},
         {"3", 1, "a0303", "初升高衔接：暑假先补哪一科", {"course/physics-cover.png"}, "升学指导", "45", "2026-02-25"},
         {"7", 1, "a0701", "不吼不叫陪孩子写作业的四个办法", {}, "亲子沟通", "530", "2026-03-04"},
@@ -121,8 +147,7 @@ json newsPage(const SandboxServer& server, const std::string& channel, int curso
     if (cursor == 1) {
         json banners = json::array();
         for (const auto& b : newsBanners())
-            if (channel == b.channel)
-                banners.push_back({{"imgUrl", pictures + b.picture}, {"webUrl", b.link}, {"name", b.name}});
+            if (channel == b.channel) banners.push_back({{"imgUrl", pictures + b.picture}, {"webUrl", b.link}, {"name", b.name}});
         if (!banners.empty()) result["banner_list"] = banners;
     }
     const bool more = cursor < lastPage;
@@ -143,8 +168,7 @@ void installHomeRoutes(SandboxServer& server) {
         const int subject = std::atoi(r.field("subjectid").c_str());
         json banners = json::array();
         for (const auto& b : subjectBanners())
-            if (b.subject == subject)
-                banners.push_back({{"thumb", s->baseURL() + "/pictures/" + b.picture}, {"url", b.link}});
+            if (b.subject == subject) banners.push_back({{"thumb", s->baseURL() + "/pictures/" + b.picture}, {"url", b.link}});
         return success(json{{"banner_list", banners}});
     });
 }

@@ -18,7 +18,7 @@ struct DemoTeacher {
     const char* name;
     const char* subject;
     long subjectId;
-    int sex;  // 0 female, 1 male
+    int sex;             // 0 female, 1 male
     double north, east;  // kilometres from the asked centre
     const char* avatar;
 };
@@ -59,31 +59,31 @@ json aroundTeacher(const SandboxServer& server, const SandboxRequest& r) {
         if (!sex.empty() && sex != std::to_string(t.sex)) continue;
         double distance = std::hypot(t.north, t.east);
         if (distance > radius) continue;
-        list.push_back({{"number", t.number},
-                        {"name", t.name},
-                        {"course", t.subject},
-                        {"show_subject", t.subject},
-                        {"avatar_url", SandboxPictures::url(server, t.avatar)},
-                        {"school_age", "5"},
-                        {"min_price", "150"},
-                        {"teacher_type", "1"},
-                        {"short_introduce", "耐心细致，擅长激发学习兴趣"},
-                        {"show_distance", std::to_string(static_cast<int>(distance * 1000)) + "m"},
-                        {"latitude", std::to_string(lat + t.north * kmLat)},
-                        {"longitude", std::to_string(lng + t.east * kmLng)},
-                        {"detail_url", ""},
-                        {"is_online", i % 2 == 0 ? "1" : "0"},
-                        {"has_video", i % 3 == 0 ? "1" : "0"},
-                        {"has_course", i == 5 ? "0" : "1"},
-                        {"top_icon_list", i % 3 == 1 ? json::array({SandboxPictures::url(server, "badge/medal-gold.png")})
-                                                     : json::array()},
-                        {"right_icon_list", i % 2 == 1 ? json::array({{{"url", SandboxPictures::url(server, "badge/cert.png")}}})
-                                                       : json::array()},
-                        {"market", i == 0 ? json{{"tag_name", "限时优惠"}} : json::object()},
-                        {"footer_item_list", json::array({std::string(t.subject) + "辅导", i % 2 ? "上门授课" : "在线授课"})},
-                        {"free_course_count", std::to_string(i % 3)},
-                        // The last two stand for teachers of other cities.
-                        {"is_local", i < 6 ? "1" : "0"}});
+        list.push_back(
+            {{"number", t.number},
+             {"name", t.name},
+             {"course", t.subject},
+             {"show_subject", t.subject},
+             {"avatar_url", SandboxPictures::url(server, t.avatar)},
+             {"school_age", "5"},
+             {"min_price", "150"},
+             {"teacher_type", "1"},
+             {"short_introduce", "耐心细致，擅长激发学习兴趣"},
+             {"show_distance", std::to_string(static_cast<int>(distance * 1000)) + "m"},
+             {"latitude", std::to_string(lat + t.north * kmLat)},
+             {"longitude", std::to_string(lng + t.east * kmLng)},
+             {"detail_url", ""},
+             {"is_online", i % 2 == 0 ? "1" : "0"},
+             {"has_video", i % 3 == 0 ? "1" : "0"},
+             {"has_course", i == 5 ? "0" : "1"},
+             {"top_icon_list", i % 3 == 1 ? json::array({SandboxPictures::url(server, "badge/medal-gold.png")}) : json::array()},
+             {"right_icon_list",
+              i % 2 == 1 ? json::array({{{"url", SandboxPictures::url(server, "badge/cert.png")}}}) : json::array()},
+             {"market", i == 0 ? json{{"tag_name", "限时优惠"}} : json::object()},
+             {"footer_item_list", json::array({std::string(t.subject) + "辅导", i % 2 ? "上门授课" : "在线授课"})},
+             {"free_course_count", std::to_string(i % 3)},
+             // The last two stand for teachers of other cities.
+             {"is_local", i < 6 ? "1" : "0"}});
     }
     json result{{"teacher_list", list}, {"has_more", false}, {"next_cursor", 1}};
     if (map) {
@@ -104,12 +104,24 @@ json areaList(const SandboxRequest& r) {
         const char* name;
     };
     static const std::vector<Area> areas = {
-        {0, 110000, 1, "北京"},       {0, 310000, 1, "上海"},       {0, 440000, 1, "广东省"},
-        {110000, 110100, 2, "北京"},  {310000, 310100, 2, "上海"},  {440000, 440100, 2, "广州市"},
-        {440000, 440300, 2, "深圳市"}, {110100, 110101, 3, "东城区"}, {110100, 110102, 3, "西城区"},
-        {110100, 110105, 3, "朝阳区"}, {110100, 110106, 3, "丰台区"}, {110100, 110108, 3, "海淀区"},
-        {110100, 110114, 3, "昌平区"}, {440300, 440305, 3, "南山区"}, {440300, 440304, 3, "福田区"},
-        {110100, 910001, 4, "地铁1号线"}, {110100, 910002, 4, "地铁2号线"}, {110100, 910010, 4, "地铁10号线"},
+        {0, 110000, 1, "北京"},
+        {0, 310000, 1, "上海"},
+        {0, 440000, 1, "广东省"},
+        {110000, 110100, 2, "北京"},
+        {310000, 310100, 2, "上海"},
+        {440000, 440100, 2, "广州市"},
+        {440000, 440300, 2, "深圳市"},
+        {110100, 110101, 3, "东城区"},
+        {110100, 110102, 3, "西城区"},
+        {110100, 110105, 3, "朝阳区"},
+        {110100, 110106, 3, "丰台区"},
+        {110100, 110108, 3, "海淀区"},
+        {110100, 110114, 3, "昌平区"},
+        {440300, 440305, 3, "南山区"},
+        {440300, 440304, 3, "福田区"},
+        {110100, 910001, 4, "地铁1号线"},
+        {110100, 910002, 4, "地铁2号线"},
+        {110100, 910010, 4, "地铁10号线"},
         {110100, 910013, 4, "地铁13号线"},
     };
     long parent = static_cast<long>(number(r, "p_id")), level = static_cast<long>(number(r, "level"));
@@ -131,11 +143,11 @@ json geocoder(const SandboxRequest& r) {
     auto found = places->geocode(r.field("address"), "");
     if (!found) return json{{"code", 2}, {"message", "地址解析失败"}, {"result", json::object()}};
     int confidence = found->level == GazetteerEntry::Place ? 80 : found->level == GazetteerEntry::District ? 50 : 0;
-    return json{{"code", 1},
-                {"message", ""},
-                {"result",
-                 {{"location", {{"lat", found->location.latitude}, {"lng", found->location.longitude}}},
-                  {"confidence", confidence}}}};
+    return json{
+        {"code", 1},
+        {"message", ""},
+        {"result",
+         {{"location", {{"lat", found->location.latitude}, {"lng", found->location.longitude}}}, {"confidence", confidence}}}};
 }
 }  // namespace
 

@@ -75,9 +75,8 @@ std::shared_ptr<MyTeacherRoutes> MyTeacherRoutes::install(SandboxServer& server,
         json list = json::array();
         for (size_t i = from; i < orders.size() && i < from + kDetailPageSize; ++i) list.push_back(orders[i]);
         const bool more = from + kDetailPageSize < orders.size();
-        return teacherAnswer(r, 1, "",
-                             {{"user", user}, {"order_detail_list", list}, {"has_more", more ? 1 : 0},
-                              {"next_cursor", cursor + 1}});
+        return teacherAnswer(
+            r, 1, "", {{"user", user}, {"order_detail_list", list}, {"has_more", more ? 1 : 0}, {"next_cursor", cursor + 1}});
     });
     return routes;
 }

@@ -65,10 +65,14 @@ void MonthCalendarView::setUpView() {
     auto head = make<UIView>(CGRectMake(0, 0, W, kMonthHeader));
     head->setBackgroundColor(light);
     const CGFloat mid = W / 2;
-    head->addSubview(monthLabel(CGRectMake(mid - 60, 0, 50, kMonthHeader), std::to_string(shown.year), UIFont::boldSystemFontOfSize(17), LessonStatus::text()));
-    head->addSubview(monthLabel(CGRectMake(mid - 10, 0, 20, kMonthHeader), "年", UIFont::systemFontOfSize(13), LessonStatus::rgb(102, 102, 102)));
-    head->addSubview(monthLabel(CGRectMake(mid + 10, 0, 30, kMonthHeader), std::to_string(shown.month), UIFont::boldSystemFontOfSize(17), LessonStatus::text()));
-    head->addSubview(monthLabel(CGRectMake(mid + 40, 0, 20, kMonthHeader), "月", UIFont::systemFontOfSize(13), LessonStatus::rgb(102, 102, 102)));
+    head->addSubview(monthLabel(CGRectMake(mid - 60, 0, 50, kMonthHeader), std::to_string(shown.year),
+                                UIFont::boldSystemFontOfSize(17), LessonStatus::text()));
+    head->addSubview(monthLabel(CGRectMake(mid - 10, 0, 20, kMonthHeader), "年", UIFont::systemFontOfSize(13),
+                                LessonStatus::rgb(102, 102, 102)));
+    head->addSubview(monthLabel(CGRectMake(mid + 10, 0, 30, kMonthHeader), std::to_string(shown.month),
+                                UIFont::boldSystemFontOfSize(17), LessonStatus::text()));
+    head->addSubview(monthLabel(CGRectMake(mid + 40, 0, 20, kMonthHeader), "月", UIFont::systemFontOfSize(13),
+                                LessonStatus::rgb(102, 102, 102)));
     auto arrow = [&](CGFloat x, const char* image, CGFloat inset, void (MonthCalendarView::*action)()) {
         auto b = UIButton::buttonWithType(UIButtonTypeCustom);
         b->setFrame(CGRectMake(x, 10, 60, 20));
@@ -95,7 +99,8 @@ void MonthCalendarView::setUpView() {
     const long column = firstColumn(calendarDate), length = ScheduleDates::daysInMonth(calendarDate);
     const long lastSlot = (column + length + 6) / 7 * 7 - 1;
     auto place = [&](const Ref<UIButton>& cell, long slot) {
-        cell->setFrame(CGRectMake(side * static_cast<CGFloat>(slot % 7), top + side * static_cast<CGFloat>(slot / 7), side, side));
+        cell->setFrame(
+            CGRectMake(side * static_cast<CGFloat>(slot % 7), top + side * static_cast<CGFloat>(slot / 7), side, side));
         cell->setBackgroundColor(light);
         cell->layer()->borderWidth = 0.25;
         cell->layer()->borderColor = dim;

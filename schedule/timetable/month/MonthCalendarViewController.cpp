@@ -110,7 +110,8 @@ void MonthCalendarViewController::monthCellSelectedAction(const Json& day) {
     tip_->setFrame(CGRectMake(0, 0, s.width, s.height));
     tip_->adjustsImageWhenHighlighted = false;
     tip_->setBackgroundImage(FirstUsePopups::curriculumTipImage(), UIControlStateNormal);
-    tip_->addTarget(self<MonthCalendarViewController>(), &MonthCalendarViewController::tipBtnPressed, UIControlEventTouchUpInside);
+    tip_->addTarget(self<MonthCalendarViewController>(), &MonthCalendarViewController::tipBtnPressed,
+                    UIControlEventTouchUpInside);
     if (auto key = WidgetKit::keyWindow()) key->addSubview(tip_);
 }
 

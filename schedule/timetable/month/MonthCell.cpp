@@ -36,8 +36,8 @@ void MonthCell::loadMutlView() {
     if (LessonStatus::hasGroup(lessons, Group::blue)) colours.push_back(LessonStatus::rgb(66, 126, 192));
     if (LessonStatus::hasGroup(lessons, Group::grey)) colours.push_back(LessonStatus::rgb(140, 140, 140));
     const CGFloat width = (kMonthDot + kMonthDotGap) * static_cast<CGFloat>(colours.size()) + kMonthDotGap;
-    marks_ = make<UIView>(CGRectMake((bounds().size.width - width) / 2, bounds().size.height - kMonthMarksHeight, width,
-                                     kMonthMarksHeight));
+    marks_ = make<UIView>(
+        CGRectMake((bounds().size.width - width) / 2, bounds().size.height - kMonthMarksHeight, width, kMonthMarksHeight));
     marks_->userInteractionEnabled = false;
     for (size_t i = 0; i < colours.size(); ++i) {
         auto dot = make<UIView>(CGRectMake(kMonthDotGap + (kMonthDot + kMonthDotGap) * static_cast<CGFloat>(i),

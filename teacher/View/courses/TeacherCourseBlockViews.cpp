@@ -79,8 +79,9 @@ void addDetailHint(UIView& parent, double width, double top) {
 Ref<UIButton> orangeButton(const std::string& title, CGRect frame) {
     auto button = UIButton::buttonWithType(UIButtonTypeCustom);
     button->setFrame(frame);
-    button->setBackgroundImage(UIImage_utils::buttonImageFromColor(blockHex(kOrange), {0, 0, frame.size.width, frame.size.height}),
-                               UIControlStateNormal);
+    button->setBackgroundImage(
+        UIImage_utils::buttonImageFromColor(blockHex(kOrange), {0, 0, frame.size.width, frame.size.height}),
+        UIControlStateNormal);
     button->setTitle(title, UIControlStateNormal);
     button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
@@ -167,7 +168,8 @@ void TeacherDetailsUseableVideoCourseView::didInit() {
 
 void TeacherDetailsUseableVideoCourseView::rowTapped(const Ref<UITapGestureRecognizer>& tap) {
     if (auto d = delegate.lock())
-        d->videoCourseView_didSelectRowAtIndexPath(self<TeacherDetailsUseableVideoCourseView>(), rowIndex(tap->view(), kVideoTagBase));
+        d->videoCourseView_didSelectRowAtIndexPath(self<TeacherDetailsUseableVideoCourseView>(),
+                                                   rowIndex(tap->view(), kVideoTagBase));
 }
 
 void TeacherDetailsUseableVideoCourseView::applyTapped(const Ref<UIButton>& button) {
@@ -335,7 +337,8 @@ void TeacherDetailsUseableClassCourseView::didInit() {
 
 void TeacherDetailsUseableClassCourseView::rowTapped(const Ref<UITapGestureRecognizer>& tap) {
     if (auto d = delegate.lock())
-        d->classCourseView_didSelectRowAtIndexPath(self<TeacherDetailsUseableClassCourseView>(), rowIndex(tap->view(), kClassTagBase));
+        d->classCourseView_didSelectRowAtIndexPath(self<TeacherDetailsUseableClassCourseView>(),
+                                                   rowIndex(tap->view(), kClassTagBase));
 }
 
 void TeacherDetailsUseableClassCourseView::applyTapped(const Ref<UIButton>& button) {

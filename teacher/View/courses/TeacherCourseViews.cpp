@@ -147,8 +147,8 @@ void TeacherCourseTableViewCell::layoutCourse() {
         originLabel->setHidden(false);
         std::string old = "￥" + *c->originalPrice;
         originLabel->setText(old);
-        originLabel->setFrame({p.origin.x + p.size.width + 6, p.origin.y + 2,
-                               NSString_utils::stringLengthWithFont(old, originLabel->font()), 12});
+        originLabel->setFrame(
+            {p.origin.x + p.size.width + 6, p.origin.y + 2, NSString_utils::stringLengthWithFont(old, originLabel->font()), 12});
     } else {
         originLabel->setHidden(true);
     }
@@ -159,9 +159,7 @@ void TeacherCourseTableViewCell::layoutCourse() {
         double rowH = heightForCourseModel(c);
         double rowW = bounds().size.width > 0 ? bounds().size.width : S;
         accessoryButton->setFrame({rowW - T - 20, rowH - 36, T + 10, 26});
-        Ref<UIColor> colour = c->buttonColor == "green" ? vx_green()
-                              : c->buttonColor == "gray" ? vx_grey_400()
-                                                         : vx_orange();
+        Ref<UIColor> colour = c->buttonColor == "green" ? vx_green() : c->buttonColor == "gray" ? vx_grey_400() : vx_orange();
         accessoryButton->setTitleColor(colour, UIControlStateNormal);
         accessoryButton->setTitleColor(UIColor_HSV::multiplyHue(colour, 1, 1, 0.8), UIControlStateHighlighted);
         accessoryButton->layer()->borderColor = colour;
@@ -215,8 +213,7 @@ void TeacherDetailCourseFooterView::showState() {
     arrowBtn->setTitle(isExpand_ ? std::string("收起") : expandTitle_, UIControlStateNormal);
     arrowBtn->layoutIfNeeded();
     UIButton_UIButtonExt::rightAlignButtonImage(arrowBtn, 5);
-    arrowBtn->imageView()->setTransform(isExpand_ ? CGAffineTransformMakeRotation(-std::numbers::pi)
-                                                  : CGAffineTransformIdentity);
+    arrowBtn->imageView()->setTransform(isExpand_ ? CGAffineTransformMakeRotation(-std::numbers::pi) : CGAffineTransformIdentity);
 }
 
 void TeacherDetailCourseFooterView::setIsExpand(bool expand) {

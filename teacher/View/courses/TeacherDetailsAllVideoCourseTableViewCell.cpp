@@ -33,8 +33,8 @@ void TeacherDetailsAllVideoCourseTableViewCell::setUpView() {
     detailLabel = label(12, hex(0x9C9C9C));
     detailLabel->textAlignment = NSTextAlignmentRight;
     detailLabel->setText("详情");
-    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{courseNameLabel, freeLabel, courseCountLabel, validTimeLabel,
-                                                         arrowImgView, detailLabel})
+    for (const Ref<UIView>& v :
+         std::vector<Ref<UIView>>{courseNameLabel, freeLabel, courseCountLabel, validTimeLabel, arrowImgView, detailLabel})
         contentsView->addSubview(v);
     bottomView = make<UIView>();
     bottomView->setBackgroundColor(hex(0xF9F9F9));
@@ -43,8 +43,8 @@ void TeacherDetailsAllVideoCourseTableViewCell::setUpView() {
     statusBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     statusBtn->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     statusBtn->titleLabel()->adjustsFontSizeToFitWidth = true;
-    statusBtn->addTarget(self<TeacherDetailsAllVideoCourseTableViewCell>(),
-                         &TeacherDetailsAllVideoCourseTableViewCell::pushNext, UIControlEventTouchUpInside);
+    statusBtn->addTarget(self<TeacherDetailsAllVideoCourseTableViewCell>(), &TeacherDetailsAllVideoCourseTableViewCell::pushNext,
+                         UIControlEventTouchUpInside);
     addSubview(statusBtn);
     statusLabel = label(14, hex(0xFF7F00));
     statusLabel->textAlignment = NSTextAlignmentCenter;
@@ -71,8 +71,7 @@ void TeacherDetailsAllVideoCourseTableViewCell::setData(const Ref<VideoCourseMod
         statusBtn->setTitle(name, UIControlStateNormal);
         double B = buttonWidth(name), h = std::max(bounds().size.height - kCardBottom, 1.0);
         statusBtn->setFrame({bounds().size.width - B - 10, kCardBottom, B, h});
-        statusBtn->setBackgroundImage(UIImage_utils::buttonImageFromColor(hex(0xFF7F00), {0, 0, B, h}),
-                                      UIControlStateNormal);
+        statusBtn->setBackgroundImage(UIImage_utils::buttonImageFromColor(hex(0xFF7F00), {0, 0, B, h}), UIControlStateNormal);
     } else {
         statusBtn->setTitle(std::string(), UIControlStateNormal);
         statusBtn->setFrame({bounds().size.width - 10, kCardBottom, 0, statusBtn->frame().size.height});

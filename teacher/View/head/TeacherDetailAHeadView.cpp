@@ -68,16 +68,17 @@ void HeadPhotoView::setData(const Ref<TeacherModel>& teacher) {
     numberLabel->setHidden(photos == 0);
     numberLabel->setText(std::to_string(photos) + "张照片");
     const double px = photoImageView->frame().size.width * TeacherDetailViewKit::screenScale();
-    Ref<NSURL> url = isEmpty(data->avatar_url)
-                         ? nullptr
-                         : NSURL::URLWithString(*data->avatar_url + AsynImageView::aliyunSuffix(1, px, px));
+    Ref<NSURL> url =
+        isEmpty(data->avatar_url) ? nullptr : NSURL::URLWithString(*data->avatar_url + AsynImageView::aliyunSuffix(1, px, px));
     photoImageView->setImageWithURL(url, UIImage::imageNamed("ic_my_defaultavatar_n"));
 }
 
 // --- the header
 
 TeacherDetailAHeadView::TeacherDetailAHeadView(CGRect frame, const Ref<TeacherModel>& teacher)
-    : UIView(frame), hasVideo(teacher && !teacher->videos.empty()), data_(teacher) {}
+    : UIView(frame),
+      hasVideo(teacher && !teacher->videos.empty()),
+      data_(teacher) {}
 
 TeacherDetailAHeadView::~TeacherDetailAHeadView() {
     if (audioPlayer) {
@@ -98,9 +99,7 @@ void TeacherDetailAHeadView::didInit() {
     setUpView();
 }
 
-bool TeacherDetailAHeadView::hasAudio() const {
-    return data_ && data_->audio.is_object() && !isEmpty(text(data_->audio, "url"));
-}
+bool TeacherDetailAHeadView::hasAudio() const { return data_ && data_->audio.is_object() && !isEmpty(text(data_->audio, "url")); }
 
 bool TeacherDetailAHeadView::hasMedals() const { return data_ && data_->medal_list.is_array() && !data_->medal_list.empty(); }
 
@@ -138,8 +137,8 @@ void TeacherDetailAHeadView::setUpView() {
     for (const Ref<UIView>& v : std::vector<Ref<UIView>>{nameLabel, sexImageView, viewCountLabel}) nameRow->addSubview(v);
     contentArea->addSubview(nameRow);
 
-    medalRow = make<UIView>(CGRect{kAvatarBlockWidth, kNameRowTop + kNameRowHeight, W - kAvatarBlockWidth,
-                                   (kAvatarBlockHeight - kNameRowTop) / 2});
+    medalRow = make<UIView>(
+        CGRect{kAvatarBlockWidth, kNameRowTop + kNameRowHeight, W - kAvatarBlockWidth, (kAvatarBlockHeight - kNameRowTop) / 2});
     medalRow->userInteractionEnabled = true;
     contentArea->addSubview(medalRow);
 
@@ -194,8 +193,8 @@ void TeacherDetailAHeadView::updateViewFrame() {
     const double nameTop = medals && audio ? 20 : kNameRowTop;
     nameRow->setFrame({kAvatarBlockWidth, nameTop, W - kAvatarBlockWidth, kNameRowHeight});
     medalRow->setHidden(!medals);
-    medalRow->setFrame({kAvatarBlockWidth, nameTop + kNameRowHeight, W - kAvatarBlockWidth,
-                        (kAvatarBlockHeight - kNameRowTop) / 2});
+    medalRow->setFrame(
+        {kAvatarBlockWidth, nameTop + kNameRowHeight, W - kAvatarBlockWidth, (kAvatarBlockHeight - kNameRowTop) / 2});
     audioArea->setHidden(!audio);
     if (!audio && !medals) {
         thirdRow->setFrame({kAvatarBlockWidth, kNameRowTop + kNameRowHeight, W - kAvatarBlockWidth, kNameRowHeight});
@@ -251,7 +250,9 @@ void TeacherDetailAHeadView::loadViewData() {
         parallaxheadView_->setData(videos);
     }
     const Json length = data_->audio.is_object() && data_->audio.contains("audio_length") ? data_->audio["audio_length"] : Json();
-    long seconds = length.is_number() ? length.get<long>() : length.is_string() ? std::atol(length.get<std::string>().c_str()) : 0;
+    long seconds = length.is_number()   ? length.get<long>()
+                   : length.is_string() ? std::atol(length.get<std::string>().c_str())
+                                        : 0;
     audioLengthLabel->setText(audioLengthText(seconds));
 }
 
@@ -276,8 +277,8 @@ void TeacherDetailAHeadView::fillMedals() {
 void TeacherDetailAHeadView::fillThirdRow() {
     removeSubviews(detailArea);
     const double h = detailArea->frame().size.height;
-    const std::string age = data_->school_age && *data_->school_age == "-1" ? "30年以上教龄"
-                                                                             : data_->school_age.value_or("") + "年教龄";
+    const std::string age =
+        data_->school_age && *data_->school_age == "-1" ? "30年以上教龄" : data_->school_age.value_or("") + "年教龄";
     const std::string certs = std::to_string(data_->certs.is_array() ? data_->certs.size() : 0) + "项认证";
     const std::string comments = std::to_string(integerOf(data_->comment_count)) + "条评价";
     double x = 0;
@@ -402,7 +403,8 @@ void TeacherDetailAHeadView::playerAudio(const std::optional<std::string>& url) 
 }
 
 void TeacherDetailAHeadView::playFile(const std::string& path) {
-    auto player = TeacherAudioIntroFetcher::play(path, std::dynamic_pointer_cast<AVAudioPlayerDelegate>(self<TeacherDetailAHeadView>()));
+    auto player =
+        TeacherAudioIntroFetcher::play(path, std::dynamic_pointer_cast<AVAudioPlayerDelegate>(self<TeacherDetailAHeadView>()));
     if (!player) return;
     audioPlayer = player;
     speakerImageView->startAnimating();

@@ -30,9 +30,7 @@ using namespace UIColor_VXCommon;
 
 namespace {
 
-long integerValue(const std::optional<std::string>& text) {
-    return text ? jsonAsLong(Json(*text)).value_or(0) : 0;
-}
+long integerValue(const std::optional<std::string>& text) { return text ? jsonAsLong(Json(*text)).value_or(0) : 0; }
 
 Ref<UILabel> shadowedLabel(double fontSize, bool bold) {
     auto label = make<UILabel>();
@@ -56,8 +54,8 @@ bool systemVersionAtLeast(double major) {
 // An image-service picture at its pixel size.
 std::string sizedURL(const std::optional<std::string>& url, const char* crop, double width, double height) {
     if (!url || url->empty()) return "";
-    return *url + "@" + crop + "_" + std::to_string(static_cast<long>(width)) + "w_" +
-           std::to_string(static_cast<long>(height)) + "h_1c_0i_1o_90Q_1x.png";
+    return *url + "@" + crop + "_" + std::to_string(static_cast<long>(width)) + "w_" + std::to_string(static_cast<long>(height)) +
+           "h_1c_0i_1o_90Q_1x.png";
 }
 
 }  // namespace
@@ -153,8 +151,7 @@ void TeacherDetailBHeadView::setUpView() {
     videoBtn->titleLabel()->setFont(UIFont::systemFontOfSize(9));
     audioBtn = make<AudioBtn>();
     audioBtn->accessibilityIdentifier = "teacher-audio";
-    audioBtn->addTarget(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::audioBtnAction,
-                        UIControlEventTouchUpInside);
+    audioBtn->addTarget(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::audioBtnAction, UIControlEventTouchUpInside);
     audioBtn->setBackgroundImage(UIImage::imageNamed("ic_detail_voice_normal_n"), UIControlStateNormal);
     audioBtn->setBackgroundImage(UIImage::imageNamed("ic_detail_voice_pressed_n"), UIControlStateSelected);
     nameLabel = shadowedLabel(17, true);
@@ -174,8 +171,8 @@ void TeacherDetailBHeadView::setUpView() {
     nameView = make<UIView>();
     nameView->addSubview(nameLabel);
     nameView->addSubview(sexImageView);
-    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{maskView, avtorImageView, videoBtn, audioBtn, nameView,
-                                                         detailLabel, orgLabelBgView})
+    for (const Ref<UIView>& v :
+         std::vector<Ref<UIView>>{maskView, avtorImageView, videoBtn, audioBtn, nameView, detailLabel, orgLabelBgView})
         infoContentView->addSubview(v);
 
     courseBtn = make<DetailsBtn>(CGRect{});
@@ -259,8 +256,7 @@ void TeacherDetailBHeadView::loadData(bool reload) {
     const auto& profile = data_->profile;
     nameLabel->setText(profile && profile->name ? *profile->name : "");
     detailLabel->setText(profile && profile->slogan ? *profile->slogan : "");
-    orgLabel->setText(profile && profile->organization && profile->organization->name ? *profile->organization->name
-                                                                                          : "");
+    orgLabel->setText(profile && profile->organization && profile->organization->name ? *profile->organization->name : "");
     auto videoCount = data_->album ? data_->album->video_count : std::nullopt;
     videoBtn->setTitle(videoCount.value_or(""), UIControlStateNormal);
     double scale = UIScreen::mainScreen()->scale();
@@ -291,12 +287,9 @@ void TeacherDetailBHeadView::loadData(bool reload) {
     videoBtn->setHidden(integerValue(videoCount) < 1);
     audioBtn->setHidden(!profile || !profile->audio);
     auto score = data_->comments ? data_->comments->total_score : std::nullopt;
-    if (score && static_cast<long>(*score) >= 1)
-        goodCommentBtn->setTopContent(NSNumberText(*score), "评分");
-    else
-        goodCommentBtn->setTopContent("暂无", "评分");
-    courseBtn->setTopContent(data_->courses && data_->courses->total_course_count ? data_->courses->total_course_count
-                                                                                  : "0");
+    if (score && static_cast<long>(*score) >= 1) goodCommentBtn->setTopContent(NSNumberText(*score), "评分");
+    else goodCommentBtn->setTopContent("暂无", "评分");
+    courseBtn->setTopContent(data_->courses && data_->courses->total_course_count ? data_->courses->total_course_count : "0");
     studentBtn->setTopContent(profile && profile->student_count ? profile->student_count : "0");
     courseTimesBtn->setTopContent(data_->fans_count.value_or("0"));
     setNeedsLayout();
@@ -330,17 +323,20 @@ void TeacherDetailBHeadView::runEntranceAnimation() {
         std::function<void(TeacherDetailBHeadView&)> animate;
     };
     const Step steps[] = {
-        {true, 0.5, 0.3, 0.6, [](TeacherDetailBHeadView& h) {
+        {true, 0.5, 0.3, 0.6,
+         [](TeacherDetailBHeadView& h) {
              h.nameView->setTransform(CGAffineTransformIdentity);
              h.nameView->setAlpha(1);
          }},
-        {true, 0.5, 0.4, 0.6, [](TeacherDetailBHeadView& h) {
+        {true, 0.5, 0.4, 0.6,
+         [](TeacherDetailBHeadView& h) {
              h.maskView->setTransform(CGAffineTransformIdentity);
              h.maskView->setAlpha(0.6);
              h.detailLabel->setTransform(CGAffineTransformIdentity);
              h.detailLabel->setAlpha(1);
          }},
-        {org, 0.5, 0.5, 0.6, [](TeacherDetailBHeadView& h) {
+        {org, 0.5, 0.5, 0.6,
+         [](TeacherDetailBHeadView& h) {
              h.orgLabelBgView->setTransform(CGAffineTransformIdentity);
              h.orgLabelBgView->setAlpha(1);
          }},
@@ -350,9 +346,12 @@ void TeacherDetailBHeadView::runEntranceAnimation() {
     for (const Step& step : steps) {
         if (!step.run) continue;
         auto animate = step.animate;
-        UIView::animateWithDuration(step.duration, step.delay, step.damping, 2, UIViewAnimationOptions{}, [weak, animate] {
-            if (auto me = weak.lock()) animate(*me);
-        }, nullptr);
+        UIView::animateWithDuration(
+            step.duration, step.delay, step.damping, 2, UIViewAnimationOptions{},
+            [weak, animate] {
+                if (auto me = weak.lock()) animate(*me);
+            },
+            nullptr);
     }
 }
 
@@ -451,7 +450,8 @@ void TeacherDetailBHeadView::playerAudio(const std::optional<std::string>& url) 
 }
 
 void TeacherDetailBHeadView::playFile(const std::string& path) {
-    auto player = TeacherAudioIntroFetcher::play(path, std::dynamic_pointer_cast<AVAudioPlayerDelegate>(self<TeacherDetailBHeadView>()));
+    auto player =
+        TeacherAudioIntroFetcher::play(path, std::dynamic_pointer_cast<AVAudioPlayerDelegate>(self<TeacherDetailBHeadView>()));
     if (!player) return;
     audioPlayer = player;
     if (vxTimer) vxTimer->invalidate();

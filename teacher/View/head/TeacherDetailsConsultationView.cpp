@@ -46,8 +46,7 @@ void TeacherDetailsConsultationView::didInit() {
     alert->dismissedByTapOutside = [] {};
 }
 
-void TeacherDetailsConsultationView::showViewWithGotoLoginBlock(std::function<void()> login,
-                                                                std::function<void()> consultation) {
+void TeacherDetailsConsultationView::showViewWithGotoLoginBlock(std::function<void()> login, std::function<void()> consultation) {
     loginBlock = std::move(login);
     consultationBlock = std::move(consultation);
     alert->show();

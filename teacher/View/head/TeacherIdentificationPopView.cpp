@@ -96,7 +96,7 @@ long TeacherIdentificationPopView::numberOfSectionsInTableView(const Ref<UITable
 long TeacherIdentificationPopView::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 1; }
 
 Ref<UITableViewCell> TeacherIdentificationPopView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                                                  const NSIndexPath& indexPath) {
+                                                                                   const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<TeacherIdentificationCell>(table->dequeueReusableCellWithIdentifier("TableViewCell"));
     if (!cell) cell = make<TeacherIdentificationCell>(UITableViewCellStyleDefault, "TableViewCell");
     cell->setBackgroundColor(UIColor::whiteColor());
@@ -107,12 +107,11 @@ Ref<UITableViewCell> TeacherIdentificationPopView::tableView_cellForRowAtIndexPa
 }
 
 std::optional<CGFloat> TeacherIdentificationPopView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                      const NSIndexPath& indexPath) {
+                                                                                       const NSIndexPath& indexPath) {
     return TeacherIdentificationCell::getCellHeight(data[static_cast<size_t>(indexPath.section)]);
 }
 
-std::optional<CGFloat> TeacherIdentificationPopView::tableView_heightForHeaderInSection(const Ref<UITableView>&,
-                                                                                       long section) {
+std::optional<CGFloat> TeacherIdentificationPopView::tableView_heightForHeaderInSection(const Ref<UITableView>&, long section) {
     return section == 0 ? 0.01 : 15;
 }
 

@@ -46,10 +46,10 @@ void SpecialtyTagView::didInit() {
     UIScrollView::didInit();
     setClipsToBounds(true);
     auto weak = weakSelf<SpecialtyTagView>();
-    tagNotification_ = NSNotificationCenter::defaultCenter()->addObserverForName(
-        kAMTagViewNotification, nullptr, nullptr, [weak](const NSNotification& n) {
-            if (auto me = weak.lock()) me->tagTapped(n);
-        });
+    tagNotification_ = NSNotificationCenter::defaultCenter()->addObserverForName(kAMTagViewNotification, nullptr, nullptr,
+                                                                                 [weak](const NSNotification& n) {
+                                                                                     if (auto me = weak.lock()) me->tagTapped(n);
+                                                                                 });
     arrowBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     arrowBtn->setFrame({0, 0, kArrowWidth, kArrowHeight});
     arrowBtn->setBackgroundColor(UIColor::clearColor());
@@ -151,10 +151,8 @@ void SpecialtyTagView::setIsExpand(bool expand, bool animate) {
     isExpand_ = expand;
     auto image = arrowBtn->imageView();
     CGAffineTransform turn = expand ? CGAffineTransformMakeRotation(-std::numbers::pi) : CGAffineTransformIdentity;
-    if (animate)
-        UIView::animateWithDuration(0.25, [image, turn] { image->setTransform(turn); });
-    else
-        image->setTransform(turn);
+    if (animate) UIView::animateWithDuration(0.25, [image, turn] { image->setTransform(turn); });
+    else image->setTransform(turn);
 }
 
 void SpecialtyTagView::tapArrowAction(const Ref<UIButton>&) {

@@ -74,8 +74,8 @@ Ref<NSURL> VX_Simple_BannerView::pictureURL() const {
     auto thumb = text(data, "thumb");
     if (!thumb) return nullptr;
     double scale = screenScale();
-    return NSURL::URLWithString(*thumb + AsynImageView::aliyunSuffix(0, std::trunc(scale * frame().size.width),
-                                                                      std::trunc(scale * frame().size.height)));
+    return NSURL::URLWithString(
+        *thumb + AsynImageView::aliyunSuffix(0, std::trunc(scale * frame().size.width), std::trunc(scale * frame().size.height)));
 }
 
 void VX_Simple_BannerView::loadViewData() { setImageWithURL(pictureURL(), nullptr); }

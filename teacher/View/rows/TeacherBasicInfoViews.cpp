@@ -68,9 +68,9 @@ void TeacherDetailEssentialInfoView::setTeacherModel(const Ref<TeacherModel>& te
     teacherModel = teacher;
     const double w = bounds().size.width;
     headerLabel = make<UILabel>(CGRect{10, 0, w - 10, 44});
-    headerLabel->setAttributedText(styledText({{"基本信息", 15, vx_grey_600()},
-                                               {"  " + (teacher ? teacher->view_times.value_or("") : "") + "人看过", 13,
-                                                vx_grey_400()}}));
+    headerLabel->setAttributedText(
+        styledText({{"基本信息", 15, vx_grey_600()},
+                    {"  " + (teacher ? teacher->view_times.value_or("") : "") + "人看过", 13, vx_grey_400()}}));
     addSubview(headerLabel);
     auto line = make<UIView>(CGRect{10, 43.5, w - 10, 0.5});
     line->setBackgroundColor(vx_grey_200());
@@ -95,8 +95,7 @@ Ref<UIView> TeacherDetailEssentialInfoView::addRangeViewContentView(const Ref<UI
     if (container) container->addSubview(block);
     double y = 0;
     const Json& areas = teacherModel ? teacherModel->lesson_area : Json();
-    bool online = teacherModel && teacherModel->is_online &&
-                  jsonAsBool(Json(*teacherModel->is_online)).value_or(false);
+    bool online = teacherModel && teacherModel->is_online && jsonAsBool(Json(*teacherModel->is_online)).value_or(false);
     if (areas.is_array())
         for (const auto& area : areas) {
             std::string city = text(area, "city").value_or("");
@@ -174,10 +173,8 @@ void TeacherExperienceTableViewCell::setData(const Ref<ExperienceModel>& record)
 
 void TeacherExperienceTableViewCell::setCellStyle(int style) {
     BaseTableViewCell::setCellStyle(style);
-    if (style == 0 || style == 3)
-        lineImageView1->setHidden(true);
-    else if (style == 1 || style == 2)
-        lineImageView1->setHidden(false);
+    if (style == 0 || style == 3) lineImageView1->setHidden(true);
+    else if (style == 1 || style == 2) lineImageView1->setHidden(false);
 }
 
 double TeacherExperienceTableViewCell::heightWithData(const Ref<ExperienceModel>& record) {

@@ -83,16 +83,14 @@ void TeacherDetailCommentTableViewCell::layoutSubviews() {
     const double w = b.size.width;
     const auto& user = commentModel ? commentModel->user : nullptr;
     avatarImgView->setFrame({10, 15, 30, 30});
-    avatarImgView->setAliyunImageWithURL(user && !isEmpty(user->avatar_url) ? NSURL::URLWithString(*user->avatar_url)
-                                                                            : nullptr);
+    avatarImgView->setAliyunImageWithURL(user && !isEmpty(user->avatar_url) ? NSURL::URLWithString(*user->avatar_url) : nullptr);
     content->addSubview(avatarImgView);
     nameLabel->setFrame({53, 14, w - 75, 14});
     nameLabel->setText(user ? user->display_name.value_or("") : "");
     content->addSubview(nameLabel);
     starImageView->setFrame({53, 33, 67, 11});
-    starImageView->setScore(commentModel && commentModel->stars_level
-                                ? static_cast<float>(std::atof(commentModel->stars_level->c_str()))
-                                : 0);
+    starImageView->setScore(
+        commentModel && commentModel->stars_level ? static_cast<float>(std::atof(commentModel->stars_level->c_str())) : 0);
     content->addSubview(starImageView);
     timeLabel->setFrame({w - 160, 33, 150, 12});
     timeLabel->setText(commentModel ? commentModel->create_time.value_or("") : "");

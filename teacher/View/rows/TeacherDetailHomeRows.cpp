@@ -31,8 +31,8 @@ void placeAccessory(UITableViewCell& cell) {
     auto a = cell.accessoryView();
     if (!a) return;
     CGRect f = a->frame();
-    a->setFrame({cell.bounds().size.width - 10 - f.size.width, (cell.bounds().size.height - f.size.height) / 2,
-                 f.size.width, f.size.height});
+    a->setFrame({cell.bounds().size.width - 10 - f.size.width, (cell.bounds().size.height - f.size.height) / 2, f.size.width,
+                 f.size.height});
 }
 
 // A label across the row between the side insets, full height.
@@ -42,8 +42,7 @@ void fillRow(UITableViewCell& cell, const Ref<UILabel>& l) {
 }
 
 double textHeight(const std::optional<std::string>& text) {
-    return NSString_utils::stringHeightWithFont(text.value_or(""), UIFont::systemFontOfSize(14),
-                                                {screenWidth() - 20, 1e7});
+    return NSString_utils::stringHeightWithFont(text.value_or(""), UIFont::systemFontOfSize(14), {screenWidth() - 20, 1e7});
 }
 
 }  // namespace
@@ -152,8 +151,7 @@ void TeacherDetailRecordTableViewCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     CGRect b = contentView()->bounds();
     double w = b.size.width - 2 * kSideInset;
-    titleLabel->setText(experience ? experience->start_date.value_or("") + "--" + experience->end_date.value_or("")
-                                   : "");
+    titleLabel->setText(experience ? experience->start_date.value_or("") + "--" + experience->end_date.value_or("") : "");
     titleLabel->setFrame({kSideInset, 15, w, 14});
     contentLabel->setText(experience ? experience->content.value_or("") : "");
     contentLabel->setFrame({kSideInset, 44, w, b.size.height - 59});

@@ -26,10 +26,8 @@ void TeacherDetailIdCertificationTableViewCell::setCerts(const Json& certs) {
     auto names = TeacherDetailIdSpecialtyTableViewCell::tagTexts(certs);
     double x = titleLabel->frame().origin.x + titleLabel->frame().size.width;
     for (size_t i = 0; i < names.size() && i < 3; ++i) {
-        auto mark = make<CertificationView>(CGRect{x, 0, 280, contentView()->bounds().size.height > 0
-                                                                  ? contentView()->bounds().size.height
-                                                                  : 44},
-                                            names[i]);
+        auto mark = make<CertificationView>(
+            CGRect{x, 0, 280, contentView()->bounds().size.height > 0 ? contentView()->bounds().size.height : 44}, names[i]);
         contentView()->addSubview(mark);
         marks_.push_back(mark);
         x = mark->frame().origin.x + mark->frame().size.width + 10;
@@ -40,8 +38,8 @@ void TeacherDetailIdCertificationTableViewCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     if (auto arrow = accessoryView()) {
         CGRect f = arrow->frame();
-        arrow->setFrame({bounds().size.width - 10 - f.size.width, (bounds().size.height - f.size.height) / 2,
-                         f.size.width, f.size.height});
+        arrow->setFrame(
+            {bounds().size.width - 10 - f.size.width, (bounds().size.height - f.size.height) / 2, f.size.width, f.size.height});
     }
     placeBottomLine(*this, lineView);
 }

@@ -49,10 +49,8 @@ void TeacherDetailIdSpecialtyTableViewCell::setSpecialtyTags(const Json& tags) {
     specialtyTags_ = tags;
     specialtyTagView->removeAllTags();
     auto texts = tagTexts(tags);
-    if (texts.empty())
-        specialtyTagView->addTag("暂无");
-    else
-        specialtyTagView->addTags(texts);
+    if (texts.empty()) specialtyTagView->addTag("暂无");
+    else specialtyTagView->addTags(texts);
 }
 
 double TeacherDetailIdSpecialtyTableViewCell::heightForObject(const Json& tags) {

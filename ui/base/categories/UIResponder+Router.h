@@ -23,6 +23,5 @@ public:
 namespace UIResponder_Router {
 // Hands the event to the nearest responder after `responder` that handles events; without
 // one the event is dropped.
-void routerEventWithName(const Ref<UIResponder>& responder, const std::string& eventName,
-                         const VXRouterUserInfo& userInfo);
+void routerEventWithName(const Ref<UIResponder>& responder, const std::string& eventName, const VXRouterUserInfo& userInfo);
 }  // namespace UIResponder_Router

@@ -41,10 +41,8 @@ void keyboardWillChange(const Weak<KeyboardDismissal>& weak, bool showing) {
         me->stopObserving();
         return;
     }
-    if (showing)
-        vc->view()->addGestureRecognizer(me->recognizer);
-    else
-        vc->view()->removeGestureRecognizer(me->recognizer);
+    if (showing) vc->view()->addGestureRecognizer(me->recognizer);
+    else vc->view()->removeGestureRecognizer(me->recognizer);
 }
 
 }  // namespace

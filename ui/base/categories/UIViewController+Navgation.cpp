@@ -55,10 +55,8 @@ void returnToRoot(const Ref<UIViewController>& r) {
         r->viewDidAppear(true);
         return;
     }
-    if (auto rNav = std::dynamic_pointer_cast<UINavigationController>(r))
-        popToRootWhenDeep(rNav);
-    else
-        popToRootWhenDeep(r->navigationController());
+    if (auto rNav = std::dynamic_pointer_cast<UINavigationController>(r)) popToRootWhenDeep(rNav);
+    else popToRootWhenDeep(r->navigationController());
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ long indexOfVC(const Ref<UIViewController>& vc, const std::vector<Ref<UIViewCont
 void gotoNavgationRootViewController(const Ref<UIViewController>& vc);
 
 // Pushes `controller` (always animated).
-void gotoVXSingerViewController(const Ref<UIViewController>& vc, const Ref<UIViewController>& controller,
-                                bool animation);
+void gotoVXSingerViewController(const Ref<UIViewController>& vc, const Ref<UIViewController>& controller, bool animation);
 
 }  // namespace UIViewController_Navgation

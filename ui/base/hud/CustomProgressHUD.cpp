@@ -36,7 +36,8 @@ void CustomProgressHUD::didInit() {
     loaderView_->setBackgroundColor(UIColor::clearColor());
     addSubview(loaderView_);
 
-    loadingImageView_ = make<UIImageView>(CGRect{kLoaderSide / 2 - kImageSide / 2, (kLoaderSide - kImageSide) / 2, kImageSide, kImageSide});
+    loadingImageView_ =
+        make<UIImageView>(CGRect{kLoaderSide / 2 - kImageSide / 2, (kLoaderSide - kImageSide) / 2, kImageSide, kImageSide});
     loadingImageView_->animationImages = imagesForAnimating("loading_");
     loadingImageView_->animationDuration = kCycleSeconds;
     loadingImageView_->animationRepeatCount = 0;
@@ -85,7 +86,8 @@ void CustomProgressHUD::loadingViewHide() {
     auto loader = loaderView_;
     UIView::animateWithDuration(
         kFadeSeconds, 0,
-        UIViewAnimationOptionLayoutSubviews | UIViewAnimationOptionAllowUserInteraction | UIViewAnimationOptionBeginFromCurrentState,
+        UIViewAnimationOptionLayoutSubviews | UIViewAnimationOptionAllowUserInteraction |
+            UIViewAnimationOptionBeginFromCurrentState,
         [loader] { loader->setAlpha(0); },
         [me](bool) {
             me->loadingImageView_->removeFromSuperview();

@@ -12,9 +12,7 @@ constexpr double kToastSeconds = 2;
 Ref<UIView> hostOr(const Ref<UIView>& view) { return view ? view : std::static_pointer_cast<UIView>(WidgetKit::keyWindow()); }
 
 // The icons of the HUD view's resource bundle.
-Ref<UIImageView> iconView(const std::string& name) {
-    return make<UIImageView>(UIImage::imageNamed(name));
-}
+Ref<UIImageView> iconView(const std::string& name) { return make<UIImageView>(UIImage::imageNamed(name)); }
 
 void textToast(const std::string& text, const Ref<UIView>& view, std::optional<bool> userInteraction, double delay) {
     auto host = hostOr(view);

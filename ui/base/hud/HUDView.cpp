@@ -34,9 +34,7 @@ void HUDView::didInit() {
     bezel_->addSubview(detailsLabel_);
 }
 
-Ref<HUDView> HUDView::HUDWithView(const Ref<UIView>& view) {
-    return make<HUDView>(view ? view->bounds() : CGRectZero);
-}
+Ref<HUDView> HUDView::HUDWithView(const Ref<UIView>& view) { return make<HUDView>(view ? view->bounds() : CGRectZero); }
 
 Ref<HUDView> HUDView::showHUDAddedTo(const Ref<UIView>& view, bool animated) {
     auto hud = HUDWithView(view);
@@ -65,10 +63,12 @@ void HUDView::hide(bool animated) {
     }
     auto me = self<HUDView>();
     uint64_t serial = showSerial_;
-    UIView::animateWithDuration(kFadeDuration, [me] { me->setAlpha(0); }, [me, serial](bool) {
-        // A show during the fade keeps the HUD.
-        if (me->showSerial_ == serial) me->done();
-    });
+    UIView::animateWithDuration(
+        kFadeDuration, [me] { me->setAlpha(0); },
+        [me, serial](bool) {
+            // A show during the fade keeps the HUD.
+            if (me->showSerial_ == serial) me->done();
+        });
 }
 
 void HUDView::hide(bool animated, double afterDelay) {
@@ -113,9 +113,11 @@ void HUDView::updateLayout() {
     detailsLabel_->setText(detailsLabelText);
     detailsLabel_->setHidden(detailsLabelText.empty());
 
-    CGSize labelSize = labelText.empty() ? CGSizeZero : WidgetKit::stringSize(labelText, labelFont, {maxWidth, labelFont->lineHeight()});
+    CGSize labelSize =
+        labelText.empty() ? CGSizeZero : WidgetKit::stringSize(labelText, labelFont, {maxWidth, labelFont->lineHeight()});
     labelSize.width = std::min(labelSize.width, maxWidth);
-    CGSize detailsSize = detailsLabelText.empty() ? CGSizeZero : WidgetKit::stringSize(detailsLabelText, detailsLabelFont, {maxWidth, 1e6});
+    CGSize detailsSize =
+        detailsLabelText.empty() ? CGSizeZero : WidgetKit::stringSize(detailsLabelText, detailsLabelFont, {maxWidth, 1e6});
 
     std::vector<std::pair<Ref<UIView>, CGSize>> rows;
     if (top) rows.push_back({top, top->bounds().size});

@@ -85,8 +85,7 @@ public:
     static void imShow(const std::string& text, const std::string& icon, const Ref<UIView>& view);
     // A text toast that lets touches through, reusing the view's HUD, for 2 s; `onHide` runs 2 s
     // after the call. A nil view means the application's last window.
-    static void imShowMessageThenHide(const std::string& text, const Ref<UIView>& view,
-                                      std::function<void()> onHide = nullptr);
+    static void imShowMessageThenHide(const std::string& text, const Ref<UIView>& view, std::function<void()> onHide = nullptr);
     // A spinner with the text on the view's HUD (or a new one) until the caller hides it.
     static Ref<HUDView> imShowLoading(const std::string& text, const Ref<UIView>& view);
 

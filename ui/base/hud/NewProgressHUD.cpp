@@ -18,7 +18,10 @@ Ref<UIView> progressHostOr(const Ref<UIView>& view) {
 NewProgressHUD::NewProgressHUD() : UIView(UIScreen::mainScreen()->bounds()), kind_(Kind::Bare) {}
 NewProgressHUD::NewProgressHUD(CGRect frame) : UIView(frame), kind_(Kind::Plain) {}
 NewProgressHUD::NewProgressHUD(CGRect frame, std::string gifImageName, std::string text)
-    : UIView(frame), kind_(Kind::Built), gifImageName_(std::move(gifImageName)), text_(std::move(text)) {}
+    : UIView(frame),
+      kind_(Kind::Built),
+      gifImageName_(std::move(gifImageName)),
+      text_(std::move(text)) {}
 
 void NewProgressHUD::didInit() {
     UIView::didInit();
@@ -40,7 +43,8 @@ void NewProgressHUD::setUpSubviewWithGIFImageName(const std::string& gifImageNam
 
     loadingLabel_ = make<UILabel>(CGRect{0, 0, bounds().size.width, kCaptionHeight});
     CGPoint gif = loadingImageView_->center();
-    loadingLabel_->setCenter({gif.x, gif.y + loadingImageView_->bounds().size.height / 2 + kCaptionHeight * VXScreenFactor::widthFactor()});
+    loadingLabel_->setCenter(
+        {gif.x, gif.y + loadingImageView_->bounds().size.height / 2 + kCaptionHeight * VXScreenFactor::widthFactor()});
     loadingLabel_->setText(text);
     loadingLabel_->textColor = UIColor::colorWithRed(140 / 255.0, 140 / 255.0, 140 / 255.0, 1);
     loadingLabel_->setFont(UIFont::systemFontOfSize(14));
@@ -49,9 +53,12 @@ void NewProgressHUD::setUpSubviewWithGIFImageName(const std::string& gifImageNam
     addSubview(loadingLabel_);
 }
 
-Ref<NewProgressHUD> NewProgressHUD::showInView(const Ref<UIView>& view) { return showInView(view, kDefaultGIFName, kDefaultText); }
+Ref<NewProgressHUD> NewProgressHUD::showInView(const Ref<UIView>& view) {
+    return showInView(view, kDefaultGIFName, kDefaultText);
+}
 
-Ref<NewProgressHUD> NewProgressHUD::showInView(const Ref<UIView>& view, const std::string& gifImageName, const std::string& text) {
+Ref<NewProgressHUD> NewProgressHUD::showInView(const Ref<UIView>& view, const std::string& gifImageName,
+                                               const std::string& text) {
     auto host = progressHostOr(view);
     if (!host) return nullptr;
     auto hud = make<NewProgressHUD>(host->bounds(), gifImageName, text);

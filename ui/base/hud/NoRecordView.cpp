@@ -11,7 +11,10 @@
 
 NoRecordView::NoRecordView(CGRect frame, std::string tipImage, std::optional<std::string> message,
                            Ref<NSAttributedString> attributStr, std::optional<std::string> infoMessage, bool)
-    : UIView(frame), tipImage_(std::move(tipImage)), message_(std::move(message)), attributStr_(std::move(attributStr)),
+    : UIView(frame),
+      tipImage_(std::move(tipImage)),
+      message_(std::move(message)),
+      attributStr_(std::move(attributStr)),
       infoMessage_(std::move(infoMessage)) {}
 
 void NoRecordView::didInit() {
@@ -76,17 +79,20 @@ Ref<NoRecordView> NoRecordView::showRecordViewAddedTo(const Ref<UIView>& view, C
 }
 
 Ref<NoRecordView> NoRecordView::showRecordViewAddedTo(const Ref<UIView>& view, const std::string& tipImage,
-                                                      const std::optional<std::string>& message, const Ref<NSAttributedString>& attributStr) {
+                                                      const std::optional<std::string>& message,
+                                                      const Ref<NSAttributedString>& attributStr) {
     return showRecordViewAddedTo(view, view ? view->bounds() : CGRectZero, tipImage, message, attributStr);
 }
 
 Ref<NoRecordView> NoRecordView::showRecordViewAddedTo(const Ref<UIView>& view, CGRect frame, const std::string& tipImage,
-                                                      const std::optional<std::string>& message, const Ref<NSAttributedString>& attributStr) {
+                                                      const std::optional<std::string>& message,
+                                                      const Ref<NSAttributedString>& attributStr) {
     return add(view, make<NoRecordView>(frame, tipImage, message, attributStr, std::nullopt, false), true);
 }
 
 Ref<NoRecordView> NoRecordView::showRecordViewAddedTo(const Ref<UIView>& view, const std::string& tipImage,
-                                                      const std::optional<std::string>& message, const Ref<NSAttributedString>& attributStr,
+                                                      const std::optional<std::string>& message,
+                                                      const Ref<NSAttributedString>& attributStr,
                                                       const std::optional<std::string>& infoMessage, bool needTransform) {
     return add(view,
                make<NoRecordView>(view ? view->bounds() : CGRectZero, tipImage, message, attributStr, infoMessage, needTransform),

@@ -22,11 +22,14 @@ public:
     static Ref<NoRecordView> showRecordViewAddedTo(const Ref<UIView>& view, const std::string& message);
     static Ref<NoRecordView> showRecordViewAddedTo(const Ref<UIView>& view, CGRect frame, const std::string& message);
     static Ref<NoRecordView> showRecordViewAddedTo(const Ref<UIView>& view, const std::string& tipImage,
-                                                   const std::optional<std::string>& message, const Ref<NSAttributedString>& attributStr);
+                                                   const std::optional<std::string>& message,
+                                                   const Ref<NSAttributedString>& attributStr);
     static Ref<NoRecordView> showRecordViewAddedTo(const Ref<UIView>& view, CGRect frame, const std::string& tipImage,
-                                                   const std::optional<std::string>& message, const Ref<NSAttributedString>& attributStr);
+                                                   const std::optional<std::string>& message,
+                                                   const Ref<NSAttributedString>& attributStr);
     static Ref<NoRecordView> showRecordViewAddedTo(const Ref<UIView>& view, const std::string& tipImage,
-                                                   const std::optional<std::string>& message, const Ref<NSAttributedString>& attributStr,
+                                                   const std::optional<std::string>& message,
+                                                   const Ref<NSAttributedString>& attributStr,
                                                    const std::optional<std::string>& infoMessage, bool needTransform);
     static void hideRecordViewForView(const Ref<UIView>& view);
     static std::vector<Ref<NoRecordView>> allHUDsForView(const Ref<UIView>& view);

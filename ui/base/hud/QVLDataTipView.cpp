@@ -12,10 +12,15 @@ using namespace Constraints;
 
 QVLDataTipView::QVLDataTipView(Ref<UIView> host, Ref<UIImage> image, std::string title, std::string subTitle,
                                std::function<void()> reload)
-    : host_(host), image_(std::move(image)), title_(std::move(title)), subTitle_(std::move(subTitle)), reload_(std::move(reload)) {}
+    : host_(host),
+      image_(std::move(image)),
+      title_(std::move(title)),
+      subTitle_(std::move(subTitle)),
+      reload_(std::move(reload)) {}
 
-Ref<QVLDataTipView> QVLDataTipView::dataTipViewWithView(const Ref<UIView>& host, const Ref<UIImage>& image, const std::string& title,
-                                                        const std::string& subTitle, std::function<void()> reload) {
+Ref<QVLDataTipView> QVLDataTipView::dataTipViewWithView(const Ref<UIView>& host, const Ref<UIImage>& image,
+                                                        const std::string& title, const std::string& subTitle,
+                                                        std::function<void()> reload) {
     return make<QVLDataTipView>(host, image, title, subTitle, std::move(reload));
 }
 
@@ -75,24 +80,17 @@ void QVLDataTipView::didInit() {
     if (subTitleLabel) {
         pinEdgeToSuperview(subTitleLabel, NSLayoutAttributeLeft);
         pinEdgeToSuperview(subTitleLabel, NSLayoutAttributeRight);
-        if (titleLabel)
-            pinEdgeToEdgeOfView(subTitleLabel, NSLayoutAttributeTop, titleLabel, NSLayoutAttributeBottom, 14);
-        else
-            centerInSuperview(subTitleLabel, NSLayoutAttributeCenterY);
+        if (titleLabel) pinEdgeToEdgeOfView(subTitleLabel, NSLayoutAttributeTop, titleLabel, NSLayoutAttributeBottom, 14);
+        else centerInSuperview(subTitleLabel, NSLayoutAttributeCenterY);
     }
     if (imageView) {
-        if (titleLabel)
-            pinEdgeToEdgeOfView(imageView, NSLayoutAttributeBottom, titleLabel, NSLayoutAttributeTop, -29);
-        else
-            pinEdgeToEdgeOfView(imageView, NSLayoutAttributeBottom, tip, NSLayoutAttributeCenterY, -29);
+        if (titleLabel) pinEdgeToEdgeOfView(imageView, NSLayoutAttributeBottom, titleLabel, NSLayoutAttributeTop, -29);
+        else pinEdgeToEdgeOfView(imageView, NSLayoutAttributeBottom, tip, NSLayoutAttributeCenterY, -29);
         centerInSuperview(imageView, NSLayoutAttributeCenterX);
     }
-    if (subTitleLabel)
-        pinEdgeToEdgeOfView(reloadButton_, NSLayoutAttributeTop, subTitleLabel, NSLayoutAttributeBottom, 42);
-    else if (titleLabel)
-        pinEdgeToEdgeOfView(reloadButton_, NSLayoutAttributeTop, titleLabel, NSLayoutAttributeBottom, 42);
-    else
-        pinEdgeToEdgeOfView(reloadButton_, NSLayoutAttributeTop, tip, NSLayoutAttributeCenterY, 42);
+    if (subTitleLabel) pinEdgeToEdgeOfView(reloadButton_, NSLayoutAttributeTop, subTitleLabel, NSLayoutAttributeBottom, 42);
+    else if (titleLabel) pinEdgeToEdgeOfView(reloadButton_, NSLayoutAttributeTop, titleLabel, NSLayoutAttributeBottom, 42);
+    else pinEdgeToEdgeOfView(reloadButton_, NSLayoutAttributeTop, tip, NSLayoutAttributeCenterY, 42);
     centerInSuperview(reloadButton_, NSLayoutAttributeCenterX);
     setSize(reloadButton_, {105, 40});
 }

@@ -25,7 +25,8 @@ template <class Screen, class Handler> auto reply(const Ref<Screen>& screen, Han
 }
 
 // `area(screen)`: where the failed view goes, read when the failure comes.
-template <class Screen> auto failure(const Ref<Screen>& screen, std::function<CGRect(const Ref<Screen>&)> area, void (Screen::*load)()) {
+template <class Screen>
+auto failure(const Ref<Screen>& screen, std::function<CGRect(const Ref<Screen>&)> area, void (Screen::*load)()) {
     return [weak = Weak<Screen>(screen), area = std::move(area), load](auto&&...) {
         auto me = weak.lock();
         if (!me) return;

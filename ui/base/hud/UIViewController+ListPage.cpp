@@ -47,11 +47,13 @@ void showNoDataViewInView(const Ref<UIViewController>&, const Ref<UIView>& view,
                           const std::string& subTitle, std::function<void()> reload) {
     if (!view) return;
     if (!std::dynamic_pointer_cast<QVLDataTipView>(view->viewWithTag(kNoDataViewTag))) {
-        auto tip = QVLDataTipView::dataTipViewWithView(view, UIImage::imageNamed(kNoDataImageName), title, subTitle, std::move(reload));
+        auto tip =
+            QVLDataTipView::dataTipViewWithView(view, UIImage::imageNamed(kNoDataImageName), title, subTitle, std::move(reload));
         tip->setBackgroundColor(UIColor::whiteColor());
         tip->tag = kNoDataViewTag;
     }
-    if (auto weakTip = view->viewWithTag(kWeakTipTag); weakTip && weakTip->superview() == view) view->bringSubviewToFront(weakTip);
+    if (auto weakTip = view->viewWithTag(kWeakTipTag); weakTip && weakTip->superview() == view)
+        view->bringSubviewToFront(weakTip);
 }
 
 void hideNoDataView(const Ref<UIViewController>& controller) {

@@ -12,7 +12,9 @@ namespace {
 constexpr double kSlideSeconds = 0.25;
 }
 
-BarAnimatonControl::BarAnimatonControl(CGRect frame, long contentAlignment) : UIControl(frame), contentAlignment_(contentAlignment) {}
+BarAnimatonControl::BarAnimatonControl(CGRect frame, long contentAlignment)
+    : UIControl(frame),
+      contentAlignment_(contentAlignment) {}
 
 void BarAnimatonControl::didInit() {
     UIControl::didInit();
@@ -160,7 +162,9 @@ void BarAnimatonControl::showContent(const std::string& text, Callback animation
     slideIn(std::move(animation), std::move(completion), true);
 }
 
-void BarAnimatonControl::showContent(const std::string& text, Callback completion) { showContent(text, nullptr, std::move(completion)); }
+void BarAnimatonControl::showContent(const std::string& text, Callback completion) {
+    showContent(text, nullptr, std::move(completion));
+}
 
 void BarAnimatonControl::showWithAnimation(Callback animation, Callback completion, bool animated) {
     auto host = vxSuperView.lock();

@@ -10,7 +10,10 @@ constexpr CGFloat kArrowZone = 10;
 }  // namespace
 
 BlackCornerPopView::BlackCornerPopView(CGRect frame, double corner)
-    : UIView(CGRectZero), blackViewFrame(frame), distance(frame.size.width * corner), percentage_(corner) {}
+    : UIView(CGRectZero),
+      blackViewFrame(frame),
+      distance(frame.size.width * corner),
+      percentage_(corner) {}
 
 void BlackCornerPopView::didInit() {
     UIView::didInit();

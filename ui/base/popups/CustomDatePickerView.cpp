@@ -23,7 +23,11 @@ void setY(const Ref<UIView>& v, CGFloat y) {
 
 CustomDatePickerView::CustomDatePickerView(const Ref<UIViewController>& target, const Ref<UIView>& customToolView, long yearsBack,
                                            long yearsAhead)
-    : target_(target), toolView_(customToolView), customTool_(customToolView != nullptr), yearsBack_(yearsBack), yearsAhead_(yearsAhead) {}
+    : target_(target),
+      toolView_(customToolView),
+      customTool_(customToolView != nullptr),
+      yearsBack_(yearsBack),
+      yearsAhead_(yearsAhead) {}
 
 CustomDatePickerView::CustomDatePickerView(const Ref<UIViewController>& target, long yearsBack, long yearsAhead)
     : CustomDatePickerView(target, nullptr, yearsBack, yearsAhead) {}
@@ -46,11 +50,12 @@ void CustomDatePickerView::didInit() {
     } else {
         auto toolbar = make<UIToolbar>(CGRect{0, H - kPickerHeight - kToolbarHeight, W, kToolbarHeight});
         toolbar->barStyle = UIBarStyleDefault;
-        toolbar->setBackgroundImage(UIImage::imageWithSize({W, kToolbarHeight}, 1, 0xffffffff), UIBarPositionAny, UIBarMetricsDefault);
-        toolbar->setItems({make<UIBarButtonItem>("取消", UIBarButtonItemStyleBordered, me, &CustomDatePickerView::cancleBtnPressed),
-                           make<UIBarButtonItem>(UIBarButtonSystemItemFlexibleSpace),
-                           make<UIBarButtonItem>(UIBarButtonSystemItemFlexibleSpace),
-                           make<UIBarButtonItem>("确认", UIBarButtonItemStyleDone, me, &CustomDatePickerView::doneBtnPressed)});
+        toolbar->setBackgroundImage(UIImage::imageWithSize({W, kToolbarHeight}, 1, 0xffffffff), UIBarPositionAny,
+                                    UIBarMetricsDefault);
+        toolbar->setItems(
+            {make<UIBarButtonItem>("取消", UIBarButtonItemStyleBordered, me, &CustomDatePickerView::cancleBtnPressed),
+             make<UIBarButtonItem>(UIBarButtonSystemItemFlexibleSpace), make<UIBarButtonItem>(UIBarButtonSystemItemFlexibleSpace),
+             make<UIBarButtonItem>("确认", UIBarButtonItemStyleDone, me, &CustomDatePickerView::doneBtnPressed)});
         toolView_ = toolbar;
     }
     setY(toolView_, H);
@@ -65,24 +70,30 @@ void CustomDatePickerView::didInit() {
 
 void CustomDatePickerView::show() {
     auto me = self<CustomDatePickerView>();
-    UIView::animateWithDuration(kDatePickerSlideSeconds, 0, 0, [me] {
-        CGFloat H = me->bounds().size.height, W = me->bounds().size.width;
-        setY(me->toolView_, H - kPickerHeight - me->toolView_->frame().size.height);
-        me->pickerView_->setFrame({0, H - kPickerHeight, W, kPickerHeight});
-        me->setAlpha(1);
-    }, nullptr);
+    UIView::animateWithDuration(
+        kDatePickerSlideSeconds, 0, 0,
+        [me] {
+            CGFloat H = me->bounds().size.height, W = me->bounds().size.width;
+            setY(me->toolView_, H - kPickerHeight - me->toolView_->frame().size.height);
+            me->pickerView_->setFrame({0, H - kPickerHeight, W, kPickerHeight});
+            me->setAlpha(1);
+        },
+        nullptr);
 }
 
 void CustomDatePickerView::dismiss() {
     auto me = self<CustomDatePickerView>();
-    UIView::animateWithDuration(kDatePickerSlideSeconds, 0, 0, [me] {
-        CGFloat H = me->bounds().size.height;
-        setY(me->toolView_, H);
-        setY(me->pickerView_, H);
-        me->setAlpha(0);
-    }, [me](bool finished) {
-        if (finished) me->removeFromSuperview();
-    });
+    UIView::animateWithDuration(
+        kDatePickerSlideSeconds, 0, 0,
+        [me] {
+            CGFloat H = me->bounds().size.height;
+            setY(me->toolView_, H);
+            setY(me->pickerView_, H);
+            me->setAlpha(0);
+        },
+        [me](bool finished) {
+            if (finished) me->removeFromSuperview();
+        });
 }
 
 void CustomDatePickerView::doneBtnPressed() {

@@ -6,8 +6,8 @@
 
 void ShowDataListStyleView::didInit() {
     BlackCornerPopView::didInit();
-    tableView = make<UITableView>(CGRect{0, 0, blackViewFrame.size.width, blackViewFrame.size.height - 15},
-                                  UITableViewStylePlain);
+    tableView =
+        make<UITableView>(CGRect{0, 0, blackViewFrame.size.width, blackViewFrame.size.height - 15}, UITableViewStylePlain);
     tableView->scrollEnabled = false;
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(UIColor::clearColor());
@@ -28,8 +28,8 @@ long ShowDataListStyleView::tableView_numberOfRowsInSection(const Ref<UITableVie
 
 Ref<UITableViewCell> ShowDataListStyleView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                             const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<ShowDataListCell>(
-        table->dequeueReusableCellWithIdentifier(ShowDataListCell::kReuseIdentifier));
+    auto cell =
+        std::dynamic_pointer_cast<ShowDataListCell>(table->dequeueReusableCellWithIdentifier(ShowDataListCell::kReuseIdentifier));
     if (!cell) cell = make<ShowDataListCell>(UITableViewCellStyleDefault, std::string(ShowDataListCell::kReuseIdentifier));
     const auto row = static_cast<size_t>(std::max(0L, indexPath.row));
     cell->setDic(row < dataArray_.size() ? dataArray_[row] : Json::object());
@@ -38,8 +38,7 @@ Ref<UITableViewCell> ShowDataListStyleView::tableView_cellForRowAtIndexPath(cons
     return cell;
 }
 
-std::optional<CGFloat> ShowDataListStyleView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                const NSIndexPath&) {
+std::optional<CGFloat> ShowDataListStyleView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return kRowHeight;
 }
 

@@ -22,21 +22,21 @@ Ref<SpringAnimation> SpringAnimation::timed(SpringAnimationProperty property) { 
 
 CGPoint SpringAnimation::read(const UIView& view) const {
     switch (property) {
-    case SpringAnimationPropertyCenter: return view.center();
-    case SpringAnimationPropertyScaleXY: {
-        CGAffineTransform t = view.transform();
-        return {t.a, t.d};
-    }
-    case SpringAnimationPropertyAlpha: return {view.alpha(), 0};
+        case SpringAnimationPropertyCenter: return view.center();
+        case SpringAnimationPropertyScaleXY: {
+            CGAffineTransform t = view.transform();
+            return {t.a, t.d};
+        }
+        case SpringAnimationPropertyAlpha: return {view.alpha(), 0};
     }
     return {};
 }
 
 void SpringAnimation::write(UIView& view, CGPoint value) const {
     switch (property) {
-    case SpringAnimationPropertyCenter: view.setCenter(value); break;
-    case SpringAnimationPropertyScaleXY: view.setTransform(CGAffineTransformMakeScale(value.x, value.y)); break;
-    case SpringAnimationPropertyAlpha: view.setAlpha(value.x); break;
+        case SpringAnimationPropertyCenter: view.setCenter(value); break;
+        case SpringAnimationPropertyScaleXY: view.setTransform(CGAffineTransformMakeScale(value.x, value.y)); break;
+        case SpringAnimationPropertyAlpha: view.setAlpha(value.x); break;
     }
 }
 
@@ -63,7 +63,8 @@ bool SpringAnimation::step(UIView& view, double dt) {
     int steps = std::max(1, int(std::ceil(dt / 0.004)));
     double h = dt / steps;
     for (int i = 0; i < steps; ++i) {
-        for (auto [x, v, target] : {std::tuple{&current_.x, &speed_.x, toValue.x}, std::tuple{&current_.y, &speed_.y, toValue.y}}) {
+        for (auto [x, v, target] :
+             {std::tuple{&current_.x, &speed_.x, toValue.x}, std::tuple{&current_.y, &speed_.y, toValue.y}}) {
             double a = -omega * omega * (*x - target) - 2 * zeta * omega * *v;
             *v += a * h;
             *x += *v * h;

@@ -21,7 +21,7 @@ public:
 };
 
 typedef enum {
-    SpringAnimationPropertyCenter = 0,  // a point
+    SpringAnimationPropertyCenter = 0,   // a point
     SpringAnimationPropertyScaleXY = 1,  // a point of x and y factors
     SpringAnimationPropertyAlpha = 2,    // a number, in x
 } SpringAnimationProperty;
@@ -40,7 +40,7 @@ public:
     std::string name;
     std::optional<CGPoint> fromValue;
     CGPoint toValue;
-    CGPoint velocity;  // points (or units) per second; springs only
+    CGPoint velocity;       // points (or units) per second; springs only
     double duration = 0.4;  // timed only
     CGFloat springBounciness = 4;
     CGFloat springSpeed = 12;

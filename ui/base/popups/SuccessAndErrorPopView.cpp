@@ -53,7 +53,8 @@ void SuccessAndErrorPopView::loadBtnStyle(const Ref<UIButton>& button, long styl
     if (!button) return;
     bool orange = style == kOrangeStyle;
     button->setTitleColor(orange ? UIColor::whiteColor() : UIColor::darkGrayColor(), UIControlStateNormal);
-    auto image = UIImage::imageNamed(orange ? "btn_orange_normal" : "btn_whitestroke_label")->resizableImageWithCapInsets({4, 4, 4, 4});
+    auto image =
+        UIImage::imageNamed(orange ? "btn_orange_normal" : "btn_whitestroke_label")->resizableImageWithCapInsets({4, 4, 4, 4});
     button->setBackgroundImage(image, UIControlStateNormal);
     button->setBackgroundImage(image, UIControlStateHighlighted);
 }
@@ -106,8 +107,8 @@ void SuccessAndErrorPopView::firstBtnAction(const Ref<UIButton>& sender) {
     dismiss();
 }
 
-void SuccessAndErrorPopView::showWithMessage(const std::string& message, const std::string& description, const std::string& btnName,
-                                             const Ref<UIImage>& image) {
+void SuccessAndErrorPopView::showWithMessage(const std::string& message, const std::string& description,
+                                             const std::string& btnName, const Ref<UIImage>& image) {
     messageLabel_->setText(message);
     icon_->setImage(image);
     icon_->setHidden(image == nullptr);
@@ -126,7 +127,8 @@ void SuccessAndErrorPopView::showErrorWithMessage(const std::string& message, co
     showWithMessage(message, btnName, UIImage::imageNamed("ic_cancel"));
 }
 
-void SuccessAndErrorPopView::showSuccessWithMessage(const std::string& message, const std::string& btnName, BtnActionBlock block) {
+void SuccessAndErrorPopView::showSuccessWithMessage(const std::string& message, const std::string& btnName,
+                                                    BtnActionBlock block) {
     btnActionBlock = std::move(block);
     loadBtnStyle(firstBtn_, kStrokeStyle);
     showWithMessage(message, btnName, UIImage::imageNamed("ic_confirm"));
@@ -144,8 +146,8 @@ void SuccessAndErrorPopView::showWithMessage(const std::string& message, const s
     showWithMessage(message, btnName, Ref<UIImage>());
 }
 
-void SuccessAndErrorPopView::showWithMessage(const std::string& message, const std::string& firstbtnName, const std::string& secbtnName,
-                                             BtnActionBlock block) {
+void SuccessAndErrorPopView::showWithMessage(const std::string& message, const std::string& firstbtnName,
+                                             const std::string& secbtnName, BtnActionBlock block) {
     btnActionBlock = std::move(block);
     loadBtnStyle(firstBtn_, kStrokeStyle);
     setSecondBtnTitle(secbtnName);

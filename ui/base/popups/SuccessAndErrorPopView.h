@@ -20,7 +20,8 @@ public:
     void showSuccessWithMessage(const std::string& message, const std::string& btnName, BtnActionBlock block);
     void showResultWithMessage(const std::string& message, const std::string& btnName, BtnActionBlock block);
     void showWithMessage(const std::string& message, const std::string& btnName, BtnActionBlock block);
-    void showWithMessage(const std::string& message, const std::string& firstbtnName, const std::string& secbtnName, BtnActionBlock block);
+    void showWithMessage(const std::string& message, const std::string& firstbtnName, const std::string& secbtnName,
+                         BtnActionBlock block);
     void showSuccessWithMessage(const std::string& message, const std::string& description, const std::string& btnName,
                                 BtnActionBlock block);
     // The callback is left as it is.

@@ -66,10 +66,8 @@ void VXFloatHelpView::touchesMoved(const UITouchSet& touches, const Ref<UIEvent>
 
 void VXFloatHelpView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>&) {
     if (touches.empty()) return;
-    if (attachBound_)
-        attachToBounds(center());
-    else
-        point_ = center();
+    if (attachBound_) attachToBounds(center());
+    else point_ = center();
 }
 
 void VXFloatHelpView::touchesCancelled(const UITouchSet&, const Ref<UIEvent>&) {}
@@ -110,10 +108,10 @@ void VXFloatHelpView::attachAnimation(Edge edge) {
     auto along = [](CGFloat v, CGFloat low, CGFloat high) { return v > high ? high : v < low ? low : v; };
     CGPoint target;
     switch (edge) {
-    case EdgeTop: target = {along(c.x, in.left + w / 2, W - in.right - w / 2), in.top + h / 2}; break;
-    case EdgeBottom: target = {along(c.x, in.left + w / 2, W - in.right - w / 2), H - in.bottom - h / 2}; break;
-    case EdgeLeft: target = {in.left + w / 2, along(c.y, in.top + h / 2, H - in.bottom - h / 2)}; break;
-    case EdgeRight: target = {W - in.right - w / 2, along(c.y, in.top + h / 2, H - in.bottom - h / 2)}; break;
+        case EdgeTop: target = {along(c.x, in.left + w / 2, W - in.right - w / 2), in.top + h / 2}; break;
+        case EdgeBottom: target = {along(c.x, in.left + w / 2, W - in.right - w / 2), H - in.bottom - h / 2}; break;
+        case EdgeLeft: target = {in.left + w / 2, along(c.y, in.top + h / 2, H - in.bottom - h / 2)}; break;
+        case EdgeRight: target = {W - in.right - w / 2, along(c.y, in.top + h / 2, H - in.bottom - h / 2)}; break;
     }
     auto me = self<VXFloatHelpView>();
     UIView::animateWithDuration(

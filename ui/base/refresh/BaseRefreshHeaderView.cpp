@@ -49,10 +49,10 @@ void BaseRefreshHeaderView::setState(uint64_t state) {
 
 void BaseRefreshHeaderView::settingLabelText() {
     switch (state_) {
-    case 0: statusLabel()->setText(VXRefreshHeaderPullToRefresh); break;
-    case 1: statusLabel()->setText(VXRefreshHeaderReleaseToRefresh); break;
-    case 2: statusLabel()->setText(VXRefreshHeaderRefreshing); break;
-    default: break;
+        case 0: statusLabel()->setText(VXRefreshHeaderPullToRefresh); break;
+        case 1: statusLabel()->setText(VXRefreshHeaderReleaseToRefresh); break;
+        case 2: statusLabel()->setText(VXRefreshHeaderRefreshing); break;
+        default: break;
     }
 }
 

@@ -16,8 +16,7 @@ PullToRefreshView::~PullToRefreshView() {
 
 void PullToRefreshView::setCustomView(const Ref<UIView>& view, long state) {
     if (state == PullToRefreshStateAll) {
-        for (long s : {PullToRefreshStateStopped, PullToRefreshStateTriggered, PullToRefreshStateLoading})
-            customViews_[s] = view;
+        for (long s : {PullToRefreshStateStopped, PullToRefreshStateTriggered, PullToRefreshStateLoading}) customViews_[s] = view;
     } else {
         customViews_[state] = view;
     }
@@ -62,12 +61,10 @@ void PullToRefreshView::scrollViewDidScroll(CGPoint offset) {
     auto scroll = scrollView_.lock();
     if (!scroll || state_ == PullToRefreshStateLoading) return;
     const CGFloat threshold = frame().origin.y - originalTopInset_;
-    if (!scroll->isDragging() && state_ == PullToRefreshStateTriggered)
-        setState(PullToRefreshStateLoading);
+    if (!scroll->isDragging() && state_ == PullToRefreshStateTriggered) setState(PullToRefreshStateLoading);
     else if (offset.y < threshold && scroll->isDragging() && state_ == PullToRefreshStateStopped)
         setState(PullToRefreshStateTriggered);
-    else if (offset.y >= threshold && state_ != PullToRefreshStateStopped)
-        setState(PullToRefreshStateStopped);
+    else if (offset.y >= threshold && state_ != PullToRefreshStateStopped) setState(PullToRefreshStateStopped);
 }
 
 void PullToRefreshView::startAnimating() {

@@ -120,10 +120,8 @@ void QFPullToRefreshView::setPullToLoadMoreViewState(long state) {
 
 void QFPullToRefreshView::willMoveToSuperview(const Ref<UIView>& newSuperview) {
     UIView::willMoveToSuperview(newSuperview);
-    if (newSuperview && newSuperview == scrollView_.lock())
-        startObservingScrollView();
-    else if (!newSuperview)
-        stopObservingScrollView();
+    if (newSuperview && newSuperview == scrollView_.lock()) startObservingScrollView();
+    else if (!newSuperview) stopObservingScrollView();
 }
 
 void QFPullToRefreshView::startObservingScrollView() {
@@ -167,8 +165,9 @@ UIEdgeInsets QFPullToRefreshView::scrollViewContentInset() const {
 void QFPullToRefreshView::setScrollViewContentInset(UIEdgeInsets inset) {
     auto sv = scrollView_.lock();
     if (!sv) return;
-    UIView::animateWithDuration(kInsetSeconds, 0, UIViewAnimationOptionAllowUserInteraction | UIViewAnimationOptionBeginFromCurrentState,
-                                [sv, inset] { sv->setContentInset(inset); }, nullptr);
+    UIView::animateWithDuration(
+        kInsetSeconds, 0, UIViewAnimationOptionAllowUserInteraction | UIViewAnimationOptionBeginFromCurrentState,
+        [sv, inset] { sv->setContentInset(inset); }, nullptr);
 }
 
 void QFPullToRefreshView::layoutBand() {
@@ -233,14 +232,10 @@ void QFPullToRefreshView::scrollViewDidScroll(CGPoint contentOffset) {
         }
     } else {
         CGFloat edge = sv->contentSize().height - sv->frame().size.height;
-        if (!dragging && state_ == QFPullStateTriggered)
-            setState(QFPullStateLoading);
-        else if (dragging && edge < y && y < edge + h)
-            setState(QFPullStatePulling);
-        else if (dragging && y >= edge + h && state_ == QFPullStatePulling)
-            setState(QFPullStateTriggered);
-        else if (!(y > edge || state_ == QFPullStateIdle))
-            setState(QFPullStateIdle);
+        if (!dragging && state_ == QFPullStateTriggered) setState(QFPullStateLoading);
+        else if (dragging && edge < y && y < edge + h) setState(QFPullStatePulling);
+        else if (dragging && y >= edge + h && state_ == QFPullStatePulling) setState(QFPullStateTriggered);
+        else if (!(y > edge || state_ == QFPullStateIdle)) setState(QFPullStateIdle);
     }
 }
 
@@ -251,40 +246,40 @@ void QFPullToRefreshView::setState(long state) {
     if (!sv) return;
     bool refresh = isRefreshRole();
     switch (state) {
-    case QFPullStateIdle:
-        if (refresh) {
-            if (gif_) gif_->removeFromSuperview();
-            setIsPullToRefreshEnabled(sv, false);
-        } else {
-            setIsPullToLoadMoreEnabled(sv, false);
-        }
-        label->setText(loadedText);
-        if (indicator_) indicator_->stopAnimating();
-        setScrollViewContentInset(scrollViewContentInset());
-        break;
-    case QFPullStatePulling: label->setText(pullingText); break;
-    case QFPullStateTriggered: label->setText(releaseText); break;
-    case QFPullStateLoading:
-    case QFPullStateLoadingProgrammatic:
-        if (refresh) {
-            label->setText(loadingText);
-            if (pullToRefreshEnalbe) {
-                picture_->setHidden(true);
-                backgroundView_->addSubview(gif_);
+        case QFPullStateIdle:
+            if (refresh) {
+                if (gif_) gif_->removeFromSuperview();
+                setIsPullToRefreshEnabled(sv, false);
+            } else {
+                setIsPullToLoadMoreEnabled(sv, false);
             }
-            setIsPullToRefreshEnabled(sv, true);
+            label->setText(loadedText);
+            if (indicator_) indicator_->stopAnimating();
             setScrollViewContentInset(scrollViewContentInset());
-            if (pullToRefreshEnalbe && pullToRefreshHandler) pullToRefreshHandler();
-        } else {
-            layoutBand();
-            label->setText(loadingText);
-            if (pullToLoadMoreEnalbe) indicator_->startAnimating();
-            setIsPullToLoadMoreEnabled(sv, true);
-            setScrollViewContentInset(scrollViewContentInset());
-            if (pullToLoadMoreEnalbe && pullToLoadMoreHandler) pullToLoadMoreHandler();
-        }
-        break;
-    default: break;
+            break;
+        case QFPullStatePulling: label->setText(pullingText); break;
+        case QFPullStateTriggered: label->setText(releaseText); break;
+        case QFPullStateLoading:
+        case QFPullStateLoadingProgrammatic:
+            if (refresh) {
+                label->setText(loadingText);
+                if (pullToRefreshEnalbe) {
+                    picture_->setHidden(true);
+                    backgroundView_->addSubview(gif_);
+                }
+                setIsPullToRefreshEnabled(sv, true);
+                setScrollViewContentInset(scrollViewContentInset());
+                if (pullToRefreshEnalbe && pullToRefreshHandler) pullToRefreshHandler();
+            } else {
+                layoutBand();
+                label->setText(loadingText);
+                if (pullToLoadMoreEnalbe) indicator_->startAnimating();
+                setIsPullToLoadMoreEnabled(sv, true);
+                setScrollViewContentInset(scrollViewContentInset());
+                if (pullToLoadMoreEnalbe && pullToLoadMoreHandler) pullToLoadMoreHandler();
+            }
+            break;
+        default: break;
     }
 }
 
@@ -326,9 +321,9 @@ void QFPullToRefreshView::pullAfterProgrammaticScroll() {
         if (auto me = weak.lock()) me->layoutSubviewsToMaxFraction();
     });
     auto timer = relayoutTimer_;
-    NSRunLoop::mainRunLoop()->addTimer(NSTimer::timerWithTimeInterval(kProgrammaticDelay, false, [timer](const Ref<NSTimer>&) {
-        timer->invalidate();
-    }), NSDefaultRunLoopMode);
+    NSRunLoop::mainRunLoop()->addTimer(
+        NSTimer::timerWithTimeInterval(kProgrammaticDelay, false, [timer](const Ref<NSTimer>&) { timer->invalidate(); }),
+        NSDefaultRunLoopMode);
 }
 
 void QFPullToRefreshView::refreshFinished() {
@@ -337,7 +332,8 @@ void QFPullToRefreshView::refreshFinished() {
     if (!sv) return;
     // The fade is of the load-more view, whichever band ends.
     if (auto more = UIScrollView_QFPullRefresh::qf_pullToLoadMoreView(sv)) {
-        UIView::animateWithDuration(kInsetSeconds, [more] { more->setAlpha(0); }, [more](bool) { more->setAlpha(1); });
+        UIView::animateWithDuration(
+            kInsetSeconds, [more] { more->setAlpha(0); }, [more](bool) { more->setAlpha(1); });
     }
     Weak<UIScrollView> weak = sv;
     sv->performSelector("flashScrollIndicators", 0.35, [weak] {

@@ -87,9 +87,9 @@ void qf_setPullToLoadMoreViewBackgroundColor(const Ref<UIScrollView>& s, const R
     if (auto v = qf_pullToLoadMoreView(s)) v->setBackgroundColor(color);
 }
 
-#define QF_TEXT(name, getter, member)                                    \
-    void name(const Ref<UIScrollView>& s, const std::string& text) {     \
-        if (auto v = getter(s)) v->member = text;                        \
+#define QF_TEXT(name, getter, member)                                \
+    void name(const Ref<UIScrollView>& s, const std::string& text) { \
+        if (auto v = getter(s)) v->member = text;                    \
     }
 QF_TEXT(qf_setPullToRefreshViewPullingText, qf_pullToRefreshView, pullingText)
 QF_TEXT(qf_setPullToRefreshViewReleaseText, qf_pullToRefreshView, releaseText)

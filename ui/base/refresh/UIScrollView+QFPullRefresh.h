@@ -17,8 +17,10 @@ void setIsPullToLoadMoreEnabled(const Ref<UIScrollView>& scrollView, bool open);
 }  // namespace UIScrollView_QFTableViewPrivate
 
 namespace UIScrollView_QFPullRefresh {
-void qf_setPullToRefreshHandler(const Ref<UIScrollView>& scrollView, std::function<void()> handler, long scrollOrientationType = 0);
-void qf_setPullToLoadMoreHandler(const Ref<UIScrollView>& scrollView, std::function<void()> handler, long scrollOrientationType = 0);
+void qf_setPullToRefreshHandler(const Ref<UIScrollView>& scrollView, std::function<void()> handler,
+                                long scrollOrientationType = 0);
+void qf_setPullToLoadMoreHandler(const Ref<UIScrollView>& scrollView, std::function<void()> handler,
+                                 long scrollOrientationType = 0);
 void qf_pullToRefresh(const Ref<UIScrollView>& scrollView);
 void qf_pullToLoadMore(const Ref<UIScrollView>& scrollView);
 void qf_refreshFinished(const Ref<UIScrollView>& scrollView);

@@ -110,13 +110,13 @@ bool isFastLoad(const Ref<UIScrollView>& s) {
     return f && f->fastLoad();
 }
 
-#define VX_REFRESH_TEXT(getter, setter, owner, viewGetter, viewSetter)              \
-    void setter(const Ref<UIScrollView>& s, const std::string& text) {             \
-        if (auto v = owner(s)) v->viewSetter(text);                                 \
-    }                                                                              \
-    std::string getter(const Ref<UIScrollView>& s) {                               \
-        auto v = owner(s);                                                         \
-        return v ? v->viewGetter() : std::string();                                \
+#define VX_REFRESH_TEXT(getter, setter, owner, viewGetter, viewSetter) \
+    void setter(const Ref<UIScrollView>& s, const std::string& text) { \
+        if (auto v = owner(s)) v->viewSetter(text);                    \
+    }                                                                  \
+    std::string getter(const Ref<UIScrollView>& s) {                   \
+        auto v = owner(s);                                             \
+        return v ? v->viewGetter() : std::string();                    \
     }
 VX_REFRESH_TEXT(headerPullToRefreshText, setHeaderPullToRefreshText, header, pullToRefreshText, setPullToRefreshText)
 VX_REFRESH_TEXT(headerReleaseToRefreshText, setHeaderReleaseToRefreshText, header, releaseToRefreshText, setReleaseToRefreshText)

@@ -73,10 +73,10 @@ void VXRefreshBaseView::setRefreshingText(const std::string& text) {
 
 void VXRefreshBaseView::settingLabelText() {
     switch (state_) {
-    case VXRefreshStateReleaseToRefresh: statusLabel()->setText(releaseToRefreshText_); break;
-    case VXRefreshStateIdle: statusLabel()->setText(pullToRefreshText_); break;
-    case VXRefreshStateRefreshing: statusLabel()->setText(refreshingText_); break;
-    default: break;
+        case VXRefreshStateReleaseToRefresh: statusLabel()->setText(releaseToRefreshText_); break;
+        case VXRefreshStateIdle: statusLabel()->setText(pullToRefreshText_); break;
+        case VXRefreshStateRefreshing: statusLabel()->setText(refreshingText_); break;
+        default: break;
     }
 }
 

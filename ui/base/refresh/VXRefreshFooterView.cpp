@@ -114,10 +114,8 @@ void VXRefreshFooterView::adjustStateWithContentOffset() {
     if (fastLoad_) {
         setState(VXRefreshStateRefreshing);
     } else if (sv->isDragging()) {
-        if (y > trigger + kFooterHeight && state_ == VXRefreshStateIdle)
-            setState(VXRefreshStateReleaseToRefresh);
-        else if (y <= trigger + kFooterHeight && state_ == VXRefreshStateReleaseToRefresh)
-            setState(VXRefreshStateIdle);
+        if (y > trigger + kFooterHeight && state_ == VXRefreshStateIdle) setState(VXRefreshStateReleaseToRefresh);
+        else if (y <= trigger + kFooterHeight && state_ == VXRefreshStateReleaseToRefresh) setState(VXRefreshStateIdle);
     } else if (state_ == VXRefreshStateReleaseToRefresh) {
         setState(VXRefreshStateRefreshing);
     }
@@ -128,10 +126,8 @@ void VXRefreshFooterView::setState(int32_t state) {
     int32_t old = state_;
     auto sv = scrollView();
     if (old != VXRefreshStateRefreshing && sv) {
-        if (autoLoadMore_)
-            scrollViewOriginalInset.bottom = kFooterHeight;
-        else
-            scrollViewOriginalInset = sv->contentInset();
+        if (autoLoadMore_) scrollViewOriginalInset.bottom = kFooterHeight;
+        else scrollViewOriginalInset = sv->contentInset();
     }
     VXRefreshBaseView::setState(state);
     // The footer shows no arrow and no mascot while loading or idle, also before it has a scroll

@@ -46,10 +46,8 @@ void VXRefreshHeaderView::adjustStateWithContentOffset() {
             CGFloat scale = std::max(y / threshold, 0.6);
             arrowImage()->setTransform(CGAffineTransformMakeScale(scale, scale));
         }
-        if (y < threshold && state_ == VXRefreshStateIdle)
-            setState(VXRefreshStateReleaseToRefresh);
-        else if (state_ == VXRefreshStateReleaseToRefresh && y >= threshold)
-            setState(VXRefreshStateIdle);
+        if (y < threshold && state_ == VXRefreshStateIdle) setState(VXRefreshStateReleaseToRefresh);
+        else if (state_ == VXRefreshStateReleaseToRefresh && y >= threshold) setState(VXRefreshStateIdle);
     } else if (state_ == VXRefreshStateReleaseToRefresh) {
         setState(VXRefreshStateRefreshing);
     }
@@ -98,10 +96,8 @@ void VXRefreshHeaderView::updateTimeLabel() {
     };
     NSDate now = NSDate::date();
     std::string pattern = "yyyy-MM-dd HH:mm";
-    if (format("yyyy-MM-dd", *lastUpdateTime_) == format("yyyy-MM-dd", now))
-        pattern = "'今天' HH:mm";
-    else if (format("yyyy", *lastUpdateTime_) == format("yyyy", now))
-        pattern = "MM-dd HH:mm";
+    if (format("yyyy-MM-dd", *lastUpdateTime_) == format("yyyy-MM-dd", now)) pattern = "'今天' HH:mm";
+    else if (format("yyyy", *lastUpdateTime_) == format("yyyy", now)) pattern = "MM-dd HH:mm";
     std::string text = "最后更新：" + format(pattern.c_str(), *lastUpdateTime_);
     if (auto label = lastUpdateTimeLabel.lock()) label->setText(text);
 }

@@ -21,8 +21,7 @@ void installTransitionEndInterposer() {
 }  // namespace
 
 APBaseNavigationController::APBaseNavigationController() = default;
-APBaseNavigationController::APBaseNavigationController(Ref<UIViewController> root)
-    : UINavigationController(std::move(root)) {}
+APBaseNavigationController::APBaseNavigationController(Ref<UIViewController> root) : UINavigationController(std::move(root)) {}
 
 void APBaseNavigationController::didInit() {
     peddingBlocks_.reserve(2);
@@ -75,8 +74,8 @@ Ref<UIViewController> APBaseNavigationController::popViewControllerAnimated(bool
     return nullptr;
 }
 
-std::vector<Ref<UIViewController>> APBaseNavigationController::popToViewController(
-    const Ref<UIViewController>& controller, bool animated) {
+std::vector<Ref<UIViewController>> APBaseNavigationController::popToViewController(const Ref<UIViewController>& controller,
+                                                                                   bool animated) {
     if (!queues()) return UINavigationController::popToViewController(controller, animated);
     Weak<APBaseNavigationController> weak = self<APBaseNavigationController>();
     addTransitionBlock([weak, controller, animated] {
@@ -87,8 +86,7 @@ std::vector<Ref<UIViewController>> APBaseNavigationController::popToViewControll
             me->setTransitionInProgress(false);
             return;
         }
-        if (me->UINavigationController::popToViewController(controller, animated).empty())
-            me->setTransitionInProgress(false);
+        if (me->UINavigationController::popToViewController(controller, animated).empty()) me->setTransitionInProgress(false);
     });
     return {};
 }
@@ -107,8 +105,7 @@ std::vector<Ref<UIViewController>> APBaseNavigationController::popToRootViewCont
     return {};
 }
 
-void APBaseNavigationController::setViewControllers(const std::vector<Ref<UIViewController>>& controllers,
-                                                    bool animated) {
+void APBaseNavigationController::setViewControllers(const std::vector<Ref<UIViewController>>& controllers, bool animated) {
     if (!queues()) return UINavigationController::setViewControllers(controllers, animated);
     Weak<APBaseNavigationController> weak = self<APBaseNavigationController>();
     addTransitionBlock([weak, controllers, animated] {

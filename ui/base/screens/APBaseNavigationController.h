@@ -26,8 +26,7 @@ public:
     void pushViewController(const Ref<UIViewController>& controller, bool animated) override;
     // Before system 8 these queue and return nil / empty.
     Ref<UIViewController> popViewControllerAnimated(bool animated) override;
-    std::vector<Ref<UIViewController>> popToViewController(const Ref<UIViewController>& controller,
-                                                           bool animated) override;
+    std::vector<Ref<UIViewController>> popToViewController(const Ref<UIViewController>& controller, bool animated) override;
     std::vector<Ref<UIViewController>> popToRootViewControllerAnimated(bool animated) override;
     void setViewControllers(const std::vector<Ref<UIViewController>>& controllers, bool animated = false) override;
 

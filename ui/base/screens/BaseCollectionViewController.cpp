@@ -19,11 +19,9 @@ void BaseCollectionViewController::viewWillAppear(bool animated) {
             collectionView->deselectItemAtIndexPath(path, animated);
 }
 
-long BaseCollectionViewController::collectionView_numberOfItemsInSection(const Ref<UICollectionView>&, long) {
-    return 0;
-}
+long BaseCollectionViewController::collectionView_numberOfItemsInSection(const Ref<UICollectionView>&, long) { return 0; }
 
-Ref<UICollectionViewCell> BaseCollectionViewController::collectionView_cellForItemAtIndexPath(
-    const Ref<UICollectionView>&, const NSIndexPath&) {
+Ref<UICollectionViewCell> BaseCollectionViewController::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>&,
+                                                                                              const NSIndexPath&) {
     return nullptr;
 }

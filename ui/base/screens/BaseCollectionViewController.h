@@ -13,8 +13,7 @@ class BaseCollectionViewController : public BaseScrollViewController,
 public:
     // Only a layout makes this screen: there is no plain constructor.
     BaseCollectionViewController() = delete;
-    explicit BaseCollectionViewController(Ref<UICollectionViewLayout> layout)
-        : collectionViewLayout(std::move(layout)) {}
+    explicit BaseCollectionViewController(Ref<UICollectionViewLayout> layout) : collectionViewLayout(std::move(layout)) {}
 
     Ref<UIRefreshCollectionView> collectionView;  // made in viewDidLoad
     Ref<UICollectionViewLayout> collectionViewLayout;

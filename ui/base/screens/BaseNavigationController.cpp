@@ -8,8 +8,7 @@ BaseNavigationController::~BaseNavigationController() { NSNotificationCenter::de
 void BaseNavigationController::viewDidLoad() {
     APBaseNavigationController::viewDidLoad();
     NSNotificationCenter::defaultCenter()->addObserver(
-        self<BaseNavigationController>(), [this](const NSNotification&) { handleLoginOutEvent(); },
-        kAppLoginOutNotification);
+        self<BaseNavigationController>(), [this](const NSNotification&) { handleLoginOutEvent(); }, kAppLoginOutNotification);
 }
 
 void BaseNavigationController::handleLoginOutEvent() {

@@ -64,7 +64,6 @@ long BaseTableViewController::numberOfSectionsInTableView(const Ref<UITableView>
 
 long BaseTableViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return 0; }
 
-Ref<UITableViewCell> BaseTableViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&,
-                                                                              const NSIndexPath&) {
+Ref<UITableViewCell> BaseTableViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return nullptr;
 }

@@ -5,9 +5,7 @@
 #include "ui/base/screens/BaseScrollViewController.h"
 #include "ui/base/refresh/BaseRefreshHeaderView.h"
 
-class BaseTableViewController : public BaseScrollViewController,
-                                public UITableViewDataSource,
-                                public UITableViewDelegate {
+class BaseTableViewController : public BaseScrollViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     BaseTableViewController() : BaseTableViewController(UITableViewStylePlain) {}
     explicit BaseTableViewController(long style) : tableStyle(style) {}

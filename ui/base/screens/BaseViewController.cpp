@@ -45,10 +45,8 @@ void BaseViewController::viewDidLoad() {
     extendedLayoutIncludesOpaqueBars = false;
     if (auto nav = navigationController()) {
         auto gesture = nav->interactivePopGestureRecognizer();
-        if (isFirstOfNavigationStack())
-            gesture->delegate.reset();
-        else
-            gesture->delegate = std::dynamic_pointer_cast<UIGestureRecognizerDelegate>(self<BaseViewController>());
+        if (isFirstOfNavigationStack()) gesture->delegate.reset();
+        else gesture->delegate = std::dynamic_pointer_cast<UIGestureRecognizerDelegate>(self<BaseViewController>());
     }
     updateUIForTranslucent();
     setEnableBackButton(false);

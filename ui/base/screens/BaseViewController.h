@@ -101,9 +101,7 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     bool shouldAutorotate() const override { return true; }
-    UIInterfaceOrientationMask supportedInterfaceOrientations() const override {
-        return UIInterfaceOrientationMaskPortrait;
-    }
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const override { return UIInterfaceOrientationMaskPortrait; }
 
 protected:
     // The only item of the own bar (nil before viewDidLoad or without a navigation controller).

@@ -9,13 +9,12 @@
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
-void showListLoadError(const Ref<UIViewController>& page, ListLoadError error, const std::string& title, const std::string& subTitle,
-                       std::function<void()> reload) {
+void showListLoadError(const Ref<UIViewController>& page, ListLoadError error, const std::string& title,
+                       const std::string& subTitle, std::function<void()> reload) {
     if (!page) return;
     if (error == ListLoadErrorNoData)
         UIViewController_ListPage::showNoDataViewInView(page, page->view(), title, subTitle, std::move(reload));
-    else if (error == ListLoadErrorFailed)
-        UIViewController_ListPage::showNetworkError(page);
+    else if (error == ListLoadErrorFailed) UIViewController_ListPage::showNetworkError(page);
 }
 
 void ListLoader::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
@@ -64,12 +63,9 @@ void ListLoader::attachRefreshControls(const Ref<UIScrollView>& list, bool pullD
 
 void ListLoader::showLoadMore(bool on) const {
     auto view = list_.lock();
-    if (auto table = cast<UIRefreshTableView>(view))
-        table->setCanEnableLoadMore(on);
-    else if (auto collection = cast<UIRefreshCollectionView>(view))
-        collection->setCanEnableLoadMore(on);
-    else
-        UIScrollView_VXRefresh::setFooterHidden(view, !on);
+    if (auto table = cast<UIRefreshTableView>(view)) table->setCanEnableLoadMore(on);
+    else if (auto collection = cast<UIRefreshCollectionView>(view)) collection->setCanEnableLoadMore(on);
+    else UIScrollView_VXRefresh::setFooterHidden(view, !on);
 }
 
 void ListLoader::endRefreshing() const {
@@ -101,10 +97,8 @@ void ListLoader::endRefreshingThenReload(std::function<void()> then) {
         if (!screen || !view) return;
         UIScrollView_VXRefresh::footerEndRefreshing(view);
         UIScrollView_VXRefresh::headerEndRefreshing(view);
-        if (auto table = cast<UITableView>(view))
-            table->reloadData();
-        else if (auto collection = cast<UICollectionView>(view))
-            collection->reloadData();
+        if (auto table = cast<UITableView>(view)) table->reloadData();
+        else if (auto collection = cast<UICollectionView>(view)) collection->reloadData();
         if (then) then();
     });
 }

@@ -25,8 +25,8 @@ enum ListLoadError : unsigned long {
 
 // What a list's load error shows over its page: the no-data view with its two lines and its
 // reload, or the network failure tip; nothing for no error.
-void showListLoadError(const Ref<UIViewController>& page, ListLoadError error, const std::string& title, const std::string& subTitle,
-                       std::function<void()> reload);
+void showListLoadError(const Ref<UIViewController>& page, ListLoadError error, const std::string& title,
+                       const std::string& subTitle, std::function<void()> reload);
 
 class ListLoader : public RefreshDelegate {
 public:

@@ -21,7 +21,10 @@ public:
     Ref<UIViewController> viewControllerOfPage(long page) const;
     // Every subclass answers this; the base screen has no pages of its own and answers nil.
     virtual Ref<UIViewController> generateViewControllerOfPage(long page);
-    virtual UIEdgeInsets viewInsetOfPage(long page) { (void)page; return UIEdgeInsets{}; }
+    virtual UIEdgeInsets viewInsetOfPage(long page) {
+        (void)page;
+        return UIEdgeInsets{};
+    }
     void setCurrentPage(long page) { setCurrentPage(page, false); }
     void setCurrentPage(long page, bool animated);
     void scrollToPage(long page, bool animated);

@@ -9,13 +9,11 @@
 #include "platform/uikit/editing/UITextView.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class ScrollableBaseViewController : public BaseViewController,
-                                     public UITextFieldDelegate,
-                                     public UITextViewDelegate {
+class ScrollableBaseViewController : public BaseViewController, public UITextFieldDelegate, public UITextViewDelegate {
 public:
-    Ref<UIScrollView> scrollView;   // made, added and set by the subclass
-    Ref<UIView> scrollInnerView;    // the subclass's own
-    Ref<UIView> firstResponse;      // the field whose editing began last
+    Ref<UIScrollView> scrollView;  // made, added and set by the subclass
+    Ref<UIView> scrollInnerView;   // the subclass's own
+    Ref<UIView> firstResponse;     // the field whose editing began last
 
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;

@@ -58,8 +58,7 @@ void SegmentSwitchBaseViewController::changeCurrentViewControllerWithCompletion(
     auto next = viewControllers_[static_cast<size_t>(currentSelectIndex_)];
     if (!next || next == old) return;
     // The platform refuses a transition whose old view lies nowhere or between non-children.
-    if (!old->view()->superview() || old->parentViewController().get() != this ||
-        next->parentViewController().get() != this)
+    if (!old->view()->superview() || old->parentViewController().get() != this || next->parentViewController().get() != this)
         return;
     switching_ = true;
     next->view()->setFrame(old->view()->bounds());
@@ -69,5 +68,6 @@ void SegmentSwitchBaseViewController::changeCurrentViewControllerWithCompletion(
         if (auto me = weak.lock()) me->switching_ = false;
         if (completion) completion(finished);
     };
-    transitionFromViewController(old, next, switchDuration(), switchOptions(), [] {}, finish);
+    transitionFromViewController(
+        old, next, switchDuration(), switchOptions(), [] {}, finish);
 }

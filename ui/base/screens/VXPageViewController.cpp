@@ -21,7 +21,8 @@ constexpr CGFloat kHeaderTrailing = 19;
 }  // namespace
 
 VXPageViewController::VXPageViewController()
-    : tabItemNormalColor(UIColor_VXCommon::vx_grey_600()), tabItemSelectedColor(UIColor_VXCommon::vx_orange_600()) {}
+    : tabItemNormalColor(UIColor_VXCommon::vx_grey_600()),
+      tabItemSelectedColor(UIColor_VXCommon::vx_orange_600()) {}
 
 VXPageViewController::~VXPageViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
@@ -34,8 +35,7 @@ void VXPageViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setUpView();
     if (customNavBar) customNavBar->setHidden(true);
-    NSNotificationCenter::defaultCenter()->addObserver(self<VXPageViewController>(),
-                                                       &VXPageViewController::orientationChanged,
+    NSNotificationCenter::defaultCenter()->addObserver(self<VXPageViewController>(), &VXPageViewController::orientationChanged,
                                                        UIDeviceOrientationDidChangeNotification);
 }
 
@@ -278,8 +278,7 @@ void VXPageViewController::orientationChanged(const NSNotification&) {
     const auto orientation = UIDevice::currentDevice()->orientation();
     if (orientation != UIDeviceOrientationPortrait && orientation != UIDeviceOrientationPortraitUpsideDown) return;
     if (pageScrollView_)
-        pageScrollView_->setContentOffset(
-            CGPoint{static_cast<CGFloat>(selectIndex_) * pageScrollView_->frame().size.width, 0});
+        pageScrollView_->setContentOffset(CGPoint{static_cast<CGFloat>(selectIndex_) * pageScrollView_->frame().size.width, 0});
 }
 
 long VXPageViewController::swipedPage(const Ref<UIScrollView>& scrollView) const {

@@ -18,10 +18,9 @@ public:
     virtual ~VXPageViewControllerDataSource() = default;
     virtual long numberOfPages(const Ref<VXPageViewController>& controller) = 0;
     // The same controller for the same index every time.
-    virtual Ref<UIViewController> pageViewController_viewControllerForPageIndex(
-        const Ref<VXPageViewController>& controller, long index) = 0;
-    virtual std::string pageViewController_titleForPageIndex(const Ref<VXPageViewController>& controller,
-                                                             long index) = 0;
+    virtual Ref<UIViewController> pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>& controller,
+                                                                                long index) = 0;
+    virtual std::string pageViewController_titleForPageIndex(const Ref<VXPageViewController>& controller, long index) = 0;
     // The gap before each tab; 20 pt when not answered.
     virtual std::optional<long> widthOfButtonMargin(const Ref<VXPageViewController>& controller) {
         (void)controller;
@@ -32,13 +31,13 @@ public:
 class VXPageViewControllerDelegate {
 public:
     virtual ~VXPageViewControllerDelegate() = default;
-    virtual void pageViewController_willDisplayController_forRowAtIndexPath(
-        const Ref<VXPageViewController>& controller, const Ref<UIViewController>& page, long index) {
+    virtual void pageViewController_willDisplayController_forRowAtIndexPath(const Ref<VXPageViewController>& controller,
+                                                                            const Ref<UIViewController>& page, long index) {
         (void)controller, (void)page, (void)index;
     }
     // Never called by the controller.
-    virtual void pageViewController_willDisAppearController_forRowAtIndexPath(
-        const Ref<VXPageViewController>& controller, const Ref<UIViewController>& page, long index) {
+    virtual void pageViewController_willDisAppearController_forRowAtIndexPath(const Ref<VXPageViewController>& controller,
+                                                                              const Ref<UIViewController>& page, long index) {
         (void)controller, (void)page, (void)index;
     }
 };
@@ -65,7 +64,7 @@ public:
     Ref<UIColor> tabItemSelectedColor;
     Ref<UIImage> tabItemNormalBackgroundImage;    // stored for hosts
     Ref<UIImage> tabItemSelectedBackgroundImage;  // stored for hosts
-    bool isNeedLine = true;  // shows from the next initItem
+    bool isNeedLine = true;                       // shows from the next initItem
     long selectIndex() const { return selectIndex_; }
     void setSelectIndex(long index);
     const Ref<UIScrollView>& pageScrollView() const { return pageScrollView_; }

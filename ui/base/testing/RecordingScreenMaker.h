@@ -18,7 +18,8 @@
 
 template <class... Args> class RecordingScreenMaker {
     using Key = ScreenKey<Args...>;
-    template <size_t... I> static auto headOf(std::index_sequence<I...>) -> std::tuple<std::tuple_element_t<I, std::tuple<Args...>>...>;
+    template <size_t... I> static auto headOf(std::index_sequence<I...>)
+        -> std::tuple<std::tuple_element_t<I, std::tuple<Args...>>...>;
 
 public:
     // The arguments every call gives, in the key's order.

@@ -243,10 +243,27 @@ TEST_F(BaseScreenTest, PageViewsEndWithAccessTypeByHowTheScreenLeaves) {
     auto modal = make<DetailScreen>();
     const std::vector<Step> steps = {
         {"covered by a push", [&] { push(nav, detail); }, "DetailScreen", 0},
-        {"popped", [&] { detail->backAction(nullptr); advance(1); runUntilIdle(); }, "HomeScreen", 1},
+        {"popped",
+         [&] {
+             detail->backAction(nullptr);
+             advance(1);
+             runUntilIdle();
+         },
+         "HomeScreen", 1},
         {"covered by a presentation",
-         [&] { home->presentViewController(modal, true); advance(1); runUntilIdle(); }, "DetailScreen", 0},
-        {"dismissed", [&] { modal->closeAction(nullptr); advance(1); runUntilIdle(); }, "HomeScreen", 1},
+         [&] {
+             home->presentViewController(modal, true);
+             advance(1);
+             runUntilIdle();
+         },
+         "DetailScreen", 0},
+        {"dismissed",
+         [&] {
+             modal->closeAction(nullptr);
+             advance(1);
+             runUntilIdle();
+         },
+         "HomeScreen", 1},
     };
     for (auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -255,8 +272,8 @@ TEST_F(BaseScreenTest, PageViewsEndWithAccessTypeByHowTheScreenLeaves) {
         EXPECT_EQ(stat->accessType, step.accessType);
     }
     // Each appearance began a page view and each disappearance ended one.
-    const std::vector<std::string> expected = {"begin:HomeScreen", "end:HomeScreen",   "begin:DetailScreen",
-                                               "end:DetailScreen", "begin:HomeScreen", "end:HomeScreen",
+    const std::vector<std::string> expected = {"begin:HomeScreen",   "end:HomeScreen",   "begin:DetailScreen",
+                                               "end:DetailScreen",   "begin:HomeScreen", "end:HomeScreen",
                                                "begin:DetailScreen", "end:DetailScreen", "begin:HomeScreen"};
     EXPECT_EQ(AnalyticsSDK::shared()->pageViews(), expected);
 }
@@ -264,7 +281,8 @@ TEST_F(BaseScreenTest, PageViewsEndWithAccessTypeByHowTheScreenLeaves) {
 TEST_F(BaseScreenTest, LoginActionPresentsTheRegisteredLoginScreenInItsOwnStack) {
     auto home = make<HomeScreen>();
     showStack(home);
-    kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<NewLoginViewController>(); });
+    kNewLoginViewController.registerMaker(
+        [](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<NewLoginViewController>(); });
     int loggedIn = 0;
     home->loginAction([&] { ++loggedIn; });
     advance(1);

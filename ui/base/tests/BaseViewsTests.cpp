@@ -147,8 +147,7 @@ class Tabs : public NSObject, public VXPageViewControllerDataSource {
 public:
     std::vector<Ref<UIViewController>> pages{make<UIViewController>(), make<UIViewController>()};
     long numberOfPages(const Ref<VXPageViewController>&) override { return 2; }
-    Ref<UIViewController> pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&,
-                                                                        long i) override {
+    Ref<UIViewController> pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&, long i) override {
         return pages[static_cast<size_t>(i)];
     }
     std::string pageViewController_titleForPageIndex(const Ref<VXPageViewController>&, long i) override {
@@ -162,8 +161,8 @@ TEST_F(BaseViewsTest, RenderedScreensShowTheWhiteBarOverTheGreyBackground) {
     auto tabs = make<Tabs>();
     auto tabbed = make<VXPageViewController>();
     tabbed->dataSource = tabs;
-    for (auto& [name, screen] : std::vector<std::pair<std::string, Ref<BaseViewController>>>{
-             {"plain", plain}, {"paged", paged}, {"tabbed", tabbed}}) {
+    for (auto& [name, screen] :
+         std::vector<std::pair<std::string, Ref<BaseViewController>>>{{"plain", plain}, {"paged", paged}, {"tabbed", tabbed}}) {
         SCOPED_TRACE(name);
         auto window = showWindow(make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(screen)));
         runUntilIdle();

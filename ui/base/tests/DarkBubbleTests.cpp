@@ -86,8 +86,7 @@ TEST_F(DarkBubbleTest, ListRowsCarryTheirDataAndPickingOneTellsTheDelegateAndClo
     auto picker = make<Picker>();
     list->setDelegate(picker);
     list->setDataArray(Json::array({Json{{"url", "ic_search_teacher"}, {"name", "老师"}},
-                                    Json{{"url", "ic_search_course"}, {"name", "课程"}},
-                                    Json{{"name", "机构"}}}));
+                                    Json{{"url", "ic_search_course"}, {"name", "课程"}}, Json{{"name", "机构"}}}));
     list->showInView(host->view());
     layout();
     EXPECT_EQ(list->tableView->frame(), CGRectMake(0, 0, 120, 145));

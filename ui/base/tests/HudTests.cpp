@@ -112,7 +112,8 @@ TEST_F(HudTest, GIFHUDCaptionSitsBelowTheGIFByTheWidthFactor) {
         const char* profile;
         double below;
     };
-    for (const auto& c : std::vector<Case>{{"375x667@2", 70 + 30 * 375.0 / 320}, {"320x568@2", 100}, {"414x736@3", 70 + 30 * 414.0 / 320}}) {
+    for (const auto& c :
+         std::vector<Case>{{"375x667@2", 70 + 30 * 375.0 / 320}, {"320x568@2", 100}, {"414x736@3", 70 + 30 * 414.0 / 320}}) {
         SCOPED_TRACE(c.profile);
         useScreen(c.profile);
         auto hud = NewProgressHUD::showInView(host);
@@ -135,12 +136,17 @@ TEST_F(HudTest, ToastsStayTheirTimeAndTakeTapsAsTheirFormSays) {
         HUDViewMode mode;
     };
     const std::vector<Case> cases{
-        {"message over a view", [](const Ref<UIView>& v) { HUDView::showMessage("已保存", v); }, false, false, 2, HUDViewModeText},
-        {"message without a view", [](const Ref<UIView>&) { HUDView::showMessage("连接失败，请检查网络", nullptr); }, true, true, 2, HUDViewModeText},
-        {"message with a delay", [](const Ref<UIView>& v) { HUDView::showMessage("已保存", v, 3.0); }, false, true, 3, HUDViewModeText},
-        {"message letting taps through", [](const Ref<UIView>&) { HUDView::showMessage("好", nullptr, false); }, true, false, 2, HUDViewModeText},
+        {"message over a view", [](const Ref<UIView>& v) { HUDView::showMessage("已保存", v); }, false, false, 2,
+         HUDViewModeText},
+        {"message without a view", [](const Ref<UIView>&) { HUDView::showMessage("连接失败，请检查网络", nullptr); }, true, true,
+         2, HUDViewModeText},
+        {"message with a delay", [](const Ref<UIView>& v) { HUDView::showMessage("已保存", v, 3.0); }, false, true, 3,
+         HUDViewModeText},
+        {"message letting taps through", [](const Ref<UIView>&) { HUDView::showMessage("好", nullptr, false); }, true, false, 2,
+         HUDViewModeText},
         {"empty message", [](const Ref<UIView>& v) { HUDView::showMessage("", v); }, false, false, 2, HUDViewModeIndeterminate},
-        {"success", [](const Ref<UIView>& v) { HUDView::showSuccess("当前版本是最新的", v); }, false, true, 2, HUDViewModeCustomView},
+        {"success", [](const Ref<UIView>& v) { HUDView::showSuccess("当前版本是最新的", v); }, false, true, 2,
+         HUDViewModeCustomView},
         {"error", [](const Ref<UIView>& v) { HUDView::showError("失败", v); }, false, true, 2, HUDViewModeCustomView},
     };
     for (const auto& c : cases) {

@@ -22,8 +22,8 @@ TEST_F(InputBarTest, FieldAndButtonSitSideBySideInsideTheBar) {
         CGRect field;
         CGRect button;
     };
-    for (const auto& c : {Case{{320, 60}, {15, 7.5, 237, 45}, {262, 7.5, 43, 45}},
-                          Case{{375, 50}, {15, 7.5, 292, 35}, {317, 7.5, 43, 35}}}) {
+    for (const auto& c :
+         {Case{{320, 60}, {15, 7.5, 237, 45}, {262, 7.5, 43, 45}}, Case{{375, 50}, {15, 7.5, 292, 35}, {317, 7.5, 43, 35}}}) {
         SCOPED_TRACE(c.bar.width);
         auto bar = make<EditingTextPopView>(CGRect{0, 0, c.bar.width, c.bar.height});
         EXPECT_EQ(bar->textView->frame(), c.field);

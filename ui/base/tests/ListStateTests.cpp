@@ -47,10 +47,12 @@ TEST_F(ListStateTest, LoadFailedViewScalesByTheWidthFactor) {
         CGRect button;
     };
     const double k = 414.0 / 320;  // 1.29375
-    for (const auto& c : std::vector<Case>{
-             {"320x568@2", {{105, 137}, {110, 74}}, 236, 266, {{107.5, 322}, {105, 40}}},
-             {"414x736@3", {{207 - 55 * k, 187}, {110 * k, 74 * k}}, 187 + 74 * k + 25 * k, 187 + 74 * k + 35 * k + 20,
-              {{207 - 52.5 * k, 187 + 74 * k + 75 * k + 36}, {105 * k, 40 * k}}}}) {
+    for (const auto& c : std::vector<Case>{{"320x568@2", {{105, 137}, {110, 74}}, 236, 266, {{107.5, 322}, {105, 40}}},
+                                           {"414x736@3",
+                                            {{207 - 55 * k, 187}, {110 * k, 74 * k}},
+                                            187 + 74 * k + 25 * k,
+                                            187 + 74 * k + 35 * k + 20,
+                                            {{207 - 52.5 * k, 187 + 74 * k + 75 * k + 36}, {105 * k, 40 * k}}}}) {
         SCOPED_TRACE(c.profile);
         start(c.profile);
         CGSize screen = UIScreen::mainScreen()->bounds().size;
@@ -113,8 +115,9 @@ TEST_F(ListStateTest, NoRecordViewCentresPictureAndMessageOnBothProfiles) {
         CGSize screen = UIScreen::mainScreen()->bounds().size;
         auto list = make<UIView>(CGRectMake(0, 64, screen.width, screen.height - 64));
         view()->addSubview(list);
-        auto record = c.info ? NoRecordView::showRecordViewAddedTo(list, "ic_no_such_picture", "暂无相关结果", nullptr, "小字说明", false)
-                             : NoRecordView::showRecordViewAddedTo(list, "暂无相关结果");
+        auto record =
+            c.info ? NoRecordView::showRecordViewAddedTo(list, "ic_no_such_picture", "暂无相关结果", nullptr, "小字说明", false)
+                   : NoRecordView::showRecordViewAddedTo(list, "暂无相关结果");
         // The default picture is the drawn one; against a 20-pt picture it stands higher by
         // half the difference and pushes the message down by as much.
         CGSize picture = record->imageView()->image()->size();

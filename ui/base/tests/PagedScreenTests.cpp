@@ -153,8 +153,7 @@ public:
         for (size_t i = 0; i < titles.size(); ++i) pages.push_back(make<UIViewController>());
     }
     long numberOfPages(const Ref<VXPageViewController>&) override { return static_cast<long>(titles.size()); }
-    Ref<UIViewController> pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&,
-                                                                        long index) override {
+    Ref<UIViewController> pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&, long index) override {
         return pages[static_cast<size_t>(index)];
     }
     std::string pageViewController_titleForPageIndex(const Ref<VXPageViewController>&, long index) override {

@@ -388,8 +388,11 @@ TEST_F(RefreshTest, MascotHeaderShowsTheViewsAndTextOfEachState) {
         const char* text;
         bool gifShown;
     };
-    for (const auto& s : std::vector<Step>{{2, "加载中...", true}, {0, "下拉即可刷新...", false}, {1, "释放即可刷新...", false},
-                                           {2, "加载中...", true}, {7, "加载中...", true}}) {
+    for (const auto& s : std::vector<Step>{{2, "加载中...", true},
+                                           {0, "下拉即可刷新...", false},
+                                           {1, "释放即可刷新...", false},
+                                           {2, "加载中...", true},
+                                           {7, "加载中...", true}}) {
         SCOPED_TRACE(s.state);
         header->setState(s.state);
         EXPECT_EQ(header->state(), s.state);

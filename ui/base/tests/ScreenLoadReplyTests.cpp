@@ -56,10 +56,11 @@ TEST_F(ScreenLoadReplyTest, TheReplyHidesTheProgressThenHandsTheScreenItsValues)
     ASSERT_EQ(huds(), 1u);
     size_t hudsWhenHandled = 99;
     std::string handled;
-    LoadReplyCallback reply = ScreenLoadReply::reply(screen, [&](const Ref<LoadReplyScreen>& me, long code, const std::string& message) {
-        hudsWhenHandled = huds();
-        handled = std::to_string(code) + " " + message + " " + std::to_string(me->loads);
-    });
+    LoadReplyCallback reply =
+        ScreenLoadReply::reply(screen, [&](const Ref<LoadReplyScreen>& me, long code, const std::string& message) {
+            hudsWhenHandled = huds();
+            handled = std::to_string(code) + " " + message + " " + std::to_string(me->loads);
+        });
     reply(1, "ok");
     EXPECT_EQ(hudsWhenHandled, 0u);
     EXPECT_EQ(handled, "1 ok 1");
@@ -67,7 +68,8 @@ TEST_F(ScreenLoadReplyTest, TheReplyHidesTheProgressThenHandsTheScreenItsValues)
 
 TEST_F(ScreenLoadReplyTest, AScreenThatHasGoneIsLeftAlone) {
     bool handled = false;
-    LoadReplyCallback reply = ScreenLoadReply::reply(screen, [&](const Ref<LoadReplyScreen>&, long, const std::string&) { handled = true; });
+    LoadReplyCallback reply =
+        ScreenLoadReply::reply(screen, [&](const Ref<LoadReplyScreen>&, long, const std::string&) { handled = true; });
     LoadFailureCallback failed = failure();
     Weak<LoadReplyScreen> gone = screen;
     keyWindow()->setRootViewController(nullptr);

@@ -40,16 +40,14 @@ public:
     GridScreen() : BaseCollectionViewController(make<UICollectionViewFlowLayout>()) {}
     int refreshes = 0, loads = 0;
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>&, long) override { return 200; }
-    Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>&,
-                                                                    const NSIndexPath&) override {
+    Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>&, const NSIndexPath&) override {
         return make<UICollectionViewCell>();
     }
     void refreshViewDidStartRefreshing(const Ref<UIScrollView>&) override { ++refreshes; }
     void refreshViewViewDidStartLoading(const Ref<UIScrollView>&) override { ++loads; }
 };
 
-static_assert(!std::is_default_constructible_v<BaseCollectionViewController>,
-              "the collection screen is made only with a layout");
+static_assert(!std::is_default_constructible_v<BaseCollectionViewController>, "the collection screen is made only with a layout");
 
 class ScrollScreenTest : public ScreenTest {
 protected:

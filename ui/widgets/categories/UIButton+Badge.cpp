@@ -56,9 +56,7 @@ void badgeInit(const Ref<UIButton>& button) {
 
 void refreshBadge(const Ref<UIButton>& button) { values(button).applyLook(); }
 void updateBadgeFrame(const Ref<UIButton>& button) { values(button).updateBadgeFrame(); }
-void updateBadgeValueAnimated(const Ref<UIButton>& button, bool animated) {
-    values(button).updateBadgeValueAnimated(animated);
-}
+void updateBadgeValueAnimated(const Ref<UIButton>& button, bool animated) { values(button).updateBadgeValueAnimated(animated); }
 
 void removeBadge(const Ref<UIButton>& button) {
     BadgeValues& v = values(button);
@@ -93,5 +91,6 @@ BADGE_VALUE_SETTER(UIButton, setPointOriginX, pointOriginX, double, values, if (
 BADGE_VALUE_SETTER(UIButton, setPointOriginY, pointOriginY, double, values, if (v.badge) v.updateBadgeFrame())
 BADGE_VALUE_SETTER(UIButton, setShouldHideBadgeAtZero, shouldHideBadgeAtZero, bool, values, (void)v)
 BADGE_VALUE_SETTER(UIButton, setShouldAnimateBadge, shouldAnimateBadge, bool, values, (void)v)
-BADGE_VALUE_SETTER(UIButton, setPointValue, pointValue, const std::optional<std::string>&, values, if (v.badge) v.updateBadgeValueAnimated(false))
+BADGE_VALUE_SETTER(UIButton, setPointValue, pointValue, const std::optional<std::string>&, values,
+                   if (v.badge) v.updateBadgeValueAnimated(false))
 }  // namespace UIButton_Badge

@@ -72,9 +72,7 @@ float buttonHeight(const Ref<UIButton>& button, const std::string& text, const R
 float buttonLength(const Ref<UIButton>& button, const std::string& text) {
     return button ? buttonLength(button, text, button->titleLabel()->font()) : 0;
 }
-float buttonLength(const Ref<UIButton>& button) {
-    return button ? buttonLength(button, button->titleLabel()->text()) : 0;
-}
+float buttonLength(const Ref<UIButton>& button) { return button ? buttonLength(button, button->titleLabel()->text()) : 0; }
 float buttonHeight(const Ref<UIButton>& button) {
     return button ? buttonHeight(button, button->titleLabel()->text(), button->titleLabel()->font()) : 0;
 }

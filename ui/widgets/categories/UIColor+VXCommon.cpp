@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-
 namespace UIColor_VXCommon {
 namespace {
 
@@ -17,16 +16,14 @@ struct Entry {
 // The palette: the values bind as they stand (orange 600 and 800 differ in red only; grey 40
 // is neutral where grey 50 is bluish).
 constexpr Entry kPalette[] = {
-    {"vx_orange", 0xff9100},     {"vx_orange_800", 0xf16c00}, {"vx_orange_600", 0xff6c00},
-    {"vx_orange_500", 0xf57c00}, {"vx_orange_300", 0xffb74d}, {"vx_orange_200", 0xffcc80},
-    {"vx_orange_50", 0xfff3e0},  {"vx_blue_800", 0x2b5490},   {"vx_blue_600", 0x0f86e8},
-    {"vx_blue", 0x37a4f5},       {"vx_blue_300", 0x64b5f6},   {"vx_blue_200", 0x8cc8fd},
-    {"vx_blue_100", 0xbbdefb},   {"vx_blue_50", 0xe3f2fd},    {"vx_green", 0x48b14b},
-    {"vx_red", 0xf95e5e},        {"vx_red_100", 0xffcdd2},    {"vx_grey_800", 0x283038},
-    {"vx_grey_700", 0x323c46},   {"vx_grey_600", 0x3c3d3d},   {"vx_grey_500", 0x6d6d6e},
-    {"vx_grey_400", 0x9d9e9e},   {"vx_grey_300", 0xdcddde},   {"vx_grey_200", 0xebeced},
-    {"vx_grey_100", 0xf2f4f5},   {"vx_grey_50", 0xf7f9fa},    {"vx_grey_40", 0xf8f8f8},
-    {"vx_bg_mask", 0x000000, 0.6}, {"vx_gold_600", 0xc38c3b}, {"vx_gold", 0xd19d4f},
+    {"vx_orange", 0xff9100},     {"vx_orange_800", 0xf16c00}, {"vx_orange_600", 0xff6c00}, {"vx_orange_500", 0xf57c00},
+    {"vx_orange_300", 0xffb74d}, {"vx_orange_200", 0xffcc80}, {"vx_orange_50", 0xfff3e0},  {"vx_blue_800", 0x2b5490},
+    {"vx_blue_600", 0x0f86e8},   {"vx_blue", 0x37a4f5},       {"vx_blue_300", 0x64b5f6},   {"vx_blue_200", 0x8cc8fd},
+    {"vx_blue_100", 0xbbdefb},   {"vx_blue_50", 0xe3f2fd},    {"vx_green", 0x48b14b},      {"vx_red", 0xf95e5e},
+    {"vx_red_100", 0xffcdd2},    {"vx_grey_800", 0x283038},   {"vx_grey_700", 0x323c46},   {"vx_grey_600", 0x3c3d3d},
+    {"vx_grey_500", 0x6d6d6e},   {"vx_grey_400", 0x9d9e9e},   {"vx_grey_300", 0xdcddde},   {"vx_grey_200", 0xebeced},
+    {"vx_grey_100", 0xf2f4f5},   {"vx_grey_50", 0xf7f9fa},    {"vx_grey_40", 0xf8f8f8},    {"vx_bg_mask", 0x000000, 0.6},
+    {"vx_gold_600", 0xc38c3b},   {"vx_gold", 0xd19d4f},
 };
 
 const Entry& entry(const char* name) {

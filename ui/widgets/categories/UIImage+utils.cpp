@@ -121,8 +121,7 @@ Ref<UIImage> imageWithBorderColor(const Ref<UIImage>& image, const Ref<UIColor>&
 Ref<UIImage> imageWithBorderColor(const Ref<UIColor>& borderColor, CGFloat borderWidth, const Ref<UIColor>& innerColor,
                                   CGFloat cornerRadius) {
     CGFloat side = 2 * cornerRadius + 3;
-    return imageWithBorderColor(imageWithColor(innerColor, CGSizeMake(side, side)), borderColor, borderWidth,
-                                cornerRadius);
+    return imageWithBorderColor(imageWithColor(innerColor, CGSizeMake(side, side)), borderColor, borderWidth, cornerRadius);
 }
 
 Ref<UIImage> imageWithBorderColor(const Ref<UIColor>& borderColor, const Ref<UIColor>& innerColor, CGFloat cornerRadius) {
@@ -133,8 +132,8 @@ Ref<UIImage> imageWithBorderColor(const Ref<UIColor>& borderColor, CGFloat corne
     return imageWithBorderColor(borderColor, UIColor::clearColor(), cornerRadius);
 }
 
-Ref<UIImage> roundedRectangleImage(CGSize size, const Ref<UIColor>& color, const Ref<UIColor>& borderColor,
-                                   CGFloat borderWidth, CGFloat cornerRadius) {
+Ref<UIImage> roundedRectangleImage(CGSize size, const Ref<UIColor>& color, const Ref<UIColor>& borderColor, CGFloat borderWidth,
+                                   CGFloat cornerRadius) {
     auto view = make<UIImageView>(CGRectMake(0, 0, size.width, size.height));
     auto& layer = view->layer();
     layer->cornerRadius = cornerRadius;
@@ -189,9 +188,7 @@ Ref<UIImage> imageByApplyingAlpha(const Ref<UIImage>& image, CGFloat alpha) {
     if (alpha < 0 || alpha > 1) alpha = 0.5;
     CGSize size = image->size();
     // The platform's images draw upright here, so no flip is needed.
-    return drawCanvas(size, 0, [&](CGContextRef) {
-        UIGraphicsDrawImage(image, wholeRect(size), kCGBlendModeMultiply, alpha);
-    });
+    return drawCanvas(size, 0, [&](CGContextRef) { UIGraphicsDrawImage(image, wholeRect(size), kCGBlendModeMultiply, alpha); });
 }
 
 Ref<UIImage> renderAtSize(const Ref<UIImage>& image, CGSize size) {
@@ -215,9 +212,7 @@ Ref<UIImage> maskWithImage(const Ref<UIImage>& image, const Ref<UIImage>& mask) 
     });
 }
 
-Ref<UIImage> maskWithColor(const Ref<UIImage>& image, const Ref<UIColor>& color) {
-    return colourThroughAlpha(image, color, 1);
-}
+Ref<UIImage> maskWithColor(const Ref<UIImage>& image, const Ref<UIColor>& color) { return colourThroughAlpha(image, color, 1); }
 
 Ref<UIImage> grayImage(const Ref<UIImage>& image) { return UIImage_VXCKUitls::vxck_grayImage(image); }
 
@@ -238,17 +233,32 @@ Ref<UIImage> getPopBgRoundedRectImagePath(const Ref<UIImage>& image, CGSize size
     return getPopBgRoundedRectImagePath(image, size, backgroudColor, cornerRadius, CGSizeZero, 0);
 }
 
-Ref<UIImage> getPopBgArrowImagePath(const Ref<UIImage>&, CGSize size, const Ref<UIColor>& backgroudColor,
-                                    unsigned long edge) {
+Ref<UIImage> getPopBgArrowImagePath(const Ref<UIImage>&, CGSize size, const Ref<UIColor>& backgroudColor, unsigned long edge) {
     CGFloat w = size.width, h = size.height;
     return drawCanvas(size, 0, [&](CGContextRef) {
         if (!isBubbleEdge(edge)) return;
         auto arrow = UIBezierPath::bezierPath();
         switch (edge) {
-            case kPopEdgeTop: arrow->moveToPoint({w / 2, 0}); arrow->addLineToPoint({w, h}); arrow->addLineToPoint({0, h}); break;
-            case kPopEdgeBottom: arrow->moveToPoint({w / 2, h}); arrow->addLineToPoint({w, 0}); arrow->addLineToPoint({0, 0}); break;
-            case kPopEdgeLeft: arrow->moveToPoint({0, h / 2}); arrow->addLineToPoint({w, 0}); arrow->addLineToPoint({w, h}); break;
-            default: arrow->moveToPoint({w, h / 2}); arrow->addLineToPoint({0, 0}); arrow->addLineToPoint({0, h}); break;
+            case kPopEdgeTop:
+                arrow->moveToPoint({w / 2, 0});
+                arrow->addLineToPoint({w, h});
+                arrow->addLineToPoint({0, h});
+                break;
+            case kPopEdgeBottom:
+                arrow->moveToPoint({w / 2, h});
+                arrow->addLineToPoint({w, 0});
+                arrow->addLineToPoint({0, 0});
+                break;
+            case kPopEdgeLeft:
+                arrow->moveToPoint({0, h / 2});
+                arrow->addLineToPoint({w, 0});
+                arrow->addLineToPoint({w, h});
+                break;
+            default:
+                arrow->moveToPoint({w, h / 2});
+                arrow->addLineToPoint({0, 0});
+                arrow->addLineToPoint({0, h});
+                break;
         }
         arrow->closePath();
         UIGraphicsSetFillColor(backgroudColor);
@@ -256,8 +266,8 @@ Ref<UIImage> getPopBgArrowImagePath(const Ref<UIImage>&, CGSize size, const Ref<
     });
 }
 
-Ref<UIImage> arrowPopBgImage(const Ref<UIImage>& image, CGSize size, const Ref<UIColor>& backgroudColor,
-                             CGFloat cornerRadius, CGSize arrowSize, unsigned long edge, CGFloat offset) {
+Ref<UIImage> arrowPopBgImage(const Ref<UIImage>& image, CGSize size, const Ref<UIColor>& backgroudColor, CGFloat cornerRadius,
+                             CGSize arrowSize, unsigned long edge, CGFloat offset) {
     CGFloat w = size.width, h = size.height, aw = arrowSize.width, ah = arrowSize.height;
     return drawCanvas(size, 0, [&](CGContextRef) {
         if (!isBubbleEdge(edge)) return;

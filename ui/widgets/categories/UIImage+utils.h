@@ -34,8 +34,8 @@ Ref<UIImage> imageWithBorderColor(const Ref<UIColor>& borderColor, CGFloat borde
 Ref<UIImage> imageWithBorderColor(const Ref<UIColor>& borderColor, const Ref<UIColor>& innerColor, CGFloat cornerRadius);
 Ref<UIImage> imageWithBorderColor(const Ref<UIColor>& borderColor, CGFloat cornerRadius);
 
-Ref<UIImage> roundedRectangleImage(CGSize size, const Ref<UIColor>& color, const Ref<UIColor>& borderColor,
-                                   CGFloat borderWidth, CGFloat cornerRadius);
+Ref<UIImage> roundedRectangleImage(CGSize size, const Ref<UIColor>& color, const Ref<UIColor>& borderColor, CGFloat borderWidth,
+                                   CGFloat cornerRadius);
 Ref<UIImage> imageWithView(const Ref<UIView>& view);
 // A 1-point rectangle of the colour, `borderSize` whole points (plus 2 with the shadow) in
 // from the image's size grown by them on every side; the image itself is not drawn.
@@ -60,8 +60,8 @@ Ref<UIImage> grayImage(const Ref<UIImage>& image);
 
 // The pop-up bubble: a rounded body and a triangle arrow on the edge (1 top, 2 left, 4 bottom,
 // 8 right) whose middle is the edge's middle moved by `offset`. Any other edge: transparent.
-Ref<UIImage> arrowPopBgImage(const Ref<UIImage>& image, CGSize size, const Ref<UIColor>& backgroudColor,
-                             CGFloat cornerRadius, CGSize arrowSize, unsigned long edge, CGFloat offset);
+Ref<UIImage> arrowPopBgImage(const Ref<UIImage>& image, CGSize size, const Ref<UIColor>& backgroudColor, CGFloat cornerRadius,
+                             CGSize arrowSize, unsigned long edge, CGFloat offset);
 Ref<UIImage> getPopBgRoundedRectImagePath(const Ref<UIImage>& image, CGSize size, const Ref<UIColor>& backgroudColor,
                                           CGFloat cornerRadius, CGSize arrowSize, unsigned long edge);
 Ref<UIImage> getPopBgRoundedRectImagePath(const Ref<UIImage>& image, CGSize size, const Ref<UIColor>& backgroudColor,

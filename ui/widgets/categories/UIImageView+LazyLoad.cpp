@@ -8,16 +8,15 @@ void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, const 
     setLazyLoadURL(view, url, true, placeholderImage);
 }
 
-void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, bool isVisible,
-                    const std::string& placeholderImage) {
+void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, bool isVisible, const std::string& placeholderImage) {
     Weak<UIImageView> weak = view;
     setLazyLoadURL(view, url, isVisible, placeholderImage, [weak] {
         if (auto shown = weak.lock()) UIView::animateWithDuration(0.25, [shown] { shown->setAlpha(1); });
     });
 }
 
-void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, bool isVisible,
-                    const std::string& placeholderImage, const std::function<void()>& animateBlock) {
+void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, bool isVisible, const std::string& placeholderImage,
+                    const std::function<void()>& animateBlock) {
     if (!view) return;
     if (!url.empty() && UIImageView_WebCache::imageURL(view) == url) return;
     view->setAlpha(0);

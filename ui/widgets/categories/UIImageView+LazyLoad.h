@@ -8,9 +8,8 @@
 
 namespace UIImageView_LazyLoad {
 void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, const std::string& placeholderImage);
-void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, bool isVisible,
-                    const std::string& placeholderImage);
+void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, bool isVisible, const std::string& placeholderImage);
 // The view is left at alpha 0 until the image arrives for this URL; then `animateBlock` runs.
-void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, bool isVisible,
-                    const std::string& placeholderImage, const std::function<void()>& animateBlock);
+void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, bool isVisible, const std::string& placeholderImage,
+                    const std::function<void()>& animateBlock);
 }  // namespace UIImageView_LazyLoad

@@ -36,8 +36,7 @@ float labelLength(const Ref<UILabel>& label) {
     if (!label) return 0;
     const std::string text = label->text();
     const CGFloat height = label->frame().size.height;
-    if (text.find('\n') != std::string::npos)
-        return static_cast<float>(std::ceil(label->sizeThatFits({DBL_MAX, height}).width));
+    if (text.find('\n') != std::string::npos) return static_cast<float>(std::ceil(label->sizeThatFits({DBL_MAX, height}).width));
     return static_cast<float>(std::ceil(measure(text, label->font(), {DBL_MAX, height}, kOriginLeadingTruncating).size.width));
 }
 
@@ -124,8 +123,7 @@ std::string filterHTML(const std::string& html) {
         scanner->scanUpToString(">", &tag);  // when nothing is read, the last tag is used again
         if (tag.empty()) continue;
         const std::string whole = tag + ">";
-        for (size_t at = result.find(whole); at != std::string::npos; at = result.find(whole, at))
-            result.erase(at, whole.size());
+        for (size_t at = result.find(whole); at != std::string::npos; at = result.find(whole, at)) result.erase(at, whole.size());
     }
     return result;
 }

@@ -13,14 +13,11 @@ bool composingChinese(const UITextInput& input, const Ref<UITextInputMode>& mode
     return mode && mode->primaryLanguage == "zh-Hans" && input.markedTextRange().has_value();
 }
 
-bool applicationComposing(const UITextInput& input) {
-    return composingChinese(input, UITextInputMode::currentInputMode());
-}
+bool applicationComposing(const UITextInput& input) { return composingChinese(input, UITextInputMode::currentInputMode()); }
 
 // The limit rule once the text is final; `setText` puts the cut text back.
-template <class Control>
-void applyLimit(const Ref<Control>& control, long limit, const UITextField_utils::InputBlock& input,
-                const UITextField_utils::WarnBlock& warn, bool closures) {
+template <class Control> void applyLimit(const Ref<Control>& control, long limit, const UITextField_utils::InputBlock& input,
+                                         const UITextField_utils::WarnBlock& warn, bool closures) {
     const std::string text = control->text();
     const long length = static_cast<long>(NSString_length(text));
     if (length > limit) {

@@ -9,8 +9,8 @@ inline void addTopBorderWithHeight(const Ref<UIView>& v, CGFloat height, const R
                                    CGFloat rightOffset, CGFloat topOffset) {
     UIView_VXCKBorders::vxck_addTopBorderWithHeight(v, height, color, leftOffset, rightOffset, topOffset);
 }
-inline void addBottomBorderWithHeight(const Ref<UIView>& v, CGFloat height, const Ref<UIColor>& color,
-                                      CGFloat leftOffset, CGFloat rightOffset, CGFloat bottomOffset) {
+inline void addBottomBorderWithHeight(const Ref<UIView>& v, CGFloat height, const Ref<UIColor>& color, CGFloat leftOffset,
+                                      CGFloat rightOffset, CGFloat bottomOffset) {
     UIView_VXCKBorders::vxck_addBottomBorderWithHeight(v, height, color, leftOffset, rightOffset, bottomOffset);
 }
 inline void addLeftBorderWithWidth(const Ref<UIView>& v, CGFloat width, const Ref<UIColor>& color, CGFloat leftOffset,

@@ -51,13 +51,16 @@ void CustomPickerView::setTag(long t) {
 
 void CustomPickerView::show() {
     const CGFloat W = frame().size.width, H = frame().size.height;
-    UIView::animateWithDuration(kSlide, 0, 0, [me = self<CustomPickerView>(), W, H] {
-        CGRect bar = me->toolView->frame();
-        bar.origin.y = H - kWheelHeight - bar.size.height;
-        me->toolView->setFrame(bar);
-        me->pickerView_->setFrame({0, H - kWheelHeight, W, kWheelHeight});
-        me->setAlpha(1);
-    }, nullptr);
+    UIView::animateWithDuration(
+        kSlide, 0, 0,
+        [me = self<CustomPickerView>(), W, H] {
+            CGRect bar = me->toolView->frame();
+            bar.origin.y = H - kWheelHeight - bar.size.height;
+            me->toolView->setFrame(bar);
+            me->pickerView_->setFrame({0, H - kWheelHeight, W, kWheelHeight});
+            me->setAlpha(1);
+        },
+        nullptr);
 }
 
 void CustomPickerView::dismiss() {

@@ -25,7 +25,8 @@ public:
 
     // initWithTarget:WithCustomToolView: (no bar view: the default bar) and initWithTarget:.
     explicit CustomPickerView(const Ref<UIViewController>& target, const Ref<UIView>& customToolView = nullptr)
-        : toolView(customToolView), target_(target) {}
+        : toolView(customToolView),
+          target_(target) {}
     void didInit() override;
 
     Ref<UIView> toolView;

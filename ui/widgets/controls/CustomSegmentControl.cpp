@@ -9,7 +9,9 @@
 #include "platform/uikit/text/UIFont.h"
 
 CustomSegmentControl::CustomSegmentControl(CGRect frame, std::vector<std::string> items, SelectionBlock block)
-    : UIView(frame), itemArray(std::move(items)), selBlock(std::move(block)) {}
+    : UIView(frame),
+      itemArray(std::move(items)),
+      selBlock(std::move(block)) {}
 
 void CustomSegmentControl::didInit() {
     UIView::didInit();
@@ -27,8 +29,7 @@ void CustomSegmentControl::didInit() {
             button->setTitle(itemArray[i], state);
         button->setTitleColor(UIColor_Util::colorWithHexString("9c9c9c"), UIControlStateNormal);
         button->setTitleColor(UIColor_Util::colorWithHexString("fd8c00"), UIControlStateSelected);
-        button->setTitleColor(UIColor_Util::colorWithHexString("fd8c00"),
-                              UIControlStateSelected | UIControlStateHighlighted);
+        button->setTitleColor(UIColor_Util::colorWithHexString("fd8c00"), UIControlStateSelected | UIControlStateHighlighted);
         button->titleLabel()->setNumberOfLines(0);
         button->titleLabel()->textAlignment = NSTextAlignmentCenter;
         button->titleLabel()->setFont(UIFont::systemFontOfSize(13));

@@ -58,8 +58,7 @@ void DropDown::setUpView() {
 }
 
 void DropDown::showDropDown(const Ref<UIView>& button, const Ref<UIView>& inView, CGFloat height, CGFloat width,
-                            const std::vector<std::string>& arr, SelectedContentBlock selected,
-                            DissmissBlock dismissed) {
+                            const std::vector<std::string>& arr, SelectedContentBlock selected, DissmissBlock dismissed) {
     if (!button || !inView) return;
     auto me = self<DropDown>();
     inView->bringSubviewToFront(me);
@@ -88,18 +87,20 @@ void DropDown::showDropDown(const Ref<UIView>& button, const Ref<UIView>& inView
     list_ = arr;
     inView->addSubview(me);
     Weak<UIView> panel = contentView_;
-    UIView::animateWithDuration(kFade, 0, UIViewAnimationOptionBeginFromCurrentState, [panel] {
-        if (auto p = panel.lock()) {
-            p->setTransform(CGAffineTransformIdentity);
-            p->setAlpha(1);
-        }
-    }, nullptr);
+    UIView::animateWithDuration(
+        kFade, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [panel] {
+            if (auto p = panel.lock()) {
+                p->setTransform(CGAffineTransformIdentity);
+                p->setAlpha(1);
+            }
+        },
+        nullptr);
     table_->reloadData();
 }
 
 void DropDown::showDropDown(const Ref<UIView>& button, const Ref<UIView>& inView, CGFloat height,
-                            const std::vector<std::string>& arr, SelectedContentBlock selected,
-                            DissmissBlock dismissed) {
+                            const std::vector<std::string>& arr, SelectedContentBlock selected, DissmissBlock dismissed) {
     if (!button) return;
     showDropDown(button, inView, height, button->frame().size.width, arr, std::move(selected), std::move(dismissed));
 }
@@ -133,12 +134,9 @@ void DropDown::hideDropDown() {
         });
 }
 
-long DropDown::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
-    return static_cast<long>(list_.size());
-}
+long DropDown::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return static_cast<long>(list_.size()); }
 
-Ref<UITableViewCell> DropDown::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                               const NSIndexPath& indexPath) {
+Ref<UITableViewCell> DropDown::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) {
     static const std::string kCell = "Cell";
     auto cell = tableView->dequeueReusableCellWithIdentifier(kCell);
     if (!cell) {
@@ -154,8 +152,7 @@ Ref<UITableViewCell> DropDown::tableView_cellForRowAtIndexPath(const Ref<UITable
     const bool inList = row >= 0 && row < static_cast<long>(list_.size());
     cell->textLabel()->setText(inList ? list_[static_cast<size_t>(row)] : "");
     cell->textLabel()->textAlignment = static_cast<NSTextAlignment>(textAlignment);
-    const bool current = !NSString_utils::isBlankString(defaultIndex) &&
-                         jsonAsLong(Json(*defaultIndex)).value_or(0) == row;
+    const bool current = !NSString_utils::isBlankString(defaultIndex) && jsonAsLong(Json(*defaultIndex)).value_or(0) == row;
     cell->textLabel()->textColor = current ? UIColor_VXCommon::vx_orange_600() : UIColor_VXCommon::vx_grey_600();
     return cell;
 }

@@ -49,8 +49,8 @@ public:
     void showDropDown(const Ref<UIView>& button, const Ref<UIView>& inView, CGFloat height, CGFloat width,
                       const std::vector<std::string>& arr, SelectedContentBlock selected, DissmissBlock dismissed);
     // The list as wide as the button.
-    void showDropDown(const Ref<UIView>& button, const Ref<UIView>& inView, CGFloat height,
-                      const std::vector<std::string>& arr, SelectedContentBlock selected, DissmissBlock dismissed);
+    void showDropDown(const Ref<UIView>& button, const Ref<UIView>& inView, CGFloat height, const std::vector<std::string>& arr,
+                      SelectedContentBlock selected, DissmissBlock dismissed);
     // In the button's superview.
     void showDropDown(const Ref<UIView>& button, CGFloat height, const std::vector<std::string>& arr,
                       SelectedContentBlock selected, DissmissBlock dismissed);

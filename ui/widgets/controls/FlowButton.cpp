@@ -7,15 +7,16 @@ void FlowButton::showFlowButton() {
     isShow = true;
     auto me = self<FlowButton>();
     const CGFloat y = transformY;
-    UIView::animateWithDuration(0.8, 0, 0.5, 0, 0, [me, y] { me->setTransform(CGAffineTransformMakeTranslation(0, y)); },
-                                nullptr);
+    UIView::animateWithDuration(
+        0.8, 0, 0.5, 0, 0, [me, y] { me->setTransform(CGAffineTransformMakeTranslation(0, y)); }, nullptr);
 }
 
 void FlowButton::hideFlowButton() {
     if (!isShow) return;
     isShow = false;
     auto me = self<FlowButton>();
-    UIView::animateWithDuration(0.3, 0, 0, [me] { me->setTransform(CGAffineTransformIdentity); }, nullptr);
+    UIView::animateWithDuration(
+        0.3, 0, 0, [me] { me->setTransform(CGAffineTransformIdentity); }, nullptr);
 }
 
 Ref<FlowButton> FlowButton::backToTopButton(CGRect bounds) {

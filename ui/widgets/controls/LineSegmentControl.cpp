@@ -19,7 +19,8 @@ constexpr double kCursorAnimationDuration = 0.25;
 LineSegmentControl::LineSegmentControl(CGRect frame) : UIControl(frame) {}
 
 LineSegmentControl::LineSegmentControl(CGRect frame, std::vector<Ref<UIButton>> btnArray)
-    : UIControl(frame), btnArray_(std::move(btnArray)) {
+    : UIControl(frame),
+      btnArray_(std::move(btnArray)) {
     if (!btnArray_.empty()) lineWidth_ = frame.size.width / static_cast<CGFloat>(btnArray_.size());
 }
 
@@ -90,8 +91,7 @@ void LineSegmentControl::setUpBtns() {
 void LineSegmentControl::layoutButtonsView() {
     const CGFloat w = segmentWidth(), h = bounds().size.height;
     for (size_t i = 0; i < btnArray_.size(); ++i)
-        btnArray_[i]->setFrame(
-            CGRect{edgeOffset_ + spaceOffset_ + static_cast<CGFloat>(i) * (w + 2 * spaceOffset_), 0, w, h});
+        btnArray_[i]->setFrame(CGRect{edgeOffset_ + spaceOffset_ + static_cast<CGFloat>(i) * (w + 2 * spaceOffset_), 0, w, h});
 }
 
 void LineSegmentControl::setBtnArray(const std::optional<std::vector<Ref<UIButton>>>& buttons) {
@@ -105,9 +105,7 @@ void LineSegmentControl::setTitleArray(const std::optional<std::vector<std::stri
     setBtnArray(buttonsForTitles(*titles));
 }
 
-Ref<UIButton> LineSegmentControl::btnAtIndex(long index) {
-    return cast<UIButton>(viewWithTag(kButtonTagBase + index));
-}
+Ref<UIButton> LineSegmentControl::btnAtIndex(long index) { return cast<UIButton>(viewWithTag(kButtonTagBase + index)); }
 
 void LineSegmentControl::selectOnly(long index) {
     for (const auto& button : btnArray_) button->setSelected(button->tag == kButtonTagBase + index);
@@ -162,10 +160,8 @@ void LineSegmentControl::cursorViewChangeAnimation(bool animated) {
     auto cursor = cursorView_;
     auto move = [cursor, x] { UIView_Basic::setCenterX(cursor, x); };
     if (animated)
-        UIView::animateWithDuration(kCursorAnimationDuration, 0, UIViewAnimationOptionBeginFromCurrentState, move,
-                                    nullptr);
-    else
-        move();
+        UIView::animateWithDuration(kCursorAnimationDuration, 0, UIViewAnimationOptionBeginFromCurrentState, move, nullptr);
+    else move();
 }
 
 void LineSegmentControl::setSpaceOffset(CGFloat offset) {

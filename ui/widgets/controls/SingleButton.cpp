@@ -63,14 +63,14 @@ void SingleButton::layoutSubviews() {
     CGRect title;
     CGFloat gap = 10;
     switch (alignment_) {
-    case kAlignmentLeft: title = CGRect{0, 0, t, H}; break;
-    case kAlignmentCenter: title = CGRect{(W - t - w - 10) / 2, 0, t, H}; break;
-    case kAlignmentRight: title = CGRect{W - w - 10 - t, 0, t, H}; break;
-    case kAlignmentFill:
-        title = CGRect{0, 0, W - w - 2, H};
-        gap = 0;
-        break;
-    default: return;
+        case kAlignmentLeft: title = CGRect{0, 0, t, H}; break;
+        case kAlignmentCenter: title = CGRect{(W - t - w - 10) / 2, 0, t, H}; break;
+        case kAlignmentRight: title = CGRect{W - w - 10 - t, 0, t, H}; break;
+        case kAlignmentFill:
+            title = CGRect{0, 0, W - w - 2, H};
+            gap = 0;
+            break;
+        default: return;
     }
     titleLable_->setFrame(title);
     checkButton_->setFrame(CGRect{CGRectGetMaxX(title) + gap, (H - h) / 2, w, h});

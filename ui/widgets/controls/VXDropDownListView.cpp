@@ -91,8 +91,7 @@ unsigned long VXDropDownListView::getSelectedIndexOfSection(long section, const 
 
 void VXDropDownListView::turnTriangle(long section, bool up) {
     // Half a turn points it up; the next half turn brings it back down.
-    if (auto mark = triangle(section))
-        mark->setTransform(up ? CGAffineTransformMakeRotation(M_PI) : CGAffineTransformIdentity);
+    if (auto mark = triangle(section)) mark->setTransform(up ? CGAffineTransformMakeRotation(M_PI) : CGAffineTransformIdentity);
 }
 
 void VXDropDownListView::sectionBtnTouch(const Ref<UIButton>& button) {
@@ -116,13 +115,12 @@ void VXDropDownListView::showChooseListViewInSection(long section, bool animated
     const CGRect bar = frame();
     auto me = self<VXDropDownListView>();
     if (!mTableBaseView_) {
-        mTableBaseView_ = make<UIView>(CGRect{bar.origin.x, CGRectGetMaxY(bar), bar.size.width,
-                                              host->frame().size.height - CGRectGetMaxY(bar)});
+        mTableBaseView_ = make<UIView>(
+            CGRect{bar.origin.x, CGRectGetMaxY(bar), bar.size.width, host->frame().size.height - CGRectGetMaxY(bar)});
         mTableBaseView_->setBackgroundColor(UIColor::clearColor());
-        mTableBaseView_->addGestureRecognizer(
-            make<UITapGestureRecognizer>(me, &VXDropDownListView::bgTappedAction));
-        mTableView_ = make<UITableView>(CGRect{bar.origin.x + 10, CGRectGetMaxY(bar), bar.size.width - 20, L},
-                                        UITableViewStylePlain);
+        mTableBaseView_->addGestureRecognizer(make<UITapGestureRecognizer>(me, &VXDropDownListView::bgTappedAction));
+        mTableView_ =
+            make<UITableView>(CGRect{bar.origin.x + 10, CGRectGetMaxY(bar), bar.size.width - 20, L}, UITableViewStylePlain);
         mTableView_->setDataSource(Weak<UITableViewDataSource>(me));
         mTableView_->setDelegate(Weak<UITableViewDelegate>(me));
         mTableView_->bounces = false;
@@ -185,13 +183,11 @@ Ref<UITableViewCell> VXDropDownListView::tableView_cellForRowAtIndexPath(const R
     if (!cell) {
         cell = make<UITableViewCell>(UITableViewCellStyleDefault, kCellIdentifier);
         cell->accessoryType = UITableViewCellAccessoryNone;
-        UIView_Borders::addBottomBorderWithHeight(cell->contentView(), 0.5, UIColor_VXCommon::vx_grey_200(), 15, 15,
-                                                  -0.5);
+        UIView_Borders::addBottomBorderWithHeight(cell->contentView(), 0.5, UIColor_VXCommon::vx_grey_200(), 15, 15, -0.5);
     }
     const auto* list = choices(currentExtendSection);
     const long row = indexPath.row;
-    const std::string text =
-        list && row >= 0 && row < static_cast<long>(list->size()) ? (*list)[static_cast<size_t>(row)] : "";
+    const std::string text = list && row >= 0 && row < static_cast<long>(list->size()) ? (*list)[static_cast<size_t>(row)] : "";
     auto label = cell->textLabel();
     label->setText(text);
     label->setFont(UIFont::systemFontOfSize(13));
@@ -210,8 +206,7 @@ Ref<UITableViewCell> VXDropDownListView::tableView_cellForRowAtIndexPath(const R
     return cell;
 }
 
-std::optional<CGFloat> VXDropDownListView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                             const NSIndexPath&) {
+std::optional<CGFloat> VXDropDownListView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
     return kRowHeight;
 }
 

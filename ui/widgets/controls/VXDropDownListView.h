@@ -17,8 +17,7 @@ public:
     virtual ~VXDropDownChooseDelegate() = default;
     // Optional. Returns whether it answered: a delegate that does not leaves a row tap
     // without effect (the list stays open).
-    virtual bool vxDropDownListView_chooseAtSection_index(const Ref<VXDropDownListView>& view, long section,
-                                                          long index) {
+    virtual bool vxDropDownListView_chooseAtSection_index(const Ref<VXDropDownListView>& view, long section, long index) {
         (void)view, (void)section, (void)index;
         return false;
     }

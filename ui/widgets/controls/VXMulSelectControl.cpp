@@ -77,8 +77,8 @@ void VXMulSelectControl::layoutSubviews() {
         UIView_Basic::setCurrent_x(group, x);
         x += UIView_Basic::current_w(group) + spaceOffset;
         if (hasLineAfter(i) && line < lines.size())
-            lines[line++]->setFrame(CGRect{x - spaceOffset / 2, 2, 1 / UIScreen::mainScreen()->scale(),
-                                           UIView_Basic::current_h(group) - 4});
+            lines[line++]->setFrame(
+                CGRect{x - spaceOffset / 2, 2, 1 / UIScreen::mainScreen()->scale(), UIView_Basic::current_h(group) - 4});
     }
     UIView_Basic::setCurrent_w(self<UIView>(), items.empty() ? 0 : x - spaceOffset);
 }

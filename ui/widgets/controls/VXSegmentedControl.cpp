@@ -14,7 +14,9 @@ Ref<UIImage> stateImage(const Ref<UIColor>& color, CGFloat w, CGFloat h) {
 VXSegmentedControl::VXSegmentedControl(CGRect frame) : UIControl(frame) {}
 
 VXSegmentedControl::VXSegmentedControl(CGRect frame, std::vector<std::string> items)
-    : UIControl(frame), titles_(std::move(items)), buildItems_(true) {}
+    : UIControl(frame),
+      titles_(std::move(items)),
+      buildItems_(true) {}
 
 void VXSegmentedControl::didInit() {
     UIControl::didInit();
@@ -58,8 +60,8 @@ void VXSegmentedControl::build() {
         itemsArray.push_back(button);
     }
     for (size_t i = 0; i + 1 < n; ++i) {
-        auto line = make<UIView>(
-            CGRect{static_cast<CGFloat>(i + 1) * itemWidth_, 0, static_cast<CGFloat>(borderWidth()), itemHeight_});
+        auto line =
+            make<UIView>(CGRect{static_cast<CGFloat>(i + 1) * itemWidth_, 0, static_cast<CGFloat>(borderWidth()), itemHeight_});
         line->setBackgroundColor(tint_);
         bgView->addSubview(line);
         linesArray.push_back(line);

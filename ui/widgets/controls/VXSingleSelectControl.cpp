@@ -37,10 +37,9 @@ Ref<UIButton> VXSingleSelectControl::generateItem(const std::string& title, long
     auto item = UIButton::buttonWithType(UIButtonTypeCustom);
     item->tag = index;
     item->setTitle(title, UIControlStateNormal);
-    widgets_detail::styleSelectableItem(item, font, normalColor, selectedColor, normalBackgroundImage,
-                                        selectedBackgroundImage);
-    item->addTarget(self<VXSingleSelectControl>(), &VXSingleSelectControl::itemlBtnAction,
-                    UIControlEventTouchUpInside, "itemlBtnAction:");
+    widgets_detail::styleSelectableItem(item, font, normalColor, selectedColor, normalBackgroundImage, selectedBackgroundImage);
+    item->addTarget(self<VXSingleSelectControl>(), &VXSingleSelectControl::itemlBtnAction, UIControlEventTouchUpInside,
+                    "itemlBtnAction:");
     return item;
 }
 

@@ -9,7 +9,9 @@ constexpr CGFloat kControl = 1.79;
 }  // namespace
 
 AwardImageView::AwardImageView(CGRect frame, double corner)
-    : UIView(frame), distance(frame.size.width * corner), clearBackground_(true) {}
+    : UIView(frame),
+      distance(frame.size.width * corner),
+      clearBackground_(true) {}
 
 void AwardImageView::didInit() {
     UIView::didInit();

@@ -47,9 +47,9 @@ struct BadgeValues {
 // Defines the setter `void name(const Ref<Owner>& owner, type value)` of an extension:
 // `prepare(owner)` gives the owner's values `v`, the value is stored, then `after` applies it.
 #define BADGE_VALUE_SETTER(Owner, name, field, type, prepare, after) \
-    void name(const Ref<Owner>& owner, type value) {                \
-        if (!owner) return;                                         \
-        BadgeValues& v = prepare(owner);                            \
-        v.field = value;                                            \
-        after;                                                      \
+    void name(const Ref<Owner>& owner, type value) {                 \
+        if (!owner) return;                                          \
+        BadgeValues& v = prepare(owner);                             \
+        v.field = value;                                             \
+        after;                                                       \
     }

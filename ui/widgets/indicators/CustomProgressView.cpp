@@ -11,7 +11,9 @@ Ref<UIColor> defaultProgress() { return UIColor::greenColor(); }
 }  // namespace
 
 CustomProgressView::CustomProgressView(CGRect frame)
-    : UIView(frame), trackTintColor_(defaultTrack()), progressTintColor_(defaultProgress()) {}
+    : UIView(frame),
+      trackTintColor_(defaultTrack()),
+      progressTintColor_(defaultProgress()) {}
 
 void CustomProgressView::setProgress(double progress) {
     progress_ = progress;

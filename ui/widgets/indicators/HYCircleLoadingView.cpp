@@ -56,15 +56,18 @@ void HYCircleLoadingView::stopAnimation() {
     if (timer_ && timer_->isValid()) timer_->invalidate();
     timer_.reset();
     Weak<HYCircleLoadingView> weak = weakSelf<HYCircleLoadingView>();
-    UIView::animateWithDuration(0.3, [weak] {
-        if (auto me = weak.lock()) me->setAlpha(0);
-    }, [weak](bool) {
-        auto me = weak.lock();
-        if (!me) return;
-        me->setAnglePer(0);
-        me->layer()->removeAllAnimations();
-        me->setAlpha(1);
-    });
+    UIView::animateWithDuration(
+        0.3,
+        [weak] {
+            if (auto me = weak.lock()) me->setAlpha(0);
+        },
+        [weak](bool) {
+            auto me = weak.lock();
+            if (!me) return;
+            me->setAnglePer(0);
+            me->layer()->removeAllAnimations();
+            me->setAlpha(1);
+        });
 }
 
 void HYCircleLoadingView::drawRect(CGRect) {
@@ -76,7 +79,7 @@ void HYCircleLoadingView::drawRect(CGRect) {
     CGContextSetStrokeColorWithColor(c, lineColor ? lineColor : UIColor_VXCommon::vx_orange());
     CGContextBeginPath(c);
     const CGFloat start = 2 * M_PI / 3;
-    CGContextAddArc(c, CGRectGetMidX(b), CGRectGetMidY(b), b.size.width / 2 - width, start,
-                    start + anglePer_ * 5.759586531581287, 0);
+    CGContextAddArc(c, CGRectGetMidX(b), CGRectGetMidY(b), b.size.width / 2 - width, start, start + anglePer_ * 5.759586531581287,
+                    0);
     CGContextStrokePath(c);
 }

@@ -19,8 +19,8 @@ public:
 
     double anglePer() const { return anglePer_; }
     void setAnglePer(double anglePer);
-    double lineWidth = 0;      // 0 draws 1
-    Ref<UIColor> lineColor;    // nil draws vx_orange
+    double lineWidth = 0;    // 0 draws 1
+    Ref<UIColor> lineColor;  // nil draws vx_orange
     void setLineWidth(double width) { lineWidth = width; }
     void setLineColor(const Ref<UIColor>& color) { lineColor = color; }
     const Ref<NSTimer>& timer() const { return timer_; }

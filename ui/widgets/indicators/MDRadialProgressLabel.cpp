@@ -9,7 +9,9 @@ CGFloat side(CGRect ringFrame, double thickness) {
 }  // namespace
 
 MDRadialProgressLabel::MDRadialProgressLabel(CGRect frame, Ref<MDRadialProgressTheme> theme)
-    : UILabel(CGRectZero), theme_(std::move(theme)), ringFrame_(frame) {}
+    : UILabel(CGRectZero),
+      theme_(std::move(theme)),
+      ringFrame_(frame) {}
 
 void MDRadialProgressLabel::didInit() {
     UILabel::didInit();

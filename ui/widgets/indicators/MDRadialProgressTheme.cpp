@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-Ref<MDRadialProgressTheme> MDRadialProgressTheme::themeWithName(const std::string&) {
-    return make<MDRadialProgressTheme>();
-}
+Ref<MDRadialProgressTheme> MDRadialProgressTheme::themeWithName(const std::string&) { return make<MDRadialProgressTheme>(); }
 
 Ref<MDRadialProgressTheme> MDRadialProgressTheme::standardTheme() { return themeWithName("standard"); }
 

@@ -16,7 +16,8 @@
 MDRadialProgressView::MDRadialProgressView(CGRect frame) : MDRadialProgressView(frame, nullptr) {}
 
 MDRadialProgressView::MDRadialProgressView(CGRect frame, Ref<MDRadialProgressTheme> theme)
-    : UIView(frame), theme_(theme ? std::move(theme) : MDRadialProgressTheme::standardTheme()) {}
+    : UIView(frame),
+      theme_(theme ? std::move(theme) : MDRadialProgressTheme::standardTheme()) {}
 
 void MDRadialProgressView::didInit() {
     UIView::didInit();

@@ -13,7 +13,10 @@ PaopaoView::PaopaoView(const Ref<UIViewController>& target, std::function<void()
     : PaopaoView(target, topMiddle(target), std::move(dismissBlock)) {}
 
 PaopaoView::PaopaoView(const Ref<UIViewController>& t, CGPoint position, std::function<void()> dismissBlock)
-    : UIView(CGRectZero), target(t), disBlock(std::move(dismissBlock)), position_(position) {}
+    : UIView(CGRectZero),
+      target(t),
+      disBlock(std::move(dismissBlock)),
+      position_(position) {}
 
 void PaopaoView::didInit() {
     UIView::didInit();
@@ -53,15 +56,18 @@ void PaopaoView::show() {
 void PaopaoView::dismiss() {
     if (disBlock) disBlock();
     Weak<PaopaoView> weak = weakSelf<PaopaoView>();
-    UIView::animateWithDuration(0.25, [weak] {
-        if (auto me = weak.lock()) {
-            me->bubble_->setAlpha(0);
-            me->setAlpha(0);
-        }
-    }, [weak](bool finished) {
-        // An interrupted fade leaves the overlay in place, transparent.
-        if (auto me = weak.lock(); me && finished) me->removeFromSuperview();
-    });
+    UIView::animateWithDuration(
+        0.25,
+        [weak] {
+            if (auto me = weak.lock()) {
+                me->bubble_->setAlpha(0);
+                me->setAlpha(0);
+            }
+        },
+        [weak](bool finished) {
+            // An interrupted fade leaves the overlay in place, transparent.
+            if (auto me = weak.lock(); me && finished) me->removeFromSuperview();
+        });
 }
 
 void PaopaoView::touchesBegan(const UITouchSet&, const Ref<UIEvent>&) { dismiss(); }

@@ -32,8 +32,8 @@ void VXCreditAndCouponAnimationView::setUpView() {
         make<UITapGestureRecognizer>(self<VXCreditAndCouponAnimationView>(), &VXCreditAndCouponAnimationView::handleTap));
     addSubview(animationView);
 
-    animationImageView = make<UIImageView>(CGRectMake((size.width - kPictureWidth) / 2, (size.height - kPictureHeight) / 2,
-                                                      kPictureWidth, kPictureHeight));
+    animationImageView = make<UIImageView>(
+        CGRectMake((size.width - kPictureWidth) / 2, (size.height - kPictureHeight) / 2, kPictureWidth, kPictureHeight));
     animationImageView->setImage(UIImage::imageNamed("ic_reward.png"));
     animationImageView->setBackgroundColor(UIColor::clearColor());
     animationImageView->setClipsToBounds(false);
@@ -72,8 +72,7 @@ void VXCreditAndCouponAnimationView::showAnimationViewToView(const Ref<UIView>& 
     }
 }
 
-void VXCreditAndCouponAnimationView::showAnimationViewToView(const Ref<UIView>& view,
-                                                             const Ref<NSAttributedString>& prompt,
+void VXCreditAndCouponAnimationView::showAnimationViewToView(const Ref<UIView>& view, const Ref<NSAttributedString>& prompt,
                                                              const std::string& tips) {
     if (auto reward = addTo(view)) {
         reward->handleDataToUpdateAnimationViewWithAttributePromptStr(prompt, tips);
@@ -104,13 +103,13 @@ void VXCreditAndCouponAnimationView::setTips(const std::string& tips) {
 }
 
 void VXCreditAndCouponAnimationView::handleDataToUpdateAnimationViewWithPromptStr(const std::string& prompt,
-                                                                                const std::string& tips) {
+                                                                                  const std::string& tips) {
     chickenLabel->setText(prompt);
     setTips(tips);
 }
 
-void VXCreditAndCouponAnimationView::handleDataToUpdateAnimationViewWithAttributePromptStr(
-    const Ref<NSAttributedString>& prompt, const std::string& tips) {
+void VXCreditAndCouponAnimationView::handleDataToUpdateAnimationViewWithAttributePromptStr(const Ref<NSAttributedString>& prompt,
+                                                                                           const std::string& tips) {
     chickenLabel->setAttributedText(prompt);
     setTips(tips);
 }
@@ -121,10 +120,13 @@ void VXCreditAndCouponAnimationView::showAnimation() {
     animationView->setHidden(false);
     animationView->setAlpha(1);
     animationImageView->setTransform(CGAffineTransformMakeScale(0.5, 0.5));
-    UIView::animateWithDuration(0.25, 0, UIViewAnimationOptionBeginFromCurrentState, [me] {
-        me->animationImageView->setTransform(CGAffineTransformMakeScale(1, 1));
-        me->animationView->setBackgroundColor(backdropGrey(0.5));
-    }, nullptr);
+    UIView::animateWithDuration(
+        0.25, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [me] {
+            me->animationImageView->setTransform(CGAffineTransformMakeScale(1, 1));
+            me->animationView->setBackgroundColor(backdropGrey(0.5));
+        },
+        nullptr);
     chickenLabel->setTransform(CGAffineTransformIdentity);
     UIView::animateWithDuration(
         0.2, 0.2, UIViewAnimationOptionBeginFromCurrentState,
@@ -146,8 +148,9 @@ void VXCreditAndCouponAnimationView::showAnimation() {
 
 void VXCreditAndCouponAnimationView::hideAnimation() {
     auto me = self<VXCreditAndCouponAnimationView>();
-    UIView::animateWithDuration(0.5, 0, UIViewAnimationOptionBeginFromCurrentState,
-                                [me] { me->animationView->setAlpha(0); }, [me](bool) { removeBackdrop(me); });
+    UIView::animateWithDuration(
+        0.5, 0, UIViewAnimationOptionBeginFromCurrentState, [me] { me->animationView->setAlpha(0); },
+        [me](bool) { removeBackdrop(me); });
 }
 
 void VXCreditAndCouponAnimationView::handleTap() { hideAnimation(); }

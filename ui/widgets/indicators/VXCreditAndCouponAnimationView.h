@@ -27,16 +27,14 @@ public:
 
     // Does nothing when the container (or a view inside it) already shows one.
     static void showAnimationViewToView(const Ref<UIView>& view, const std::string& prompt, const std::string& tips);
-    static void showAnimationViewToView(const Ref<UIView>& view, const Ref<NSAttributedString>& prompt,
-                                        const std::string& tips);
+    static void showAnimationViewToView(const Ref<UIView>& view, const Ref<NSAttributedString>& prompt, const std::string& tips);
     static void hideAnimationViewForView(const Ref<UIView>& view);
     // The last-added reward view directly in the container (the key window for none).
     static Ref<VXCreditAndCouponAnimationView> AnimationForView(const Ref<UIView>& view);
 
     void setUpView();
     void handleDataToUpdateAnimationViewWithPromptStr(const std::string& prompt, const std::string& tips);
-    void handleDataToUpdateAnimationViewWithAttributePromptStr(const Ref<NSAttributedString>& prompt,
-                                                               const std::string& tips);
+    void handleDataToUpdateAnimationViewWithAttributePromptStr(const Ref<NSAttributedString>& prompt, const std::string& tips);
     void showAnimation();
     void hideAnimation();
 

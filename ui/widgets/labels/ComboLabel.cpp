@@ -89,28 +89,31 @@ void ComboLabel::setIsFold(bool fold) {
 void ComboLabel::animateFold(bool fold) {
     Weak<ComboLabel> weak = weakSelf<ComboLabel>();
     double height = 0;
-    UIView::animateWithDuration(kAnimationDuration, [&] {
-        const Ref<UIView>& content = contentView();
-        CGRect c = content->frame();
-        CGRect f = frame();
-        if (fold) {
-            summaryLabel_->setHidden(false);
-            setFoldTitle(foldTitle_);
-            c.size.height = 0;
-            f.size.height -= contentViewHeight;
-        } else {
-            titleLabel_->setText(unFoldTitle);
-            summaryLabel_->setHidden(true);
-            c.size.height = contentViewHeight;
-            f.size.height += contentViewHeight;
-        }
-        content->setFrame(c);
-        setFrame(f);
-        bottomLine_->setFrame(CGRectMake(0, f.size.height - 0.5, f.size.width, 0.5));
-        height = f.size.height;
-    }, [weak, fold](bool) {
-        if (auto me = weak.lock())
-            me->arrowView_->setTransform(fold ? CGAffineTransformIdentity : CGAffineTransformMakeRotation(M_PI));
-    });
+    UIView::animateWithDuration(
+        kAnimationDuration,
+        [&] {
+            const Ref<UIView>& content = contentView();
+            CGRect c = content->frame();
+            CGRect f = frame();
+            if (fold) {
+                summaryLabel_->setHidden(false);
+                setFoldTitle(foldTitle_);
+                c.size.height = 0;
+                f.size.height -= contentViewHeight;
+            } else {
+                titleLabel_->setText(unFoldTitle);
+                summaryLabel_->setHidden(true);
+                c.size.height = contentViewHeight;
+                f.size.height += contentViewHeight;
+            }
+            content->setFrame(c);
+            setFrame(f);
+            bottomLine_->setFrame(CGRectMake(0, f.size.height - 0.5, f.size.width, 0.5));
+            height = f.size.height;
+        },
+        [weak, fold](bool) {
+            if (auto me = weak.lock())
+                me->arrowView_->setTransform(fold ? CGAffineTransformIdentity : CGAffineTransformMakeRotation(M_PI));
+        });
     if (auto d = delegate.lock()) d->comboLabel_didHeightChanged(self<ComboLabel>(), height);
 }

@@ -18,8 +18,8 @@ void DFMovingLabel::didInit() {
 }
 
 void DFMovingLabel::fixSizeWithFontSize(long fontSize) {
-    CGSize size = NSString_Drawing::sizeWithFont(text(), UIFont::systemFontOfSize(static_cast<CGFloat>(fontSize)),
-                                                 CGSizeMake(1000, 1000));
+    CGSize size =
+        NSString_Drawing::sizeWithFont(text(), UIFont::systemFontOfSize(static_cast<CGFloat>(fontSize)), CGSizeMake(1000, 1000));
     CGRect f = frame();
     setFrame(CGRectMake(f.origin.x, f.origin.y, size.width + glowAmount, size.height + glowAmount));
 }
@@ -29,10 +29,11 @@ void DFMovingLabel::startAnimationWithStartPostion_EndPostion_Index_AndDuration(
     CGRect f = frame();
     setFrame(CGRectMake(start.x, start.y, f.size.width, f.size.height));
     Weak<DFMovingLabel> weak = weakSelf<DFMovingLabel>();
-    UIView::animateWithDuration(duration, [&] { setFrame(CGRectMake(end.x, end.y, f.size.width, f.size.height)); },
-                                [weak, index](bool) {
-                                    if (auto me = weak.lock()) me->animationDidFinished(index);
-                                });
+    UIView::animateWithDuration(
+        duration, [&] { setFrame(CGRectMake(end.x, end.y, f.size.width, f.size.height)); },
+        [weak, index](bool) {
+            if (auto me = weak.lock()) me->animationDidFinished(index);
+        });
 }
 
 void DFMovingLabel::animationDidFinished(long index) {

@@ -22,8 +22,7 @@ public:
     // The text's size in the system font of that size (wrapped within 1000 × 1000) plus the
     // glow amount both ways; the origin stays.
     void fixSizeWithFontSize(long fontSize);
-    void startAnimationWithStartPostion_EndPostion_Index_AndDuration(CGPoint start, CGPoint end, long index,
-                                                                     double duration);
+    void startAnimationWithStartPostion_EndPostion_Index_AndDuration(CGPoint start, CGPoint end, long index, double duration);
     void animationDidFinished(long index);
 
 private:

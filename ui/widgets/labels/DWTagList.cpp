@@ -99,8 +99,7 @@ void DWTagList::display() {
             CGRect f = tagView->frame();
             if (CGRectGetMaxX(p) + labelMargin + f.size.width > W)
                 f.origin = CGPoint{0, p.origin.y + f.size.height + bottomMargin};
-            else
-                f.origin = CGPoint{CGRectGetMaxX(p) + labelMargin, p.origin.y};
+            else f.origin = CGPoint{CGRectGetMaxX(p) + labelMargin, p.origin.y};
             tagView->setFrame(f);
         }
         tagView->setBackgroundColor(getBackgroundColor());
@@ -120,8 +119,7 @@ void DWTagList::display() {
             tagView->button->addTarget(me, &DWTagList::touchDownInside, UIControlEventTouchDown, "touchDownInside:");
             tagView->button->addTarget(me, &DWTagList::touchUpInside, UIControlEventTouchUpInside, "touchUpInside:");
             tagView->button->addTarget(me, &DWTagList::touchDragExit, UIControlEventTouchDragExit, "touchDragExit:");
-            tagView->button->addTarget(me, &DWTagList::touchDragInside, UIControlEventTouchDragInside,
-                                       "touchDragInside:");
+            tagView->button->addTarget(me, &DWTagList::touchDragInside, UIControlEventTouchDragInside, "touchDragInside:");
         }
         previous = tagView;
     }

@@ -54,10 +54,8 @@ void DWTagView::updateWithString(const DWTagText& text, const Ref<UIFont>& font,
                                  CGFloat minimumWidth) {
     Ref<NSAttributedString> attributed;
     const CGSize size = DWTagTextSize(text, font, maxWidth, &attributed);
-    if (attributed)
-        label->setAttributedText(attributed);
-    else
-        label->setText(std::get<std::string>(text));
+    if (attributed) label->setAttributedText(attributed);
+    else label->setText(std::get<std::string>(text));
     const CGFloat t = std::max(size.width, minimumWidth);
     setFrame(CGRect{0, 0, t + 2 * padding.width, size.height + 2 * padding.height});
     label->setFrame(CGRect{padding.width, 0, std::min(t, frame().size.width), size.height + 2 * padding.height});
@@ -78,12 +76,9 @@ bool DWTagView::canPerformAction(const std::string& action, const Ref<NSObject>&
 }
 
 void DWTagView::performEditAction(const std::string& action, const Ref<NSObject>& sender) {
-    if (action == "copy:")
-        copy(sender);
-    else if (action == "delete:")
-        delete_(sender);
-    else
-        UIView::performEditAction(action, sender);
+    if (action == "copy:") copy(sender);
+    else if (action == "delete:") delete_(sender);
+    else UIView::performEditAction(action, sender);
 }
 
 void DWTagView::copy(const Ref<NSObject>&) { UIPasteboard::generalPasteboard()->setString(label->text()); }

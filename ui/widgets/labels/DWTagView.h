@@ -19,8 +19,7 @@ std::string DWTagPlainText(const DWTagText& text);
 // The size of a tag's text within maxWidth: an attributed text with the font over its whole
 // length, wrapped; a plain one on one line, cut at the tail. `shown` gets the attributed copy
 // that is measured. No font measures in the 13-point system font.
-CGSize DWTagTextSize(const DWTagText& text, const Ref<UIFont>& font, CGFloat maxWidth,
-                     Ref<NSAttributedString>* shown = nullptr);
+CGSize DWTagTextSize(const DWTagText& text, const Ref<UIFont>& font, CGFloat maxWidth, Ref<NSAttributedString>* shown = nullptr);
 
 class DWTagViewDelegate {
 public:
@@ -39,8 +38,7 @@ public:
 
     // Sizes the tag to the text within maxWidth plus the padding (width, height), the text
     // at least minimumWidth wide, and shows the text.
-    void updateWithString(const DWTagText& text, const Ref<UIFont>& font, CGFloat maxWidth, CGSize padding,
-                          CGFloat minimumWidth);
+    void updateWithString(const DWTagText& text, const Ref<UIFont>& font, CGFloat maxWidth, CGSize padding, CGFloat minimumWidth);
 
     void setCornerRadius(CGFloat radius);
     void setBorderColor(const Ref<UIColor>& color);

@@ -54,6 +54,6 @@ void STagView::layoutSubviews() {
 
 void STagView::actionButton(const Ref<UIButton>&) {
     // The user info's "superview" entry is an object: it travels as the user object.
-    NSNotificationCenter::defaultCenter()->postNotificationName(kAMTagViewNotification, self<NSObject>(),
-                                                                Json::object(), superview());
+    NSNotificationCenter::defaultCenter()->postNotificationName(kAMTagViewNotification, self<NSObject>(), Json::object(),
+                                                                superview());
 }

@@ -8,7 +8,9 @@
 #include "platform/uikit/editing/UIKeyboard.h"
 
 UIPlaceHolderTextView::UIPlaceHolderTextView(CGRect frame)
-    : UIView(frame), placeholderColor(UIColor::lightGrayColor()), textFont_(UIFont::systemFontOfSize(14)) {}
+    : UIView(frame),
+      placeholderColor(UIColor::lightGrayColor()),
+      textFont_(UIFont::systemFontOfSize(14)) {}
 
 void UIPlaceHolderTextView::didInit() {
     UIView::didInit();
@@ -138,10 +140,10 @@ void UIPlaceHolderTextView::layoutSubviews() {
         auto counterFont = UIFont::systemFontOfSize(font->pointSize() - 2);
         TextAttributes attributes;
         attributes.font = counterFont;
-        const CGSize measured = NSString_Drawing::boundingRectWithSize(
-                                    text, {1e9, 1e9}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading,
-                                    attributes)
-                                    .size;
+        const CGSize measured =
+            NSString_Drawing::boundingRectWithSize(
+                text, {1e9, 1e9}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading, attributes)
+                .size;
         const auto tvFrame = tv->frame();
         counter->setFrame({size.width - lastWordLableInsert_.right - measured.width - in.right,
                            tvFrame.origin.y + tvFrame.size.height + lastWordLableInsert_.top,

@@ -15,7 +15,8 @@ bool isLink(const std::string& text) { return startsWith(text, "http://") || sta
 std::vector<std::string> splitAtSpaces(const std::string& text) {
     std::vector<std::string> words;
     size_t start = 0;
-    for (size_t at; (at = text.find(' ', start)) != std::string::npos; start = at + 1) words.push_back(text.substr(start, at - start));
+    for (size_t at; (at = text.find(' ', start)) != std::string::npos; start = at + 1)
+        words.push_back(text.substr(start, at - start));
     words.push_back(text.substr(start));
     return words;
 }
@@ -44,8 +45,8 @@ void VXAttributedHighlightLabel::setupConfigure() {
     touchableWordsRange_.clear();
     touchableLocations_.clear();
     setText("");
-    addGestureRecognizer(make<UITapGestureRecognizer>(self<VXAttributedHighlightLabel>(),
-                                                      &VXAttributedHighlightLabel::tapAction));
+    addGestureRecognizer(
+        make<UITapGestureRecognizer>(self<VXAttributedHighlightLabel>(), &VXAttributedHighlightLabel::tapAction));
 }
 
 void VXAttributedHighlightLabel::setString(const std::string& string) {
@@ -95,9 +96,7 @@ CGRect VXAttributedHighlightLabel::rectForLetterAtIndex(unsigned long index) {
     if (shownText.empty()) return bounds();
     const std::u16string text16 = TextUTF16::fromUTF8(shownText);
     const unsigned long length = text16.size();
-    auto piece = [&](unsigned long from, unsigned long count) {
-        return TextUTF16::toUTF8(text16.substr(from, count));
-    };
+    auto piece = [&](unsigned long from, unsigned long count) { return TextUTF16::toUTF8(text16.substr(from, count)); };
     const Ref<UIFont> labelFont = font();
     const CGFloat lineHeight = labelFont->lineHeight();
     const CGRect box = frame();
@@ -108,8 +107,8 @@ CGRect VXAttributedHighlightLabel::rectForLetterAtIndex(unsigned long index) {
     unsigned long indexLineStart = 0, indexLine = 0;
     std::optional<unsigned long> nextLineStart;
     for (unsigned long p = 0; p < length; ++p) {
-        const CGSize upTo = NSString_Drawing::sizeWithFont(piece(lineStart, p - lineStart + 1), labelFont,
-                                                          {box.size.width, 1000}, lineBreakMode);
+        const CGSize upTo =
+            NSString_Drawing::sizeWithFont(piece(lineStart, p - lineStart + 1), labelFont, {box.size.width, 1000}, lineBreakMode);
         // A character that alone is taller than a line starts no further line.
         if (upTo.height > lineHeight && p > lineStart) {
             ++lines;
@@ -175,7 +174,7 @@ void VXAttributedHighlightLabel::handleTouchBegan(CGPoint point) {
         if (!CGRectContainsPoint(touchableLocations_[i], point)) continue;
         const std::string& matched = touchableWords_[i];
         // The colour check is case-sensitive, though the pattern is not.
-        Ref<UIColor> color = startsWith(matched, "@") ? selectedMentionTextColor
+        Ref<UIColor> color = startsWith(matched, "@")   ? selectedMentionTextColor
                              : startsWith(matched, "#") ? selectedHashtagTextColor
                              : isLink(matched)          ? selectedLinkTextColor
                                                         : nullptr;

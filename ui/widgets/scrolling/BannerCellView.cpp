@@ -17,8 +17,8 @@ void BannerCellView::didInit() {
 Ref<NSURL> BannerCellView::pictureURL(const std::string& imgUrl, CGSize size) {
     if (imgUrl.rfind("http", 0) == 0 || imgUrl.rfind("Http", 0) == 0) {
         CGFloat scale = UIScreen::mainScreen()->scale();
-        return NSURL::URLWithString(imgUrl + AsynImageView::aliyunSuffix(1, size.width * scale * scale,
-                                                                          size.height * scale * scale));
+        return NSURL::URLWithString(imgUrl +
+                                    AsynImageView::aliyunSuffix(1, size.width * scale * scale, size.height * scale * scale));
     }
     // A banner without a picture address shows its placeholder.
     if (imgUrl.empty()) return nullptr;

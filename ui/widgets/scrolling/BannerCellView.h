@@ -24,9 +24,7 @@ public:
 
     Ref<BannerModel> model;
     Weak<BannerCellViewDelegate> delegate;
-    template <class T> void setDelegate(const Ref<T>& d) {
-        delegate = std::static_pointer_cast<BannerCellViewDelegate>(d);
-    }
+    template <class T> void setDelegate(const Ref<T>& d) { delegate = std::static_pointer_cast<BannerCellViewDelegate>(d); }
     bool isNeedTitle = false;
     Ref<AsynImageView> imageView() const { return imageView_; }
 

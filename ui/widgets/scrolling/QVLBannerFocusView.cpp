@@ -28,7 +28,8 @@ Ref<UIScrollView> QVLBannerFocusView::scrollView() {
     scrollView_->scrollsToTop = false;
     scrollView_->showsHorizontalScrollIndicator = false;
     scrollView_->showsVerticalScrollIndicator = false;
-    scrollView_->setDelegate(Weak<UIScrollViewDelegate>(std::static_pointer_cast<UIScrollViewDelegate>(self<QVLBannerFocusView>())));
+    scrollView_->setDelegate(
+        Weak<UIScrollViewDelegate>(std::static_pointer_cast<UIScrollViewDelegate>(self<QVLBannerFocusView>())));
     return scrollView_;
 }
 
@@ -41,8 +42,7 @@ Ref<UIPageControl> QVLBannerFocusView::pageControl() {
     pageControl_->setCurrentPage(0);
     pageControl_->pageIndicatorTintColor = UIColor::colorWithWhite(1, 0.3);
     pageControl_->currentPageIndicatorTintColor = vx_orange();
-    pageControl_->addTarget(self<QVLBannerFocusView>(), &QVLBannerFocusView::didTapOnPageControl,
-                            UIControlEventValueChanged);
+    pageControl_->addTarget(self<QVLBannerFocusView>(), &QVLBannerFocusView::didTapOnPageControl, UIControlEventValueChanged);
     return pageControl_;
 }
 
@@ -108,8 +108,7 @@ void QVLBannerFocusView::showImageAtIndex(unsigned long index, bool animated) {
     if (animated) scrollView()->userInteractionEnabled = false;
     if (static_cast<long>(index) >= n) index = 0;
     const CGSize page = scrollView()->bounds().size;
-    scrollView()->scrollRectToVisible(CGRect{page.width * static_cast<CGFloat>(index + 1), 0, page.width, page.height},
-                                      animated);
+    scrollView()->scrollRectToVisible(CGRect{page.width * static_cast<CGFloat>(index + 1), 0, page.width, page.height}, animated);
     didShowImageAtIndex(index);
 }
 

@@ -30,8 +30,7 @@ void VXCollectionViewReorderableLayout::setDelegate(const Ref<VXCollectionViewRe
 
 Ref<VXCollectionViewReorderableLayoutDataSource> VXCollectionViewReorderableLayout::datasource() const {
     auto view = collectionView();
-    return view ? std::dynamic_pointer_cast<VXCollectionViewReorderableLayoutDataSource>(view->dataSource().lock())
-                : nullptr;
+    return view ? std::dynamic_pointer_cast<VXCollectionViewReorderableLayoutDataSource>(view->dataSource().lock()) : nullptr;
 }
 
 void VXCollectionViewReorderableLayout::setDatasource(const Ref<VXCollectionViewReorderableLayoutDataSource>& d) {
@@ -88,13 +87,15 @@ std::vector<Ref<UICollectionViewLayoutAttributes>> VXCollectionViewReorderableLa
     return found;
 }
 
-Ref<UICollectionViewLayoutAttributes> VXCollectionViewReorderableLayout::initialLayoutAttributesForAppearingSupplementaryElementOfKind(
-    const std::string& kind, const NSIndexPath& indexPath) {
+Ref<UICollectionViewLayoutAttributes>
+VXCollectionViewReorderableLayout::initialLayoutAttributesForAppearingSupplementaryElementOfKind(const std::string& kind,
+                                                                                                 const NSIndexPath& indexPath) {
     return layoutAttributesForSupplementaryViewOfKind(kind, indexPath);
 }
 
-Ref<UICollectionViewLayoutAttributes> VXCollectionViewReorderableLayout::finalLayoutAttributesForDisappearingSupplementaryElementOfKind(
-    const std::string& kind, const NSIndexPath& indexPath) {
+Ref<UICollectionViewLayoutAttributes>
+VXCollectionViewReorderableLayout::finalLayoutAttributesForDisappearingSupplementaryElementOfKind(const std::string& kind,
+                                                                                                  const NSIndexPath& indexPath) {
     return layoutAttributesForSupplementaryViewOfKind(kind, indexPath);
 }
 
@@ -152,36 +153,36 @@ bool VXCollectionViewReorderableLayout::gestureRecognizer_shouldRecognizeSimulta
 void VXCollectionViewReorderableLayout::handleLongPressGesture(const Ref<UILongPressGestureRecognizer>& longPress) {
     if (!longPress) return;
     switch (longPress->state()) {
-    case UIGestureRecognizerStateBegan:
-        if (!reorderWhenLongPress) break;
-        if (auto view = collectionView(); view && beginDrag(longPress->locationInView(view)))
-            dragOwner_ = DragOwner::LongPress;
-        break;
-    // The drag a long press started ends with it, even when the owner has switched the mode
-    // meanwhile: the switch is for the next gesture.
-    case UIGestureRecognizerStateEnded:
-    case UIGestureRecognizerStateCancelled:
-        if (dragOwner_ == DragOwner::LongPress) endDrag();
-        break;
-    default: break;
+        case UIGestureRecognizerStateBegan:
+            if (!reorderWhenLongPress) break;
+            if (auto view = collectionView(); view && beginDrag(longPress->locationInView(view)))
+                dragOwner_ = DragOwner::LongPress;
+            break;
+        // The drag a long press started ends with it, even when the owner has switched the mode
+        // meanwhile: the switch is for the next gesture.
+        case UIGestureRecognizerStateEnded:
+        case UIGestureRecognizerStateCancelled:
+            if (dragOwner_ == DragOwner::LongPress) endDrag();
+            break;
+        default: break;
     }
 }
 
 void VXCollectionViewReorderableLayout::handlePanGesture(const Ref<UIPanGestureRecognizer>& pan) {
     if (!pan) return;
     switch (pan->state()) {
-    case UIGestureRecognizerStateBegan:
-        if (!reorderWhenLongPress && !cellFakeView) {
-            if (auto view = collectionView(); view && beginDrag(pan->locationInView(view))) dragOwner_ = DragOwner::Pan;
-        }
-        break;
-    case UIGestureRecognizerStateChanged: followFinger(pan); break;
-    case UIGestureRecognizerStateEnded:
-    case UIGestureRecognizerStateCancelled:
-        invalidateDisplayLink();
-        if (dragOwner_ == DragOwner::Pan) endDrag();
-        break;
-    default: break;
+        case UIGestureRecognizerStateBegan:
+            if (!reorderWhenLongPress && !cellFakeView) {
+                if (auto view = collectionView(); view && beginDrag(pan->locationInView(view))) dragOwner_ = DragOwner::Pan;
+            }
+            break;
+        case UIGestureRecognizerStateChanged: followFinger(pan); break;
+        case UIGestureRecognizerStateEnded:
+        case UIGestureRecognizerStateCancelled:
+            invalidateDisplayLink();
+            if (dragOwner_ == DragOwner::Pan) endDrag();
+            break;
+        default: break;
     }
 }
 
@@ -362,8 +363,12 @@ void VXCollectionViewReorderableLayout::autoScroll() {
     // The last step goes to the exact end, and auto-scrolling stops there.
     auto finishAt = [&](CGFloat endY) {
         CGFloat distance = endY - offset.y;
-        UIView::animateWithDuration(0.07, 0, UIViewAnimationOptionCurveLinear,
-                                    [&] { view->setContentOffset(CGPoint{offset.x, endY}); }, nullptr);
+        UIView::animateWithDuration(
+            0.07, 0, UIViewAnimationOptionCurveLinear,
+            [&] {
+                view->setContentOffset(CGPoint{offset.x, endY});
+            },
+            nullptr);
         cellFakeViewCenter.y += distance;
         placeFakeView();
         invalidateDisplayLink();

@@ -20,18 +20,18 @@ class VXCollectionViewReorderableLayout;
 // collectionView_canMoveItemAtIndexPath answers whether a drag may start, yes by default).
 class VXCollectionViewReorderableLayoutDataSource : public UICollectionViewDataSource {
 public:
-    virtual bool collectionView_itemAtIndexPath_canMoveToIndexPath(const Ref<UICollectionView>& view,
-                                                                  const NSIndexPath& from, const NSIndexPath& to) {
+    virtual bool collectionView_itemAtIndexPath_canMoveToIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& from,
+                                                                   const NSIndexPath& to) {
         (void)view, (void)from, (void)to;
         return true;
     }
-    virtual void collectionView_itemAtIndexPath_willMoveToIndexPath(const Ref<UICollectionView>& view,
-                                                                   const NSIndexPath& from, const NSIndexPath& to) {
+    virtual void collectionView_itemAtIndexPath_willMoveToIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& from,
+                                                                    const NSIndexPath& to) {
         (void)view, (void)from, (void)to;
     }
     // Inside the batch update that moves the item, right after the move.
-    virtual void collectionView_itemAtIndexPath_didMoveToIndexPath(const Ref<UICollectionView>& view,
-                                                                  const NSIndexPath& from, const NSIndexPath& to) {
+    virtual void collectionView_itemAtIndexPath_didMoveToIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& from,
+                                                                   const NSIndexPath& to) {
         (void)view, (void)from, (void)to;
     }
 };
@@ -114,8 +114,8 @@ public:
     void handleLongPressGesture(const Ref<UILongPressGestureRecognizer>& longPress);
     void handlePanGesture(const Ref<UIPanGestureRecognizer>& pan);
     bool gestureRecognizerShouldBegin(const Ref<UIGestureRecognizer>& recognizer) override;
-    bool gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(
-        const Ref<UIGestureRecognizer>& recognizer, const Ref<UIGestureRecognizer>& other) override;
+    bool gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer,
+                                                                              const Ref<UIGestureRecognizer>& other) override;
 
     void setUpCollectionViewGesture();
     void setUpDisplayLink();

@@ -50,8 +50,7 @@ void VXCoverFlowScrollView::resetContentSize() {
     horzMargin = (size.width - cover.width) / 2;
     vertMargin = (size.height - cover.height) / 2;
     long n = parent->numberOfCoverViews();
-    if (n >= 1)
-        size = {2 * horzMargin + n * cover.width + (n - 1) * parent->coverSpace(), size.height};
+    if (n >= 1) size = {2 * horzMargin + n * cover.width + (n - 1) * parent->coverSpace(), size.height};
     setContentSize(size);
     coverContainerView->setFrame(CGRect{{0, 0}, size});
 }
@@ -179,13 +178,11 @@ CATransform3D coverTransform(double rotation, double axisX, double scale, double
 }
 }  // namespace
 
-CATransform3D VXCoverFlowScrollView::leftTransform3DWithRotation(double rotation, double scale, double perspective,
-                                                                 double x) {
+CATransform3D VXCoverFlowScrollView::leftTransform3DWithRotation(double rotation, double scale, double perspective, double x) {
     return coverTransform(rotation, 1, scale, perspective, x);
 }
 
-CATransform3D VXCoverFlowScrollView::rightTransform3DWithRotation(double rotation, double scale, double perspective,
-                                                                  double x) {
+CATransform3D VXCoverFlowScrollView::rightTransform3DWithRotation(double rotation, double scale, double perspective, double x) {
     return coverTransform(rotation, -1, scale, perspective, x);
 }
 

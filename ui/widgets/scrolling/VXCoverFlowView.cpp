@@ -9,9 +9,7 @@
 
 double VXCoverFlowView::screenWidthFactor() { return VXScreenFactor::widthFactor(); }
 
-CGSize VXCoverFlowView::defaultCoverSize() {
-    return {UIScreen::mainScreen()->bounds().size.width, 456 * screenWidthFactor()};
-}
+CGSize VXCoverFlowView::defaultCoverSize() { return {UIScreen::mainScreen()->bounds().size.width, 456 * screenWidthFactor()}; }
 
 void VXCoverFlowView::didInit() {
     UIView::didInit();

@@ -31,9 +31,7 @@ public:
     void didInit() override;
 
     Weak<VXCoverFlowViewDataSource> delegate;
-    template <class T> void setDelegate(const Ref<T>& d) {
-        delegate = std::static_pointer_cast<VXCoverFlowViewDataSource>(d);
-    }
+    template <class T> void setDelegate(const Ref<T>& d) { delegate = std::static_pointer_cast<VXCoverFlowViewDataSource>(d); }
 
     CGSize coverSize() const { return coverSize_; }
     void setCoverSize(CGSize size);

@@ -44,9 +44,7 @@ long VXGridView::getColumnMargin(long index) const {
     return static_cast<long>(share(bounds().size.width, gridHorizontalSpaces_, column, index));
 }
 
-double VXGridView::getRowMargin(long index) const {
-    return share(bounds().size.height, gridVerticalSpaces_, row, index);
-}
+double VXGridView::getRowMargin(long index) const { return share(bounds().size.height, gridVerticalSpaces_, row, index); }
 
 void VXGridView::drawRect(CGRect) {
     CGContextRef c = UIGraphicsGetCurrentContext();

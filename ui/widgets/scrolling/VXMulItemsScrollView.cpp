@@ -49,8 +49,7 @@ Ref<UIButton> VXMulItemsScrollView::generateItemWithTitle(const std::string& tit
     auto item = UIButton::buttonWithType(UIButtonTypeCustom);
     item->tag = index;
     item->setTitle(title, UIControlStateNormal);
-    bool highlighted = std::find(highLightIndexArray.begin(), highLightIndexArray.end(), index) !=
-                       highLightIndexArray.end();
+    bool highlighted = std::find(highLightIndexArray.begin(), highLightIndexArray.end(), index) != highLightIndexArray.end();
     widgets_detail::styleSelectableItem(item, font, highlighted ? highLightNormalTitleColor : normalTitleColor,
                                         selectedTitleColor, normalImage, selectedImage);
     item->addTarget(self<VXMulItemsScrollView>(), &VXMulItemsScrollView::itemlBtnAction, UIControlEventTouchUpInside,
@@ -81,10 +80,9 @@ void VXMulItemsScrollView::loadViewData() {
             content->addSubview(divideLineView);
             x = CGRectGetMaxX(divideLineView->frame()) + (last ? 0 : spaceOffset);
         }
-        CGFloat width = equalAssign ? (content->frame().size.width - spaceOffset * static_cast<CGFloat>(n - 1)) /
-                                          static_cast<CGFloat>(n)
-                                    : NSString_utils::stringLengthWithFont(titles[i], item->titleLabel()->font()) +
-                                          itemInOffset;
+        CGFloat width = equalAssign
+                            ? (content->frame().size.width - spaceOffset * static_cast<CGFloat>(n - 1)) / static_cast<CGFloat>(n)
+                            : NSString_utils::stringLengthWithFont(titles[i], item->titleLabel()->font()) + itemInOffset;
         item->setFrame(CGRect{x, 0, width, h});
         content->addSubview(item);
         x = CGRectGetMaxX(item->frame()) + (last ? 0 : spaceOffset);
@@ -93,8 +91,7 @@ void VXMulItemsScrollView::loadViewData() {
         CGRect f = content->frame();
         content->setFrame(CGRect{f.origin.x, f.origin.y, x, f.size.height});
     }
-    setContentSize(CGSize{std::max(content->frame().size.width + edgeInsets.left + edgeInsets.right, size.width),
-                          size.height});
+    setContentSize(CGSize{std::max(content->frame().size.width + edgeInsets.left + edgeInsets.right, size.width), size.height});
     setDefaultSelectedIndex(selectedIndex_);
 }
 
@@ -160,10 +157,10 @@ void VXMulItemsScrollView::markViewChangeToView(const Ref<UIButton>& item) {
         width = std::min(t, f.size.width);
     }
     switch (markViewContentMode) {
-    case UIViewContentModeBottom: mark->setFrame(CGRect{x, h - m, width, m}); break;
-    case UIViewContentModeTop: mark->setFrame(CGRect{x, 0, width, m}); break;
-    case UIViewContentModeCenter: mark->setFrame(CGRect{x, CGRectGetMidY(f) - m / 2, width, m}); break;
-    default: break;
+        case UIViewContentModeBottom: mark->setFrame(CGRect{x, h - m, width, m}); break;
+        case UIViewContentModeTop: mark->setFrame(CGRect{x, 0, width, m}); break;
+        case UIViewContentModeCenter: mark->setFrame(CGRect{x, CGRectGetMidY(f) - m / 2, width, m}); break;
+        default: break;
     }
 }
 

@@ -18,12 +18,12 @@ bool VXScrollContentView::gestureRecognizer_shouldRecognizeSimultaneouslyWithGes
     return yieldsToEdgePan(recognizer, other);
 }
 
-bool VXScrollContentView::gestureRecognizer_shouldBeRequiredToFailByGestureRecognizer(
-    const Ref<UIGestureRecognizer>& recognizer, const Ref<UIGestureRecognizer>& other) {
+bool VXScrollContentView::gestureRecognizer_shouldBeRequiredToFailByGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer,
+                                                                                      const Ref<UIGestureRecognizer>& other) {
     return yieldsToEdgePan(recognizer, other);
 }
 
-bool VXScrollContentView::gestureRecognizer_shouldRequireFailureOfGestureRecognizer(
-    const Ref<UIGestureRecognizer>& recognizer, const Ref<UIGestureRecognizer>& other) {
+bool VXScrollContentView::gestureRecognizer_shouldRequireFailureOfGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer,
+                                                                                    const Ref<UIGestureRecognizer>& other) {
     return yieldsToEdgePan(recognizer, other);
 }

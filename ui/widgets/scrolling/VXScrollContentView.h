@@ -10,8 +10,8 @@ public:
     using UIScrollView::UIScrollView;
     void didInit() override;
 
-    bool gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(
-        const Ref<UIGestureRecognizer>& recognizer, const Ref<UIGestureRecognizer>& other) override;
+    bool gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer,
+                                                                              const Ref<UIGestureRecognizer>& other) override;
     bool gestureRecognizer_shouldBeRequiredToFailByGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer,
                                                                      const Ref<UIGestureRecognizer>& other) override;
     bool gestureRecognizer_shouldRequireFailureOfGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer,

@@ -23,7 +23,8 @@ void YYCycleScrollView::didInit() {
     scrollView->autoresizingMask = 0xFF;
     scrollView->contentMode = UIViewContentModeCenter;
     scrollView->setContentSize(CGSize{3 * b.size.width, b.size.height});
-    scrollView->setDelegate(Weak<UIScrollViewDelegate>(std::static_pointer_cast<UIScrollViewDelegate>(self<YYCycleScrollView>())));
+    scrollView->setDelegate(
+        Weak<UIScrollViewDelegate>(std::static_pointer_cast<UIScrollViewDelegate>(self<YYCycleScrollView>())));
     scrollView->setContentOffset(CGPoint{b.size.width, 0});
     scrollView->pagingEnabled = true;
     addSubview(scrollView);

@@ -71,7 +71,7 @@ TEST_F(AsynImageViewTest, ResizedPicturesAskTheViewsPixelSizeOnTheScreenScale) {
         {"414x736@3", {0, 0, 100, 100}, 300, 300},
         {"375x667@2", {0, 0, 40, 30}, 80, 60},
         {"414x736@3", {0, 0, 33.5, 10.2}, 100, 30},  // cut to whole pixels
-        {"414x736@3", CGRectZero, 0, 0},              // made empty and not laid out yet
+        {"414x736@3", CGRectZero, 0, 0},             // made empty and not laid out yet
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen + std::string(" ") + std::to_string(c.frame.size.width));
@@ -83,9 +83,8 @@ TEST_F(AsynImageViewTest, ResizedPicturesAskTheViewsPixelSizeOnTheScreenScale) {
         ASSERT_TRUE(runUntil([&] { return view->image() != nullptr; }));
         ASSERT_EQ(resizer->asked().size(), 1u);
         EXPECT_EQ(resizer->asked()[0], (SandboxPictureResizer::Asked{"red.png", 0, c.width, c.height}));
-        EXPECT_EQ(view->url->absoluteString(),
-                  picture("red.png")->absoluteString() + "@0e_" + std::to_string(c.width) + "w_" +
-                      std::to_string(c.height) + "h_1c_0i_1o_90Q_1x.png");
+        EXPECT_EQ(view->url->absoluteString(), picture("red.png")->absoluteString() + "@0e_" + std::to_string(c.width) + "w_" +
+                                                   std::to_string(c.height) + "h_1c_0i_1o_90Q_1x.png");
         if (c.width) {
             EXPECT_EQ(view->image()->size().width, c.width);
         }
@@ -288,8 +287,9 @@ TEST_F(AsynImageViewTest, BannerCellsDecodeCachedPicturesOffTheMainThread) {
     auto cached = [&](const std::string& name, CGFloat side) {
         std::string address = picture(name)->absoluteString();
         auto url = BannerCellView::pictureURL(address, CGSize{320, 150});
-        ImageCache::sharedImageCache()->storeImageData(UIImagePNGRepresentation(UIImage::imageWithSize(CGSize{side, side}, 1, 0xFF0000FF)),
-                                                       ImageCache::cacheKeyForURL(url->absoluteString()), true);
+        ImageCache::sharedImageCache()->storeImageData(
+            UIImagePNGRepresentation(UIImage::imageWithSize(CGSize{side, side}, 1, 0xFF0000FF)),
+            ImageCache::cacheKeyForURL(url->absoluteString()), true);
         return address;
     };
     std::string shown = cached("never-decoded.png", 30), dropped = cached("dropped.png", 20);

@@ -111,8 +111,8 @@ TEST_F(BadgeTest, TheDotMarkerShowsADotAtTheRightEdgeThatBouncesOnEveryRepeat) {
 }
 
 TEST_F(BadgeTest, ZeroEmptyOrNothingShrinkTheButtonBadgeAwayWhateverTheFlag) {
-    for (const std::optional<std::string>& value : {std::optional<std::string>("0"), std::optional<std::string>(""),
-                                                    std::optional<std::string>()}) {
+    for (const std::optional<std::string>& value :
+         {std::optional<std::string>("0"), std::optional<std::string>(""), std::optional<std::string>()}) {
         for (bool hideAtZero : {true, false}) {
             SCOPED_TRACE(value.value_or("(none)") + (hideAtZero ? " hide" : " keep"));
             auto b = button();
@@ -177,9 +177,9 @@ TEST_F(BadgeTest, BarItemBadgesHideAtZeroOnlyWhileTheFlagSaysAndAreNeverRemoved)
         bool hidden;
         std::string text;
     };
-    for (const Step& s : {Step{"3", true, false, "3"}, Step{"0", true, true, "0"}, Step{"0", false, false, "0"},
-                          Step{"", false, true, ""}, Step{std::nullopt, false, true, ""}, Step{"-1", true, false, ""},
-                          Step{"12", true, false, "12"}}) {
+    for (const Step& s :
+         {Step{"3", true, false, "3"}, Step{"0", true, true, "0"}, Step{"0", false, false, "0"}, Step{"", false, true, ""},
+          Step{std::nullopt, false, true, ""}, Step{"-1", true, false, ""}, Step{"12", true, false, "12"}}) {
         SCOPED_TRACE(s.value.value_or("(none)") + (s.hideAtZero ? " hide" : " keep"));
         UIBarButtonItem_Badge::setShouldHideBadgeAtZero(item, s.hideAtZero);
         UIBarButtonItem_Badge::setBadgeValue(item, s.value);

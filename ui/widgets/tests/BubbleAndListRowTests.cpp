@@ -19,11 +19,11 @@ TEST_F(BubbleAndListRowTest, BubbleFillsTheBoxBelowTheArrowZoneAndThePointerAtIt
         CGPoint p;
         bool inside;
     };
-    for (const auto& c : {Probe{{60, 4}, true},     // near the pointer's tip
-                          Probe{{60, 1}, false},    // above the tip
-                          Probe{{52, 8}, false},    // beside the pointer, in the arrow zone
-                          Probe{{60, 50}, true},    // the box
-                          Probe{{0.3, 99.7}, false},// cut off by the rounded corner
+    for (const auto& c : {Probe{{60, 4}, true},       // near the pointer's tip
+                          Probe{{60, 1}, false},      // above the tip
+                          Probe{{52, 8}, false},      // beside the pointer, in the arrow zone
+                          Probe{{60, 50}, true},      // the box
+                          Probe{{0.3, 99.7}, false},  // cut off by the rounded corner
                           Probe{{119, 50}, true}}) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
         EXPECT_EQ(path->containsPoint(c.p), c.inside);

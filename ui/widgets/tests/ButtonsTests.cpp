@@ -31,12 +31,11 @@ TEST_F(ButtonsTest, TapBtnBadgeStepsItsWidthAndCapsItsTextAtMaxNumber) {
         CGSize size;
         std::string text;
     };
-    for (const Case& c : {Case{0, 99, false, {22, 16}, ""}, Case{-3, 99, false, {22, 16}, ""},
-                          Case{1, 99, true, {16, 16}, "1"}, Case{5, 99, true, {16, 16}, "5"},
-                          Case{9, 99, true, {16, 16}, "9"}, Case{10, 99, true, {22, 16}, "10"},
-                          Case{42, 99, true, {22, 16}, "42"}, Case{99, 99, true, {22, 16}, "99"},
-                          Case{100, 99, true, {24, 16}, "99+"}, Case{12, 9, true, {22, 16}, "9+"},
-                          Case{5, 3, true, {16, 16}, "3+"}, Case{250, 500, true, {24, 16}, "250"}}) {
+    for (const Case& c :
+         {Case{0, 99, false, {22, 16}, ""}, Case{-3, 99, false, {22, 16}, ""}, Case{1, 99, true, {16, 16}, "1"},
+          Case{5, 99, true, {16, 16}, "5"}, Case{9, 99, true, {16, 16}, "9"}, Case{10, 99, true, {22, 16}, "10"},
+          Case{42, 99, true, {22, 16}, "42"}, Case{99, 99, true, {22, 16}, "99"}, Case{100, 99, true, {24, 16}, "99+"},
+          Case{12, 9, true, {22, 16}, "9+"}, Case{5, 3, true, {16, 16}, "3+"}, Case{250, 500, true, {24, 16}, "250"}}) {
         SCOPED_TRACE(testing::Message() << c.number << " / " << c.maxNumber);
         auto button = make<TapBtn>(CGRectMake(0, 0, 125, 55));
         EXPECT_EQ(button->number(), 0);
@@ -92,8 +91,8 @@ TEST_F(ButtonsTest, BackToTopButtonFollowsItsList) {
         bool shown;
     };
     // Past one list height it shows; it stays until the list is back near its top.
-    for (const Step& s : {Step{400, false}, Step{501, true}, Step{200, true}, Step{40, true}, Step{39, false},
-                          Step{501, true}, Step{0, true}}) {
+    for (const Step& s :
+         {Step{400, false}, Step{501, true}, Step{200, true}, Step{40, true}, Step{39, false}, Step{501, true}, Step{0, true}}) {
         list->setContentOffset({0, s.offset});
         button->followScrollOf(list);
         EXPECT_EQ(button->isShow, s.shown) << s.offset;
@@ -167,8 +166,8 @@ TEST_F(ButtonsTest, ListRowButtonPlacesTitleArrowAndAOnePixelHairline) {
     const CGFloat pixel = 1 / UIScreen::mainScreen()->scale();
     for (const std::optional<std::string>& title : {std::optional<std::string>("我的银行卡"), std::optional<std::string>()}) {
         SCOPED_TRACE(title.value_or("(no title)"));
-        auto row = title ? make<ListCellButton>(CGRectMake(0, 0, 320, 50), *title)
-                         : make<ListCellButton>(CGRectMake(0, 0, 320, 50));
+        auto row =
+            title ? make<ListCellButton>(CGRectMake(0, 0, 320, 50), *title) : make<ListCellButton>(CGRectMake(0, 0, 320, 50));
         row->layoutIfNeeded();
         EXPECT_EQ(row->title2Label->text(), title.value_or(""));
         EXPECT_EQ(row->title2Label->frame(), CGRectMake(10, 0, 290, 50));

@@ -82,23 +82,33 @@ TEST_F(ChoiceControlTest, SelectionsReportByTheirRule) {
         std::vector<bool> selected;
     };
     const std::vector<Case> cases{
-        {"tap on an unselected item", true, -2, [](auto& t, auto& c) { t.tapView(c->items[1]); }, 1, 1,
-         {false, true, false}},
-        {"tap on the selected item, can be empty", true, 1, [](auto& t, auto& c) { t.tapView(c->items[1]); }, 1, -1,
+        {"tap on an unselected item", true, -2, [](auto& t, auto& c) { t.tapView(c->items[1]); }, 1, 1, {false, true, false}},
+        {"tap on the selected item, can be empty",
+         true,
+         1,
+         [](auto& t, auto& c) { t.tapView(c->items[1]); },
+         1,
+         -1,
          {false, false, false}},
-        {"tap on the selected item, never empty", false, 1, [](auto& t, auto& c) { t.tapView(c->items[1]); }, 0, 1,
+        {"tap on the selected item, never empty",
+         false,
+         1,
+         [](auto& t, auto& c) { t.tapView(c->items[1]); },
+         0,
+         1,
          {false, true, false}},
-        {"call with the selected index", true, 2, [](auto&, auto& c) { c->setSelectedIndex(2); }, 0, 2,
-         {false, false, true}},
-        {"call with −1 and nothing selected", true, -2, [](auto&, auto& c) { c->setSelectedIndex(-1); }, 1, -1,
+        {"call with the selected index", true, 2, [](auto&, auto& c) { c->setSelectedIndex(2); }, 0, 2, {false, false, true}},
+        {"call with −1 and nothing selected",
+         true,
+         -2,
+         [](auto&, auto& c) { c->setSelectedIndex(-1); },
+         1,
+         -1,
          {false, false, false}},
-        {"call with another index", true, 0, [](auto&, auto& c) { c->setSelectedIndex(2); }, 1, 2,
-         {false, false, true}},
+        {"call with another index", true, 0, [](auto&, auto& c) { c->setSelectedIndex(2); }, 1, 2, {false, false, true}},
         {"events off", true, 0, [](auto&, auto& c) { c->setSelectedIndex(2, false); }, 0, 2, {false, false, true}},
-        {"events off, −1", true, 0, [](auto&, auto& c) { c->setSelectedIndex(-1, false); }, 0, -1,
-         {false, false, false}},
-        {"an index naming no item", true, 0, [](auto&, auto& c) { c->setSelectedIndex(7); }, 0, 0,
-         {true, false, false}},
+        {"events off, −1", true, 0, [](auto&, auto& c) { c->setSelectedIndex(-1, false); }, 0, -1, {false, false, false}},
+        {"an index naming no item", true, 0, [](auto&, auto& c) { c->setSelectedIndex(7); }, 0, 0, {true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,8 +289,7 @@ protected:
         ASSERT_NE(sandbox.start(), 0);
         Bytes data = UIImagePNGRepresentation(UIImage::imageWithSize(CGSize{8, 8}, 1, 0xFF3366CC));
         std::string png(data.begin(), data.end());
-        sandbox.route("GET", "/teacher.png",
-                      [png](const SandboxRequest&) { return SandboxReply{200, "image/png", png, {}}; });
+        sandbox.route("GET", "/teacher.png", [png](const SandboxRequest&) { return SandboxReply{200, "image/png", png, {}}; });
     }
     void TearDown() override {
         Singletons::resetAll();

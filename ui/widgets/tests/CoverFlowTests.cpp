@@ -82,8 +82,8 @@ TEST_F(CoverFlowTest, DefaultsFollowTheScreenAndNothingShowsBeforeTheFirstReload
         const char* profile;
         CGSize cover;
     };
-    for (auto screen : std::vector<Screen>{{"320x480@2", {320, 456}}, {"320x568@2", {320, 456}},
-                                           {"414x736@3", {414, 456 * 414.0 / 320}}}) {
+    for (auto screen :
+         std::vector<Screen>{{"320x480@2", {320, 456}}, {"320x568@2", {320, 456}}, {"414x736@3", {414, 456 * 414.0 / 320}}}) {
         Settings::shared()->set("device.screen", screen.profile);
         UIScreen::mainScreen()->reloadProfile();
         EXPECT_EQ(VXCoverFlowView::defaultCoverSize().width, screen.cover.width) << screen.profile;
@@ -147,10 +147,8 @@ TEST_F(CoverFlowTest, TransformsFollowTheDistanceFromTheMiddle) {
 
     // Half a pitch on: the right cover halfway tilted and enlarged, dropped 40; the left one 20.
     scrollTo(550);
-    expectTransform(cover(3)->layer()->transform(),
-                    VXCoverFlowScrollView::rightTransform3DWithRotation(-angle / 2, 1.05, p, 40));
-    expectTransform(cover(2)->layer()->transform(),
-                    VXCoverFlowScrollView::leftTransform3DWithRotation(angle / 2, 1.05, p, 20));
+    expectTransform(cover(3)->layer()->transform(), VXCoverFlowScrollView::rightTransform3DWithRotation(-angle / 2, 1.05, p, 40));
+    expectTransform(cover(2)->layer()->transform(), VXCoverFlowScrollView::leftTransform3DWithRotation(angle / 2, 1.05, p, 20));
     EXPECT_EQ(cover(3)->layer()->zPosition, -10000);
 
     // The schedule's setting: no tilt, no enlargement, still the drop (40 left, 80 right).

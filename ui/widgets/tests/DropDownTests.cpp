@@ -35,8 +35,7 @@ protected:
     void open(const Ref<DropDown>& drop, size_t rows, CGFloat height, Chosen& chosen) {
         drop->showDropDown(
             button, host, height, 120, titles(rows),
-            [&chosen](const Json& value, long row) { chosen.rows.emplace_back(value, row); },
-            [&chosen] { ++chosen.dismissed; });
+            [&chosen](const Json& value, long row) { chosen.rows.emplace_back(value, row); }, [&chosen] { ++chosen.dismissed; });
     }
     Ref<UIViewController> screen;
     Ref<UIView> host;
@@ -88,8 +87,8 @@ TEST_F(DropDownTest, ChoosingARowClosesAtOnceHandsTheValueAndTellsTheDismissalAf
         Json data;
         Json expected;
     };
-    for (const Case& c : {Case{Json(), Json("第2课时")}, Case{Json::array({"a", 17, "c"}), Json(17)},
-                          Case{Json::array({"only"}), Json()}}) {
+    for (const Case& c :
+         {Case{Json(), Json("第2课时")}, Case{Json::array({"a", 17, "c"}), Json(17)}, Case{Json::array({"only"}), Json()}}) {
         SCOPED_TRACE(c.data.dump());
         auto drop = make<DropDown>();
         drop->setData(c.data);
@@ -186,8 +185,8 @@ TEST_F(DropDownTest, TheDefaultIndexTextMarksItsRowOrange) {
             auto label = cell->textLabel();
             EXPECT_EQ(label->textAlignment, NSTextAlignmentLeft);
             EXPECT_EQ(label->font()->pointSize(), 14);
-            EXPECT_TRUE(UIColorEqual(label->textColor, row == c.marked ? UIColor_VXCommon::vx_orange_600()
-                                                                       : UIColor_VXCommon::vx_grey_600()))
+            EXPECT_TRUE(UIColorEqual(label->textColor,
+                                     row == c.marked ? UIColor_VXCommon::vx_orange_600() : UIColor_VXCommon::vx_grey_600()))
                 << row;
         }
         drop->hideDropDown();
@@ -204,8 +203,7 @@ public:
         std::string titleDuringCall;
     };
     std::vector<Choice> choices;
-    bool vxDropDownListView_chooseAtSection_index(const Ref<VXDropDownListView>& view, long section,
-                                                  long index) override {
+    bool vxDropDownListView_chooseAtSection_index(const Ref<VXDropDownListView>& view, long section, long index) override {
         choices.push_back({section, index, view->sectionButton(section)->currentTitle()});
         return true;
     }
@@ -335,8 +333,8 @@ TEST_F(FilterBarTest, ChoosingARowRetitlesTheSectionSoItsRowShowsTheCheckMark) {
     advance(0.25);
     EXPECT_FALSE(check(0));
     EXPECT_TRUE(check(2));
-    auto mark = std::dynamic_pointer_cast<UIImageView>(
-        list->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(2, 0))->accessoryView());
+    auto mark =
+        std::dynamic_pointer_cast<UIImageView>(list->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(2, 0))->accessoryView());
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->frame().size, CGSizeMake(11, 8));
 
@@ -386,8 +384,7 @@ public:
     std::vector<std::string> calls;
     long numberOfComponentsInPickerView(const Ref<UIPickerView>&) override { return 1; }
     long pickerView_numberOfRowsInComponent(const Ref<UIPickerView>&, long) override { return 3; }
-    std::optional<std::string> pickerView_titleForRow_forComponent(const Ref<UIPickerView>&, long row,
-                                                                  long) override {
+    std::optional<std::string> pickerView_titleForRow_forComponent(const Ref<UIPickerView>&, long row, long) override {
         static const char* sexes[] = {"男", "女", "保密"};
         return sexes[row];
     }
@@ -410,8 +407,7 @@ TEST_F(DropDownTest, PickerSlidesUpFromTheBottomAndItsButtonsTellTheDelegateThen
         const char* button;
         std::vector<std::string> calls;
     };
-    for (const Case& c : {Case{true, "确认", {"done 2"}}, Case{true, "取消", {"cancel 2"}},
-                          Case{false, "确认", {}}}) {
+    for (const Case& c : {Case{true, "确认", {"done 2"}}, Case{true, "取消", {"cancel 2"}}, Case{false, "确认", {}}}) {
         SCOPED_TRACE(std::string(c.button) + (c.answersDone ? " answered" : " unanswered"));
         auto picker = make<CustomPickerView>(screen);
         Ref<PickerDelegate> delegate = c.answersDone ? make<DonePickerDelegate>() : make<PickerDelegate>();

@@ -191,7 +191,6 @@ TEST_F(ButtonExtTest, TextMeasuresAreUnrounded) {
     // 120 pt holds nine 13-pt glyphs a line: eleven glyphs take two lines.
     float line = UIButton_UIButtonExt::buttonHeight(button);
     EXPECT_GT(line, 0);
-    EXPECT_FLOAT_EQ(UIButton_UIButtonExt::buttonHeight(button, "老师老师老师老师老师老", UIFont::systemFontOfSize(13)),
-                    2 * line);
+    EXPECT_FLOAT_EQ(UIButton_UIButtonExt::buttonHeight(button, "老师老师老师老师老师老", UIFont::systemFontOfSize(13)), 2 * line);
 }
 }  // namespace

@@ -113,8 +113,8 @@ TEST_F(HighlightLabelTest, LetterRectanglesFollowLinesAlignmentAndTheCentredText
              Case{{50, 40}, NSTextAlignmentLeft, 1, 12, {10, 20, 5, 12}},
              Case{{200, 40}, NSTextAlignmentLeft, 0, 12, {60, 14, 5, 12}},
          }) {
-        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height << " align " << c.alignment
-                                        << " index " << c.index);
+        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height << " align " << c.alignment << " index "
+                                        << c.index);
         auto l = label(CGRectMake(0, 0, c.frame.width, c.frame.height));
         l->lineBreakMode = NSLineBreakByCharWrapping;
         l->setNumberOfLines(c.numberOfLines);

@@ -37,16 +37,17 @@ TEST_F(ImageUtilsTest, CanvasSizesAndCapInsetsKeepTheCorners) {
     const std::vector<Case> cases = {
         {"one colour", [] { return imageWithColor(UIColor::redColor()); }, {1, 1}, {0, 0, 0, 0}},
         {"the frame is not used",
-         [] { return buttonImageFromColor(UIColor::redColor(), CGRectMake(3, 4, 40, 40)); }, {1, 1}, {0, 0, 0, 0}},
+         [] { return buttonImageFromColor(UIColor::redColor(), CGRectMake(3, 4, 40, 40)); },
+         {1, 1},
+         {0, 0, 0, 0}},
         {"rounded r 5", [] { return imageWithColor(UIColor::redColor(), CGFloat(5)); }, {11, 10}, {5.5, 5.5, 5, 5}},
-        {"bordered r 0", [&] { return imageWithBorderColor(tenByTen, UIColor::redColor(), 1, 0); }, {12, 12},
-         {6, 6, 6, 6}},
-        {"bordered r 4",
-         [&] { return imageWithBorderColor(tenByTen, UIColor::redColor(), CGFloat(4)); }, {12, 12}, {4, 4, 4, 4}},
-        {"framed square", [] { return imageWithBorderColor(UIColor::redColor(), 2, UIColor::blueColor(), 4); },
-         {15, 15}, {4, 4, 4, 4}},
-        {"clear framed square", [] { return imageWithBorderColor(UIColor::redColor(), CGFloat(3)); }, {11, 11},
-         {3, 3, 3, 3}},
+        {"bordered r 0", [&] { return imageWithBorderColor(tenByTen, UIColor::redColor(), 1, 0); }, {12, 12}, {6, 6, 6, 6}},
+        {"bordered r 4", [&] { return imageWithBorderColor(tenByTen, UIColor::redColor(), CGFloat(4)); }, {12, 12}, {4, 4, 4, 4}},
+        {"framed square",
+         [] { return imageWithBorderColor(UIColor::redColor(), 2, UIColor::blueColor(), 4); },
+         {15, 15},
+         {4, 4, 4, 4}},
+        {"clear framed square", [] { return imageWithBorderColor(UIColor::redColor(), CGFloat(3)); }, {11, 11}, {3, 3, 3, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,12 +152,9 @@ TEST_F(ImageUtilsTest, BubbleArrowTipSitsOnItsEdgeMovedByTheOffset) {
         CGPoint inArrow, besideArrow, inBody;
     };
     const std::vector<Case> cases = {
-        {kPopEdgeTop, 0, {20, 3}, {12, 3}, {20, 18}},
-        {kPopEdgeTop, 10, {30, 3}, {20, 3}, {20, 18}},
-        {kPopEdgeBottom, 0, {20, 27}, {12, 27}, {20, 12}},
-        {kPopEdgeBottom, -10, {10, 27}, {20, 27}, {20, 12}},
-        {kPopEdgeLeft, 0, {3, 15}, {3, 7}, {20, 15}},
-        {kPopEdgeRight, 5, {37, 20}, {37, 12}, {20, 15}},
+        {kPopEdgeTop, 0, {20, 3}, {12, 3}, {20, 18}},      {kPopEdgeTop, 10, {30, 3}, {20, 3}, {20, 18}},
+        {kPopEdgeBottom, 0, {20, 27}, {12, 27}, {20, 12}}, {kPopEdgeBottom, -10, {10, 27}, {20, 27}, {20, 12}},
+        {kPopEdgeLeft, 0, {3, 15}, {3, 7}, {20, 15}},      {kPopEdgeRight, 5, {37, 20}, {37, 12}, {20, 15}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "edge " << c.edge << " offset " << c.offset);

@@ -186,10 +186,8 @@ TEST_F(ItemStripTest, TheMarkFollowsItsModeAndFit) {
         CGRect expected;
     };
     const std::vector<Case> cases{
-        {UIViewContentModeBottom, false, CGRectMake(48, 36, 38, 4)},
-        {UIViewContentModeTop, false, CGRectMake(48, 0, 38, 4)},
-        {UIViewContentModeCenter, false, CGRectMake(48, 18, 38, 4)},
-        {UIViewContentModeBottom, true, CGRectMake(48, 36, 38, 4)},
+        {UIViewContentModeBottom, false, CGRectMake(48, 36, 38, 4)}, {UIViewContentModeTop, false, CGRectMake(48, 0, 38, 4)},
+        {UIViewContentModeCenter, false, CGRectMake(48, 18, 38, 4)}, {UIViewContentModeBottom, true, CGRectMake(48, 36, 38, 4)},
         {UIViewContentModeLeft, false, CGRectMake(0, 36, 38, 4)},  // left where the build put it
     };
     for (const Case& c : cases) {
@@ -313,9 +311,8 @@ TEST_F(ItemStripTest, ScrollContentViewLetsTheEdgeSwipeRunOnlyAtTheLeftEnd) {
         bool yes;
     };
     const std::vector<Case> cases{
-        {0, pan, edge, true},          {-12, pan, edge, true},       {1, pan, edge, false},
-        {0, otherPan, edge, true},     {0, edge, edge, true},        {0, pan, otherPan, false},
-        {0, tapRecognizer, edge, false}, {0, edge, pan, false},
+        {0, pan, edge, true},  {-12, pan, edge, true},    {1, pan, edge, false},           {0, otherPan, edge, true},
+        {0, edge, edge, true}, {0, pan, otherPan, false}, {0, tapRecognizer, edge, false}, {0, edge, pan, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);

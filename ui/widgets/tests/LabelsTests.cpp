@@ -58,7 +58,8 @@ TEST_F(LabelsTest, HalfBreakLabelCutsTheLineItEndsWithToTheConstrainedWidth) {
     auto label = make<RQHalfBreakLabel>(CGRectMake(0, 0, 200, 300));
     EXPECT_EQ(label->constrainedWidth, 100);
     EXPECT_TRUE(UIColorEqual(label->backgroundColor(), UIColor::whiteColor()));
-    label->text = std::string("一二三四五六七八九十") + "一二三四五六七八九十" + "一二三四五六七八九十" + "一二三四五六七八九十" + "一二三";
+    label->text =
+        std::string("一二三四五六七八九十") + "一二三四五六七八九十" + "一二三四五六七八九十" + "一二三四五六七八九十" + "一二三";
     label->maxNumberLine = 2;
     auto lines = label->drawnLines();
     ASSERT_EQ(lines.size(), 2u);

@@ -41,7 +41,8 @@ protected:
     // A point at `radius` from the ring's centre, at `degrees` clockwise from straight up.
     static std::pair<int, int> polar(double radius, double degrees) {
         double a = (degrees - 90) * M_PI / 180;
-        return {static_cast<int>(std::lround(60 + radius * std::cos(a))), static_cast<int>(std::lround(60 + radius * std::sin(a)))};
+        return {static_cast<int>(std::lround(60 + radius * std::cos(a))),
+                static_cast<int>(std::lround(60 + radius * std::sin(a)))};
     }
     static uint32_t at(const Ref<UIImage>& image, std::pair<int, int> p) { return image->pixelAt(p.first, p.second); }
 };
@@ -51,8 +52,8 @@ TEST_F(ProgressAndRatingTest, RingLabelReadsTheRateRoundedOrNoRating) {
         unsigned long total, counter;
         const char* text;
     };
-    for (const auto& c : {Case{4, 3, "75%\n好评率"}, Case{3, 2, "67%\n好评率"}, Case{4, 4, "100%\n好评率"},
-                          Case{4, 0, "无评价"}, Case{0, 3, "无评价"}, Case{1, 0, "无评价"}}) {
+    for (const auto& c : {Case{4, 3, "75%\n好评率"}, Case{3, 2, "67%\n好评率"}, Case{4, 4, "100%\n好评率"}, Case{4, 0, "无评价"},
+                          Case{0, 3, "无评价"}, Case{1, 0, "无评价"}}) {
         SCOPED_TRACE(c.text);
         auto r = ring(c.total, c.counter);
         EXPECT_EQ(r->label()->text(), c.text);
@@ -242,8 +243,8 @@ TEST_F(ProgressAndRatingTest, StarScoresShowWholeHalfAndEmptyStars) {
         float score;
         const char* stars;  // f full, h half, e empty
     };
-    for (const auto& c : {Case{0, "eeeee"}, Case{0.4f, "eeeee"}, Case{0.5f, "heeee"}, Case{2.99f, "ffhee"},
-                          Case{3, "fffee"}, Case{3.4f, "fffee"}, Case{3.5f, "fffhe"}, Case{7, "fffff"}}) {
+    for (const auto& c : {Case{0, "eeeee"}, Case{0.4f, "eeeee"}, Case{0.5f, "heeee"}, Case{2.99f, "ffhee"}, Case{3, "fffee"},
+                          Case{3.4f, "fffee"}, Case{3.5f, "fffhe"}, Case{7, "fffff"}}) {
         SCOPED_TRACE(c.score);
         auto stars = make<StarImageView>(CGRectMake(0, 0, 67, 13), true);
         stars->disance = 2;

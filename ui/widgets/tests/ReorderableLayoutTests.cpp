@@ -20,9 +20,9 @@ constexpr double kFrame = 1.0 / 60;
 // test configures it and records what it hears.
 struct Channels : NSObject, VXCollectionViewReorderableLayoutDataSource, VXCollectionViewReorderableLayoutDelegate {
     std::vector<std::vector<long>> sections;
-    std::set<long> fixed;           // channels that may not start a drag
-    std::set<long> closedPlaces;    // item numbers of section 0 nothing may move to
-    std::optional<CGFloat> alpha;   // the reordering item's alpha, unanswered when none
+    std::set<long> fixed;               // channels that may not start a drag
+    std::set<long> closedPlaces;        // item numbers of section 0 nothing may move to
+    std::optional<CGFloat> alpha;       // the reordering item's alpha, unanswered when none
     std::optional<UIEdgeInsets> zones;  // the trigger zones, unanswered when none
     std::vector<std::string> events;
 
@@ -41,16 +41,16 @@ struct Channels : NSObject, VXCollectionViewReorderableLayoutDataSource, VXColle
         return !fixed.count(sections[p.section][p.item]);
     }
     bool collectionView_itemAtIndexPath_canMoveToIndexPath(const Ref<UICollectionView>&, const NSIndexPath&,
-                                                          const NSIndexPath& to) override {
+                                                           const NSIndexPath& to) override {
         return !(to.section == 0 && closedPlaces.count(to.item));
     }
     void collectionView_itemAtIndexPath_willMoveToIndexPath(const Ref<UICollectionView>&, const NSIndexPath& from,
-                                                           const NSIndexPath& to) override {
+                                                            const NSIndexPath& to) override {
         events.push_back("will " + from.description() + ">" + to.description());
     }
     // The model follows here: inside the batch update, so its counts agree with the move.
     void collectionView_itemAtIndexPath_didMoveToIndexPath(const Ref<UICollectionView>&, const NSIndexPath& from,
-                                                          const NSIndexPath& to) override {
+                                                           const NSIndexPath& to) override {
         long channel = sections[from.section][from.item];
         sections[from.section].erase(sections[from.section].begin() + from.item);
         sections[to.section].insert(sections[to.section].begin() + to.item, channel);
@@ -311,11 +311,13 @@ TEST_F(ReorderableLayoutTest, SectionHeadersComeOnlyWithTheirItemsAndNeverFooter
     auto second = kinds(CGRectMake(0, 150, 308, 30));
     EXPECT_EQ(second.back(), "header 1");
     EXPECT_EQ(std::count(second.begin(), second.end(), "header 0"), 0);
-    auto header = layout->initialLayoutAttributesForAppearingSupplementaryElementOfKind(
-        UICollectionElementKindSectionHeader, NSIndexPath::indexPathForItem(0, 1));
+    auto header = layout->initialLayoutAttributesForAppearingSupplementaryElementOfKind(UICollectionElementKindSectionHeader,
+                                                                                        NSIndexPath::indexPathForItem(0, 1));
     ASSERT_TRUE(header);
-    EXPECT_EQ(header->frame, layout->layoutAttributesForSupplementaryViewOfKind(UICollectionElementKindSectionHeader,
-                                                                               NSIndexPath::indexPathForItem(0, 1))->frame);
+    EXPECT_EQ(header->frame, layout
+                                 ->layoutAttributesForSupplementaryViewOfKind(UICollectionElementKindSectionHeader,
+                                                                              NSIndexPath::indexPathForItem(0, 1))
+                                 ->frame);
 }
 
 TEST_F(ReorderableLayoutTest, PanModeStartsOnAnItemAndNotBetweenItems) {

@@ -81,7 +81,8 @@ TEST_F(RewardAnimationTest, ATapFadesItOutInHalfASecondAndTheTimelineThenDoesNot
 
 TEST_F(RewardAnimationTest, LongTipsWrapBelowThePictureWithTheLabelHeightFollowingTheText) {
     auto container = page->view();
-    const std::string tips = "恭喜您完成本周全部课程学习任务，额外获得学习奖励积分，可在个人中心的积分商城兑换精美礼品与课程优惠券";
+    const std::string tips =
+        "恭喜您完成本周全部课程学习任务，额外获得学习奖励积分，可在个人中心的积分商城兑换精美礼品与课程优惠券";
     VXCreditAndCouponAnimationView::showAnimationViewToView(container, "+100", tips);
     auto reward = VXCreditAndCouponAnimationView::AnimationForView(container);
     ASSERT_TRUE(reward);

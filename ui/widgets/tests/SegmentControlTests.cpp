@@ -49,8 +49,7 @@ TEST_F(SegmentControlTest, LineSegmentsShareTheWidthLessTheirSpaceAndTheEdges) {
 }
 
 TEST_F(SegmentControlTest, TheUnderlineIsOneSegmentLongOnlyWhenMadeFromButtons) {
-    std::vector<Ref<UIButton>> two{UIButton::buttonWithType(UIButtonTypeCustom),
-                                   UIButton::buttonWithType(UIButtonTypeCustom)};
+    std::vector<Ref<UIButton>> two{UIButton::buttonWithType(UIButtonTypeCustom), UIButton::buttonWithType(UIButtonTypeCustom)};
     EXPECT_DOUBLE_EQ(make<LineSegmentControl>(CGRectMake(0, 0, 320, 44), two)->lineWidth(), 160);
     EXPECT_DOUBLE_EQ(lineControl()->lineWidth(), 320.0 / 3);  // titles go through the buttons form
     auto bare = make<LineSegmentControl>(CGRectMake(0, 0, 320, 44));
@@ -92,16 +91,11 @@ TEST_F(SegmentControlTest, LineSegmentEventsFollowTheirOperation) {
     const std::vector<Case> cases{
         {"tap on another segment", [](auto& t, auto& c) { t.tapView(c->btnAtIndex(1)); }, 1, 1, {false, true, false}},
         {"tap on the selected segment", [](auto& t, auto& c) { t.tapView(c->btnAtIndex(0)); }, 0, 0, {true, false, false}},
-        {"setCurrentIndex: with the current index", [](auto&, auto& c) { c->setCurrentIndex(0); }, 1, 0,
-         {true, false, false}},
-        {"setCurrentIndex: with another index", [](auto&, auto& c) { c->setCurrentIndex(2); }, 1, 2,
-         {false, false, true}},
-        {"setCurrentIndex: naming no segment", [](auto&, auto& c) { c->setCurrentIndex(7); }, 0, 7,
-         {false, false, false}},
-        {"animated form, current index", [](auto&, auto& c) { c->setCurrentIndex(0, true); }, 0, 0,
-         {true, false, false}},
-        {"animated form, another index", [](auto&, auto& c) { c->setCurrentIndex(2, true); }, 0, 2,
-         {false, false, true}},
+        {"setCurrentIndex: with the current index", [](auto&, auto& c) { c->setCurrentIndex(0); }, 1, 0, {true, false, false}},
+        {"setCurrentIndex: with another index", [](auto&, auto& c) { c->setCurrentIndex(2); }, 1, 2, {false, false, true}},
+        {"setCurrentIndex: naming no segment", [](auto&, auto& c) { c->setCurrentIndex(7); }, 0, 7, {false, false, false}},
+        {"animated form, current index", [](auto&, auto& c) { c->setCurrentIndex(0, true); }, 0, 0, {true, false, false}},
+        {"animated form, another index", [](auto&, auto& c) { c->setCurrentIndex(2, true); }, 0, 2, {false, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +153,7 @@ TEST_F(SegmentControlTest, StyleSettersReachEverySegmentAtOnce) {
     control->setSelectedImage(image);
     for (const auto& button : control->btnArray()) {
         for (UIControlState state : std::vector<UIControlState>{UIControlStateHighlighted, UIControlStateSelected,
-                                                            UIControlStateSelected | UIControlStateHighlighted})
+                                                                UIControlStateSelected | UIControlStateHighlighted})
             EXPECT_TRUE(UIColorEqual(button->titleColorForState(state), green));
         EXPECT_EQ(button->backgroundImageForState(UIControlStateHighlighted), image);
         EXPECT_FALSE(button->adjustsImageWhenHighlighted);
@@ -168,9 +162,9 @@ TEST_F(SegmentControlTest, StyleSettersReachEverySegmentAtOnce) {
 
 TEST_F(SegmentControlTest, CustomSegmentsAreWholePointsWithShortDividersAndReportEveryTap) {
     std::vector<long> told;
-    auto control = host(make<CustomSegmentControl>(CGRectMake(0, 0, 320, 48),
-                                                   std::vector<std::string>{"全部", "待付款", "待评价"},
-                                                   [&](long index) { told.push_back(index); }));
+    auto control =
+        host(make<CustomSegmentControl>(CGRectMake(0, 0, 320, 48), std::vector<std::string>{"全部", "待付款", "待评价"},
+                                        [&](long index) { told.push_back(index); }));
     ASSERT_EQ(control->btnItems.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(control->btnItems[i]->frame(), CGRectMake(107.0 * static_cast<CGFloat>(i), 0, 107, 48));
@@ -220,8 +214,7 @@ TEST_F(SegmentControlTest, SegmentedControlSizesItsSegmentsAndRefusesFewerThanTw
 }
 
 TEST_F(SegmentControlTest, SegmentedControlSendsForEveryCallButNotForATapOnTheSelectedSegment) {
-    auto control =
-        host(make<VXSegmentedControl>(CGRectMake(0, 0, 150, 29), std::vector<std::string>{"消息", "联系人"}));
+    auto control = host(make<VXSegmentedControl>(CGRectMake(0, 0, 150, 29), std::vector<std::string>{"消息", "联系人"}));
     auto events = countValueChanged(control);
     tap(control->itemsArray[0]);
     EXPECT_EQ(events->count, 0);
@@ -237,8 +230,7 @@ TEST_F(SegmentControlTest, SegmentedControlSendsForEveryCallButNotForATapOnTheSe
 }
 
 TEST_F(SegmentControlTest, ANewTintRestylesBorderTitlesFillAndDividers) {
-    auto control = make<VXSegmentedControl>(CGRectMake(0, 0, 180, 29),
-                                            std::vector<std::string>{"给出的评价", "收到的评价"});
+    auto control = make<VXSegmentedControl>(CGRectMake(0, 0, 180, 29), std::vector<std::string>{"给出的评价", "收到的评价"});
     EXPECT_TRUE(UIColorEqual(control->tintColor(), UIColor_VXCommon::vx_grey_500()));
     auto whiteBackground = control->itemsArray[1]->backgroundImageForState(UIControlStateNormal);
     auto orange = UIColor_VXCommon::vx_orange();

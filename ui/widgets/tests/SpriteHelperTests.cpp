@@ -41,8 +41,7 @@ TEST_F(SpriteHelperTest, OneTimerTicksTheCurrentSpriteTwelveTimesASecondFromNow)
     clock->startTimer();  // twice: still one timer
     runUntilIdle();
     EXPECT_EQ(sprite->count("timer"), 1) << "the first tick is now";
-    EXPECT_EQ((std::vector<std::string>(sprite->log.end() - 2, sprite->log.end())),
-              (std::vector<std::string>{"timer", "image"}));
+    EXPECT_EQ((std::vector<std::string>(sprite->log.end() - 2, sprite->log.end())), (std::vector<std::string>{"timer", "image"}));
     advance(1.0 + 1e-6);
     EXPECT_EQ(sprite->count("timer"), 13);
     EXPECT_EQ(sprite->count("image"), 13);

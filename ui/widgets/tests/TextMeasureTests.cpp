@@ -115,7 +115,8 @@ TEST_F(TextMeasureTest, LimitsCutInUTF16AndWaitForAChineseComposition) {
         if (c.composing) field->setMarkedText(c.composing);
         long remaining = -1;
         int warnings = 0;
-        UITextField_utils::setTextFieldLimitNumber(field, 8, [&](long r) { remaining = r; }, [&] { ++warnings; });
+        UITextField_utils::setTextFieldLimitNumber(
+            field, 8, [&](long r) { remaining = r; }, [&] { ++warnings; });
         EXPECT_EQ(field->text(), c.kept);
         EXPECT_EQ(remaining, c.remaining);
         EXPECT_EQ(warnings, c.warnings);

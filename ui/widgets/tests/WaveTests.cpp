@@ -147,8 +147,7 @@ TEST_F(WaveTest, MinHeightRaisesOnlyShortContent) {
         double minHeight;
         CGFloat table, grid;
     };
-    for (const Case& c : {Case{0, 132, 100}, Case{-5, 132, 100}, Case{132, 132, 132}, Case{300, 300, 300},
-                          Case{100, 132, 100}}) {
+    for (const Case& c : {Case{0, 132, 100}, Case{-5, 132, 100}, Case{132, 132, 132}, Case{300, 300, 300}, Case{100, 132, 100}}) {
         SCOPED_TRACE(c.minHeight);
         table->minHeight = c.minHeight;
         table->reloadData();

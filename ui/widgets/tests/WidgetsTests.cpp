@@ -21,10 +21,8 @@ TEST_F(WidgetsTest, CenterImageAndTitleStacksTheImageAboveTheTitleHalfTheSpacing
         button->setImage(UIImage::imageNamed("icon_for_stacking"), UIControlStateNormal);
         button->setTitle(c.title, UIControlStateNormal);
         button->titleLabel()->setFont(UIFont::systemFontOfSize(11));
-        if (c.spacing == 6)
-            UIButton_UIButtonExt::centerImageAndTitle(button);  // the default spacing
-        else
-            UIButton_UIButtonExt::centerImageAndTitle(button, static_cast<float>(c.spacing));
+        if (c.spacing == 6) UIButton_UIButtonExt::centerImageAndTitle(button);  // the default spacing
+        else UIButton_UIButtonExt::centerImageAndTitle(button, static_cast<float>(c.spacing));
         button->layoutIfNeeded();
         CGRect image = button->imageView()->frame(), title = button->titleLabel()->frame();
         CGSize imageSize = button->currentImage()->size();

@@ -64,7 +64,9 @@ void postLessonListSelecteToPlay(long index) {
                                                                 Json{{kLessonIndexKey, index}});
 }
 
-long lessonListSelecteToPlayIndex(const NSNotification& note) { return note.userInfo.is_object() ? jsonLong(note.userInfo, kLessonIndexKey, -1) : -1L; }
+long lessonListSelecteToPlayIndex(const NSNotification& note) {
+    return note.userInfo.is_object() ? jsonLong(note.userInfo, kLessonIndexKey, -1) : -1L;
+}
 
 VXPlayerViewController::VXPlayerViewController(unsigned long playerType) : screenType_(playerType) {}
 
@@ -91,7 +93,8 @@ void VXPlayerViewController::viewDidLoad() {
     auto me = self<VXPlayerViewController>();
     auto center = NSNotificationCenter::defaultCenter();
     center->addObserver(me, &VXPlayerViewController::loadStateChanged, PKMoviePlayerLoadStateDidChangeNotification, nullptr);
-    center->addObserver(me, &VXPlayerViewController::playbackStateChanged, PKMoviePlayerPlaybackStateDidChangeNotification, nullptr);
+    center->addObserver(me, &VXPlayerViewController::playbackStateChanged, PKMoviePlayerPlaybackStateDidChangeNotification,
+                        nullptr);
     center->addObserver(me, &VXPlayerViewController::playbackFinished, PKMoviePlayerPlaybackDidFinishNotification, nullptr);
     center->addObserver(me, &VXPlayerViewController::adWillLoad, ADPlayerPlayWillLoadNotification, nullptr);
     center->addObserver(me, &VXPlayerViewController::adWillPlay, ADPlayerPlayWillPlayNotification, nullptr);
@@ -180,7 +183,8 @@ void VXPlayerViewController::viewDidDisappear(bool animated) {
 void VXPlayerViewController::observeOrientation() {
     if (observingOrientation_) return;
     observingOrientation_ = true;
-    NSNotificationCenter::defaultCenter()->addObserver(self<VXPlayerViewController>(), &VXPlayerViewController::orientationChanged,
+    NSNotificationCenter::defaultCenter()->addObserver(self<VXPlayerViewController>(),
+                                                       &VXPlayerViewController::orientationChanged,
                                                        UIDeviceOrientationDidChangeNotification, nullptr);
 }
 
@@ -227,8 +231,8 @@ void VXPlayerViewController::setVideoModel(const Ref<VideoPlayerModel>& model, u
     if (!model->playTime.is_null()) playerControl->setInitialPlaybackTime(double(asInteger(model->playTime)));
     playerControl->setContentURL(contentURL_, adUrlList_);
     std::string index = VideoPlayerModel::text(model->index), title = VideoPlayerModel::text(model->title);
-    bigScreenView->titleLabel->setText(isDesc ? fmt::format("{}.{}", long(videoLessonList.size()) - asInteger(model->index), title)
-                                              : index + "." + title);
+    bigScreenView->titleLabel->setText(
+        isDesc ? fmt::format("{}.{}", long(videoLessonList.size()) - asInteger(model->index), title) : index + "." + title);
     bigScreenView->definitionView->loadDefinitionViewWithVideoPlayerModel(model);
     bigScreenView->setDefinition(definitionType);
     playBtn->setEnabled(true);
@@ -282,10 +286,12 @@ Ref<VideoLessonModel> VXPlayerViewController::selectedVideoLesson() const {
     return videoLessonList[size_t(selectedIndex)];
 }
 
-long VXPlayerViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return long(videoLessonList.size()); }
+long VXPlayerViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
+    return long(videoLessonList.size());
+}
 
 Ref<UITableViewCell> VXPlayerViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
-                                                                              const NSIndexPath& indexPath) {
+                                                                             const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<VideoLessonListCell>(tableView->dequeueReusableCellWithIdentifier("VideoLessonCell"));
     if (!cell) {
         cell = make<VideoLessonListCell>(UITableViewCellStyleDefault, "VideoLessonCell");
@@ -414,7 +420,8 @@ void VXPlayerViewController::hideLoading() {
 void VXPlayerViewController::updateDownloadSpeed() {
     if (speedLabel->isHidden()) return;
     long k = long(playerControl->bitDownloadSpeed() / 1024);
-    speedLabel->setText(k < 1024 ? fmt::format("努力加载中...\n{:.0f} k", double(k)) : fmt::format("努力加载中...\n{:.2f} M", k / 1024.0));
+    speedLabel->setText(k < 1024 ? fmt::format("努力加载中...\n{:.0f} k", double(k))
+                                 : fmt::format("努力加载中...\n{:.2f} M", k / 1024.0));
 }
 
 void VXPlayerViewController::updateProgressView(float progress) { progressView->updateViewWithProgress(progress); }
@@ -496,7 +503,8 @@ void VXPlayerViewController::lessonStoppedStatistics() {
                                                {"buffer_count", std::to_string(bufferCount)}});
     // Without a start the watching time would count from 1970: nothing is reported then.
     if (startPlayTime > 0)
-        logEvent("VideoPlayer_UserPlayTime", Json{{"play_time", fmt::format("{:.0f}", now() - startPlayTime - enterBackgroundTime)}});
+        logEvent("VideoPlayer_UserPlayTime",
+                 Json{{"play_time", fmt::format("{:.0f}", now() - startPlayTime - enterBackgroundTime)}});
     startPlayTime = 0;
 }
 
@@ -713,10 +721,8 @@ void VXPlayerViewController::handleTapGesture(const Ref<UITapGestureRecognizer>&
 float VXPlayerViewController::adjustVolume(double verticalSpeed) {
     auto system = MPMusicPlayerController::applicationMusicPlayer();
     float volume = system->volume();
-    if (verticalSpeed >= 0)
-        volume = volume - 0.1f <= 0 ? 0 : volume - 0.02f;
-    else
-        volume = volume + 0.1f >= 1 ? 1 : volume + 0.02f;
+    if (verticalSpeed >= 0) volume = volume - 0.1f <= 0 ? 0 : volume - 0.02f;
+    else volume = volume + 0.1f >= 1 ? 1 : volume + 0.02f;
     system->setVolume(volume);
     return system->volume();
 }
@@ -739,7 +745,8 @@ void VXPlayerViewController::handlePanGesture(const Ref<UIPanGestureRecognizer>&
         case UIGestureRecognizerStateChanged: {
             if (!seekPan_) {
                 float volume = adjustVolume(velocity.y);
-                NSNotificationCenter::defaultCenter()->postNotificationName(kSYPlayControlVolumeChange, nullptr, Json{{"volume", volume}});
+                NSNotificationCenter::defaultCenter()->postNotificationName(kSYPlayControlVolumeChange, nullptr,
+                                                                            Json{{"volume", volume}});
                 pan->setTranslation(CGPointZero, view());
                 break;
             }
@@ -801,7 +808,8 @@ void VXPlayerViewController::changePlayerType(unsigned long type) {
     }
     if (type == screenType_) return;
     if (bigScreenView->isLocked()) bigScreenView->lockScreen();
-    UIDevice::currentDevice()->setOrientation(type == VXPlayerScreenTypeBig ? UIDeviceOrientationLandscapeLeft : UIDeviceOrientationPortrait);
+    UIDevice::currentDevice()->setOrientation(type == VXPlayerScreenTypeBig ? UIDeviceOrientationLandscapeLeft
+                                                                            : UIDeviceOrientationPortrait);
 }
 
 void VXPlayerViewController::orientationChanged(const NSNotification&) {
@@ -810,8 +818,7 @@ void VXPlayerViewController::orientationChanged(const NSNotification&) {
     currentOrientation = orientation;
     if (orientation == UIDeviceOrientationLandscapeLeft || orientation == UIDeviceOrientationLandscapeRight)
         setScreenType(VXPlayerScreenTypeBig);
-    else if (orientation == UIDeviceOrientationPortrait)
-        setScreenType(VXPlayerScreenTypeSmall);
+    else if (orientation == UIDeviceOrientationPortrait) setScreenType(VXPlayerScreenTypeSmall);
     setupUIAnimated(true);
 }
 

@@ -57,14 +57,16 @@ void DefinitionView::loadDefinitionViewWithVideoPlayerModel(const Ref<VideoPlaye
         if (!VideoPlayerModel::text(*url).empty()) button->setEnabled(true);
     CGFloat w = frame().size.width, h = frame().size.height;
     bgImageView->setFrame(CGRectMake(0, 0, w, h - kPointerHeight));
-    triangleImageView->setFrame(CGRectMake(triangleImageView->frame().origin.x, h - kPointerHeight, kPointerWidth, kPointerHeight));
+    triangleImageView->setFrame(
+        CGRectMake(triangleImageView->frame().origin.x, h - kPointerHeight, kPointerWidth, kPointerHeight));
 }
 
 void DefinitionView::setDefinitionType(unsigned long type) {
     if (type == definitionType_) return;
     definitionType_ = type;
     for (auto& button : {lowBtn, highBtn, superBtn})
-        button->setTitleColor(button->tag == long(type) ? UIColor_VXCommon::vx_orange() : UIColor::whiteColor(), UIControlStateNormal);
+        button->setTitleColor(button->tag == long(type) ? UIColor_VXCommon::vx_orange() : UIColor::whiteColor(),
+                              UIControlStateNormal);
 }
 
 void DefinitionView::showDefinitionView() {
@@ -97,7 +99,8 @@ void VideoPlayerOverlayView::build(const char* text, const char* title, const Re
     label->autoresizingMask = UIViewAutoresizingFlexibleWidth;
     addSubview(label);
     btn = UIButton::buttonWithType(UIButtonTypeCustom);
-    btn->setFrame(CGRectMake((w - kOverlayButtonWidth) / 2, (h - kOverlayButtonHeight) / 2, kOverlayButtonWidth, kOverlayButtonHeight));
+    btn->setFrame(
+        CGRectMake((w - kOverlayButtonWidth) / 2, (h - kOverlayButtonHeight) / 2, kOverlayButtonWidth, kOverlayButtonHeight));
     btn->setTitle(title, UIControlStateNormal);
     btn->titleLabel()->setFont(UIFont::systemFontOfSize(buttonFont));
     btn->setTitleColor(colour, UIControlStateNormal);

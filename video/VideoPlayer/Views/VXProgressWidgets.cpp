@@ -119,7 +119,8 @@ void SYSeekView::layoutSubviews() {
     if (auto parent = superview()) {
         auto b = parent->bounds();
         auto f = frame();
-        UIView::setFrame(CGRectMake((b.size.width - f.size.width) / 2, (b.size.height - f.size.height) / 2, f.size.width, f.size.height));
+        UIView::setFrame(
+            CGRectMake((b.size.width - f.size.width) / 2, (b.size.height - f.size.height) / 2, f.size.width, f.size.height));
     }
 }
 
@@ -146,7 +147,9 @@ void SYSeekView::updateProgress(double ratio) {
     progressView->setFrame(CGRectMake(f.origin.x, f.origin.y, ratio * progressBackgroundView->frame().size.width, f.size.height));
 }
 
-void SYSeekView::updateCurrentTimeInSeconds(long seconds) { currentTimeLabel->setText(timeDescriptionStringformatedFromSeconds(seconds)); }
+void SYSeekView::updateCurrentTimeInSeconds(long seconds) {
+    currentTimeLabel->setText(timeDescriptionStringformatedFromSeconds(seconds));
+}
 void SYSeekView::updateVideoDurationInSeconds(long seconds) {
     videoDurationLabel->setText(timeDescriptionStringformatedFromSeconds(seconds));
 }

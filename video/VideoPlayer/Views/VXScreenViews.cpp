@@ -55,7 +55,8 @@ void VXScreenViewBase::observePlayer() {
 void VXScreenViewBase::attachSlider() {
     auto me = self<VXScreenViewBase>();
     progressView->slider->addTarget(me, &VXScreenViewBase::sliderMoved, UIControlEventValueChanged);
-    progressView->slider->addTarget(me, &VXScreenViewBase::sliderReleased, UIControlEventTouchUpInside | UIControlEventTouchUpOutside);
+    progressView->slider->addTarget(me, &VXScreenViewBase::sliderReleased,
+                                    UIControlEventTouchUpInside | UIControlEventTouchUpOutside);
 }
 
 // The timer holds the layer weakly: the layer goes with its screen, and its destructor ends it.
@@ -92,8 +93,12 @@ void VXScreenViewBase::playbackStateChanged(const NSNotification& note) {
     auto player = std::dynamic_pointer_cast<PKMoviePlayerController>(note.object);
     if (!player) return;
     switch (player->playbackState()) {
-        case PKMoviePlaybackStatePlaying: playBtn->setImage(UIImage::imageNamed("ic_player_broadcast_n.png"), UIControlStateNormal); break;
-        case PKMoviePlaybackStatePaused: playBtn->setImage(UIImage::imageNamed("ic_player_pause_n.png"), UIControlStateNormal); break;
+        case PKMoviePlaybackStatePlaying:
+            playBtn->setImage(UIImage::imageNamed("ic_player_broadcast_n.png"), UIControlStateNormal);
+            break;
+        case PKMoviePlaybackStatePaused:
+            playBtn->setImage(UIImage::imageNamed("ic_player_pause_n.png"), UIControlStateNormal);
+            break;
         case PKMoviePlaybackStateStopped:
             playBtn->setImage(UIImage::imageNamed("ic_player_pause_n.png"), UIControlStateNormal);
             updateVideoInfo();
@@ -135,7 +140,8 @@ void VXSmallScreenView::didInit() {
                                 static_cast<void (VXScreenViewBase::*)()>(&VXSmallScreenView::tappedFullScreen));
     bottomBar->addSubview(progressView);
     bottomBar->addSubview(playBtn);
-    for (auto& view : {Ref<UIView>(relTimeLabel), Ref<UIView>(durationLabel), Ref<UIView>(fullScreenBtn)}) bottomBar->addSubview(view);
+    for (auto& view : {Ref<UIView>(relTimeLabel), Ref<UIView>(durationLabel), Ref<UIView>(fullScreenBtn)})
+        bottomBar->addSubview(view);
     attachSlider();
     observePlayer();
 }
@@ -166,19 +172,22 @@ void VXBigSreenView::didInit() {
     using Action = void (VXScreenViewBase::*)();
     CGFloat w = frame().size.width, h = frame().size.height;
     auto screen = UIScreen::mainScreen()->bounds();
-    CGFloat longSide = std::max(screen.size.width, screen.size.height), shortSide = std::min(screen.size.width, screen.size.height);
+    CGFloat longSide = std::max(screen.size.width, screen.size.height),
+            shortSide = std::min(screen.size.width, screen.size.height);
     topBar = bar(CGRectMake(0, 0, w, kBigTopBarHeight), true);
     bottomBar = bar(CGRectMake(0, h - kBigBottomBarHeight, w, kBigBottomBarHeight), true);
     bottomBar->autoresizingMask = UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleWidth;
     addSubview(topBar);
     addSubview(bottomBar);
 
-    backBtn = imageButton(CGRectMake(0, 0, 50, 60), "ic_detail_arrow_white_n.png", static_cast<Action>(&VXBigSreenView::tappedBack));
+    backBtn =
+        imageButton(CGRectMake(0, 0, 50, 60), "ic_detail_arrow_white_n.png", static_cast<Action>(&VXBigSreenView::tappedBack));
     titleLabel = make<UILabel>(CGRectMake(40, 20, w - 200, 20));
     titleLabel->setBackgroundColor(UIColor::clearColor());
     titleLabel->textColor = UIColor::whiteColor();
     titleLabel->setFont(UIFont::systemFontOfSize(14));
-    shareBtn = imageButton(CGRectMake(w - 108, 20, 40, 20), "ic_detail_evalution_white_n.png", static_cast<Action>(&VXBigSreenView::tappedShare));
+    shareBtn = imageButton(CGRectMake(w - 108, 20, 40, 20), "ic_detail_evalution_white_n.png",
+                           static_cast<Action>(&VXBigSreenView::tappedShare));
     shareBtn->setImage(UIImage::imageNamed("ic_detail_evalution_orange_n.png"), UIControlStateSelected);
     collectionBtn = imageButton(CGRectMake(w - 57, 20, 40, 20), "ic_detail_collect_line_white_n.png",
                                 static_cast<Action>(&VXBigSreenView::tappedCollection));

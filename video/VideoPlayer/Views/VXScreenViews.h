@@ -61,7 +61,6 @@ protected:
     Ref<UIButton> imageButton(CGRect frame, const char* image, void (VXScreenViewBase::*action)());
     Ref<UILabel> timeLabel(CGRect frame, NSTextAlignment alignment, const std::string& text);
 
-
 private:
     void playbackStateChanged(const NSNotification& note);
     void sliderMoved();

@@ -92,7 +92,8 @@ void QVLMoreCategoryView::setUpView() {
     backgroundView = make<UIView>(bounds());
     backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
     backgroundView->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
-    backgroundView->addGestureRecognizer(make<UITapGestureRecognizer>(self<QVLMoreCategoryView>(), &QVLMoreCategoryView::bgTapGestureAction));
+    backgroundView->addGestureRecognizer(
+        make<UITapGestureRecognizer>(self<QVLMoreCategoryView>(), &QVLMoreCategoryView::bgTapGestureAction));
     addSubview(backgroundView);
 
     contentView = make<UIView>(CGRectMake(0, kPanelTop, w, kMaxRows * row + kGridTop + kGridBottom));
@@ -105,8 +106,8 @@ void QVLMoreCategoryView::setUpView() {
     layout->minimumInteritemSpacing = 0;
     layout->sectionInset = UIEdgeInsets{};
     layout->scrollDirection = UICollectionViewScrollDirectionVertical;
-    collectionView = make<UICollectionView>(
-        CGRectMake(0, kGridTop, w, contentView->bounds().size.height - kGridTop - kGridBottom), layout);
+    collectionView =
+        make<UICollectionView>(CGRectMake(0, kGridTop, w, contentView->bounds().size.height - kGridTop - kGridBottom), layout);
     collectionView->setBackgroundColor(UIColor::clearColor());
     collectionView->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     collectionView->registerClass<QVLCategoryViewCell>(kCellIdentifier);
@@ -191,14 +192,15 @@ long QVLMoreCategoryView::collectionView_numberOfItemsInSection(const Ref<UIColl
 }
 
 Ref<UICollectionViewCell> QVLMoreCategoryView::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& grid,
-                                                                                    const NSIndexPath& indexPath) {
+                                                                                     const NSIndexPath& indexPath) {
     auto cell = grid->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath);
     if (auto tile = std::dynamic_pointer_cast<QVLCategoryViewCell>(cell))
         if (indexPath.item >= 0 && size_t(indexPath.item) < dataArray_.size()) tile->setModel(dataArray_[size_t(indexPath.item)]);
     return cell;
 }
 
-void QVLMoreCategoryView::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>& grid, const NSIndexPath& indexPath) {
+void QVLMoreCategoryView::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>& grid,
+                                                                  const NSIndexPath& indexPath) {
     grid->deselectItemAtIndexPath(indexPath, true);
     hide();
     if (cellBlock_) cellBlock_(self<QVLMoreCategoryView>(), indexPath.item);

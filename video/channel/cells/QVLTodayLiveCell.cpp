@@ -27,7 +27,8 @@ void QVLTodayLiveCell::setupView() {
     titleLabel->setBackgroundColor(UIColor::clearColor());
     arrowImageView = make<UIImageView>(UIImage::imageNamed("ic_arrow_next_gray_n"));
     arrowImageView->contentMode = UIViewContentModeCenter;
-    for (auto& v : {Ref<UIView>(iconImageView), Ref<UIView>(titleLabel), Ref<UIView>(arrowImageView)}) contentView()->addSubview(v);
+    for (auto& v : {Ref<UIView>(iconImageView), Ref<UIView>(titleLabel), Ref<UIView>(arrowImageView)})
+        contentView()->addSubview(v);
     setClipsToBounds(true);
 }
 

@@ -170,7 +170,8 @@ void QVLPopularCourceView::didInit() {
     titleLabel = labelWithFontSize(14, vx_grey_600());
     contentView()->addSubview(courceImageView);
     contentView()->addSubview(titleLabel);
-    addGestureRecognizer(make<UITapGestureRecognizer>(self<QVLPopularCourceView>(), &QVLPopularCourceView::courceViewTapGestureRecognizer));
+    addGestureRecognizer(
+        make<UITapGestureRecognizer>(self<QVLPopularCourceView>(), &QVLPopularCourceView::courceViewTapGestureRecognizer));
 }
 
 void QVLPopularCourceView::layoutSubviews() {
@@ -240,7 +241,7 @@ long QVLPopularCourceCell::collectionView_numberOfItemsInSection(const Ref<UICol
 }
 
 Ref<UICollectionViewCell> QVLPopularCourceCell::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                                       const NSIndexPath& indexPath) {
+                                                                                      const NSIndexPath& indexPath) {
     auto cell = view->dequeueReusableCellWithReuseIdentifier("QVLPopularCourceView", indexPath);
     auto tile = std::dynamic_pointer_cast<QVLPopularCourceView>(cell);
     if (!tile || indexPath.item < 0 || size_t(indexPath.item) >= courceItems.size())
@@ -324,7 +325,8 @@ void QVLVideoChannelCategoryCell::didInit() {
     moreButton = UIButton::buttonWithType(UIButtonTypeCustom);
     moreButton->setImage(UIImage::imageNamed("ic_video_down_n"), UIControlStateNormal);
     moreButton->accessibilityIdentifier = "video.categories-more";
-    moreButton->addTarget(self<QVLVideoChannelCategoryCell>(), &QVLVideoChannelCategoryCell::moreTapped, UIControlEventTouchUpInside);
+    moreButton->addTarget(self<QVLVideoChannelCategoryCell>(), &QVLVideoChannelCategoryCell::moreTapped,
+                          UIControlEventTouchUpInside);
     contentView()->addSubview(moreButton);
 }
 
@@ -357,7 +359,8 @@ void QVLVideoChannelCategoryCell::updateWithViewModel(const QVLChannelCellViewMo
         for (size_t i = 0; i < shown; ++i) {
             auto tile = make<QVLVideoChannelCategoryControl>(CGRectZero);
             tile->tag = kTileTagBase + 2 * long(i);
-            tile->addTarget(self<QVLVideoChannelCategoryCell>(), &QVLVideoChannelCategoryCell::tileTapped, UIControlEventTouchUpInside);
+            tile->addTarget(self<QVLVideoChannelCategoryCell>(), &QVLVideoChannelCategoryCell::tileTapped,
+                            UIControlEventTouchUpInside);
             container->addSubview(tile);
             tiles.push_back(tile);
         }

@@ -91,7 +91,7 @@ public:
     void updateWithViewModel(const QVLChannelCellViewModel& model) override;
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;
     Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
-                                                                     const NSIndexPath& indexPath) override;
+                                                                    const NSIndexPath& indexPath) override;
 
     std::function<void(const Ref<UITableViewCell>&, long)> selectedCallBack;
     Ref<UICollectionView> collectionView;

@@ -7,9 +7,9 @@
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
-const char* const kLivingFrames[] = {"ic_living_1.png",  "ic_living_2.png",  "ic_living_3.png", "ic_living_4.png",
-                                     "ic_living_5.png",  "ic_living_6.png",  "ic_living_7.png", "ic_living_8.png",
-                                     "ic_living_9.png",  "ic_living_10.png", "ic_living_11.png", "ic_living_12.png"};
+const char* const kLivingFrames[] = {"ic_living_1.png", "ic_living_2.png",  "ic_living_3.png",  "ic_living_4.png",
+                                     "ic_living_5.png", "ic_living_6.png",  "ic_living_7.png",  "ic_living_8.png",
+                                     "ic_living_9.png", "ic_living_10.png", "ic_living_11.png", "ic_living_12.png"};
 constexpr CGFloat kLivingTipWidth = 69, kLivingTipHeight = 25, kLivingTipInset = 10;
 }  // namespace
 

@@ -21,8 +21,9 @@ void VideoCourseCoverFlowScrollView::resetContentSize() {
     const long n = parent->numberOfCoverViews();
     horzMargin = (frame.width - cover.width) / 2;
     vertMargin = (frame.height - cover.height) / 2;
-    const CGSize size = n >= 1 ? CGSizeMake(2 * horzMargin + CGFloat(n) * cover.width + CGFloat(n - 1) * parent->coverSpace(), frame.height)
-                               : frame;
+    const CGSize size =
+        n >= 1 ? CGSizeMake(2 * horzMargin + CGFloat(n) * cover.width + CGFloat(n - 1) * parent->coverSpace(), frame.height)
+               : frame;
     setContentSize(size);
     coverContainerView->setFrame(CGRectMake(0, 0, size.width, size.height));
 }
@@ -98,8 +99,8 @@ void VideoCourseCoverFlowScrollView::adjustCoverViewsTransformWithVisibleBounds(
         const auto pose = VideoCourseCoverFlowView::poseForOffset(w.coverView->center().x - midX, step, parent->coverAngle(),
                                                                   parent->coverScale());
         auto layer = w.coverView->layer();
-        layer->setTransform(VideoCourseCoverFlowView::transform3DWithRotation(pose.angle, pose.scale,
-                                                                              VideoCourseCoverFlowView::kPerspective));
+        layer->setTransform(
+            VideoCourseCoverFlowView::transform3DWithRotation(pose.angle, pose.scale, VideoCourseCoverFlowView::kPerspective));
         layer->zPosition = pose.zPosition;
     }
 }

@@ -55,7 +55,9 @@ public:
     // The cover to show after coming to rest on `index`: the end copies lead to their items.
     static long wrappedIndex(long index, long n);
     static CATransform3D transform3DWithRotation(CGFloat angle, CGFloat scale, CGFloat perspective);
-    struct CoverPose { CGFloat angle, scale, zPosition; };
+    struct CoverPose {
+        CGFloat angle, scale, zPosition;
+    };
     static CoverPose poseForOffset(CGFloat dx, CGFloat step, CGFloat angle, CGFloat scale);
 
     CGFloat step() const { return coverSize_.width + coverSpace_; }

@@ -9,12 +9,12 @@
 #include "video/course/VideoCourseModels.h"
 
 void AdTableViewCell::getAdImageimageUrl(const std::string& url, std::function<void(const Ref<UIImage>&)> completed) {
-    UIImageView_WebCache::loadImageWithURL(url, 0, [completed](const Ref<UIImage>& image, const Ref<NSError>&, ImageCacheType,
-                                                              const std::string&) {
-        dispatch_async(dispatch_get_main_queue(), [completed, image] {
-            if (completed) completed(image);
+    UIImageView_WebCache::loadImageWithURL(
+        url, 0, [completed](const Ref<UIImage>& image, const Ref<NSError>&, ImageCacheType, const std::string&) {
+            dispatch_async(dispatch_get_main_queue(), [completed, image] {
+                if (completed) completed(image);
+            });
         });
-    });
 }
 
 void AdTableViewCell::loadViewWithAdItems(const std::vector<Ref<AdModel>>& items) {
@@ -41,7 +41,8 @@ void AdTableViewCell::loadViewWithAdItems(const std::vector<Ref<AdModel>>& items
     cycleScrollView = make<YYCycleScrollView>(CGRectMake(0, 10, width, 50), kTurnSeconds);
     cycleScrollView->pageControl()->setHidden(true);
     cycleScrollView->accessibilityIdentifier = "video.ads";
-    cycleScrollView->setFetchContentViewAtIndex([pages](long i) { return i >= 0 && size_t(i) < pages.size() ? pages[size_t(i)] : nullptr; });
+    cycleScrollView->setFetchContentViewAtIndex(
+        [pages](long i) { return i >= 0 && size_t(i) < pages.size() ? pages[size_t(i)] : nullptr; });
     Weak<AdTableViewCell> weakCell = weakSelf<AdTableViewCell>();
     cycleScrollView->setTapActionBlock([weakCell](long i) {
         auto me = weakCell.lock();

@@ -29,12 +29,12 @@ void RecommendCourseViewCell::loadCellWithRecommendVideoCourseModel(const Ref<Re
     if (!model) return;
     if (filled(model->image)) {
         Weak<RecommendCourseViewCell> weak = weakSelf<RecommendCourseViewCell>();
-        UIImageView_WebCache::loadImageWithURL(*model->image, 0,
-                                               [weak](const Ref<UIImage>& image, const Ref<NSError>&, ImageCacheType, const std::string&) {
-                                                   dispatch_async(dispatch_get_main_queue(), [weak, image] {
-                                                       if (auto me = weak.lock(); me && image) me->iconView->setImage(image);
-                                                   });
-                                               });
+        UIImageView_WebCache::loadImageWithURL(
+            *model->image, 0, [weak](const Ref<UIImage>& image, const Ref<NSError>&, ImageCacheType, const std::string&) {
+                dispatch_async(dispatch_get_main_queue(), [weak, image] {
+                    if (auto me = weak.lock(); me && image) me->iconView->setImage(image);
+                });
+            });
     }
     if (filled(model->name)) titleLabel->setText(*model->name);
     if (filled(model->course_type_desc)) {

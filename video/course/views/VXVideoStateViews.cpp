@@ -50,7 +50,8 @@ void VXNoLoginView::showLoginViewAboveView(const Ref<NSObject>& object, const st
     prompt->textLabel->setFrame(CGRectMake(20, size.height / 2 - 50, size.width - 40, 40));
     prompt->addSubview(prompt->textLabel);
     prompt->loginButton = stateButton("登录");
-    prompt->loginButton->setFrame(CGRectMake((size.width - kStateButtonWidth) / 2, size.height / 2, kStateButtonWidth, kStateButtonHeight));
+    prompt->loginButton->setFrame(
+        CGRectMake((size.width - kStateButtonWidth) / 2, size.height / 2, kStateButtonWidth, kStateButtonHeight));
     prompt->loginButton->addTarget(prompt, &VXNoLoginView::tapped, UIControlEventTouchUpInside);
     prompt->addSubview(prompt->loginButton);
     parent->addSubview(prompt);
@@ -80,14 +81,16 @@ void VXVideosClassNoDataView::showNoDataInView(const Ref<UIView>& view, std::fun
     auto empty = make<VXVideosClassNoDataView>(view->bounds());
     empty->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     empty->callback_ = std::move(callback);
-    empty->imageView = make<UIImageView>(CGRectMake((size.width - kStateFace) / 2, size.height / 2 - 130, kStateFace, kStateFace));
+    empty->imageView =
+        make<UIImageView>(CGRectMake((size.width - kStateFace) / 2, size.height / 2 - 130, kStateFace, kStateFace));
     empty->imageView->setImage(UIImage::imageNamed("ic_emotion_faint_n"));
     empty->addSubview(empty->imageView);
     empty->textLabel = stateLabel(text);
     empty->textLabel->setFrame(CGRectMake(20, size.height / 2 - 40, size.width - 40, 40));
     empty->addSubview(empty->textLabel);
     empty->button = stateButton("视频专区");
-    empty->button->setFrame(CGRectMake((size.width - kStateButtonWidth) / 2, size.height / 2 + 10, kStateButtonWidth, kStateButtonHeight));
+    empty->button->setFrame(
+        CGRectMake((size.width - kStateButtonWidth) / 2, size.height / 2 + 10, kStateButtonWidth, kStateButtonHeight));
     empty->button->addTarget(empty, &VXVideosClassNoDataView::tapped, UIControlEventTouchUpInside);
     empty->addSubview(empty->button);
     view->addSubview(empty);

@@ -123,7 +123,8 @@ void VideoAddEvaluationView::updateViewWithText(const std::string& given) {
     textView_->layoutIfNeeded();
     const CGFloat width = scroView->bounds().size.width;
     auto tv = textView_->textView();
-    const CGFloat h = NSString_Drawing::sizeWithFont(text, tv->font(), CGSizeMake(tv->frame().size.width - 2, 1e9)).height + 2 + 20;
+    const CGFloat h =
+        NSString_Drawing::sizeWithFont(text, tv->font(), CGSizeMake(tv->frame().size.width - 2, 1e9)).height + 2 + 20;
     if (h > kTextFrameHeight) {
         textView_->setFrame(CGRectMake(0, 0, width, h));
         textView_->setBackgroundColor(UIColor::whiteColor());
@@ -145,7 +146,10 @@ void VideoAddEvaluationView::hideEvaluateView(const Ref<NSObject>&) {
     CGRect down = frame();
     down.origin.y += down.size.height;
     UIView::animateWithDuration(
-        0.5, [weak, down] { if (auto me = weak.lock()) me->setFrame(down); },
+        0.5,
+        [weak, down] {
+            if (auto me = weak.lock()) me->setFrame(down);
+        },
         [weak](bool) {
             auto me = weak.lock();
             if (!me) return;

@@ -92,7 +92,7 @@ void VideoCourseDescriptionCell::didInit() {
 namespace {
 CGFloat introductionHeight(const Ref<VideoCourseModel>& course) {
     return CGFloat(NSString_utils::stringHeightWithFont(course->introduce.value_or(""), UIFont::systemFontOfSize(13),
-                                        CGSizeMake(summaryRowsScreenWidth() - 30, 100000)));
+                                                        CGSizeMake(summaryRowsScreenWidth() - 30, 100000)));
 }
 }  // namespace
 

@@ -30,7 +30,7 @@ const StateLook& lookOf(int32_t state) {
         {"课程评价", true, false, true, true, false, false},    // 1
         {"暂无评价", false, true, false, false, false, false},  // 2
         {"课程评价", true, true, false, false, false, false},   // 3
-        kNoEvaluation,                                            // 4
+        kNoEvaluation,                                          // 4
         {"课程评价", true, false, true, false, false, false},   // 5
         {"暂无评价", false, true, false, false, false, false},  // 6
         {"课程评价", true, true, false, false, false, false},   // 7
@@ -41,7 +41,6 @@ const StateLook& lookOf(int32_t state) {
 }
 
 CGFloat screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
-
 
 Ref<UIView> hairline(CGRect frame) {
     auto line = make<UIView>(frame);

@@ -20,9 +20,15 @@ struct DownloadRecorder : VXPDownloadManagerObserver {
     std::vector<std::string> log;
     long samples = 0;
     static std::string name(const Ref<VXPDownloadTask>& t) { return t->lessonInfo()->sectionID.value_or("?"); }
-    void downloadManager_didAddDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& t) override { log.push_back("add " + name(t)); }
-    void downloadManager_didRemoveDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& t) override { log.push_back("remove " + name(t)); }
-    void downloadManager_didFinishDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& t) override { log.push_back("finish " + name(t)); }
+    void downloadManager_didAddDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& t) override {
+        log.push_back("add " + name(t));
+    }
+    void downloadManager_didRemoveDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& t) override {
+        log.push_back("remove " + name(t));
+    }
+    void downloadManager_didFinishDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& t) override {
+        log.push_back("finish " + name(t));
+    }
     void downloadManager_didChangeStateWithDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>& t, int64_t from,
                                                         int64_t to) override {
         log.push_back(name(t) + " " + std::to_string(from) + ">" + std::to_string(to));
@@ -71,6 +77,7 @@ public:
         task->setLessonInfo(info);
         return task;
     }
+
 protected:
     static std::string bytesOf(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

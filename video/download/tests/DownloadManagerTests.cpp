@@ -243,7 +243,8 @@ TEST_F(ManagerTest, ADownloadKilledMidwayResumesFromItsPartialFile) {
     std::vector<char*> envp, argv;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string filter = "--gtest_filter=ManagerTest.DISABLED_ChildDownloadsUntilKilled", disabled = "--gtest_also_run_disabled_tests";
+    std::string filter = "--gtest_filter=ManagerTest.DISABLED_ChildDownloadsUntilKilled",
+                disabled = "--gtest_also_run_disabled_tests";
     argv = {exe.data(), filter.data(), disabled.data(), nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);

@@ -22,14 +22,18 @@ TEST_F(StoreTest, TheStateMachineAllowsItsMovesAndReportsThem) {
 
     auto task = lesson("1");
     std::vector<std::string> heard;
-    task->stateChangingBlock = [&](auto&, int64_t a, int64_t b) { heard.push_back("own " + std::to_string(a) + std::to_string(b)); };
-    task->internalStateChangingBlock = [&](auto&, int64_t a, int64_t b) { heard.push_back("mgr " + std::to_string(a) + std::to_string(b)); };
-    task->pause();                      // paused already: nothing
-    task->switchToState(3);             // failed
-    task->switchToState(3);             // failed again is told again
+    task->stateChangingBlock = [&](auto&, int64_t a, int64_t b) {
+        heard.push_back("own " + std::to_string(a) + std::to_string(b));
+    };
+    task->internalStateChangingBlock = [&](auto&, int64_t a, int64_t b) {
+        heard.push_back("mgr " + std::to_string(a) + std::to_string(b));
+    };
+    task->pause();           // paused already: nothing
+    task->switchToState(3);  // failed
+    task->switchToState(3);  // failed again is told again
     task->switchToState(2);
     task->switchToState(4);
-    task->switchToState(0);             // completed stays completed
+    task->switchToState(0);  // completed stays completed
     EXPECT_EQ(heard, (std::vector<std::string>{"own 03", "mgr 03", "own 33", "mgr 33", "own 32", "mgr 32", "own 24", "mgr 24"}));
     EXPECT_TRUE(task->isCompleted());
 }
@@ -42,9 +46,8 @@ TEST_F(StoreTest, TheUrlFallsBackAndTheSizeFollowsIt) {
         uint64_t size;
     };
     const Case cases[] = {
-        {1, "L", "H", "S", "H", 20},  {2, "L", "H", "S", "S", 30}, {0, "L", "H", "S", "L", 10},
-        {1, "L", "", "S", "S", 30},   {1, "L", "", "", "L", 10},   {2, "", "H", "", "H", 20},
-        {5, "L", "H", "S", "S", 30},  {1, "", "", "", "", 0},
+        {1, "L", "H", "S", "H", 20}, {2, "L", "H", "S", "S", 30}, {0, "L", "H", "S", "L", 10}, {1, "L", "", "S", "S", 30},
+        {1, "L", "", "", "L", 10},   {2, "", "H", "", "H", 20},   {5, "L", "H", "S", "S", 30}, {1, "", "", "", "", 0},
     };
     for (const Case& c : cases) {
         auto task = lesson("1", 700, c.definition);
@@ -68,7 +71,7 @@ TEST_F(StoreTest, TheDiskRuleKeepsFiftyMebibytesFree) {
         bool enough;
     };
     const Case cases[] = {
-        {250 * MiB, 0, 0, false},            // 200 MiB assumed; the rest must exceed 50 MiB
+        {250 * MiB, 0, 0, false},  // 200 MiB assumed; the rest must exceed 50 MiB
         {250 * MiB + 1, 0, 0, true},
         {100 * MiB, 0, 40 * MiB, true},
         {60 * MiB, 0, 40 * MiB, false},
@@ -78,7 +81,8 @@ TEST_F(StoreTest, TheDiskRuleKeepsFiftyMebibytesFree) {
     for (const Case& c : cases) {
         VXPDiskHelper::setFreeDiskSpaceOverride(c.free);
         auto task = lesson("1");
-        if (c.size) task->lessonInfo()->updateVideoInfoWithVideoObject(Json{{"play_info", {{"high", {{"url", "u"}, {"size", c.size}}}}}});
+        if (c.size)
+            task->lessonInfo()->updateVideoInfoWithVideoObject(Json{{"play_info", {{"high", {{"url", "u"}, {"size", c.size}}}}}});
         task->downloadedSize = c.downloaded;
         EXPECT_EQ(task->hasEnoughDiskSpace(), c.enough) << c.free << " " << c.downloaded << " " << c.size;
     }
@@ -106,7 +110,7 @@ TEST_F(StoreTest, TheFolderLayoutAndItsGuard) {
     std::ofstream(task->videoDownloadingFilePath()) << std::string(999, 'v');
     EXPECT_FALSE(task->isDownloadedFileValid());  // 999 bytes
     std::ofstream(task->videoDownloadingFilePath(), std::ios::app) << "v";
-    EXPECT_TRUE(task->isDownloadedFileValid());   // 1000
+    EXPECT_TRUE(task->isDownloadedFileValid());  // 1000
     auto link = task->videoPlayingFilePath();
     ASSERT_TRUE(link);
     EXPECT_EQ(*link, base + "12_345_video/12_345.mp4");
@@ -139,7 +143,9 @@ TEST_F(StoreTest, TheTaskListIsWrittenAtomicallyAndReadBack) {
     VXPDiskHelper::setFreeDiskSpaceOverride(0);  // nothing starts
     auto a = lesson("7001");
     a->lessonInfo()->updateVideoInfoWithVideoObject(
-        Json{{"init_pic", "p"}, {"video_id", "7001"}, {"play_info", {{"high", {{"url", "http://f/a"}, {"size", 5000}, {"definition", "高清"}}}}}});
+        Json{{"init_pic", "p"},
+             {"video_id", "7001"},
+             {"play_info", {{"high", {{"url", "http://f/a"}, {"size", 5000}, {"definition", "高清"}}}}}});
     a->lessonInfo()->expiredTimeInterval = 1800000000;
     manager->addDownloadTask(a);
     manager->addDownloadTask(lesson("7002"));

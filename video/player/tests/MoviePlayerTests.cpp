@@ -36,8 +36,8 @@ protected:
         };
         for (auto& [name, lavfi] : files)
             if (!std::filesystem::exists(clips() + "/" + name)) {
-                ASSERT_TRUE(MediaFiles::make(lavfi, "-pix_fmt yuv420p -c:v mpeg4 -q:v 5 -movflags +faststart",
-                                             clips() + "/" + name));
+                ASSERT_TRUE(
+                    MediaFiles::make(lavfi, "-pix_fmt yuv420p -c:v mpeg4 -q:v 5 -movflags +faststart", clips() + "/" + name));
             }
         // H.264 in MPEG-TS segments, as streamed lessons come: 2 s red, then 2 s blue, one
         // segment a second.
@@ -224,8 +224,12 @@ TEST_F(MoviePlayerTest, TheContentPlayersReportRules) {
     auto content = make<PKVideoPlayer>();
     struct Recorder : PKVideoPlayerDelegate {
         std::vector<std::string> log;
-        void videoPlayerUpdateLoadStatus(PKVideoPlayerLoadStatus s, const Ref<NSError>&) override { log.push_back("load " + std::to_string(s)); }
-        void videoPlayerUpdatePlayStatus(PKVideoPlayerPlayStatus s, const Ref<NSError>&) override { log.push_back("play " + std::to_string(s)); }
+        void videoPlayerUpdateLoadStatus(PKVideoPlayerLoadStatus s, const Ref<NSError>&) override {
+            log.push_back("load " + std::to_string(s));
+        }
+        void videoPlayerUpdatePlayStatus(PKVideoPlayerPlayStatus s, const Ref<NSError>&) override {
+            log.push_back("play " + std::to_string(s));
+        }
     };
     auto recorder = std::make_shared<Recorder>();
     content->playerDelegate = recorder;

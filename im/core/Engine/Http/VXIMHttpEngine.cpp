@@ -132,8 +132,7 @@ void VXIMHttpEngine::postMessage(const Ref<IMMessage>& message) {
             auto me = weak.lock();
             if (!me) return;
             IMLog::error("Post Message Fail [url:dovant/sendMsg]");
-            auto error = NSError::errorWithDomain(e ? e->domain : "", e ? e->code : -1,
-                                                  e ? "网络异常,请检查网络连接" : "未登录");
+            auto error = NSError::errorWithDomain(e ? e->domain : "", e ? e->code : -1, e ? "网络异常,请检查网络连接" : "未登录");
             if (auto d = me->postMessageDelegate.lock()) d->onPostMessageFail_error(message, error);
             me->recordHttpRequestTime(PlatformClock::now() - t0);
             me->checkNetworkQuality();

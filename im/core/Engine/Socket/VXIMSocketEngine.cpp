@@ -249,8 +249,8 @@ void VXIMSocketEngine::postMessage(const Ref<IMMessage>& m) {
     queueRequest(sign, make<RequestItem>("message_send_req", m));
 }
 
-void VXIMSocketEngine::postPullRequest(long userLastMsgId, const std::string& exclude,
-                                       const std::optional<std::string>& groups, long currentGroup) {
+void VXIMSocketEngine::postPullRequest(long userLastMsgId, const std::string& exclude, const std::optional<std::string>& groups,
+                                       long currentGroup) {
     receiveMessageNewTime = 0;
     loginPollPending_ = false;
     auto env = IMEnvironment::shareInstance();

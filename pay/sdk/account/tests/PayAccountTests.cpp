@@ -57,7 +57,9 @@ TEST_F(PayAccountTest, AccountInformationAndPasswordFlags) {
         double balance;
         std::string name;
     } cases[] = {
-        {Json{{"has_pay_password", 1}, {"coin_balance", "12.5"}, {"user_info", {{"name", "张三"}, {"owner_id", "110"}}},
+        {Json{{"has_pay_password", 1},
+              {"coin_balance", "12.5"},
+              {"user_info", {{"name", "张三"}, {"owner_id", "110"}}},
               {"agreement_web_url", "https://a"}},
          true, true, 12.5, "张三"},
         {Json{{"need_pay_passwd", "0"}}, false, false, 0, ""},

@@ -51,7 +51,7 @@ TEST_F(PayRegistrationTest, EnvironmentChoosesThePayHost) {
     struct Case {
         long environment;
         const char* setting;
-    } cases[] = {{0, "pay.host.production"}, {1, "pay.host.test"}, {2, "pay.host.dev"},
+    } cases[] = {{0, "pay.host.production"}, {1, "pay.host.test"},       {2, "pay.host.dev"},
                  {3, "pay.host.beta"},       {7, "pay.host.production"}, {-1, "pay.host.production"}};
     EXPECT_EQ(VXPAPIUrlDeploy::deployEnvType(), 0);
     for (const auto& c : cases) {

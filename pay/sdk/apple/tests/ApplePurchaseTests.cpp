@@ -42,7 +42,8 @@ protected:
     static Ref<VXPApplePayManager> manager() { return VXPApplePayManager::sharedInstance(); }
     // A receipt as the store's server signs one.
     Bytes storeReceipt(const std::string& transaction, const std::string& product) const {
-        return StoreServiceRoutes::sign({transaction, product, 1.0e9, Settings::shared()->string("bundle.identifier"), "Sandbox"});
+        return StoreServiceRoutes::sign(
+            {transaction, product, 1.0e9, Settings::shared()->string("bundle.identifier"), "Sandbox"});
     }
     size_t unsent() { return manager()->unSubmitPays->count(); }
     // The process ends and starts again on the same home.

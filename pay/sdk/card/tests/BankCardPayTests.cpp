@@ -20,9 +20,10 @@
 namespace {
 
 Json bankCard(long id, const char* type, long payFlag, const char* title, long payEach = -1, bool rebind = false) {
-    return Json{{"card_id", id}, {"card_no", "**** " + std::to_string(1000 + id)}, {"card_type", type},
-                {"unique_id", "u-" + std::to_string(id)}, {"pay_each", payEach}, {"pay_flag", payFlag},
-                {"title", title}, {"rebind", rebind}};
+    return Json{{"card_id", id},       {"card_no", "**** " + std::to_string(1000 + id)},
+                {"card_type", type},   {"unique_id", "u-" + std::to_string(id)},
+                {"pay_each", payEach}, {"pay_flag", payFlag},
+                {"title", title},      {"rebind", rebind}};
 }
 
 struct CardDelivered {
@@ -85,8 +86,16 @@ TEST_F(BankCardPayTest, ThePanelAsksForWhatTheCardNeeds) {
         long payType;
         std::vector<std::string> texts;
     } cases[] = {
-        {"one-key card", bankCard(1, "D", 1, "招商银行"), true, 1, {"请输入平台支付密码", "该卡已开通一键支付，请输入平台密码确认"}},
-        {"one-key card, no password", bankCard(1, "D", 1, "招商银行"), false, 4, {"您未设置平台支付密码，请设置后支付", "立即设置"}},
+        {"one-key card",
+         bankCard(1, "D", 1, "招商银行"),
+         true,
+         1,
+         {"请输入平台支付密码", "该卡已开通一键支付，请输入平台密码确认"}},
+        {"one-key card, no password",
+         bankCard(1, "D", 1, "招商银行"),
+         false,
+         4,
+         {"您未设置平台支付密码，请设置后支付", "立即设置"}},
         {"credit card by SMS", bankCard(2, "C", 0, "工商银行"), true, 2, {"确定支付"}},
         {"debit card by SMS", bankCard(3, "D", 0, "建设银行"), false, 3, {"获取验证码", "确定支付"}},
         {"unknown type", bankCard(4, "X", 0, "农业银行"), false, 1, {"请输入平台支付密码"}},
@@ -112,7 +121,9 @@ TEST_F(BankCardPayTest, ThePanelAsksForWhatTheCardNeeds) {
             EXPECT_EQ(shown->payView()->smsTextField()->placeholder, "请输入短信验证码");
             EXPECT_TRUE(shown->payView()->smsTextField()->window());
         }
-        if (c.payType == 3) { EXPECT_EQ(shown->payView()->inputBgView()->frame().size.height, 35); }
+        if (c.payType == 3) {
+            EXPECT_EQ(shown->payView()->inputBgView()->frame().size.height, 35);
+        }
         VXPAlertViewController::dismissAll();
         runUntilIdle();
     }
@@ -273,14 +284,16 @@ TEST_F(BankCardPayTest, CardRequestsRefuseMissingInputsInOrder) {
     order->productPrice = "600";
     std::vector<std::string> reasons;
     auto heard = [&](const Ref<VXPPayResultModel>& r) { reasons.push_back(r->error() ? r->error()->reason : ""); };
-    VXPPayWrapper::verifyPaySmsWithCardInfo(nullptr, nullptr, false, [&](auto, auto, const Ref<VXPError>& e) { reasons.push_back(e->reason); });
+    VXPPayWrapper::verifyPaySmsWithCardInfo(nullptr, nullptr, false,
+                                            [&](auto, auto, const Ref<VXPError>& e) { reasons.push_back(e->reason); });
     VXPPayWrapper::smsPayWithCardInfo(card, nullptr, "t", "k", "1", heard);
     VXPPayWrapper::smsPayWithCardInfo(nullptr, order, "t", "k", "1", heard);
     VXPPayWrapper::smsPayWithCardInfo(card, order, std::nullopt, "k", "1", heard);
     VXPPayWrapper::smsPayWithCardInfo(card, order, "t", "k", "", heard);
     VXPPayWrapper::cvsAndSmsPayWithCardInfo(card, order, "t", "k", "1", "", heard);
     VXPPayWrapper::passwordPayWithOrderInfo(order, card, "", [&](auto, const Ref<VXPError>& e) { reasons.push_back(e->reason); });
-    VXPPayWrapper::passwordPayWithOrderInfo(order, nullptr, "1", [&](auto, const Ref<VXPError>& e) { reasons.push_back(e->reason); });
+    VXPPayWrapper::passwordPayWithOrderInfo(order, nullptr, "1",
+                                            [&](auto, const Ref<VXPError>& e) { reasons.push_back(e->reason); });
     EXPECT_EQ(reasons, (std::vector<std::string>{"订单不能为空", "订单不能为空", "银行卡不能为空", "请先获取手机验证码",
                                                  "请填写手机验证码", "请输入卡校验码", "支付密码不能为空", "银行卡不能为空"}));
     runUntilIdle();
@@ -289,15 +302,16 @@ TEST_F(BankCardPayTest, CardRequestsRefuseMissingInputsInOrder) {
         double each, amount;
         bool covers;
     } limits[] = {{-1, 1e9, true}, {500, 500.5, false}, {500, 500, true}};
-    for (const auto& l : limits) EXPECT_EQ(VXPPayUtils::canSupportPayWithEachPay(l.each, l.amount), l.covers) << l.each << " " << l.amount;
+    for (const auto& l : limits)
+        EXPECT_EQ(VXPPayUtils::canSupportPayWithEachPay(l.each, l.amount), l.covers) << l.each << " " << l.amount;
 }
 
 // The card row opens the card choice over the panel: a card whose limit is below the price is
 // dimmed and cannot be chosen; choosing a credit card brings the panel back for it, the typed SMS
 // code kept and the check-code row added.
 TEST_F(BankCardPayTest, TheCardChoiceSwitchesTheCardAndKeepsTheTypedCode) {
-    const std::string id = addOrder(Json::array({bankCard(3, "D", 0, "建设银行"), bankCard(7, "D", 0, "交通银行", 300),
-                                                 bankCard(2, "C", 0, "工商银行")}));
+    const std::string id = addOrder(
+        Json::array({bankCard(3, "D", 0, "建设银行"), bankCard(7, "D", 0, "交通银行", 300), bankCard(2, "C", 0, "工商银行")}));
     auto page = openPage(id);
     ASSERT_TRUE(page && page->payInfo);
     ASSERT_TRUE(tapText("建设银行"));
@@ -311,7 +325,8 @@ TEST_F(BankCardPayTest, TheCardChoiceSwitchesTheCardAndKeepsTheTypedCode) {
     ASSERT_TRUE(findViewByText("选择银行卡"));
     auto picker = findViewOfClass<VXPSelectCardCell>();
     ASSERT_TRUE(picker);
-    auto choice = cast<VXPSelectCardViewController>(VXPAlertViewStack::sharedInstance()->alertViews.back()->childViewControllers().front());
+    auto choice =
+        cast<VXPSelectCardViewController>(VXPAlertViewStack::sharedInstance()->alertViews.back()->childViewControllers().front());
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->viewHeight(), 170);
     auto limited = cast<VXPSelectCardCell>(choice->tableView()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));

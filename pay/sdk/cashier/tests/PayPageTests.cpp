@@ -48,7 +48,9 @@ protected:
     void SetUp() override {
         PayServiceTest::SetUp();
         pay.setOrders(orders);
-        orderId = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "雅思口语7分计划"}, {"pay_money", "4500"},
+        orderId = orders.add("tok-42", {{"status", "wait_for_pay"},
+                                        {"course_name", "雅思口语7分计划"},
+                                        {"pay_money", "4500"},
                                         {"user", {{"number", "883207"}, {"name", "吴嘉怡"}}}});
         root = make<UIViewController>();
         navigation = make<UINavigationController>(root);
@@ -83,10 +85,10 @@ TEST_F(PayPageTest, ThePayPageShowsTheOrderItsGroupsAndTheNotice) {
     registerUser("42", "tok-42");
     auto page = open(orderId);
     ASSERT_TRUE(page && page->payInfo);
-    for (const std::string& text : {std::string("支付订单"), orderId, std::string("雅思口语7分计划"), std::string("￥4500"), 
-                                   std::string("第三方支付"), std::string("微信支付"), std::string("支付宝支付"),
-                                   std::string("银联支付"), std::string("银行卡支付"), std::string("招商银行储蓄卡(6789)"),
-                                   std::string("添加银行卡支付")})
+    for (const std::string& text :
+         {std::string("支付订单"), orderId, std::string("雅思口语7分计划"), std::string("￥4500"), std::string("第三方支付"),
+          std::string("微信支付"), std::string("支付宝支付"), std::string("银联支付"), std::string("银行卡支付"),
+          std::string("招商银行储蓄卡(6789)"), std::string("添加银行卡支付")})
         EXPECT_TRUE(findViewByText(text)) << text;
     // The reply's account part reached the pay account.
     EXPECT_FALSE(VXPAccountManager::shareInstance()->hasPayPwd);
@@ -156,8 +158,9 @@ TEST_F(PayPageTest, VendorPaymentsEndOnceInTheSuccessRouteTheFailurePageOrNowher
     registerUser("42", "tok-42");
     VXPCustomData::shareInstance()->weixinAppId = "wx-sandbox";
     // The vendor never pays this one, as its sample data says.
-    const std::string unpaid = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "高考英语作文冲刺"},
-                                                     {"pay_money", "960"}, {"vendor_settle", "unpaid"}});
+    const std::string unpaid = orders.add(
+        "tok-42",
+        {{"status", "wait_for_pay"}, {"course_name", "高考英语作文冲刺"}, {"pay_money", "960"}, {"vendor_settle", "unpaid"}});
     auto page = open(unpaid);
     ASSERT_TRUE(page && page->payInfo);
 
@@ -263,13 +266,44 @@ TEST_F(PayPageTest, VendorAnswersMapToPaidCancelledOrFailedOnce) {
         long code;
         std::string reason;
     } cases[] = {
-        {"alipay 9000", [](VXPVendorPayManager& m) { m.processAlipayCallback({{"resultStatus", "9000"}}); }, 0, ""},
-        {"alipay 6002", [](VXPVendorPayManager& m) { m.processAlipayCallback({{"resultStatus", "6002"}}); }, 2, "网络连接错误"},
-        {"alipay 4000", [](VXPVendorPayManager& m) { m.processAlipayCallback({{"resultStatus", "4000"}}); }, 2, "订单支付失败"},
+        {"alipay 9000",
+         [](VXPVendorPayManager& m) {
+             m.processAlipayCallback({{"resultStatus", "9000"}});
+         },
+         0, ""},
+        {"alipay 6002",
+         [](VXPVendorPayManager& m) {
+             m.processAlipayCallback({{"resultStatus", "6002"}});
+         },
+         2, "网络连接错误"},
+        {"alipay 4000",
+         [](VXPVendorPayManager& m) {
+             m.processAlipayCallback({{"resultStatus", "4000"}});
+         },
+         2, "订单支付失败"},
         {"wechat 0", [](VXPVendorPayManager& m) { m.onResp(make<BaseResp>()); }, 0, ""},
-        {"wechat -2", [](VXPVendorPayManager& m) { auto r = make<BaseResp>(); r->errCode = -2; m.onResp(r); }, 1, ""},
-        {"wechat -1", [](VXPVendorPayManager& m) { auto r = make<BaseResp>(); r->errCode = -1; r->errStr = "签名错误"; m.onResp(r); }, 2, "签名错误"},
-        {"wechat -3", [](VXPVendorPayManager& m) { auto r = make<BaseResp>(); r->errCode = -3; m.onResp(r); }, 2, ""},
+        {"wechat -2",
+         [](VXPVendorPayManager& m) {
+             auto r = make<BaseResp>();
+             r->errCode = -2;
+             m.onResp(r);
+         },
+         1, ""},
+        {"wechat -1",
+         [](VXPVendorPayManager& m) {
+             auto r = make<BaseResp>();
+             r->errCode = -1;
+             r->errStr = "签名错误";
+             m.onResp(r);
+         },
+         2, "签名错误"},
+        {"wechat -3",
+         [](VXPVendorPayManager& m) {
+             auto r = make<BaseResp>();
+             r->errCode = -3;
+             m.onResp(r);
+         },
+         2, ""},
         {"unionpay success", [](VXPVendorPayManager& m) { m.UPPayPluginResult("success"); }, 0, ""},
         {"unionpay cancel", [](VXPVendorPayManager& m) { m.UPPayPluginResult("cancel"); }, 1, ""},
         {"unionpay other", [](VXPVendorPayManager& m) { m.UPPayPluginResult("later"); }, 2, ""},
@@ -315,7 +349,8 @@ TEST_F(PayPageTest, TheStudyCoinTableFollowsTheBalanceAndTheHostsWish) {
     double granted = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Json order{{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"}, {"pay_money", "18"}, {"is_xb_pay_course", true}};
+        Json order{
+            {"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"}, {"pay_money", "18"}, {"is_xb_pay_course", true}};
         if (!c.coinMoney.is_null()) order["coin_money"] = c.coinMoney;
         const std::string id = orders.add("tok-42", order);
         pay.cashier().grantCoins("tok-42", c.granted - granted);
@@ -328,12 +363,15 @@ TEST_F(PayPageTest, TheStudyCoinTableFollowsTheBalanceAndTheHostsWish) {
         char balance[64];
         std::snprintf(balance, sizeof balance, "学币余额  %.2f学币", c.granted);
         EXPECT_TRUE(findViewByText(std::string(balance) + (c.shortOfCoins ? "    余额不足" : ""))) << balance;
-        if (!c.coinMoney.is_null()) { EXPECT_TRUE(findViewByText(c.coinMoney.get<std::string>() + "学币")); }
+        if (!c.coinMoney.is_null()) {
+            EXPECT_TRUE(findViewByText(c.coinMoney.get<std::string>() + "学币"));
+        }
         navigation->popToRootViewControllerAnimated(false);
         runUntilIdle();
     }
     auto page = VOVevUze::payViewControllerWithOrderId(
-        orders.add("tok-42", {{"status", "wait_for_pay"}, {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}}),
+        orders.add("tok-42",
+                   {{"status", "wait_for_pay"}, {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}}),
         true, false, nullptr);
     navigation->pushViewController(page, false);
     ASSERT_TRUE(runUntil([&] { return page->payInfo != nullptr; }));
@@ -348,8 +386,11 @@ TEST_F(PayPageTest, TheStudyCoinTableFollowsTheBalanceAndTheHostsWish) {
 // goes), the right one pays the order and the host hears it paid.
 TEST_F(PayPageTest, PayingWithCoinsAsksForThePayPassword) {
     registerUser("42", "tok-42");
-    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"},
-                                                 {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}});
+    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"},
+                                                 {"course_name", "新概念英语学币课"},
+                                                 {"pay_money", "18"},
+                                                 {"is_xb_pay_course", true},
+                                                 {"coin_money", "180"}});
     pay.cashier().grantCoins("tok-42", 200);
     auto page = open(id);
     ASSERT_TRUE(page && page->payInfo);
@@ -396,8 +437,11 @@ TEST_F(PayPageTest, PayingWithCoinsAsksForThePayPassword) {
 TEST_F(PayPageTest, CoinsWithoutAPasswordAskOnlyForConfirmation) {
     registerUser("42", "tok-42");
     pay.cashier().setNeedsNoPayPassword("tok-42");
-    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"},
-                                                 {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}});
+    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"},
+                                                 {"course_name", "新概念英语学币课"},
+                                                 {"pay_money", "18"},
+                                                 {"is_xb_pay_course", true},
+                                                 {"coin_money", "180"}});
     pay.cashier().grantCoins("tok-42", 200);
     auto page = open(id);
     ASSERT_TRUE(page && page->payInfo);
@@ -409,7 +453,8 @@ TEST_F(PayPageTest, CoinsWithoutAPasswordAskOnlyForConfirmation) {
         ASSERT_EQ(shownAlerts().size(), 1u);
         EXPECT_EQ(shownAlerts().front()->message, "你确定支付吗");
         EXPECT_FALSE(findViewOfClass<VXPPasswordView>());
-        ASSERT_TRUE(tap(alertButton(std::static_pointer_cast<UIView>(shownAlerts().front()), std::string(button) == "取消" ? 0 : 1)));
+        ASSERT_TRUE(
+            tap(alertButton(std::static_pointer_cast<UIView>(shownAlerts().front()), std::string(button) == "取消" ? 0 : 1)));
         advance(0.5);
     }
     ASSERT_TRUE(runUntil([&] { return !delivered.empty(); }));
@@ -472,8 +517,11 @@ TEST_F(PayPageTest, OnlyTheVendorsPaidSettlesTheOrderOnTheServer) {
 // order's pay information again, and the button turns from 立即充值 to 立即支付.
 TEST_F(PayPageTest, CoinsBoughtFromThePayPageShowOnItAtOnce) {
     registerUser("42", "tok-42");
-    const std::string id = orders.add(
-        "tok-42", {{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"}, {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}});
+    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"},
+                                                 {"course_name", "新概念英语学币课"},
+                                                 {"pay_money", "18"},
+                                                 {"is_xb_pay_course", true},
+                                                 {"coin_money", "180"}});
     auto page = open(id);
     ASSERT_TRUE(page && page->payInfo);
     EXPECT_TRUE(findViewByText("学币余额  0.00学币    余额不足"));
@@ -500,10 +548,10 @@ TEST_F(PayPageTest, TwoPagesResultsGoToTheirOwnClosures) {
     registerUser("42", "tok-42");
     std::vector<std::string> heard;
     auto pageFor = [&](const std::string& name, const Ref<UINavigationController>& stack) {
-        auto page = VOVevUze::payViewControllerWithOrderId(orderId, true, false,
-                                                           [&heard, name](long type, const Ref<VXPError>&, const std::optional<std::string>& action) {
-                                                               heard.push_back(name + " " + std::to_string(type) + " " + action.value_or(""));
-                                                           });
+        auto page = VOVevUze::payViewControllerWithOrderId(
+            orderId, true, false, [&heard, name](long type, const Ref<VXPError>&, const std::optional<std::string>& action) {
+                heard.push_back(name + " " + std::to_string(type) + " " + action.value_or(""));
+            });
         stack->pushViewController(page, false);
         return page;
     };
@@ -511,9 +559,10 @@ TEST_F(PayPageTest, TwoPagesResultsGoToTheirOwnClosures) {
     auto other = make<UINavigationController>(make<UIViewController>());
     auto second = pageFor("second", other);
     ASSERT_TRUE(first && second);
-    VOVevUze::payWithOrderId(orderId, "4500", 0, true, nullptr, [&heard](long type, const Ref<VXPError>&, const std::optional<std::string>&) {
-        heard.push_back("direct " + std::to_string(type));
-    });
+    VOVevUze::payWithOrderId(orderId, "4500", 0, true, nullptr,
+                             [&heard](long type, const Ref<VXPError>&, const std::optional<std::string>&) {
+                                 heard.push_back("direct " + std::to_string(type));
+                             });
     navigation->pushViewController(make<UIViewController>(), false);
     VXPViewControllerManager::toPaySucViewWithResulModel(VXPPayResultModel::payResultWithVXPError(nullptr), navigation);
     VXPViewControllerManager::cancelPayWithNavi(other);
@@ -527,8 +576,9 @@ TEST_F(PayPageTest, AReplacedHandOverReportsTwoToTheFirstCaller) {
     AlipaySDK::setAppInstalled(false);
     std::vector<std::string> heard;
     auto caller = [&heard](const std::string& name) {
-        return
-            [&heard, name](long code, const Ref<VXPError>& error) { heard.push_back(name + " " + std::to_string(code) + (error ? " " + error->reason : "")); };
+        return [&heard, name](long code, const Ref<VXPError>& error) {
+            heard.push_back(name + " " + std::to_string(code) + (error ? " " + error->reason : ""));
+        };
     };
     manager->starVendorPay(make<VXPVendorPayAliModel>(), "P1", root, caller("first"));
     EXPECT_TRUE(heard.empty());

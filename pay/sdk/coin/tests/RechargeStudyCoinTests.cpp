@@ -40,8 +40,7 @@ protected:
                             {"pay_money", std::to_string(6 * (i + 1))},
                             {"coin_money", std::to_string(60 * (i + 1))},
                             {"is_hover", std::find(hover.begin(), hover.end(), i) != hover.end()}});
-        server.routeJSON("POST", path("order/studyCoin"),
-                         Json{{"code", 0}, {"data", {{"list", list}, {"info", "说明"}}}}.dump());
+        server.routeJSON("POST", path("order/studyCoin"), Json{{"code", 0}, {"data", {{"list", list}, {"info", "说明"}}}}.dump());
     }
     Ref<UIViewController> root;
     Ref<UINavigationController> navigation;
@@ -93,7 +92,7 @@ TEST_F(RechargeStudyCoinTest, ATapMovesTheSelectionAndTheGridIsDrawnWithTheOrang
     EXPECT_TRUE(ViewRenderer::writePNG(image, home() + "/shots/recharge.png"));
     // The selected tile's border is orange where it is drawn.
     CGRect tile = first->convertRectToView(first->bounds(), nullptr);
-    uint32_t edge = image->pixelAt(int(tile.origin.x * 2 + tile.size.width), int(tile.origin.y * 2) );
+    uint32_t edge = image->pixelAt(int(tile.origin.x * 2 + tile.size.width), int(tile.origin.y * 2));
     EXPECT_GT((edge >> 16) & 0xff, 0xc0u) << std::hex << edge;
     EXPECT_NE(ScreenDump::dumpScreen().find("(60学币)"), std::string::npos);
 }

@@ -28,10 +28,10 @@ protected:
         showWindow(navigation);
     }
     void listen() {
-        VXPPayActionManager::shareInstance()->payResultCallback =
-            [this](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
-                delivered.push_back({type, error ? long(error->code) : -1, action});
-            };
+        VXPPayActionManager::shareInstance()->payResultCallback = [this](long type, const Ref<VXPError>& error,
+                                                                         const std::optional<std::string>& action) {
+            delivered.push_back({type, error ? long(error->code) : -1, action});
+        };
     }
     void push(const Ref<UIViewController>& c) {
         navigation->pushViewController(c, false);
@@ -94,10 +94,10 @@ TEST_F(PayFlowTest, TheExitsOfAPayment) {
     EXPECT_TRUE(VXPViewControllerManager::toOrderDetailViewWithNavi(navigation, ""));
     EXPECT_FALSE(VXPViewControllerManager::finishPayWithNavi(nullptr, 0, nullptr));
     EXPECT_TRUE(VXPViewControllerManager::finishPayWithNavi(navigation, 0, nullptr));
-    EXPECT_EQ(delivered, (std::vector<Delivered>{{2, -1, std::nullopt},
-                                                 {1, -1, std::nullopt},
-                                                 {0, -1, std::string(kVXPActionToOrderDetail)},
-                                                 {0, -1, std::nullopt}}));
+    EXPECT_EQ(
+        delivered,
+        (std::vector<Delivered>{
+            {2, -1, std::nullopt}, {1, -1, std::nullopt}, {0, -1, std::string(kVXPActionToOrderDetail)}, {0, -1, std::nullopt}}));
 }
 
 TEST_F(PayFlowTest, TheTwoButtonAlertCallsOnlyFromItsActionButton) {
@@ -112,9 +112,8 @@ TEST_F(PayFlowTest, TheTwoButtonAlertCallsOnlyFromItsActionButton) {
     EXPECT_TRUE(answers.empty());
     EXPECT_FALSE(findViewByText("确定放弃本次支付吗？"));
 
-    VXPViewControllerManager::showAlertWithTitle("提示", "确定放弃本次支付吗？", "再想想", "放弃", [&](bool yes) {
-        answers.push_back(yes);
-    });
+    VXPViewControllerManager::showAlertWithTitle("提示", "确定放弃本次支付吗？", "再想想", "放弃",
+                                                 [&](bool yes) { answers.push_back(yes); });
     runUntilIdle();
     EXPECT_TRUE(tapText("放弃"));
     advance(1);

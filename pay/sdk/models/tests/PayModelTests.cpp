@@ -24,8 +24,12 @@ TEST_F(PayModelTest, AnOrderReadsItsKeysTheAmountAsTextAndNothingUnmapped) {
         ASSERT_TRUE(order);
         EXPECT_EQ(order->productPrice, c.price);
     }
-    auto order = orderFrom({{"purchase_id", "P2"}, {"course_name", "数学"}, {"teacher_name", "王老师"},
-                            {"product_id", "com.quorvel.coin6"}, {"is_xb_pay_course", 1}, {"coin_money", 300},
+    auto order = orderFrom({{"purchase_id", "P2"},
+                            {"course_name", "数学"},
+                            {"teacher_name", "王老师"},
+                            {"product_id", "com.quorvel.coin6"},
+                            {"is_xb_pay_course", 1},
+                            {"coin_money", 300},
                             {"productId", "never read"}});
     EXPECT_EQ(order->orderId, "P2");
     EXPECT_EQ(order->productName, "数学");
@@ -40,8 +44,7 @@ TEST_F(PayModelTest, AnOrderReadsItsKeysTheAmountAsTextAndNothingUnmapped) {
     auto made = VXPOrderInfoModel::orderInfoWithOrderId("P3", "prod", "apple", "课", "5");
     EXPECT_EQ(made->appleProductId, "apple");
     EXPECT_EQ(made->productId, "prod");
-    EXPECT_EQ(made->description(),
-              "orderId:P3,appleProductId:apple,productId:prod,productName:课,productPrice:5,notice:(null)");
+    EXPECT_EQ(made->description(), "orderId:P3,appleProductId:apple,productId:prod,productName:课,productPrice:5,notice:(null)");
 }
 
 // Equality sees every property, mapped or not, and an archive brings every one of them back.
@@ -104,11 +107,13 @@ TEST_F(PayModelTest, PayInformationMapsItsGroupsMethodsAndCards) {
     struct ActionCase {
         const char* text;
         long code;
-    } actions[] = {{"alipay", 1}, {"weixinpay", 2}, {"unionpay", 3}, {"bankpay", 4}, {"addandpay", 5}, {"pospay", 6},
-                   {"Alipay", 0}, {"coinpay", 0}};
+    } actions[] = {{"alipay", 1},    {"weixinpay", 2}, {"unionpay", 3}, {"bankpay", 4},
+                   {"addandpay", 5}, {"pospay", 6},    {"Alipay", 0},   {"coinpay", 0}};
     for (const auto& a : actions) {
         EXPECT_EQ(VXPPayMethodBankModel::actionType(a.text), a.code) << a.text;
-        if (a.code) { EXPECT_EQ(VXPPayMethodBankModel::actionString(a.code), a.text); }
+        if (a.code) {
+            EXPECT_EQ(VXPPayMethodBankModel::actionString(a.code), a.text);
+        }
     }
     EXPECT_EQ(VXPPayMethodBankModel::actionString(0), std::nullopt);
     EXPECT_EQ(VXPPayMethodBankModel::actionString(7), std::nullopt);

@@ -126,10 +126,12 @@ TEST_F(PayLoginTest, TheServiceChecksTheAppTokenAndRefusesReplays) {
         request.method = "POST";
         request.url = server.baseURL() + captured.path;
         request.form = HTTPFields(captured.fields.begin(), captured.fields.end());
-        for (const char* name : {"qvlsign", "qvltoken", "qvlthird", "qvlapptype"}) request.headers.push_back({name, captured.header(name)});
+        for (const char* name : {"qvlsign", "qvltoken", "qvlthird", "qvlapptype"})
+            request.headers.push_back({name, captured.header(name)});
         std::optional<long> code;
-        (void)HTTPClient::sharedClient()->start(request,
-                                                [&](const HTTPResponse& response) { code = jsonLong(Json::parse(response.text(), nullptr, false), "code"); });
+        (void)HTTPClient::sharedClient()->start(request, [&](const HTTPResponse& response) {
+            code = jsonLong(Json::parse(response.text(), nullptr, false), "code");
+        });
         EXPECT_TRUE(runUntil([&] { return code.has_value(); }));
         return code.value_or(-1);
     };

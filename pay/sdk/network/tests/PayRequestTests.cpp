@@ -20,8 +20,7 @@ TEST_F(PaySignatureTest, SourceTextOfTheSortedEncodedFields) {
         {Json{{"empty", ""}}, "", "token=,values=empty#,pay_url#pay%2FthirdPay"},
         {Json{{"v", "1,2#3"}}, "", "token=,values=pay_url#pay%2FthirdPay,v#1%2C2%233"},
         {Json{{"name", "学币"}}, "", "token=,values=name#%E5%AD%A6%E5%B8%81,pay_url#pay%2FthirdPay"},
-        {Json{{"is_sandbox", true}, {"qvllat", 39.9042}}, "",
-         "token=,values=is_sandbox#1,pay_url#pay%2FthirdPay,qvllat#39.9042"},
+        {Json{{"is_sandbox", true}, {"qvllat", 39.9042}}, "", "token=,values=is_sandbox#1,pay_url#pay%2FthirdPay,qvllat#39.9042"},
     };
     for (const auto& c : cases) EXPECT_EQ(VXPApiSignature::signatureSource(url, c.params, c.token), c.source);
     EXPECT_EQ(VXPApiSignature::signatureSource("order/getPurchase", Json::object(), ""),
@@ -59,10 +58,8 @@ TEST_F(PaySignatureTest, ErrorCodesAndEnvelopes) {
         int64_t code;
         std::string reason;
     } envelopes[] = {
-        {Json::object(), 1003013000, "未知错误"},
-        {Json{{"code", "2003000008"}, {"msg", "x"}}, 2003000008, "x"},
-        {Json{{"code", 7}, {"msg", 12}}, 7, "12"},
-        {Json{{"code", "abc"}}, 1003013000, "未知错误"},
+        {Json::object(), 1003013000, "未知错误"},  {Json{{"code", "2003000008"}, {"msg", "x"}}, 2003000008, "x"},
+        {Json{{"code", 7}, {"msg", 12}}, 7, "12"}, {Json{{"code", "abc"}}, 1003013000, "未知错误"},
         {Json::array(), 1003013000, "未知错误"},
     };
     for (const auto& e : envelopes) {

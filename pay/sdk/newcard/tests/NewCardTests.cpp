@@ -46,7 +46,8 @@ protected:
         PayServiceTest::SetUp();
         pay.setOrders(orders);
         registerUser("42", "tok-42");
-        orderId = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "初二数学一对一提高"}, {"pay_money", "1800"}});
+        orderId =
+            orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "初二数学一对一提高"}, {"pay_money", "1800"}});
         root = make<UIViewController>();
         navigation = make<UINavigationController>(root);
         showWindow(navigation);
@@ -100,9 +101,11 @@ TEST_F(NewCardTest, TheCardFormIsCheckedInOrder) {
         const char* message;  // none: passes
     } cases[] = {
         {"good debit", [](VXPCardInfoModel&) {}, "D", nullptr},
-        {"debit without check code or expiry", [](VXPCardInfoModel& c) { c.cardCode.reset(), c.periodDate.reset(); }, "D", nullptr},
+        {"debit without check code or expiry", [](VXPCardInfoModel& c) { c.cardCode.reset(), c.periodDate.reset(); }, "D",
+         nullptr},
         {"good credit", [](VXPCardInfoModel&) {}, "C", nullptr},
-        {"everything empty", [](VXPCardInfoModel& c) { c.idNum.reset(), c.name.reset(), c.phone.reset(), c.cardNum.reset(); }, "D", "身份证号不能为空"},
+        {"everything empty", [](VXPCardInfoModel& c) { c.idNum.reset(), c.name.reset(), c.phone.reset(), c.cardNum.reset(); },
+         "D", "身份证号不能为空"},
         {"bad ID", [](VXPCardInfoModel& c) { c.idNum = "1101"; }, "D", "身份证号不合法"},
         {"no name", [](VXPCardInfoModel& c) { c.name = ""; }, "D", "姓名不能为空"},
         {"latin name", [](VXPCardInfoModel& c) { c.name = "Wang"; }, "D", "姓名不合法"},
@@ -168,9 +171,7 @@ TEST_F(NewCardTest, ANewCardIsVerifiedBySmsThenPays) {
         Ref<VXPError> error;
         VXPPayWrapper::getBankPayVerify(order(), goodCard(c.type),
                                         [&](const std::optional<std::string>& t, const std::optional<std::string>& k,
-                                            const Ref<VXPError>& e) {
-                                            third = t, token = k, error = e, answered = true;
-                                        });
+                                            const Ref<VXPError>& e) { third = t, token = k, error = e, answered = true; });
         ASSERT_TRUE(runUntil([&] { return answered; }));
         ASSERT_FALSE(error) << error->reason;
         const auto sent = server.requests(path("pay/bankPayVerify")).back();
@@ -186,7 +187,8 @@ TEST_F(NewCardTest, ANewCardIsVerifiedBySmsThenPays) {
     // The code the phone got pays the order; the new card pays in one step next time, so a user
     // without a pay password is offered to set one.
     const std::string code = pay.cashier().smsCodes("tok-42").back();
-    VXPPayWrapper::payWithCardInfo(goodCard("C"), order(), code, third, token, [&](const Ref<VXPPayResultModel>& r) { result = r; });
+    VXPPayWrapper::payWithCardInfo(goodCard("C"), order(), code, third, token,
+                                   [&](const Ref<VXPPayResultModel>& r) { result = r; });
     ASSERT_TRUE(runUntil([&] { return result && !result->error() && orders.payStatus("tok-42", orderId) == 1; }));
     EXPECT_TRUE(result->needPayPwd());
     EXPECT_EQ(server.requests(path("pay/bankPay")).back().field("sms_code"), code);
@@ -195,14 +197,16 @@ TEST_F(NewCardTest, ANewCardIsVerifiedBySmsThenPays) {
 // The bank lists and a bound card's details, as the pay service sends them.
 TEST_F(NewCardTest, BankListsTakeTheirListsCardTypeAndACardWithoutTypeIsDebit) {
     server.route("POST", path("pay/supportBankList"), [](const SandboxRequest&) {
-        return SandboxReply::json(Json{{"code", 0}, {"data", {{"credit", {{{"code", "CMB"}, {"name", "招商银行"}, {"card_type", "D"}}}}}}}.dump());
+        return SandboxReply::json(
+            Json{{"code", 0}, {"data", {{"credit", {{{"code", "CMB"}, {"name", "招商银行"}, {"card_type", "D"}}}}}}}.dump());
     });
     bool answered = false;
     VXPBankWrapper::BankLists credit, deposit;
-    VXPBankWrapper::getBankListWithResul([&](const VXPBankWrapper::BankLists& c, const VXPBankWrapper::BankLists& d, const Ref<VXPError>& e) {
-        EXPECT_FALSE(e);
-        credit = c, deposit = d, answered = true;
-    });
+    VXPBankWrapper::getBankListWithResul(
+        [&](const VXPBankWrapper::BankLists& c, const VXPBankWrapper::BankLists& d, const Ref<VXPError>& e) {
+            EXPECT_FALSE(e);
+            credit = c, deposit = d, answered = true;
+        });
     ASSERT_TRUE(runUntil([&] { return answered; }));
     ASSERT_TRUE(credit && credit->size() == 1u);
     EXPECT_EQ(credit->front()->cardType, "C");
@@ -216,8 +220,11 @@ TEST_F(NewCardTest, BankListsTakeTheirListsCardTypeAndACardWithoutTypeIsDebit) {
     EXPECT_EQ(error->reason, "银行卡id不能为空");
     EXPECT_TRUE(server.requests(path("pay/cardInfo")).empty());
     server.route("POST", path("pay/cardInfo"), [](const SandboxRequest&) {
-        return SandboxReply::json(Json{{"code", 0}, {"data", {{"bank_info", {{"code", "ICBC"}, {"name", "工商银行"}}},
-                                                              {"card_info", {{"card_no", "6222021234567890"}, {"card_phone", "13900139000"}}}}}}.dump());
+        return SandboxReply::json(Json{{"code", 0},
+                                       {"data",
+                                        {{"bank_info", {{"code", "ICBC"}, {"name", "工商银行"}}},
+                                         {"card_info", {{"card_no", "6222021234567890"}, {"card_phone", "13900139000"}}}}}}
+                                      .dump());
     });
     Ref<VXPCardInfoModel> card;
     VXPPayWrapper::getPayCardInfo(17, [&](const Ref<VXPCardInfoModel>& c, const Ref<VXPError>&) { card = c; });
@@ -237,7 +244,9 @@ TEST_F(NewCardTest, TheCardNumberGroupsByFourAndKeepsTheCursor) {
     auto field = page->numTextField;
     ASSERT_TRUE(tap(field));
     EXPECT_EQ(findViewByText("付款金额 ￥1800", page->view()), page->moneyLabel);
-    auto typed = [&](const std::string& text) { for (char c : text) field->insertText(std::string(1, c)); };
+    auto typed = [&](const std::string& text) {
+        for (char c : text) field->insertText(std::string(1, c));
+    };
     typed("62220");
     EXPECT_EQ(field->text(), "6222 0");
     EXPECT_EQ(field->selectedRange().location, 6u);
@@ -370,7 +379,8 @@ TEST_F(NewCardTest, BrowsingTheBanksChoosesNothing) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->selectionStyle, UITableViewCellSelectionStyleNone);
     EXPECT_FALSE(cell->vxpUnabled());
-    EXPECT_TRUE(cast<VXPTableViewCell>(list->cashTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(2, 0)))->vxpUnabled());
+    EXPECT_TRUE(
+        cast<VXPTableViewCell>(list->cashTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(2, 0)))->vxpUnabled());
     tap(cell);
     advance(0.5);
     EXPECT_EQ(navigation->topViewController(), list);

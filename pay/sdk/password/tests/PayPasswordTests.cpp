@@ -57,8 +57,7 @@ TEST_F(PayPasswordTest, TheSixDotFieldReportsAtExactlySixDigitsEachTime) {
         long dots;
         size_t reports;
     } steps[] = {
-        {"type", "12345", 5, 0}, {"type", "6", 6, 1}, {"type", "7", 6, 1},
-        {"delete", "", 5, 1},    {"type", "9", 6, 2},
+        {"type", "12345", 5, 0}, {"type", "6", 6, 1}, {"type", "7", 6, 1}, {"delete", "", 5, 1}, {"type", "9", 6, 2},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.act) + " " + step.text);
@@ -270,16 +269,14 @@ TEST_F(PayPasswordTest, TheKeyboardLiftsTheAlertCard) {
 TEST_F(PayPasswordTest, ThePasswordEntryHandsOverThePasswordAndForgetsIt) {
     registerUser("42", "tok-42");
     bool calledWithout = false;
-    VXPViewControllerManager::toVerifyPwdViewWithNavi(nullptr, [&](const std::optional<std::string>& p, const Ref<VXPAlertViewController>& a) {
-        calledWithout = !p && !a;
-    });
+    VXPViewControllerManager::toVerifyPwdViewWithNavi(
+        nullptr, [&](const std::optional<std::string>& p, const Ref<VXPAlertViewController>& a) { calledWithout = !p && !a; });
     EXPECT_TRUE(calledWithout);
 
     std::optional<std::string> password;
     Ref<VXPAlertViewController> holder;
-    VXPViewControllerManager::toVerifyPwdViewWithNavi(navigation, [&](const std::optional<std::string>& p, const Ref<VXPAlertViewController>& a) {
-        password = p, holder = a;
-    });
+    VXPViewControllerManager::toVerifyPwdViewWithNavi(
+        navigation, [&](const std::optional<std::string>& p, const Ref<VXPAlertViewController>& a) { password = p, holder = a; });
     advance(0.5);
     ASSERT_TRUE(findViewByText("请输入支付密码"));
     auto entry = findViewOfClass<VXPPasswordView>();
@@ -304,7 +301,8 @@ TEST_F(PayPasswordTest, TheVerifyPromptIsAsHighAsItsContent) {
     registerUser("42", "tok-42");
     auto verify = make<VXPPwdVerifyViewController>([](const std::string&, const Ref<VXPPwdVerifyViewController>&) {}, navigation);
     EXPECT_DOUBLE_EQ(verify->viewHeight(), 35 + 20 + 20);
-    VXPViewControllerManager::toVerifyPwdViewWithNavi(navigation, [](const std::optional<std::string>&, const Ref<VXPAlertViewController>&) {});
+    VXPViewControllerManager::toVerifyPwdViewWithNavi(
+        navigation, [](const std::optional<std::string>&, const Ref<VXPAlertViewController>&) {});
     advance(0.5);
     layout();
     auto entry = findViewOfClass<VXPPasswordView>();

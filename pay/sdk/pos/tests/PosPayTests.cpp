@@ -15,8 +15,8 @@ protected:
         PayServiceTest::SetUp();
         pay.setOrders(orders);
         registerUser("42", "tok-42");
-        orderId = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "少儿美术集体课"}, {"pay_money", "960"},
-                                        {"pos_pay", true}});
+        orderId = orders.add(
+            "tok-42", {{"status", "wait_for_pay"}, {"course_name", "少儿美术集体课"}, {"pay_money", "960"}, {"pos_pay", true}});
         navigation = make<UINavigationController>(make<UIViewController>());
         showWindow(navigation);
     }

@@ -37,10 +37,10 @@ protected:
         root = make<UIViewController>();
         navigation = make<UINavigationController>(root);
         showWindow(navigation);
-        VXPPayActionManager::shareInstance()->payResultCallback =
-            [this](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
-                delivered.push_back({type, error ? long(error->code) : -1, action});
-            };
+        VXPPayActionManager::shareInstance()->payResultCallback = [this](long type, const Ref<VXPError>& error,
+                                                                         const std::optional<std::string>& action) {
+            delivered.push_back({type, error ? long(error->code) : -1, action});
+        };
     }
     static Ref<VXPOrderInfoModel> order(const std::string& product = "初二数学一对一", const std::string& price = "128.00") {
         auto o = VXPOrderInfoModel::orderInfoWithOrderId("P20261219", "", "", product, price);
@@ -95,8 +95,10 @@ TEST_F(PayResultPagesTest, TheSuccessPageShowsTheOrderAndItsFooterFollowsThePayF
         EXPECT_EQ(text->attributesAtIndex(i).text.font, look->midFont) << i;
     }
     EXPECT_EQ(text->attributesAtIndex(4).text.foregroundColor, look->darkTextColor);
-    auto description = std::dynamic_pointer_cast<VXPPayResultTableViewCell>(
-        table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)))->describeLabel()->attributedText();
+    auto description =
+        std::dynamic_pointer_cast<VXPPayResultTableViewCell>(table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)))
+            ->describeLabel()
+            ->attributedText();
     EXPECT_EQ(description->string(), "订单号：P20261219 \n购买课程：初二数学一对一\n上课老师：王老师");
     shoot("pay-success.png");
     EXPECT_NE(ScreenDump::dumpScreen().find("查看订单"), std::string::npos);
@@ -118,7 +120,9 @@ TEST_F(PayResultPagesTest, TheSuccessPageShowsTheOrderAndItsFooterFollowsThePayF
     EXPECT_TRUE(findViewByText("设置支付密码"));
     EXPECT_DOUBLE_EQ(footer->pwdButton->frame().size.width, footer->orderDetailButton->frame().size.width);
     description = std::dynamic_pointer_cast<VXPPayResultTableViewCell>(
-        page->tableView()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)))->describeLabel()->attributedText();
+                      page->tableView()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)))
+                      ->describeLabel()
+                      ->attributedText();
     EXPECT_NE(description->string().find("购买课程：\n"), std::string::npos);
     shoot("pay-success-password.png");
 }
@@ -141,7 +145,8 @@ TEST_F(PayResultPagesTest, TheFailurePageGrowsWithItsReasonAndEachWayOutReportsI
         return page ? page->tableView()->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)).size.height : 0.0;
     };
     CGFloat shortRow = heightFor("余额不足");
-    CGFloat longRow = heightFor("银行卡余额不足，或者本卡单笔支付限额低于本次支付金额，请换一张银行卡或者选择其他的支付方式后重新支付");
+    CGFloat longRow =
+        heightFor("银行卡余额不足，或者本卡单笔支付限额低于本次支付金额，请换一张银行卡或者选择其他的支付方式后重新支付");
     EXPECT_GT(longRow, shortRow);
     auto page = std::dynamic_pointer_cast<VXPPayFailViewController>(navigation->topViewController());
     auto cell = std::dynamic_pointer_cast<VXPPayResultTableViewCell>(
@@ -155,7 +160,8 @@ TEST_F(PayResultPagesTest, TheFailurePageGrowsWithItsReasonAndEachWayOutReportsI
     tapBack();
     EXPECT_TRUE(tapText("取消支付"));
     EXPECT_TRUE(tapText("重新支付"));  // no pay page in the stack
-    EXPECT_EQ(delivered, (std::vector<ResultDelivered>{{2, 2003000010, std::nullopt}, {1, -1, std::nullopt}, {2, -1, std::nullopt}}));
+    EXPECT_EQ(delivered,
+              (std::vector<ResultDelivered>{{2, 2003000010, std::nullopt}, {1, -1, std::nullopt}, {2, -1, std::nullopt}}));
 
     // Started on the pay page: "重新支付" goes back to it and reports nothing.
     delivered.clear();

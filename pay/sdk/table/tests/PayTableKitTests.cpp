@@ -107,7 +107,8 @@ TEST_F(PayTableKitTest, FootersPlaceTheirButtonsAndTheBannerMeasuresItsTitle) {
     banner->titleLabel->setText("公告");
     CGFloat line = banner->titleLabel->sizeThatFits({w - 30, 0}).height;
     EXPECT_EQ(VXPTableViewTitleHeaderFooterView::viewHeightWithTitle("公告"), line + 10 + 1);
-    EXPECT_GT(VXPTableViewTitleHeaderFooterView::viewHeightWithTitle(std::string(40, 'x') + "银行系统维护期间暂停绑定新卡，请稍后再试，给您带来不便敬请谅解。"),
+    EXPECT_GT(VXPTableViewTitleHeaderFooterView::viewHeightWithTitle(
+                  std::string(40, 'x') + "银行系统维护期间暂停绑定新卡，请稍后再试，给您带来不便敬请谅解。"),
               line + 11);
     auto close = banner->closeButton();
     EXPECT_EQ(close, banner->closeButton());

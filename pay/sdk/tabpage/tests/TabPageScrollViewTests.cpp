@@ -9,7 +9,8 @@ namespace {
 class TabPageRecorder : public VXPTabPageScrollViewDelegate {
 public:
     void VXPTabPageScrollView_didPageItemSelected_withTabIndex(const Ref<VXPTabPageScrollView>&,
-                                                               const Ref<VXPTabPageScrollViewPageItem>& item, long index) override {
+                                                               const Ref<VXPTabPageScrollViewPageItem>& item,
+                                                               long index) override {
         selected.push_back({item->tabName, index});
     }
     std::vector<std::pair<std::string, long>> selected;

@@ -32,7 +32,8 @@ TEST_F(PayHUDTest, MessagesHideAfterTheirDelayAndThenCallBack) {
     struct Case {
         void (*show)(const std::string&, const Ref<UIView>&, double, HUDView_vxp::OnHide);
         double delay;
-    } cases[] = {{HUDView_vxp::vxp_showMessageThenHide, 2}, {HUDView_vxp::vxp_showErrorThenHide, 3},
+    } cases[] = {{HUDView_vxp::vxp_showMessageThenHide, 2},
+                 {HUDView_vxp::vxp_showErrorThenHide, 3},
                  {HUDView_vxp::vxp_showSuccessThenHide, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.delay);

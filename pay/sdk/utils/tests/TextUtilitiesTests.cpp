@@ -85,7 +85,10 @@ TEST_F(PayTextUtilitiesTest, TypingACardNumberKeepsTheCursorWithItsDigit) {
         std::string spaced;
         unsigned long spacedCursor;
     } cases[] = {
-        {"6222 02a12345", 8, "622202" "12345", 6, "6222 0212 345", 7},
+        {"6222 02a12345", 8,
+         "622202"
+         "12345",
+         6, "6222 0212 345", 7},
         {"12345678", 8, "12345678", 8, "1234 5678", 9},
         {"1234", 0, "1234", 0, "1234", 0},
         {"a1b2", 4, "12", 2, "12", 2},
@@ -118,4 +121,3 @@ TEST_F(PayTextUtilitiesTest, MeasuringRoundsUpAndWrapsAtTheWidth) {
 }
 
 }  // namespace
-

@@ -92,8 +92,9 @@ TEST_F(PayWebPageTest, TheAgreementAndThePayHelpOpenOnTheAccountsAddresses) {
         bool (*open)(const Ref<UINavigationController>&);
         const char* title;
         const char* url;
-    } cases[] = {{&VXPViewControllerManager::toUserProtocolViewWithNavi, "服务协议", "http://127.0.0.1:9/pages/pay-agreement.html"},
-                 {&VXPViewControllerManager::toPayHelpViewWithNavi, "一键支付说明", "http://127.0.0.1:9/pages/pay-keypay-help.html"}};
+    } cases[] = {
+        {&VXPViewControllerManager::toUserProtocolViewWithNavi, "服务协议", "http://127.0.0.1:9/pages/pay-agreement.html"},
+        {&VXPViewControllerManager::toPayHelpViewWithNavi, "一键支付说明", "http://127.0.0.1:9/pages/pay-keypay-help.html"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         ASSERT_TRUE(c.open(navigation));

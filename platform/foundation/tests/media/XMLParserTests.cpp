@@ -12,8 +12,8 @@ public:
     std::string abortAt;
     void parserDidStartDocument(NSXMLParser&) override { events.push_back("begin"); }
     void parserDidEndDocument(NSXMLParser&) override { events.push_back("end"); }
-    void parser_didStartElement(NSXMLParser& parser, const std::string& name, const std::string& uri,
-                                const std::string& qname, const std::map<std::string, std::string>& attributes) override {
+    void parser_didStartElement(NSXMLParser& parser, const std::string& name, const std::string& uri, const std::string& qname,
+                                const std::map<std::string, std::string>& attributes) override {
         std::string line = "<" + name;
         if (!uri.empty()) line += " {" + uri + "} " + qname;
         for (auto& [k, v] : attributes) line += " " + k + "=" + v;
@@ -25,10 +25,8 @@ public:
     }
     void parser_foundCharacters(NSXMLParser&, const std::string& s) override {
         // Text may arrive in pieces; join neighbouring pieces.
-        if (!events.empty() && events.back().starts_with("\""))
-            events.back().insert(events.back().size() - 1, s);
-        else
-            events.push_back("\"" + s + "\"");
+        if (!events.empty() && events.back().starts_with("\"")) events.back().insert(events.back().size() - 1, s);
+        else events.push_back("\"" + s + "\"");
     }
     void parser_foundCDATA(NSXMLParser&, const Bytes& block) override {
         events.push_back("cdata:" + std::string(block.begin(), block.end()));
@@ -57,12 +55,12 @@ Run parse(const std::string& xml, bool namespaces = false, const std::string& ab
 using Events = std::vector<std::string>;
 
 TEST(NSXMLParser, ReportsEventsInDocumentOrder) {
-    auto run = parse(R"(<msg type="rich" id="7"><title>Hi &amp; bye</title><body><![CDATA[<b>raw</b>]]></body><img src="a.png"/></msg>)");
+    auto run = parse(
+        R"(<msg type="rich" id="7"><title>Hi &amp; bye</title><body><![CDATA[<b>raw</b>]]></body><img src="a.png"/></msg>)");
     EXPECT_TRUE(run.ok);
     EXPECT_EQ(run.parser->parserError(), nullptr);
-    EXPECT_EQ(run.recorder->events,
-              (Events{"begin", "<msg id=7 type=rich", "<title", "\"Hi & bye\"", "/title", "<body", "cdata:<b>raw</b>",
-                      "/body", "<img src=a.png", "/img", "/msg", "end"}));
+    EXPECT_EQ(run.recorder->events, (Events{"begin", "<msg id=7 type=rich", "<title", "\"Hi & bye\"", "/title", "<body",
+                                            "cdata:<b>raw</b>", "/body", "<img src=a.png", "/img", "/msg", "end"}));
 }
 
 TEST(NSXMLParser, AttributeValuesHoldTheirCharactersNotReferences) {
@@ -83,8 +81,7 @@ TEST(NSXMLParser, AttributeValuesHoldTheirCharactersNotReferences) {
 
 TEST(NSXMLParser, NamesWithAndWithoutNamespaceProcessing) {
     const std::string xml = R"(<r:root xmlns:r="urn:q"><r:item/></r:root>)";
-    EXPECT_EQ(parse(xml, false).recorder->events,
-              (Events{"begin", "<r:root", "<r:item", "/r:item", "/r:root", "end"}));
+    EXPECT_EQ(parse(xml, false).recorder->events, (Events{"begin", "<r:root", "<r:item", "/r:item", "/r:root", "end"}));
     EXPECT_EQ(parse(xml, true).recorder->events,
               (Events{"begin", "<root {urn:q} r:root", "<item {urn:q} r:item", "/item", "/root", "end"}));
 }
@@ -97,8 +94,8 @@ TEST(NSXMLParser, MalformedInputFailsWithOneErrorAndStops) {
         {"<a><b></a>", NSXMLParserTagNameMismatchError},
         {"<a>", NSXMLParserPrematureDocumentEndError},
         {"", NSXMLParserEmptyDocumentError},
-        {"<a>&undefined;</a>", 26},  // an entity that is not declared
-        {"<a x='1' x='2'/>", 42},    // an attribute given twice
+        {"<a>&undefined;</a>", 26},           // an entity that is not declared
+        {"<a x='1' x='2'/>", 42},             // an attribute given twice
         {std::string("<a>\xff\xfe</a>"), 9},  // not UTF-8
     };
     for (const auto& c : cases) {
@@ -108,8 +105,7 @@ TEST(NSXMLParser, MalformedInputFailsWithOneErrorAndStops) {
         EXPECT_EQ(run.parser->parserError()->domain, NSXMLParserErrorDomain);
         EXPECT_EQ(run.parser->parserError()->code, c.code) << c.xml;
         auto& events = run.recorder->events;
-        EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.starts_with("error:"); }), 1)
-            << c.xml;
+        EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.starts_with("error:"); }), 1) << c.xml;
         EXPECT_EQ(std::find(events.begin(), events.end(), "end"), events.end()) << c.xml;
     }
 }

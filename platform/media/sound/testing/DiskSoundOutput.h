@@ -33,8 +33,7 @@ public:
     DiskSoundOutput& operator=(const DiskSoundOutput&) = delete;
 
     // The samples the device took, once `until` holds of them or the bound passed.
-    std::vector<int16_t> played(const std::function<bool(const std::vector<int16_t>&)>& until,
-                                double seconds = 5) const {
+    std::vector<int16_t> played(const std::function<bool(const std::vector<int16_t>&)>& until, double seconds = 5) const {
         std::vector<int16_t> samples;
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {

@@ -23,11 +23,11 @@ protected:
     Outcome load(const std::string& url) {
         Outcome out;
         auto view = make<UIImageView>();
-        UIImageView_WebCache::setImageWithURL(view, url, nullptr, 0,
-                                              [&](const Ref<UIImage>& image, const Ref<NSError>& error,
-                                                  ImageCacheType type, const std::string&) {
-                                                  out = {image, error, type, true};
-                                              });
+        UIImageView_WebCache::setImageWithURL(
+            view, url, nullptr, 0,
+            [&](const Ref<UIImage>& image, const Ref<NSError>& error, ImageCacheType type, const std::string&) {
+                out = {image, error, type, true};
+            });
         EXPECT_TRUE(runUntil([&] { return out.done; }));
         return out;
     }
@@ -55,11 +55,11 @@ TEST_F(FileURLTest, AFileURLLoadsTheFileAndCachesItAMissingOneFails) {
     auto bad = load(NSURL::fileURLWithPath(text)->absoluteString());
     EXPECT_FALSE(bad.image);
     EXPECT_TRUE(bad.error);
-    EXPECT_FALSE(ImageCache::sharedImageCache()->isCached(ImageCache::cacheKeyForURL(NSURL::fileURLWithPath(text)->absoluteString())));
+    EXPECT_FALSE(
+        ImageCache::sharedImageCache()->isCached(ImageCache::cacheKeyForURL(NSURL::fileURLWithPath(text)->absoluteString())));
 }
 
 }  // namespace
-
 
 namespace {
 class CancelledLoadTest : public NetTest {};

@@ -19,7 +19,9 @@ protected:
         blue = png(0xFF0000FF, 8);
         sandbox.route("GET", "/red.png", [this](const SandboxRequest&) { return SandboxReply{200, "image/png", red, {}}; });
         sandbox.route("GET", "/blue.png", [this](const SandboxRequest&) { return SandboxReply{200, "image/png", blue, {}}; });
-        sandbox.route("GET", "/text.png", [](const SandboxRequest&) { return SandboxReply{200, "image/png", "not an image", {}}; });
+        sandbox.route("GET", "/text.png", [](const SandboxRequest&) {
+            return SandboxReply{200, "image/png", "not an image", {}};
+        });
     }
     std::string red, blue;
 };
@@ -55,8 +57,9 @@ TEST_F(WebCacheTest, PlaceholderFirstThenTheImageWithItsCacheType) {
 TEST_F(WebCacheTest, APictureIsDecodedOnceAndAnswersOnlyForItsBytes) {
     auto view = make<UIImageView>();
     bool done = false;
-    UIImageView_WebCache::setImageWithURL(view, url("/red.png"), nullptr, 0,
-                                          [&](const Ref<UIImage>&, const Ref<NSError>&, ImageCacheType, const std::string&) { done = true; });
+    UIImageView_WebCache::setImageWithURL(
+        view, url("/red.png"), nullptr, 0,
+        [&](const Ref<UIImage>&, const Ref<NSError>&, ImageCacheType, const std::string&) { done = true; });
     ASSERT_TRUE(runUntil([&] { return done; }));
     std::string key = ImageCache::cacheKeyForURL(url("/red.png"));
     ASSERT_TRUE(view->image());
@@ -89,8 +92,9 @@ TEST_F(WebCacheTest, LatestLoadOfTheViewWinsAndBadDataIsNotCached) {
     EXPECT_EQ(UIImageView_WebCache::imageURL(view), url("/blue.png"));
 
     Ref<NSError> error;
-    UIImageView_WebCache::setImageWithURL(view, url("/text.png"), nullptr, 0,
-                                          [&](const Ref<UIImage>&, const Ref<NSError>& e, ImageCacheType, const std::string&) { error = e; });
+    UIImageView_WebCache::setImageWithURL(
+        view, url("/text.png"), nullptr, 0,
+        [&](const Ref<UIImage>&, const Ref<NSError>& e, ImageCacheType, const std::string&) { error = e; });
     ASSERT_TRUE(runUntil([&] { return error != nullptr; }));
     EXPECT_FALSE(ImageCache::sharedImageCache()->isCached(url("/text.png")));
 }
@@ -139,8 +143,9 @@ TEST_F(WebCacheTest, AButtonLoadsEachPictureOfEachStateOnItsOwnAndTheLatestWins)
     EXPECT_EQ(calls, 3);
 
     Ref<NSError> error;
-    UIButton_WebCache::setImageWithURL(button, "", UIControlStateNormal, nullptr, 0,
-                                       [&](const Ref<UIImage>&, const Ref<NSError>& e, ImageCacheType, const std::string&) { error = e; });
+    UIButton_WebCache::setImageWithURL(
+        button, "", UIControlStateNormal, nullptr, 0,
+        [&](const Ref<UIImage>&, const Ref<NSError>& e, ImageCacheType, const std::string&) { error = e; });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, NSURLErrorBadURL);
     EXPECT_FALSE(button->imageForState(UIControlStateNormal)) << "no URL: the picture is cleared to the placeholder";

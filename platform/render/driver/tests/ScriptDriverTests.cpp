@@ -43,7 +43,9 @@ namespace {
 class ColourScreen : public UIViewController {
 public:
     ColourScreen(Ref<UIColor> colour, std::string label, std::string button)
-        : colour_(std::move(colour)), label_(std::move(label)), button_(std::move(button)) {}
+        : colour_(std::move(colour)),
+          label_(std::move(label)),
+          button_(std::move(button)) {}
     std::function<void()> onButton;
     Ref<UITextField> field;
 
@@ -57,7 +59,11 @@ public:
             button->setFrame(CGRectMake(20, 200, 200, 44));
             button->setTitle(button_, UIControlStateNormal);
             button->accessibilityIdentifier = "next";
-            button->addBlock([this](NSObject*) { if (onButton) onButton(); }, UIControlEventTouchUpInside);
+            button->addBlock(
+                [this](NSObject*) {
+                    if (onButton) onButton();
+                },
+                UIControlEventTouchUpInside);
             view()->addSubview(button);
             field = make<UITextField>(CGRectMake(20, 300, 300, 40));
             field->placeholder = std::string("手机号");
@@ -163,7 +169,8 @@ tap #next
 until "详情"
 screenshot c.png
 )")) << driver->error();
-    EXPECT_EQ(said, (std::vector<std::string>{"1 Start: the first screen 0", "shot a.png", "shot b.png", "6 Detail: the second screen 2", "shot c.png"}));
+    EXPECT_EQ(said, (std::vector<std::string>{"1 Start: the first screen 0", "shot a.png", "shot b.png",
+                                              "6 Detail: the second screen 2", "shot c.png"}));
 }
 
 // A screen that draws its own bar, whose back item runs the screen's own back action.
@@ -175,8 +182,8 @@ public:
         view()->setBackgroundColor(UIColor::whiteColor());
         bar = make<UINavigationBar>(CGRectMake(0, 20, 375, 44));
         auto item = make<UINavigationItem>("网页");
-        item->setLeftBarButtonItem(make<UIBarButtonItem>("返回", UIBarButtonItemStylePlain, self<OwnBarScreen>(),
-                                                         &OwnBarScreen::goBack));
+        item->setLeftBarButtonItem(
+            make<UIBarButtonItem>("返回", UIBarButtonItemStylePlain, self<OwnBarScreen>(), &OwnBarScreen::goBack));
         bar->pushNavigationItem(item);
         view()->addSubview(bar);
     }
@@ -297,7 +304,9 @@ TEST_F(ScriptDriverTest, DismissClosesTheFrontMostPresentedScreenOnly) {
 class TurningScreen : public ColourScreen {
 public:
     TurningScreen() : ColourScreen(UIColor::blueColor(), "横屏", "") {}
-    UIInterfaceOrientationMask supportedInterfaceOrientations() const override { return UIInterfaceOrientationMaskAllButUpsideDown; }
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const override {
+        return UIInterfaceOrientationMaskAllButUpsideDown;
+    }
 };
 
 struct PngSize {
@@ -306,7 +315,8 @@ struct PngSize {
 PngSize pngSize(const std::string& png) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
     PngSize out;
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) out = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        out = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
     cairo_surface_destroy(s);
     return out;
 }
@@ -351,7 +361,8 @@ TEST_F(ScriptDriverTest, PickFillsTheMultiplePhotoPickerInOrder) {
     auto listener = std::make_shared<Listener>();
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
         const Bytes jpeg = UIImageJPEGRepresentation(UIImage::imageWithSize({20, 20}, 1, 0xFF2080FF), 0.9);
-        std::ofstream(home() + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+        std::ofstream(home() + "/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
     }
     auto present = [&](unsigned long most) {
         auto picker = make<MultiplePhotoPickerController>();
@@ -420,7 +431,8 @@ TEST_F(ScriptDriverTest, DragPressesLongOnOneViewAndLiftsOnTheOther) {
     auto recorder = make<Recorder>();
     recorder->in = first->view();
     first->view()->addGestureRecognizer(make<UILongPressGestureRecognizer>(recorder, &Recorder::fired));
-    for (auto [text, frame] : {std::pair{"起点", CGRectMake(20, 500, 100, 30)}, std::pair{"终点", CGRectMake(200, 560, 100, 30)}}) {
+    for (auto [text, frame] :
+         {std::pair{"起点", CGRectMake(20, 500, 100, 30)}, std::pair{"终点", CGRectMake(200, 560, 100, 30)}}) {
         auto label = make<UILabel>(frame);
         label->setText(text);
         first->view()->addSubview(label);
@@ -529,8 +541,7 @@ TEST_F(ScriptDriverTabsTest, TapsATabByItsTitleAndTheDumpListsTheTabs) {
     ASSERT_TRUE(driver->run("tap \"消息\"\nuntil \"消息列表\"\ndump\nscreenshot tabs.png")) << driver->error();
     EXPECT_EQ(tabs->selectedIndex(), 1u);
     // Each tab is a view of its own: the selected one says so, the badge is a label inside.
-    EXPECT_NE(dumped.find("UITabBarButton (187.5, 0, 187.5, 49) text=\"消息\" state=selected\n"), std::string::npos)
-        << dumped;
+    EXPECT_NE(dumped.find("UITabBarButton (187.5, 0, 187.5, 49) text=\"消息\" state=selected\n"), std::string::npos) << dumped;
     EXPECT_NE(dumped.find("UITabBarButton (0, 0, 187.5, 49) text=\"课程\"\n"), std::string::npos) << dumped;
     EXPECT_NE(dumped.find("UILabel (0, 0, 18, 18) text=\"3\"\n"), std::string::npos) << dumped;
     // The badge's red shows near the top of the second tab.
@@ -613,7 +624,7 @@ namespace {
 struct DriverPayClient : UIApplicationDelegate, WXApiDelegate {
     std::vector<int> codes;
     std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url,
-                                                                        const std::string&, const Json&) override {
+                                                                         const std::string&, const Json&) override {
         return WXApi::handleOpenURL(NSURL::URLWithString(url), std::shared_ptr<WXApiDelegate>(shared_from_me.lock()));
     }
     void onResp(const Ref<BaseResp>& resp) override { codes.push_back(resp->errCode); }
@@ -625,8 +636,7 @@ struct DriverPluginResults : UPPayPluginDelegate {
 };
 struct DriverStoreObserver : SKPaymentTransactionObserver {
     std::vector<std::pair<long, long>> seen;  // state, error code or -1
-    void paymentQueue_updatedTransactions(const Ref<SKPaymentQueue>&,
-                                          const std::vector<Ref<SKPaymentTransaction>>& ts) override {
+    void paymentQueue_updatedTransactions(const Ref<SKPaymentQueue>&, const std::vector<Ref<SKPaymentTransaction>>& ts) override {
         for (const auto& t : ts) seen.push_back({long(t->transactionState), t->error ? t->error->code : -1});
     }
 };
@@ -653,7 +663,8 @@ TEST_F(ScriptDriverTest, PayCommandsEndTheWaitingHandOverElseTheNext) {
 
     std::vector<std::string> statuses;
     ASSERT_TRUE(driver->run("alipay absent\nvendorpay alipay paid after 2")) << driver->error();
-    AlipaySDK::defaultService()->payOrder("order", "qvdriver", [&](const Json& r) { statuses.push_back(jsonString(r, "resultStatus")); });
+    AlipaySDK::defaultService()->payOrder("order", "qvdriver",
+                                          [&](const Json& r) { statuses.push_back(jsonString(r, "resultStatus")); });
     runUntilIdle();
     EXPECT_TRUE(statuses.empty());
     ASSERT_TRUE(driver->run("wait 2")) << driver->error();
@@ -682,10 +693,18 @@ TEST_F(ScriptDriverTest, PayCommandsEndTheWaitingHandOverElseTheNext) {
 
     struct Case {
         const char* script;
-    } cases[] = {{"vendorpay wechat"}, {"vendorpay paypal paid"}, {"vendorpay wechat maybe"},
-                 {"vendorpay alipay refuse"}, {"vendorpay wechat \"x\""}, {"vendorpay wechat paid 3"},
-                 {"vendorpay wechat fail x"}, {"vendorpay alipay paid after -1"}, {"wechat new"},
-                 {"alipay maybe"}, {"store next lost"}, {"store failed"}};
+    } cases[] = {{"vendorpay wechat"},
+                 {"vendorpay paypal paid"},
+                 {"vendorpay wechat maybe"},
+                 {"vendorpay alipay refuse"},
+                 {"vendorpay wechat \"x\""},
+                 {"vendorpay wechat paid 3"},
+                 {"vendorpay wechat fail x"},
+                 {"vendorpay alipay paid after -1"},
+                 {"wechat new"},
+                 {"alipay maybe"},
+                 {"store next lost"},
+                 {"store failed"}};
     for (const auto& c : cases) EXPECT_FALSE(driver->run(c.script)) << c.script;
 }
 

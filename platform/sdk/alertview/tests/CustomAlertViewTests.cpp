@@ -19,9 +19,7 @@ public:
         asked.push_back(index);
         return allow;
     }
-    void alertView_didDismissWithButtonIndex(const Ref<CustomAlertView>&, long index) override {
-        dismissed.push_back(index);
-    }
+    void alertView_didDismissWithButtonIndex(const Ref<CustomAlertView>&, long index) override { dismissed.push_back(index); }
 };
 
 class CustomAlertViewTest : public UIKitTest {

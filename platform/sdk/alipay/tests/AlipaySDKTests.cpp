@@ -15,7 +15,7 @@ struct AlipayClientDelegate : UIApplicationDelegate {
     void applicationWillEnterForeground(const Ref<UIApplication>&) override { log.push_back("foreground"); }
     void applicationDidBecomeActive(const Ref<UIApplication>&) override { log.push_back("active"); }
     std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url,
-                                                                        const std::string&, const Json&) override {
+                                                                         const std::string&, const Json&) override {
         log.push_back("url");
         AlipaySDK::defaultService()->processOrderWithPaymentResult(NSURL::URLWithString(url), [this](const Json& r) {
             log.push_back("standby");
@@ -88,7 +88,9 @@ TEST_F(AlipaySDKTest, OnlyTheSafepayHostIsReadAndAnUnreadableStatusIsAFailure) {
         AlipaySDK::defaultService()->processOrderWithPaymentResult(NSURL::URLWithString(c.url),
                                                                    [&](const Json& r) { got.push_back(r); });
         ASSERT_EQ(got.size(), c.status ? 1u : 0u);
-        if (c.status) { EXPECT_EQ(jsonString(got[0], "resultStatus"), *c.status); }
+        if (c.status) {
+            EXPECT_EQ(jsonString(got[0], "resultStatus"), *c.status);
+        }
     }
 }
 

@@ -15,12 +15,9 @@ TEST(MapTypesTest, MercatorPointsAgreeWithTheProjectionsFixedValues) {
         CLLocationCoordinate2D c;
         double x, y;
     } cases[] = {
-        {{0, 0}, W / 2, W / 2},
-        {{0, -180}, 0, W / 2},
-        {{0, 90}, W * 3 / 4, W / 2},
-        {{kMapMaxLatitude, 0}, W / 2, 0},
-        {{-kMapMaxLatitude, 180}, W, W},
-        {{gd1, 0}, W / 2, W / 2 - 6378137.0},
+        {{0, 0}, W / 2, W / 2},          {{0, -180}, 0, W / 2},
+        {{0, 90}, W * 3 / 4, W / 2},     {{kMapMaxLatitude, 0}, W / 2, 0},
+        {{-kMapMaxLatitude, 180}, W, W}, {{gd1, 0}, W / 2, W / 2 - 6378137.0},
         {{89.9, 0}, W / 2, 0},  // beyond the square: held at its edge
     };
     for (const auto& c : cases) {
@@ -40,13 +37,12 @@ TEST(MapTypesTest, DistancesMatchPublishedGreatCircleDistancesWithinHalfAPercent
     } cases[] = {
         {kBeijing, kShanghai, 1068},
         {{51.5074, -0.1278}, {48.8566, 2.3522}, 344},  // London, Paris
-        {{0, 0}, {0, 1}, 111.2},                      // a degree of the equator
+        {{0, 0}, {0, 1}, 111.2},                       // a degree of the equator
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(MetersBetweenCoordinates(c.a, c.b) / 1000, c.km, c.km * 0.005);
         // On the flat map the distance is still taken on the ground.
-        EXPECT_NEAR(MetersBetweenMapPoints(MapPointForCoordinate(c.a), MapPointForCoordinate(c.b)) / 1000, c.km,
-                    c.km * 0.005);
+        EXPECT_NEAR(MetersBetweenMapPoints(MapPointForCoordinate(c.a), MapPointForCoordinate(c.b)) / 1000, c.km, c.km * 0.005);
     }
 }
 

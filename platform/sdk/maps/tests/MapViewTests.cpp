@@ -246,8 +246,8 @@ TEST_F(MapViewTest, ARenderedMapShowsTheCitysStreetsAndEachPinWhereItStands) {
         EXPECT_EQ(picture->pixelAt(int(p.x), int(p.y) - 3) & 0xFFFFFF, 0xFF0000u) << p.x << "," << p.y;
     }
     // Along the avenue (two of its points and one between them) its fill; in the lake, water.
-    for (CLLocationCoordinate2D c :
-         {CLLocationCoordinate2D{39.90713, 116.38615}, CLLocationCoordinate2D{39.90706, 116.39308}, CLLocationCoordinate2D{39.90699, 116.4000}}) {
+    for (CLLocationCoordinate2D c : {CLLocationCoordinate2D{39.90713, 116.38615}, CLLocationCoordinate2D{39.90706, 116.39308},
+                                     CLLocationCoordinate2D{39.90699, 116.4000}}) {
         ASSERT_TRUE(CGRectContainsPoint(map->bounds(), at(c))) << c.longitude;
         EXPECT_EQ(colourAt(picture, at(c)), StreetMap::kMajorColor) << c.longitude;
     }

@@ -31,11 +31,10 @@ TEST_F(ShareSDKTest, AuthorisationWaitsForItsOutcomeStoresTheCredentialAndCancel
     sdk->setNextCredential(SharePlatformTypeWechatFriend, scripted);
 
     ShareResponseState got = ShareResponseStateBegin;
-    sdk->authorize(SharePlatformTypeWechatFriend, make<ShareAuthOptions>(),
-                   [&](ShareResponseState s, const Ref<NSError>& e) {
-                       got = s;
-                       EXPECT_EQ(e, nullptr);
-                   });
+    sdk->authorize(SharePlatformTypeWechatFriend, make<ShareAuthOptions>(), [&](ShareResponseState s, const Ref<NSError>& e) {
+        got = s;
+        EXPECT_EQ(e, nullptr);
+    });
     runUntilIdle();
     EXPECT_EQ(got, ShareResponseStateBegin);  // the other app has not answered yet
     EXPECT_FALSE(sdk->hasAuthorized(SharePlatformTypeWechatFriend));
@@ -119,8 +118,8 @@ TEST_F(ShareSDKTest, ShareFlowsAnswerOncePerOutcomeInOrderAndACopyFillsThePasteb
     Answer third;
     sdk->setSheetChoice(SharePlatformTypeMail);
     sdk->deliverOutcome(ShareResponseStateCancel);
-    sdk->showShareActionSheet({SharePlatformTypeSinaWeibo, SharePlatformTypeMail}, content, false, nullptr,
-                              Json::object(), collect(&third));
+    sdk->showShareActionSheet({SharePlatformTypeSinaWeibo, SharePlatformTypeMail}, content, false, nullptr, Json::object(),
+                              collect(&third));
     runUntilIdle();
     EXPECT_EQ(third.platform, SharePlatformTypeMail);
     EXPECT_EQ(third.state, ShareResponseStateCancel);

@@ -32,8 +32,11 @@ TEST_F(UPPayPluginTest, RefusedStartsShowNothing) {
         std::string tn, mode;
         bool withController, refuse;
     } cases[] = {
-        {"", "00", true, false},  {"201603021000001", "02", true, false}, {"201603021000001", "", true, false},
-        {"201603021000001", "01", false, false}, {"201603021000001", "00", true, true},
+        {"", "00", true, false},
+        {"201603021000001", "02", true, false},
+        {"201603021000001", "", true, false},
+        {"201603021000001", "01", false, false},
+        {"201603021000001", "00", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tn + " " + c.mode);

@@ -22,7 +22,7 @@ struct WeChatClientDelegate : UIApplicationDelegate, WXApiDelegate {
     void applicationWillEnterForeground(const Ref<UIApplication>&) override { log.push_back("foreground"); }
     void applicationDidBecomeActive(const Ref<UIApplication>&) override { log.push_back("active"); }
     std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url,
-                                                                        const std::string&, const Json&) override {
+                                                                         const std::string&, const Json&) override {
         log.push_back("url");
         handled.push_back(WXApi::handleOpenURL(NSURL::URLWithString(url), selfRef.lock()));
         return true;
@@ -70,7 +70,9 @@ TEST_F(WXApiTest, AppStateAndRegistrationDecideWhatTheSDKAnswers) {
         SCOPED_TRACE(std::to_string(c.state) + (c.registered ? " registered" : " not registered"));
         WXApi::shared()->registeredAppId.clear();
         WXApi::setAppState(c.state);
-        if (c.registered) { EXPECT_TRUE(WXApi::registerApp(kWeChatTestAppId, "")); }
+        if (c.registered) {
+            EXPECT_TRUE(WXApi::registerApp(kWeChatTestAppId, ""));
+        }
         EXPECT_EQ(WXApi::isWXAppInstalled(), c.installed);
         EXPECT_EQ(WXApi::isWXAppSupportApi(), c.supported);
         EXPECT_EQ(ShareSDK::shared()->isClientInstalled(SharePlatformTypeWechatFriend), c.shareSees);
@@ -174,7 +176,9 @@ TEST_F(WXApiTest, OnlyItsOwnReturnIsRead) {
         client->responses.clear();
         EXPECT_EQ(WXApi::handleOpenURL(NSURL::URLWithString(c.url), client), c.handled);
         ASSERT_EQ(client->responses.size(), c.code ? 1u : 0u);
-        if (c.code) { EXPECT_EQ(client->responses[0]->errCode, *c.code); }
+        if (c.code) {
+            EXPECT_EQ(client->responses[0]->errCode, *c.code);
+        }
     }
     EXPECT_FALSE(WXApi::handleOpenURL(nullptr, client));
 }
@@ -192,7 +196,8 @@ TEST_F(WXApiTest, TheUsersDecisionReachesTheVendorsServiceBeforeTheReturn) {
     Settings::shared()->set("vendor.payServiceUrl", server.baseURL() + "/vendor");
     WXApi::setAppState(WXAppInstalled);
     ASSERT_TRUE(WXApi::registerApp(kWeChatTestAppId));
-    for (auto kind : {VendorPayOutcome::Paid, VendorPayOutcome::Cancelled, VendorPayOutcome::Failed, VendorPayOutcome::ReturnLost}) {
+    for (auto kind :
+         {VendorPayOutcome::Paid, VendorPayOutcome::Cancelled, VendorPayOutcome::Failed, VendorPayOutcome::ReturnLost}) {
         client->log.clear();
         WXApi::shared()->deliverOutcome({kind});
         ASSERT_TRUE(WXApi::sendReq(payRequest()));

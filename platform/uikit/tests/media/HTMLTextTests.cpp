@@ -38,8 +38,7 @@ TEST(HTMLText, SnippetsBecomeRunsOfColourBoldAndLineBreaks) {
         std::string expected;
     } cases[] = {
         {"plain", "plain|000000"},
-        {"<style>*{color: #9d9e9e}</style>共<strong>3</strong>节课",
-         "共|9d9e9e / 3|9d9e9e|B / 节课|9d9e9e"},
+        {"<style>*{color: #9d9e9e}</style>共<strong>3</strong>节课", "共|9d9e9e / 3|9d9e9e|B / 节课|9d9e9e"},
         {"a<b>b</b><br>c", "a|000000 / b|000000|B / \nc|000000"},
         {"<p>one</p><p>two</p>", "one\ntwo\n|000000"},
         {"x<font color=\"#ff0000\">red</font>", "x|000000 / red|ff0000"},
@@ -80,8 +79,8 @@ TEST(HTMLText, UnreadableDocumentsGiveAnErrorNotText) {
         NSAttributedStringDocumentOptions options;
     } cases[] = {
         {{}, {}},
-        {{0xFF, 0xFE, 0x41}, {}},                          // UTF-16 with an odd byte count
-        {{0xFF, 0xFE, 0x00, 0xD8}, {}},                    // a lone surrogate
+        {{0xFF, 0xFE, 0x41}, {}},                                       // UTF-16 with an odd byte count
+        {{0xFF, 0xFE, 0x00, 0xD8}, {}},                                 // a lone surrogate
         {{'a', 0xC3}, {NSHTMLTextDocumentType, NSUTF8StringEncoding}},  // cut UTF-8
         {{'a'}, {"NSRTF", std::nullopt}},
     };

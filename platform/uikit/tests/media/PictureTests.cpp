@@ -49,10 +49,10 @@ TEST_F(PictureTest, PhotoOrientationComesFromEXIF) {
         UIImageOrientation orientation;
         CGSize size;
     } cases[] = {
-        {0, UIImageOrientationUp, {40, 20}},    {1, UIImageOrientationUp, {40, 20}},
-        {3, UIImageOrientationDown, {40, 20}},  {6, UIImageOrientationRight, {20, 40}},
-        {8, UIImageOrientationLeft, {20, 40}},  {2, UIImageOrientationUpMirrored, {40, 20}},
-        {9, UIImageOrientationUp, {40, 20}},    // not one of the eight
+        {0, UIImageOrientationUp, {40, 20}},   {1, UIImageOrientationUp, {40, 20}},
+        {3, UIImageOrientationDown, {40, 20}}, {6, UIImageOrientationRight, {20, 40}},
+        {8, UIImageOrientationLeft, {20, 40}}, {2, UIImageOrientationUpMirrored, {40, 20}},
+        {9, UIImageOrientationUp, {40, 20}},  // not one of the eight
     };
     for (const auto& c : cases) {
         auto image = UIImage::imageWithData(jpegWithOrientation({40, 20}, c.exif));
@@ -75,9 +75,9 @@ TEST_F(PictureTest, UprightImageTurnsThePixels) {
         int width;
         std::vector<uint32_t> pixels;
     } cases[] = {
-        {UIImageOrientationRight, 1, {0xFFAA0000, 0xFF00BB00}},     // A over B
-        {UIImageOrientationLeft, 1, {0xFF00BB00, 0xFFAA0000}},      // B over A
-        {UIImageOrientationDown, 2, {0xFF00BB00, 0xFFAA0000}},      // B A
+        {UIImageOrientationRight, 1, {0xFFAA0000, 0xFF00BB00}},  // A over B
+        {UIImageOrientationLeft, 1, {0xFF00BB00, 0xFFAA0000}},   // B over A
+        {UIImageOrientationDown, 2, {0xFF00BB00, 0xFFAA0000}},   // B A
         {UIImageOrientationUpMirrored, 2, {0xFF00BB00, 0xFFAA0000}},
         {UIImageOrientationLeftMirrored, 1, {0xFFAA0000, 0xFF00BB00}},
     };
@@ -93,7 +93,8 @@ TEST_F(PictureTest, UprightImageTurnsThePixels) {
 
 TEST_F(PictureTest, AnimatedGIFFramesAndDelays) {
     std::string path = home() + "/anim.gif";
-    ASSERT_EQ(std::system(("convert -size 8x6 -delay 20 xc:red -delay 50 xc:blue -delay 0 xc:lime -loop 0 '" + path + "'").c_str()), 0);
+    ASSERT_EQ(
+        std::system(("convert -size 8x6 -delay 20 xc:red -delay 50 xc:blue -delay 0 xc:lime -loop 0 '" + path + "'").c_str()), 0);
     Bytes data = readFile(path);
     auto image = UIImage_GIF::animatedImageWithGIFData(data);
     ASSERT_NE(image, nullptr);
@@ -134,8 +135,7 @@ std::atomic<size_t> gifLargestAllocation{0};
 void gifMallocHook(const volatile void*, size_t size) {
     if (!gifAllocationsCounted.load(std::memory_order_relaxed)) return;
     size_t seen = gifLargestAllocation.load(std::memory_order_relaxed);
-    while (size > seen && !gifLargestAllocation.compare_exchange_weak(seen, size)) {
-    }
+    while (size > seen && !gifLargestAllocation.compare_exchange_weak(seen, size)) {}
 }
 void gifFreeHook(const volatile void*) {}
 #endif
@@ -185,7 +185,8 @@ Bytes gifOfPixelFrames(uint16_t canvas, int frames, bool moving) {
 
 TEST_F(PictureTest, AnimatedGIFFramesTogetherStayWithinThePixelBudget) {
     // 2048² is a quarter of the budget: four different frames fit, a fifth does not.
-    const Bytes four = gifOfPixelFrames(2048, 4, true), five = gifOfPixelFrames(2048, 5, true), still = gifOfPixelFrames(2048, 40, false);
+    const Bytes four = gifOfPixelFrames(2048, 4, true), five = gifOfPixelFrames(2048, 5, true),
+                still = gifOfPixelFrames(2048, 40, false);
     EXPECT_LT(five.size(), 120u);
     auto image = UIImage_GIF::animatedImageWithGIFData(four);
     ASSERT_NE(image, nullptr);
@@ -219,13 +220,18 @@ TEST_F(PictureTest, AFrameBeyondTheCanvasIsRefusedBeforeItsPixelsAreAllocated) {
         auto largest = largestAllocationDuring([&] { image = UIImage_GIF::animatedImageWithGIFData(c.data); });
         EXPECT_EQ(image != nullptr, c.decodes) << c.what;
         // Nothing near the frame's size: the canvas of a refused picture is all it may take.
-        if (largest && !c.decodes) { EXPECT_LT(*largest, 4096u * 4096u * 4 + 1) << c.what; }
-        if (largest && c.data == crafted) { EXPECT_LT(*largest, size_t(1) << 20) << c.what; }
+        if (largest && !c.decodes) {
+            EXPECT_LT(*largest, 4096u * 4096u * 4 + 1) << c.what;
+        }
+        if (largest && c.data == crafted) {
+            EXPECT_LT(*largest, size_t(1) << 20) << c.what;
+        }
     }
     // An interlaced picture still decodes row by row into place.
     std::string plain = home() + "/rows.gif", interlaced = home() + "/interlaced.gif";
-    ASSERT_EQ(std::system(("convert -size 4x16 gradient:red-blue '" + plain + "' && convert '" + plain +
-                           "' -interlace GIF '" + interlaced + "'").c_str()),
+    ASSERT_EQ(std::system(("convert -size 4x16 gradient:red-blue '" + plain + "' && convert '" + plain + "' -interlace GIF '" +
+                           interlaced + "'")
+                              .c_str()),
               0);
     auto a = UIImage_GIF::animatedImageWithGIFData(readFile(plain));
     auto b = UIImage_GIF::animatedImageWithGIFData(readFile(interlaced));
@@ -349,8 +355,7 @@ public:
 class OldListener : public NSObject, public UIImagePickerControllerDelegate {
 public:
     Ref<UIImage> image;
-    void imagePickerController_didFinishPickingImage_editingInfo(const Ref<UIImagePickerController>&,
-                                                                 const Ref<UIImage>& picked,
+    void imagePickerController_didFinishPickingImage_editingInfo(const Ref<UIImagePickerController>&, const Ref<UIImage>& picked,
                                                                  const UIImagePickerMediaInfo&) override {
         image = picked;
     }
@@ -442,9 +447,10 @@ TEST_F(PickerTest, OlderDelegateGetsTheImageAndAssetURLsStayInTheLibrary) {
     ASSERT_NE(old->image, nullptr);
     EXPECT_EQ(old->image->size().width, 10);
 
-    for (const std::string& url : {std::string("assets-library://asset/asset.JPG?id=2e2e2f2e2e2f6574632f706173737764&ext=JPG"),
-                                   std::string("assets-library://asset/asset.JPG?id=2f6574632f706173737764&ext=JPG"),
-                                   std::string("assets-library://asset/asset.JPG?id=zz&ext=JPG"), std::string("file:///etc/passwd")})
+    for (const std::string& url :
+         {std::string("assets-library://asset/asset.JPG?id=2e2e2f2e2e2f6574632f706173737764&ext=JPG"),
+          std::string("assets-library://asset/asset.JPG?id=2f6574632f706173737764&ext=JPG"),
+          std::string("assets-library://asset/asset.JPG?id=zz&ext=JPG"), std::string("file:///etc/passwd")})
         EXPECT_EQ(PhotoLibraryFiles::pathForAssetURL(url), std::nullopt) << url;
     EXPECT_EQ(PhotoLibraryFiles::assetURLForPath("/etc/passwd"), std::nullopt);
 }

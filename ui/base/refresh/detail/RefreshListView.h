@@ -47,10 +47,8 @@ public:
         takeRefreshDelegate(delegate);
     }
     template <class T>
-        requires std::is_base_of_v<Delegate, T>
-    void setDelegate(const Ref<T>& delegate) {
-        setDelegate(Weak<Delegate>(std::static_pointer_cast<Delegate>(delegate)));
-    }
+    requires std::is_base_of_v<Delegate, T>
+    void setDelegate(const Ref<T>& delegate) { setDelegate(Weak<Delegate>(std::static_pointer_cast<Delegate>(delegate))); }
 
     // The header's and the footer's actions.
     void headerRereshing() {
