@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ./run lint: the code's format (.clang-format) and the tidy checks that catch real faults here
-# (.clang-tidy), on what changed since the tree adopted them (scripts/lint-base): the tree older
-# than that keeps its own layout, and each change brings the lines it touches to the format.
+# (.clang-tidy), on what changed since scripts/lint-base: the commit that laid the whole tree out
+# in the format, whose sources tidy had checked as they changed.
 #   ./run lint            both checks on the changes since the base
 #   ./run lint --format   the format only (fast; needs no build tree)
 #   ./run lint --fix      rewrite the changed lines into the format
