@@ -6,9 +6,9 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/storage/Settings.h"
+#include "platform/foundation/storage/WriteBehindFile.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/store/StoreReceipt.h"
 #include "platform/store/StoreService.h"
@@ -27,6 +27,13 @@ const char* failureText(long code) {
 std::string libraryFolder() {
     auto folders = NSSearchPathForDirectoriesInDomains(NSLibraryDirectory, NSUserDomainMask, true);
     return folders.empty() ? NSStringByAppendingPathComponent(NSHomeDirectory(), "Library") : folders.front();
+}
+
+// The queue's write waits for the disk (its fsync held the main thread after each purchase): on
+// the real clock a queue of its own takes it off the caller, in order.
+dispatch_queue_t queueFileWriteQueue() {
+    static dispatch_queue_t queue = dispatch_queue_create("SKPaymentQueue.write");
+    return queue;
 }
 }  // namespace
 
@@ -166,7 +173,9 @@ void SKPaymentQueue::finishTransaction(const Ref<SKPaymentTransaction>& transact
 // {"next": n, "transactions": [{"id", "product", "quantity", "username", "state", "date",
 // "error", "receipt"}]}; a missing or damaged file is an empty queue.
 void SKPaymentQueue::load() {
-    auto text = NSStringWithContentsOfFile(filePath());
+    // A queue still on its way to the file is read as handed over.
+    auto text = WriteBehindFile::forPath(filePath())->pendingText();
+    if (!text) text = NSStringWithContentsOfFile(filePath());
     if (!text) return;
     Json file = Json::parse(*text, nullptr, false);
     if (file.is_discarded() || !file.is_object()) return;
@@ -213,8 +222,11 @@ void SKPaymentQueue::save() const {
         if (!t->transactionReceipt.empty()) entry["receipt"] = NSData_base64EncodedString(t->transactionReceipt);
         list.push_back(entry);
     }
-    std::string path = filePath();
-    NSFileManager::defaultManager()->createDirectoryAtPath(path.substr(0, path.rfind('/')), true);
     Json file = {{"next", nextIdentifier_}, {"transactions", list}};
-    if (!NSStringWriteToFile(file.dump(), path, true)) SDKJournal::shared()->record("store", "saveFailed");
+    auto write = WriteBehindFile::forPath(filePath());
+    write->handOver(file.dump());
+    dispatch_disk_write(queueFileWriteQueue(), [write] { write->flush(); });
+    // On the manual clock this write's outcome; on the real clock, whose caller does not wait, the
+    // last one's.
+    if (!write->ok()) SDKJournal::shared()->record("store", "saveFailed");
 }

@@ -11,6 +11,8 @@
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/coding/NSPropertyListSerialization.h"
+#include "platform/foundation/storage/WriteBehindFile.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
@@ -23,6 +25,13 @@ constexpr double kKeepAlivePrepareDelay = 2;
 constexpr const char* kWasWaiting = "1";
 constexpr const char* kWasExecuting = "2";
 constexpr const char* kWasFailed = "3";
+
+// The list's write waits for the disk (its fsync held the main thread at sign-out and on every
+// download change): on the real clock a queue of its own takes it off the caller, in order.
+dispatch_queue_t downloadTasksWriteQueue() {
+    static dispatch_queue_t queue = dispatch_queue_create("VXPDownloadManager.write");
+    return queue;
+}
 }  // namespace
 
 // --- the adapter
@@ -319,12 +328,22 @@ std::string VXPDownloadManager::downloadTasksSavedPath() { return VXPDownloadTas
 void VXPDownloadManager::saveDownloadTasks() {
     Json list = Json::array();
     for (auto& t : downloadTasks()) list.push_back(t->toJson());
-    if (!NSPropertyListSerialization::writePropertyList(list, downloadTasksSavedPath(), true))
-        NSLog("downloads: the task list was not written");
+    auto data = NSPropertyListSerialization::dataWithPropertyList(list);
+    if (!data) return NSLog("downloads: the task list was not written");
+    auto write = WriteBehindFile::forPath(downloadTasksSavedPath());
+    write->handOver(std::string(data->begin(), data->end()));
+    dispatch_disk_write(downloadTasksWriteQueue(), [write] {
+        write->flush();
+        if (!write->ok()) NSLog("downloads: the task list was not written");
+    });
 }
 
 void VXPDownloadManager::loadDownloadTasks() {
-    auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(downloadTasksSavedPath());
+    // A list still on its way to the file is read as handed over.
+    const std::string path = downloadTasksSavedPath();
+    auto pending = WriteBehindFile::forPath(path)->pendingText();
+    auto list = pending ? NSPropertyListSerialization::propertyListWithData(Bytes(pending->begin(), pending->end()))
+                        : NSPropertyListSerialization::propertyListWithContentsOfFile(path);
     if (!list || !list->is_array()) return;
     std::vector<Ref<VXPDownloadTask>> read;
     for (auto& entry : *list) {

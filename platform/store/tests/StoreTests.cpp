@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/storage/NSFileManager.h"
@@ -244,6 +246,31 @@ TEST_F(StoreTest, ADamagedQueueFileReadsAsEmpty) {
     restart();
     EXPECT_TRUE(SKPaymentQueue::defaultQueue()->transactions().empty());
     EXPECT_TRUE(recorder->seen.empty());
+}
+
+// On the real clock the queue's file is written off the caller; a queue made at once (the next
+// launch in this process) reads every change, and the file catches up with the last.
+TEST_F(StoreTest, OnTheRealClockTheQueueFileLeavesTheCallerYetTheNextQueueReadsIt) {
+    PlatformClock::useReal();
+    for (int i = 0; i < 6; ++i) {
+        StoreService::shared()->deliverOutcome(StoreOutcome::Cancelled);
+        SKPaymentQueue::defaultQueue()->addPayment(payment(kCoinProduct, std::to_string(i)));
+        settle();
+        restart();
+        ASSERT_EQ(SKPaymentQueue::defaultQueue()->transactions().size(), size_t(i + 1));
+        EXPECT_EQ(SKPaymentQueue::defaultQueue()->transactions().back()->payment->applicationUsername, std::to_string(i));
+    }
+    const std::string path =
+        NSSearchPathForDirectoriesInDomains(NSLibraryDirectory, NSUserDomainMask, true).front() + "/StoreKit/transactions.json";
+    auto caughtUp = [&] {
+        auto text = NSStringWithContentsOfFile(path);
+        Json file = text ? Json::parse(*text, nullptr, false) : Json();
+        return file.is_object() && file.contains("transactions") && file["transactions"].size() == 6;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!caughtUp() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(caughtUp());
+    PlatformClock::useManual(kStartTime);
 }
 
 TEST_F(StoreTest, ReceiptIsAcceptedOnlyAsIssued) {

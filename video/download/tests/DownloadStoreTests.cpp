@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "video/download/tests/DownloadFixture.h"
 
@@ -185,6 +188,27 @@ TEST_F(StoreTest, TheTaskListIsWrittenAtomicallyAndReadBack) {
     std::ofstream(VXPDownloadManager::downloadTasksSavedPath()) << "<plist><array><dict>";
     fresh->loadDownloadTasks();
     EXPECT_EQ(fresh->downloadTasks().size(), 2u);
+}
+
+// On the real clock the list is written off the caller; a manager made at once (the next launch
+// in this process) reads every change, and the file catches up with the last.
+TEST_F(StoreTest, OnTheRealClockTheTaskListLeavesTheCallerYetTheNextLaunchReadsIt) {
+    VXPDiskHelper::setFreeDiskSpaceOverride(0);  // nothing starts
+    PlatformClock::useReal();
+    for (int i = 0; i < 20; ++i) {
+        manager->addDownloadTask(lesson(std::to_string(7100 + i)));
+        auto fresh = make<VXPDownloadManager>();
+        fresh->loadDownloadTasks();
+        ASSERT_EQ(fresh->downloadTasks().size(), size_t(i + 1));
+    }
+    auto caughtUp = [] {
+        auto plist = NSPropertyListSerialization::propertyListWithContentsOfFile(VXPDownloadManager::downloadTasksSavedPath());
+        return plist && plist->is_array() && plist->size() == 20;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!caughtUp() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(caughtUp());
+    PlatformClock::useManual(kStartTime);
 }
 
 }  // namespace
