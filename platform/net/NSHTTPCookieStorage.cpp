@@ -52,10 +52,10 @@ std::optional<HTTPURLParts> parseURL(const std::string& url) {
     return parts;
 }
 
-// The store's writes, in order, off the thread that changed it; what is queued when the process
-// ends is written first.
+// The store's writes, in order, off the thread that changed it; what is still on its way when the
+// process ends the file's own write-behind writes then.
 const dispatch_queue_t& cookieWriteQueue() {
-    static const auto* queue = new dispatch_queue_t(dispatch_queue_create_lasting("NSHTTPCookieStorage.write"));
+    static const auto* queue = new dispatch_queue_t(dispatch_queue_create("NSHTTPCookieStorage.write"));
     return *queue;
 }
 
@@ -81,7 +81,7 @@ std::optional<HTTPURLParts> HTTPParseURL(const std::string& url) {
 Ref<NSHTTPCookieStorage> NSHTTPCookieStorage::sharedHTTPCookieStorage() { return Singletons::shared<NSHTTPCookieStorage>(); }
 
 void NSHTTPCookieStorage::didInit() {
-    file_->path = storagePath();
+    file_ = WriteBehindFile::forPath(storagePath());
     load();
 }
 
@@ -180,7 +180,9 @@ void NSHTTPCookieStorage::save() const {
 }
 
 void NSHTTPCookieStorage::load() {
-    auto text = NSStringWithContentsOfFile(storagePath());
+    // A store made again in this process reads what the last one handed over before the disk has it.
+    std::optional<std::string> text = file_->pendingText();
+    if (!text) text = NSStringWithContentsOfFile(storagePath());
     if (!text) return;
     Json list = jsonParse(*text);
     if (!list.is_array()) return;
